@@ -1,0 +1,26 @@
+# Entry points: `make run` starts the editor, `make test` runs every test.
+PRESET ?= dev
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build configure setup bench clean
+
+setup:
+	@tools/setup-debian.sh
+
+configure: setup
+	@cmake --preset $(PRESET)
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@build/$(PRESET)/src/cadenzor
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	@build/$(PRESET)/bench/cadenzor-bench
+
+clean:
+	@rm -rf build

@@ -1,0 +1,460 @@
+#include "TVNet/Core/RegistryRouter.h"
+
+#include "TVNet/Core/NetObject.h"
+#include "TVNet/Core/SyscallThread.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/Core/Trace.h"
+#include "TVNet/QT/NetworkConnection.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMutexLocker>
+#include <QTextStream>
+#include <algorithm>
+#include <cstring>
+
+cRegistryRouter* gRegistryRouter = nullptr;
+
+cRegistryRouter::cRegistryRouter()
+    : mNameTable(new char[MAX_HANDLE + 1][NAME_SLOT_SIZE]()), mObjectTable(MAX_HANDLE + 1, nullptr),
+      mHandleRing(HANDLE_RING_SIZE), mBuffer(1024, nullptr)
+{
+    mNameMap.reserve(800);
+    for (int i = 0; i < HANDLE_RING_SIZE; ++i)
+    {
+        mHandleRing[i] = UWORD(i + 1);
+    }
+    mRouterMessage.mSource = REGISTRY_HANDLE;
+}
+
+cRegistryRouter::~cRegistryRouter()
+{
+    QMutexLocker lock(&mBufferLock);
+    while (mBufferCount > 0)
+    {
+        mPools.ReturnTVNetMessage(mBuffer[mBufferHead]);
+        mBufferHead = (mBufferHead + 1) % mBuffer.size();
+        --mBufferCount;
+    }
+}
+
+UWORD cRegistryRouter::TakeHandle()
+{
+    QMutexLocker lock(&mRegistryLock);
+    if ((mTakePosition + 1) % HANDLE_RING_SIZE == mPutPosition)
+    {
+        TRACE_ERROR("Not enough handles available!");
+        return INVALID_HANDLE;
+    }
+    const UWORD handle = mHandleRing[mTakePosition];
+    mTakePosition = (mTakePosition + 1) % HANDLE_RING_SIZE;
+    return handle;
+}
+
+void cRegistryRouter::ReleaseHandle(UWORD handle)
+{
+    QMutexLocker lock(&mRegistryLock);
+    if (mPutPosition == mTakePosition)
+    {
+        TRACE_ERROR("There are no used handles to release!");
+        return;
+    }
+    mHandleRing[mPutPosition] = handle;
+    mPutPosition = (mPutPosition + 1) % HANDLE_RING_SIZE;
+}
+
+bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
+{
+    QMutexLocker lock(&mRegistryLock);
+    const char* safeName = name ? name : "";
+    const size_t length = std::strlen(safeName);
+    if (length > size_t(MAX_OBJECT_NAME_LENGTH))
+    {
+        TRACE_ERROR("ObjectName length too long: %d", int(length));
+        TRACE_ERROR("Name: \"%s\"", safeName);
+        return false;
+    }
+    const UWORD handle = TakeHandle();
+    if (handle == INVALID_HANDLE || handle == 0 || handle > MAX_HANDLE)
+    {
+        TRACE_ERROR("Registry is full");
+        return false;
+    }
+    char* slot = mNameTable[handle];
+    std::memcpy(slot, safeName, length + 1);
+    if (!mNameMap.emplace(std::string_view(slot, length), object).second)
+    {
+        slot[0] = '\0';
+        ReleaseHandle(handle);
+        TRACE_ERROR("Net object name is not unique, %s", safeName);
+        return false;
+    }
+    mObjectTable[handle] = object;
+    object->YourHandleIs(handle, slot);
+    return true;
+}
+
+void cRegistryRouter::RemoveFromList(std::vector<cNetObject*>& list, cNetObject* object)
+{
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+}
+
+void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
+{
+    QMutexLocker lock(&mRegistryLock);
+    RemoveFromList(mTickList, object);
+    RemoveFromList(mTockList, object);
+    const UWORD handle = object->GetHandle();
+    if (handle == 0 || handle > MAX_HANDLE || mObjectTable[handle] != object)
+    {
+        return;
+    }
+    mNameMap.erase(std::string_view(mNameTable[handle]));
+    mNameTable[handle][0] = '\0';
+    mObjectTable[handle] = nullptr;
+    ReleaseHandle(handle);
+}
+
+void cRegistryRouter::AddObjectToScan(cNetObject* object)
+{
+    QMutexLocker lock(&mRegistryLock);
+    mTickList.push_back(object);
+}
+
+void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
+{
+    QMutexLocker lock(&mRegistryLock);
+    mTockList.push_back(object);
+}
+
+const char* cRegistryRouter::GetObjectName(UWORD handle) const
+{
+    if (handle == 0 || handle > MAX_HANDLE)
+    {
+        TRACE_ERROR("Invalid Handle %d", handle);
+        return nullptr;
+    }
+    return mNameTable[handle];
+}
+
+cNetObject* cRegistryRouter::FindLocalObject(const char* name) const
+{
+    const auto found = mNameMap.find(std::string_view(name ? name : ""));
+    return found == mNameMap.end() ? nullptr : found->second;
+}
+
+void cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
+{
+    QMutexLocker lock(&mBufferLock);
+    cTVNetMessage* pooled = mPools.GetTVNetMessage(message.GetLength());
+    if (!pooled)
+    {
+        ReportPoolRefusal(message);
+        return;
+    }
+    *pooled = message;
+    if (mBufferCount == mBuffer.size())
+    {
+        // Unroll the ring into a larger one.
+        std::vector<cTVNetMessage*> larger(mBuffer.size() * 2, nullptr);
+        for (ULONG i = 0; i < mBufferCount; ++i)
+        {
+            larger[i] = mBuffer[(mBufferHead + i) % mBuffer.size()];
+        }
+        mBuffer.swap(larger);
+        mBufferHead = 0;
+    }
+    mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
+    ++mBufferCount;
+}
+
+void cRegistryRouter::ReportPoolRefusal(const cTVNetMessage& message)
+{
+    if (mPoolFailureReported)
+    {
+        return;
+    }
+    mPoolFailureReported = true;
+    TRACE_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(), message.mConnectionId,
+                message.mSource, message.mDestination, message.mMethod);
+    if (message.mSource >= 1 && message.mSource <= MAX_HANDLE && mObjectTable[message.mSource])
+    {
+        TRACE_ERROR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, mNameTable[message.mSource]);
+    }
+    if (message.mDestination >= 1 && message.mDestination <= MAX_HANDLE && mObjectTable[message.mDestination])
+    {
+        TRACE_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
+                    mNameTable[message.mDestination]);
+    }
+}
+
+void cRegistryRouter::PostLocalMessage(const cTVNetMessage& message)
+{
+    AddMessageToMessageBuffer(message);
+    cSyscallThread::WakeDispatcher();
+}
+
+ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
+{
+    QMutexLocker lock(&mBufferLock);
+    return mBufferCount;
+}
+
+ULONG cRegistryRouter::GetNumberOfReadySmallMessages()
+{
+    QMutexLocker lock(&mBufferLock);
+    return mPools.SmallPool().GetNumberReady();
+}
+
+void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
+{
+    QMutexLocker lock(&mBufferLock);
+    mCanRun = canRun;
+}
+
+void cRegistryRouter::Deliver(cTVNetMessage& message)
+{
+    if (message.mDestination == REGISTRY_HANDLE)
+    {
+        EntrypointMessage(message);
+        return;
+    }
+    if (message.mDestination > MAX_HANDLE)
+    {
+        // A peer's frame, or an object refused registration, can carry any handle.
+        TRACE_ERROR("Message for invalid handle 0x%X dropped, Method: 0x%X, Source: 0x%X, ConnId: %d",
+                    message.mDestination, message.mMethod, message.mSource, message.mConnectionId);
+        return;
+    }
+    if (cNetObject* object = mObjectTable[message.mDestination])
+    {
+        object->EntrypointMessage(message);
+    }
+}
+
+void cRegistryRouter::SendLocalMessage(cTVNetMessage& message)
+{
+    QMutexLocker lock(&mRegistryLock);
+    Deliver(message);
+}
+
+void cRegistryRouter::SyscallPoll()
+{
+    mBufferLock.lock();
+    while (mCanRun && mBufferCount > 0)
+    {
+        cTVNetMessage* message = mBuffer[mBufferHead];
+        mBufferLock.unlock();
+
+        mRegistryLock.lock();
+        Deliver(*message);
+        mRegistryLock.unlock();
+
+        mBufferLock.lock();
+        mBuffer[mBufferHead] = nullptr;
+        mBufferHead = (mBufferHead + 1) % mBuffer.size();
+        --mBufferCount;
+        mPools.ReturnTVNetMessage(message);
+    }
+    mBufferLock.unlock();
+}
+
+void cRegistryRouter::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_REG_TICK:
+        // Only the local tick driver may tick: a peer's tick would upset the
+        // count of ticks in flight and with it the throttle.
+        if (message.mConnectionId != LOCAL_CONNECTION_ID)
+        {
+            TRACE_ERROR("Tick from connection %d ignored", message.mConnectionId);
+            return;
+        }
+        RegistryTick();
+        break;
+    case M_REG_FIND_OBJECT:
+        FindObject(message);
+        break;
+    case M_TEST_PRINT_REGISTRY:
+        break;
+    case M_REG_TOCK:
+        RegistryTock();
+        break;
+    case M_TEST_PRINT_MESS_POOLS:
+        PrintMesspools();
+        break;
+    default:
+        TRACE_ERROR("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
+                    message.mMethod, message.mSource, message.mConnectionId);
+        break;
+    }
+}
+
+void cRegistryRouter::RegistryTick()
+{
+    // A ticked object may leave the list while it is ticked.
+    const std::vector<cNetObject*> ticked = mTickList;
+    for (cNetObject* object : ticked)
+    {
+        if (std::find(mTickList.begin(), mTickList.end(), object) != mTickList.end())
+        {
+            object->ActionTick();
+        }
+    }
+    mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRouterMessage.mDestination = REGISTRY_HANDLE;
+    mRouterMessage.mSource = REGISTRY_HANDLE;
+    mRouterMessage.mMethod = M_REG_TOCK;
+    mRouterMessage.SetLength(0);
+    PostLocalMessage(mRouterMessage);
+}
+
+void cRegistryRouter::RegistryTock()
+{
+    const std::vector<cNetObject*> tocked = mTockList;
+    for (cNetObject* object : tocked)
+    {
+        if (std::find(mTockList.begin(), mTockList.end(), object) != mTockList.end())
+        {
+            object->ActionTock();
+        }
+    }
+}
+
+void cRegistryRouter::SendRouterMessage()
+{
+    if (mRouterMessage.mConnectionId == LOCAL_CONNECTION_ID)
+    {
+        PostLocalMessage(mRouterMessage);
+    }
+    else
+    {
+        SendNetworkMessage(mRouterMessage);
+    }
+}
+
+void cRegistryRouter::FindObject(cTVNetMessage& message)
+{
+    const char* path = message.GetDataBufferString(0);
+    mRouterMessage.mConnectionId = message.mConnectionId;
+    mRouterMessage.mDestination = message.mSource;
+    mRouterMessage.mSource = REGISTRY_HANDLE;
+
+    if (const char* slash = std::strchr(path, '/'))
+    {
+        const std::string host(path, slash - path);
+        const UWORD connectionId = NetworkFindConnection(host.c_str());
+        if (connectionId != INVALID_CONNECTION_ID)
+        {
+            // The far router answers the seeker directly.
+            const std::string rest(slash + 1);
+            message.mConnectionId = connectionId;
+            message.SetLength(UWORD(rest.size() + 1));
+            message.SetDataBufferString(rest.c_str(), 0);
+            SendNetworkMessage(message);
+            return;
+        }
+        mRouterMessage.mMethod = M_REPLY_FAIL;
+        mRouterMessage.SetLength(0);
+        SendRouterMessage();
+        return;
+    }
+
+    if (cNetObject* object = FindLocalObject(path))
+    {
+        mRouterMessage.mMethod = M_REPLY_OK;
+        mRouterMessage.SetLength(2);
+        mRouterMessage.SetDataBufferUWORD(object->GetHandle(), 0);
+    }
+    else
+    {
+        mRouterMessage.mMethod = M_REPLY_FAIL;
+        mRouterMessage.SetLength(0);
+    }
+    SendRouterMessage();
+}
+
+void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool flag)
+{
+    QMutexLocker lock(&mRegistryLock);
+    for (int handle = 1; handle <= MAX_HANDLE; ++handle)
+    {
+        if (cNetObject* object = mObjectTable[handle])
+        {
+            object->ConnectionTerminated(connectionId, flag);
+        }
+    }
+}
+
+QString cRegistryRouter::DescribeHandle(UWORD handle) const
+{
+    if (handle == REGISTRY_HANDLE)
+    {
+        return QStringLiteral("Registry");
+    }
+    if (handle > MAX_HANDLE)
+    {
+        return QStringLiteral("INVALID_HANDLE");
+    }
+    if (mObjectTable[handle])
+    {
+        return QString::fromUtf8(mNameTable[handle]);
+    }
+    return QStringLiteral("NULL Object - Handle %1").arg(handle);
+}
+
+void cRegistryRouter::PrintMesspools()
+{
+    std::vector<cTVNetMessage> copies;
+    {
+        QMutexLocker lock(&mBufferLock);
+        copies.reserve(mBufferCount);
+        for (ULONG i = 0; i < mBufferCount; ++i)
+        {
+            copies.push_back(*mBuffer[(mBufferHead + i) % mBuffer.size()]);
+        }
+    }
+
+    QFile file(QStringLiteral("Messpools.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    {
+        TRACE_ERROR("Could not open Messpools.txt for writing");
+        return;
+    }
+    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss dd/MM/yyyy"));
+    QTextStream out(&file);
+    out << "-------------------Messpools Printout: " << time << "\n";
+    for (const cTVNetMessage& message : copies)
+    {
+        const unsigned method = message.mMethod;
+        QString methodText;
+        unsigned adjusted = method;
+        if (method > 0xFFF)
+        {
+            methodText = QStringLiteral("PARAMETER_BASE method");
+            adjusted = method - PARAMETER_BASE;
+        }
+        else if (method >= NON_PARAMETER_BASE)
+        {
+            methodText = QStringLiteral("NON_PARAMETER_BASE method");
+            adjusted = method - NON_PARAMETER_BASE;
+        }
+        else if (method >= 20)
+        {
+            methodText = QStringLiteral("unspecified base method");
+        }
+        else
+        {
+            methodText = QStringLiteral("Is: ") + QString::fromLatin1(SystemMethodName(method));
+        }
+        const QString source = message.mConnectionId != LOCAL_CONNECTION_ID
+                                   ? QStringLiteral("Remote Object - Handle %1").arg(message.mSource)
+                                   : DescribeHandle(message.mSource);
+        out << QString::asprintf("Message - Connection ID: %d   RawMethod: %d  Adjusted: %d  ", message.mConnectionId,
+                                 method, adjusted)
+            << methodText << "   Length: " << message.GetLength() << "   Source: \"" << source << "\"   Destination: \""
+            << DescribeHandle(message.mDestination) << "\"\n";
+    }
+    out << "----------------------------------End: " << time << "\n";
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "TVNet/Core/TVNetMessage.h"
+#include "TVNet/Core/TVNetMessagePool.h"
+#include "TVNet/Core/TVNetTypes.h"
+
+#include <QRecursiveMutex>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class cNetObject;
+
+// The one switchboard of the process: registers network objects under unique
+// names, hands out handles, buffers messages and delivers them on the
+// dispatcher thread. It is handle 0 on the object network.
+class cRegistryRouter
+{
+public:
+    cRegistryRouter();
+    virtual ~cRegistryRouter();
+
+    cRegistryRouter(const cRegistryRouter&) = delete;
+    cRegistryRouter& operator=(const cRegistryRouter&) = delete;
+
+    bool RegisterNetworkObject(cNetObject* object, const char* name);
+    void UnRegisterNetworkObject(cNetObject* object);
+    void AddObjectToScan(cNetObject* object);
+    void AddObjectToTockScan(cNetObject* object);
+
+    UWORD TakeHandle();
+    void ReleaseHandle(UWORD handle);
+
+    // The name registered under the handle, or null.
+    const char* GetObjectName(UWORD handle) const;
+    // The object registered under the name, or null. Call under the registry lock.
+    cNetObject* FindLocalObject(const char* name) const;
+
+    // Queues a copy; the caller wakes the dispatcher.
+    void AddMessageToMessageBuffer(const cTVNetMessage& message);
+    // Queues a copy and wakes the dispatcher.
+    void PostLocalMessage(const cTVNetMessage& message);
+    // Delivers at once on the caller's thread.
+    void SendLocalMessage(cTVNetMessage& message);
+    ULONG GetNumberOfMessagesInBuffer();
+
+    // One delivery pass: until the buffer is empty or delivery is stopped.
+    void SyscallPoll();
+    void SetSyscallPollCanRun(bool canRun);
+
+    void MessagesPollLock() { mRegistryLock.lock(); }
+    void MessagesPollUnLock() { mRegistryLock.unlock(); }
+
+    void EntrypointMessage(cTVNetMessage& message);
+    void FindObject(cTVNetMessage& message);
+    void RegistryTick();
+    void RegistryTock();
+    void ConnectionTerminated(UWORD connectionId, bool flag);
+
+    // Appends a dump of the buffered messages to "Messpools.txt".
+    void PrintMesspools();
+
+    // Fresh pool counts for diagnostics, read under the buffer lock.
+    ULONG GetNumberOfReadySmallMessages();
+
+private:
+    static constexpr int HANDLE_RING_SIZE = MAX_HANDLE;
+    static constexpr int NAME_SLOT_SIZE = MAX_OBJECT_NAME_LENGTH + 1;
+
+    void Deliver(cTVNetMessage& message);
+    void SendRouterMessage();
+    void ReportPoolRefusal(const cTVNetMessage& message);
+    static void RemoveFromList(std::vector<cNetObject*>& list, cNetObject* object);
+    QString DescribeHandle(UWORD handle) const;
+
+    QRecursiveMutex mRegistryLock;
+    QRecursiveMutex mBufferLock;
+
+    std::unordered_map<std::string_view, cNetObject*> mNameMap;
+    // Indexed by handle, so sized to hold handle 60,000 itself.
+    std::unique_ptr<char[][NAME_SLOT_SIZE]> mNameTable;
+    std::vector<cNetObject*> mObjectTable;
+    std::vector<UWORD> mHandleRing;
+    int mTakePosition = 0;
+    int mPutPosition = 0;
+
+    std::vector<cNetObject*> mTickList;
+    std::vector<cNetObject*> mTockList;
+    cTVNetMessage mRouterMessage;
+
+    // A ring of pooled messages that only ever grows, so queueing never allocates
+    // once the buffer has seen its largest burst.
+    std::vector<cTVNetMessage*> mBuffer;
+    ULONG mBufferHead = 0;
+    ULONG mBufferCount = 0;
+
+    cTVNetMessagePool mPools;
+    bool mCanRun = false;
+    bool mPoolFailureReported = false;
+};
+
+extern cRegistryRouter* gRegistryRouter;
