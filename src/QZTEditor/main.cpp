@@ -1,4 +1,5 @@
 #include "Common/Qt/UnixSignalManager.h"
+#include "QZTCommon/QZTDefines.h"
 #include "TVNet/Core/ActionTickDriver.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    InstallFontSubstitutions();
 
     cUnixSignalManager signalManager;
     cUnixSignalManager::SetUpUnixHandler();

@@ -1,7 +1,9 @@
 #include "TVNet/Core/RegistryRouter.h"
 
 #include "TVNet/Core/NetObject.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SyscallThread.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 #include "TVNet/QT/NetworkConnection.h"
@@ -143,14 +145,14 @@ cNetObject* cRegistryRouter::FindLocalObject(const char* name) const
     return found == mNameMap.end() ? nullptr : found->second;
 }
 
-void cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
+bool cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
 {
     QMutexLocker lock(&mBufferLock);
     cTVNetMessage* pooled = mPools.GetTVNetMessage(message.GetLength());
     if (!pooled)
     {
         ReportPoolRefusal(message);
-        return;
+        return false;
     }
     *pooled = message;
     if (mBufferCount == mBuffer.size())
@@ -165,7 +167,7 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
         mBufferHead = 0;
     }
     mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
-    ++mBufferCount;
+    return ++mBufferCount == 1;
 }
 
 void cRegistryRouter::ReportPoolRefusal(const cTVNetMessage& message)
@@ -186,12 +188,20 @@ void cRegistryRouter::ReportPoolRefusal(const cTVNetMessage& message)
         TRACE_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
                     mNameTable[message.mDestination]);
     }
+    if (gSystemBuilder)
+    {
+        gSystemBuilder->ReportLinkPerformance();
+    }
 }
 
 void cRegistryRouter::PostLocalMessage(const cTVNetMessage& message)
 {
-    AddMessageToMessageBuffer(message);
-    cSyscallThread::WakeDispatcher();
+    // The dispatcher sleeps only on an empty buffer, so only the message that
+    // ends the emptiness needs to wake it.
+    if (AddMessageToMessageBuffer(message))
+    {
+        cSyscallThread::WakeDispatcher();
+    }
 }
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
@@ -240,23 +250,41 @@ void cRegistryRouter::SendLocalMessage(cTVNetMessage& message)
 
 void cRegistryRouter::SyscallPoll()
 {
-    mBufferLock.lock();
-    while (mCanRun && mBufferCount > 0)
+    // Messages are taken in batches so that producers and the dispatcher meet on
+    // the buffer lock twice a batch rather than twice a message.
+    cTVNetMessage* batch[DELIVERY_BATCH_SIZE];
+    for (;;)
     {
-        cTVNetMessage* message = mBuffer[mBufferHead];
-        mBufferLock.unlock();
-
-        mRegistryLock.lock();
-        Deliver(*message);
-        mRegistryLock.unlock();
-
-        mBufferLock.lock();
-        mBuffer[mBufferHead] = nullptr;
-        mBufferHead = (mBufferHead + 1) % mBuffer.size();
-        --mBufferCount;
-        mPools.ReturnTVNetMessage(message);
+        ULONG taken = 0;
+        {
+            QMutexLocker lock(&mBufferLock);
+            if (!mCanRun)
+            {
+                return;
+            }
+            while (taken < DELIVERY_BATCH_SIZE && mBufferCount > 0)
+            {
+                batch[taken++] = mBuffer[mBufferHead];
+                mBuffer[mBufferHead] = nullptr;
+                mBufferHead = (mBufferHead + 1) % mBuffer.size();
+                --mBufferCount;
+            }
+        }
+        if (taken == 0)
+        {
+            return;
+        }
+        for (ULONG i = 0; i < taken; ++i)
+        {
+            QMutexLocker lock(&mRegistryLock);
+            Deliver(*batch[i]);
+        }
+        QMutexLocker lock(&mBufferLock);
+        for (ULONG i = 0; i < taken; ++i)
+        {
+            mPools.ReturnTVNetMessage(batch[i]);
+        }
     }
-    mBufferLock.unlock();
 }
 
 void cRegistryRouter::EntrypointMessage(cTVNetMessage& message)

@@ -37,8 +37,9 @@ public:
     // The object registered under the name, or null. Call under the registry lock.
     cNetObject* FindLocalObject(const char* name) const;
 
-    // Queues a copy; the caller wakes the dispatcher.
-    void AddMessageToMessageBuffer(const cTVNetMessage& message);
+    // Queues a copy; the caller wakes the dispatcher. True when the message
+    // was queued into an empty buffer.
+    bool AddMessageToMessageBuffer(const cTVNetMessage& message);
     // Queues a copy and wakes the dispatcher.
     void PostLocalMessage(const cTVNetMessage& message);
     // Delivers at once on the caller's thread.
@@ -67,6 +68,7 @@ public:
 private:
     static constexpr int HANDLE_RING_SIZE = MAX_HANDLE;
     static constexpr int NAME_SLOT_SIZE = MAX_OBJECT_NAME_LENGTH + 1;
+    static constexpr ULONG DELIVERY_BATCH_SIZE = 64;
 
     void Deliver(cTVNetMessage& message);
     void SendRouterMessage();

@@ -1,0 +1,5 @@
+#include "Common/Qt/ThreadWorker.h"
+
+cThreadWorker::cThreadWorker() : QObject(nullptr) {}
+
+void cThreadWorker::InitOnThread() {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TVNet/Core/TVNetTypes.h"
+
+// The firmware version of this build. Identification objects report the text;
+// discovery objects accept units whose version matches the numbers.
+// The text is "V", the major digit, ".", the minor digit, the third place,
+// " - Rev. " and the five-digit revision: 18 characters.
+constexpr char FIRMWARE_VERSION_TEXT[] = "V1.20 - Rev. 00001";
+constexpr UBYTE FIRMWARE_VERSION_MAJOR = 1;
+constexpr UBYTE FIRMWARE_VERSION_MINOR = 2;
+constexpr char FIRMWARE_VERSION_THIRD = '0';
+
+static_assert(sizeof(FIRMWARE_VERSION_TEXT) == 19, "the version text is 18 characters");
+static_assert(FIRMWARE_VERSION_TEXT[1] - '0' == FIRMWARE_VERSION_MAJOR, "major digit and text agree");
+static_assert(FIRMWARE_VERSION_TEXT[3] - '0' == FIRMWARE_VERSION_MINOR, "minor digit and text agree");
+static_assert(FIRMWARE_VERSION_TEXT[4] == FIRMWARE_VERSION_THIRD, "third place and text agree");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TVNet/QT/ConnectionThreadControllerBase.h"
+
+class cClientConnectionThreadWorker;
+
+// An outgoing connection; its thread runs at low priority.
+class cClientConnectionThreadController : public cConnectionThreadControllerBase
+{
+    Q_OBJECT
+
+public:
+    cClientConnectionThreadController(UWORD connectionId, const std::string& hostName);
+
+    bool IsSocketConnected();
+    // Returns once the attempt has connected, failed, timed out or been aborted.
+    void WaitForSocketAttemptingConnection();
+    int GetSocketErrorValue();
+    bool DidHostNameResolve();
+    void AbortPendingConnectionAttempt();
+
+private:
+    cClientConnectionThreadWorker* mClientWorker;
+};

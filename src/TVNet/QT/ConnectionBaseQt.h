@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TVNet/QT/ConnectionBase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+
+// Adds to the framing a transmit queue that any thread may fill and that the
+// connection's own thread drains in Transmit.
+class cConnectionBaseQt : public QObject, public cConnectionBase
+{
+    Q_OBJECT
+
+public:
+    using tFrame = QPair<unsigned char*, unsigned int>;
+
+    cConnectionBaseQt();
+    // Frames still queued are freed, never sent.
+    ~cConnectionBaseQt() override;
+
+    void AddMessageToTransmitQueue(const cTVNetMessage& message);
+    void AddMessageToTransmitQueue(const unsigned char* data, unsigned short length);
+
+    // A new frame the caller owns.
+    static tFrame PackageMessage(const cTVNetMessage& message);
+    static tFrame PackageMessage(const unsigned char* data, unsigned short length);
+    // The 7-byte frame that closes a connection politely.
+    static QByteArray GetByeMessage();
+
+    void LockTransmitQueue() { mTransmitQueueMutex.lock(); }
+    void UnlockTransmitQueue() { mTransmitQueueMutex.unlock(); }
+    // With the queue locked: hands the oldest frame, and its ownership, over.
+    bool GetNextTransmitQueueItem(tFrame& item);
+
+    // Both transports deliver alike: the message is marked as coming over this
+    // connection and posted to the registry router; the dispatcher delivers it.
+    void TVNetMessageReceived(cTVNetMessage& message) override;
+
+signals:
+    void Send();
+
+private slots:
+    virtual void Transmit() = 0;
+
+private:
+    void Enqueue(const tFrame& frame);
+
+    QList<tFrame> mTransmitQueue;
+    QMutex mTransmitQueueMutex;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TVNet/Core/NetObject.h"
+
+#include <QDir>
+#include <QString>
+
+#include <memory>
+
+class cTVNetFileTransfer;
+
+// Takes files sent with the file transfer method into one folder, one file at
+// a time, from the sender that started it.
+class cTVNetFileReceiver : public cNetObject
+{
+public:
+    static constexpr UWORD FILE_TRANSFER_METHOD = 0x100;
+
+    // The folder must exist.
+    cTVNetFileReceiver(const char* name, QString targetFolder);
+    ~cTVNetFileReceiver() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId, bool flag) override;
+    void SendReply(cTVNetMessage& message, bool ok);
+
+private:
+    QDir mTargetFolder;
+    std::unique_ptr<cTVNetFileTransfer> mTransfer;
+    // The sender of the current file's header; only it may go on with the file.
+    UWORD mSenderConnectionId = INVALID_CONNECTION_ID;
+    UWORD mSenderHandle = INVALID_HANDLE;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "TVNet/Core/TVNetTypes.h"
+
+#include <QString>
+
+class cExternalControllerManagerBase;
+class cUISetupSwitchManager;
+
+// The touch screen an object belongs to.
+enum eTouchScreenType : SLONG
+{
+    PROCESSING_SCREEN = 0,
+    SETTINGS_SCREEN = 1,
+    UNIFIED_SCREEN = 2,
+    EXTERNAL_SCREEN = 3
+};
+
+// Not finished: the record every form and control of one screen shares, and
+// its accessors. Creating and destroying the managers comes with the
+// touch-screen shell.
+class cControlData
+{
+public:
+    using ControlFlags = ULONG;
+
+    // One per screen; copies of a cControlData share it and never own it.
+    struct cControlDataInternal
+    {
+        cExternalControllerManagerBase* mExternalControllerManager;
+        ControlFlags mControlFlags;
+        eTouchScreenType mTouchScreenType;
+        cUISetupSwitchManager* mSetupSwitchManager;
+    };
+
+    explicit cControlData(cControlDataInternal* Internal) : mInternal(Internal) {}
+    virtual ~cControlData() = default;
+
+    cExternalControllerManagerBase* GetExternalControllerManager() const
+    {
+        return mInternal->mExternalControllerManager;
+    }
+    ControlFlags GetControlFlags() const { return mInternal->mControlFlags; }
+    eTouchScreenType GetTouchScreenType() const { return mInternal->mTouchScreenType; }
+    cUISetupSwitchManager* GetSetupSwitchManager() const { return mInternal->mSetupSwitchManager; }
+
+    // "Pr", "Se", "Un" or "Ex"; empty, with a trace, for anything else.
+    static QString GetTouchScreenTypeString(eTouchScreenType Type);
+
+private:
+    cControlDataInternal* mInternal;
+};
+
+// For widgets built outside any form: no managers, the settings screen, flags 4.
+extern const cControlData DEFAULT_CONTROL_DATA;

@@ -1,0 +1,14 @@
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+
+#include "QZTCommon/TVCCFormat.h"
+
+#include <QtQml>
+
+// Not finished: only the value format so far; the touch-screen shell adds its
+// own QML types here.
+void RegisterTouchScreenMetaTypes()
+{
+    // Slots callable from QML take words by this name.
+    qRegisterMetaType<UWORD>("UWORD");
+    qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
+}

@@ -1,0 +1,378 @@
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/QT/ConnectionBase.h"
+#include "TVNet/QT/MultiUnitFinder.h"
+#include "TVNet/QT/NetworkConnection.h"
+#include "TVNet/QT/TVNetTCPServer.h"
+
+#include "RecordingNetObject.h"
+#include "RouterFixture.h"
+#include "TraceCapture.h"
+
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// Two endpoints on 127.0.0.1 in this process: the program's own server on
+// 51321 and either its own outgoing connection or a hand-written peer that
+// speaks the protocol byte by byte (and can fall silent).
+namespace
+{
+constexpr int HEARTBEAT_MS = 50;
+constexpr int WAIT_MS = 10000;
+
+class cRawPeer : public cConnectionBase
+{
+public:
+    cRawPeer() { mUdp.bind(QHostAddress(QHostAddress::LocalHost), 0); }
+
+    bool Connect()
+    {
+        mTcp.connectToHost(QHostAddress(QHostAddress::LocalHost), 51321);
+        return mTcp.waitForConnected(3000);
+    }
+    void SendUtil(const QByteArray& data)
+    {
+        QByteArray frame(int(data.size() + UTIL_FRAME_OVERHEAD), 0);
+        WriteUtilFrame(reinterpret_cast<const unsigned char*>(data.constData()), UWORD(data.size()),
+                       reinterpret_cast<unsigned char*>(frame.data()));
+        mTcp.write(frame);
+        mTcp.flush();
+    }
+    void SendHello()
+    {
+        const UWORD port = mUdp.localPort();
+        SendUtil(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF));
+    }
+    void SendHeartbeat() { mUdp.writeDatagram("\xE0\x00\x01\x03\xE7", 5, QHostAddress::LocalHost, AckPort()); }
+    // Reads what has arrived; true once the socket has been closed by the far end.
+    bool Pump()
+    {
+        QByteArray bytes = mTcp.readAll();
+        MessageReceived(reinterpret_cast<unsigned char*>(bytes.data()), unsigned(bytes.size()));
+        while (mUdp.hasPendingDatagrams())
+        {
+            QByteArray datagram(int(mUdp.pendingDatagramSize()), 0);
+            mUdp.readDatagram(datagram.data(), datagram.size());
+            mDatagrams.append(datagram);
+        }
+        return mTcp.state() == QAbstractSocket::UnconnectedState;
+    }
+    UWORD AckPort() const
+    {
+        for (const QByteArray& util : mUtil)
+        {
+            if (util.size() == 4 && util[0] == 2 && util[1] == 3)
+            {
+                return UWORD((UBYTE(util[2]) << 8) | UBYTE(util[3]));
+            }
+        }
+        return 0;
+    }
+    int CountByes() const { return mUtil.count(QByteArray("BYE")); }
+
+    void SendMessage(const cTVNetMessage&) override {}
+    void SendMessage(const unsigned char*, unsigned short) override {}
+    void TVNetMessageReceived(cTVNetMessage&) override {}
+    void UtilMessageReceived(unsigned char*, unsigned short) override {}
+    void CheckDisconnectMessage(unsigned char* data, unsigned short length) override
+    {
+        mUtil.append(QByteArray(reinterpret_cast<const char*>(data), length));
+    }
+
+    QTcpSocket mTcp;
+    QUdpSocket mUdp;
+    QList<QByteArray> mUtil;
+    QList<QByteArray> mDatagrams;
+};
+} // namespace
+
+class tst_NetworkConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mCapture = new cTraceCapture();
+        mFixture = new cRouterFixture();
+        mNetwork = cNetworkConnection::Instance();
+        QVERIFY(mNetwork);
+        mNetwork->InitialiseLostComms(HEARTBEAT_MS);
+        mServer = new cTVNetTCPServer(nullptr);
+        QVERIFY(mServer->isListening());
+        mTarget = new cRecordingNetObject("Net Target");
+        mSeeker = new cRecordingNetObject("Net Seeker");
+        mLow.clear();
+        mLost.clear();
+        mDisconnected.clear();
+        // Counted on this thread: the signals come from connection and heartbeat threads.
+        connect(mNetwork, &cNetworkConnection::UnitLowTTLWarning, this,
+                [this](UWORD id, bool low) { mLow.append(qMakePair(id, low)); });
+        connect(mNetwork, &cNetworkConnection::LostComms, this,
+                [this](UWORD id, std::string host) { mLost.append(qMakePair(id, QString::fromStdString(host))); });
+        connect(mNetwork, &cNetworkConnection::ConnectionDisconnected, this,
+                [this](UWORD id, std::string, bool, QAbstractSocket::SocketError) { mDisconnected.append(id); });
+    }
+    void cleanup()
+    {
+        delete mServer;
+        mNetwork->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+        delete mSeeker;
+        delete mTarget;
+        delete mFixture;
+        delete mCapture;
+    }
+
+    void loopbackMessagesReachObjectsBothWays()
+    {
+        QCOMPARE(NetworkFindConnection("127.0.0.1"), UWORD(1));
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(2));
+        // An existing connection is found, not opened again.
+        QCOMPARE(NetworkFindConnection("127.0.0.1"), UWORD(1));
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(2));
+
+        SyscallSendMessage(Message(1, mTarget->GetHandle(), mSeeker->GetHandle(), 0x1000));
+        QTRY_VERIFY_WITH_TIMEOUT(Delivered(mTarget, 0x1000), WAIT_MS);
+        const cTVNetMessage* request = mTarget->LastOfMethod(0x1000);
+        QCOMPARE(request->mConnectionId, UWORD(2));
+        QCOMPARE(request->GetDataBufferUWORD(0), UWORD(0xBEEF));
+
+        SyscallSendMessage(Message(request->mConnectionId, request->mSource, mTarget->GetHandle(), 0x1001));
+        QTRY_VERIFY_WITH_TIMEOUT(Delivered(mSeeker, 0x1001), WAIT_MS);
+        QCOMPARE(mSeeker->LastOfMethod(0x1001)->mConnectionId, UWORD(1));
+    }
+
+    void seekFindsObjectThroughConnection()
+    {
+        cTVNetMessage seek;
+        seek.mConnectionId = LOCAL_CONNECTION_ID;
+        seek.mDestination = REGISTRY_HANDLE;
+        seek.mSource = mSeeker->GetHandle();
+        seek.mMethod = M_REG_FIND_OBJECT;
+        const char* path = "127.0.0.1/Net Target";
+        seek.SetLength(UWORD(std::strlen(path) + 1));
+        seek.SetDataBufferString(path, 0);
+        SyscallSendMessage(seek);
+        QTRY_VERIFY_WITH_TIMEOUT(Delivered(mSeeker, M_REPLY_OK), WAIT_MS);
+        const cTVNetMessage* reply = mSeeker->LastOfMethod(M_REPLY_OK);
+        QCOMPARE(reply->mConnectionId, UWORD(1));
+        QCOMPARE(reply->GetDataBufferUWORD(0), mTarget->GetHandle());
+    }
+
+    void datagramMessagesTravelOnSideChannel()
+    {
+        QCOMPARE(NetworkFindConnection("127.0.0.1"), UWORD(1));
+        // Until the HELLO exchange is done, datagrams are dropped; keep sending.
+        for (int attempt = 0; attempt < 100 && !Delivered(mTarget, 0x1002); ++attempt)
+        {
+            SyscallSendDatagramMessage(Message(1, mTarget->GetHandle(), mSeeker->GetHandle(), 0x1002));
+            QTest::qWait(50);
+        }
+        QVERIFY(Delivered(mTarget, 0x1002));
+        QCOMPARE(mTarget->LastOfMethod(0x1002)->mConnectionId, UWORD(2));
+        // Both ends hear each other's heartbeats, so nothing is flagged.
+        QTest::qWait(40 * HEARTBEAT_MS);
+        QVERIFY(mLow.isEmpty());
+        QVERIFY(mLost.isEmpty());
+    }
+
+    void unitNamesResolveThroughFoundUnits()
+    {
+        cMultiUnitFinder finder(nullptr);
+        gMultiUnitFinder = &finder;
+        finder.UnitSeen(sUnit{QHostAddress(QHostAddress::LocalHost), "Test Rack", "Rack", ""});
+        const UWORD id = NetworkFindConnection("Test Rack");
+        gMultiUnitFinder = nullptr;
+        QCOMPARE(id, UWORD(1));
+        QCOMPARE(mNetwork->GetHostNameFromConnectionID(1), std::string("Test Rack"));
+        QCOMPARE(mNetwork->GetConnectionIDFromHostName("Test Rack"), UWORD(1));
+        QCOMPARE(mNetwork->GetRemoteAddressFromHostName("Test Rack"), QHostAddress(QHostAddress::LocalHost));
+    }
+
+    void byeFromPeerClosesConnectionOnce()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+        peer.SendHello();
+        QTRY_VERIFY((peer.Pump(), peer.AckPort() != 0));
+        QCOMPARE(peer.AckPort(), UWORD(51325));
+        peer.SendUtil("BYE");
+        QTRY_VERIFY_WITH_TIMEOUT(peer.Pump() && mDisconnected.size() == 1 && NetworkGetNumberOfConnections() == 0,
+                                 WAIT_MS);
+        QCOMPARE(peer.CountByes(), 1);
+        QCOMPARE(mDisconnected, QList<UWORD>{1});
+        QCOMPARE(mTarget->mTerminated, (QList<QPair<UWORD, bool>>{qMakePair(UWORD(1), false)}));
+    }
+
+    void disconnectRequestSendsBye()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        // The connection thread names the connection once it has taken the socket over.
+        QTRY_COMPARE(mNetwork->GetHostNameFromConnectionID(1), std::string("127.0.0.1"));
+        QCOMPARE(mNetwork->GetHostStringFromConnectionID(1), std::string("127.0.0.1 - Server Side"));
+        mNetwork->DisconnectFromHost("127.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT((peer.Pump(), peer.CountByes() == 1), WAIT_MS);
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+        QCOMPARE(mTarget->mTerminated, (QList<QPair<UWORD, bool>>{qMakePair(UWORD(1), false)}));
+    }
+
+    void silentPeerIsFlaggedLowThenLost()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        peer.SendHello();
+        QTRY_VERIFY((peer.Pump(), peer.AckPort() != 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!mLost.isEmpty(), WAIT_MS);
+        QCOMPARE(mLow.first(), qMakePair(UWORD(1), true));
+        QCOMPARE(mLost, (QList<QPair<UWORD, QString>>{qMakePair(UWORD(1), QString("127.0.0.1"))}));
+        QCOMPARE(mTarget->mTerminated, (QList<QPair<UWORD, bool>>{qMakePair(UWORD(1), true)}));
+        QCOMPARE(mDisconnected, QList<UWORD>{1});
+        QCOMPARE(mCapture->Histories().filter("Communication lost to unit - 127.0.0.1 - Server Side").size(), 1);
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+        // The peer is closed on without a BYE, and it had been sent heartbeats.
+        QTRY_VERIFY_WITH_TIMEOUT(peer.Pump(), WAIT_MS);
+        QCOMPARE(peer.CountByes(), 0);
+        QVERIFY(peer.mDatagrams.contains(QByteArray("\xE0\x00\x01\x03\xE7", 5)));
+        QTest::qWait(5 * HEARTBEAT_MS);
+        QCOMPARE(mLost.size(), 1);
+    }
+
+    void heartbeatAfterLowWithdrawsWarning()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        peer.SendHello();
+        QTRY_VERIFY((peer.Pump(), peer.AckPort() != 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!mLow.isEmpty(), WAIT_MS);
+        peer.SendHeartbeat();
+        QTRY_VERIFY_WITH_TIMEOUT(mLow.size() >= 2, WAIT_MS);
+        QCOMPARE(mLow[1], qMakePair(UWORD(1), false));
+    }
+
+    void lossWithReportingOffIsNotLogged()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        peer.SendHello();
+        QTRY_VERIFY((peer.Pump(), peer.AckPort() != 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!mLow.isEmpty(), WAIT_MS);
+        mNetwork->SetReportLostComms(1, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!mLost.isEmpty(), WAIT_MS);
+        QCOMPARE(mCapture->Histories().filter("Communication lost").size(), 0);
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+    }
+
+    void failedConnectsReportAndFreeTheId_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("refused") << "127.0.0.1"
+                                 << "Unsuccessful Connection: 1, Code: 0, Resolved: True - \"127.0.0.1\"";
+        QTest::newRow("unknown unit") << "No Such Unit"
+                                      << "Unsuccessful Connection: 1, Code: -2, Resolved: False - \"No Such Unit\"";
+        QTest::newRow("three dots, no address")
+            << "a.b.c.d"
+            << "Unsuccessful Connection: 1, Code: -2, Resolved: False - \"a.b.c.d\"";
+    }
+    void failedConnectsReportAndFreeTheId()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, trace);
+        mServer->close();
+        QCOMPARE(NetworkFindConnection(host.toUtf8().constData()), INVALID_CONNECTION_ID);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+        QCOMPARE(mCapture->Events().filter(trace).size(), 1);
+    }
+
+    // A unit whose port never answers must not hold the caller for ever.
+    void unansweredConnectGivesUp()
+    {
+        mServer->close();
+        // A listener that never accepts: once its queue is full, further
+        // connection requests are dropped unanswered.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(51321);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        QList<QTcpSocket*> fillers;
+        for (int i = 0; i < 4; ++i)
+        {
+            fillers.append(new QTcpSocket());
+            fillers.last()->connectToHost(QHostAddress(QHostAddress::LocalHost), 51321);
+        }
+        QTest::qWait(200);
+        QCOMPARE(NetworkFindConnection("127.0.0.1"), INVALID_CONNECTION_ID);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+        QCOMPARE(mCapture->Events().filter("Connection attempt timed out").size(), 1);
+        QCOMPARE(mCapture->Events().filter("Unsuccessful Connection: 1, Code: 5, Resolved: True").size(), 1);
+        qDeleteAll(fillers);
+        ::close(listener);
+    }
+
+    void listenFailureIsTraced()
+    {
+        cTVNetTCPServer second(nullptr);
+        QVERIFY(!second.isListening());
+        QCOMPARE(mCapture->CountErrors("Unable to listen on port 51321"), 1);
+    }
+
+    // An accepted socket that cannot get a connection id is closed, not left open.
+    void acceptedSocketWithoutFreeIdIsClosed()
+    {
+        for (int i = 0; i < cNetworkConnection::MAX_CONNECTIONS; ++i)
+        {
+            mNetwork->AcquireNextAvaiableConnectionID();
+        }
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.Pump(), WAIT_MS);
+        QCOMPARE(mCapture->CountErrors("All availible connections are in use"), 1);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(cNetworkConnection::MAX_CONNECTIONS));
+        for (UWORD id = 1; id <= cNetworkConnection::MAX_CONNECTIONS; ++id)
+        {
+            mNetwork->ReleaseConnectionID(id);
+        }
+    }
+
+private:
+    static cTVNetMessage Message(UWORD connectionId, UWORD destination, UWORD source, UWORD method)
+    {
+        cTVNetMessage message(2);
+        message.mConnectionId = connectionId;
+        message.mDestination = destination;
+        message.mSource = source;
+        message.mMethod = method;
+        message.SetDataBufferUWORD(0xBEEF, 0);
+        return message;
+    }
+    bool Delivered(cRecordingNetObject* object, UWORD method)
+    {
+        mFixture->DeliverPending();
+        return object->CountMethod(method) > 0;
+    }
+
+    cTraceCapture* mCapture = nullptr;
+    cRouterFixture* mFixture = nullptr;
+    cNetworkConnection* mNetwork = nullptr;
+    cTVNetTCPServer* mServer = nullptr;
+    cRecordingNetObject* mTarget = nullptr;
+    cRecordingNetObject* mSeeker = nullptr;
+    QList<QPair<UWORD, bool>> mLow;
+    QList<QPair<UWORD, QString>> mLost;
+    QList<UWORD> mDisconnected;
+};
+
+QTEST_GUILESS_MAIN(tst_NetworkConnection)
+#include "tst_NetworkConnection.moc"
