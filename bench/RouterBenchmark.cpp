@@ -4,6 +4,7 @@
 // allocates per message.
 
 #include "BenchSink.h"
+#include "TransportBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <queue>
@@ -331,9 +333,8 @@ void PrintLoad()
 }
 } // namespace
 
-int main(int argc, char* argv[])
+bool RunRouterBenchmark()
 {
-    QCoreApplication application(argc, argv);
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
     cBenchSink* sink = new cBenchSink();
     cSyscallThread* dispatcher = new cSyscallThread();
@@ -387,5 +388,31 @@ int main(int argc, char* argv[])
     delete dispatcher;
     delete sink;
     UninitialiseSyscall();
+    return complete;
+}
+
+// No argument runs both benchmarks; --router or --transport runs one.
+int main(int argc, char* argv[])
+{
+    const char* mode = argc == 2 ? argv[1] : "";
+    const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer;
+    const bool privateNetwork = transport && EnterPrivateNetworkNamespace();
+    QCoreApplication application(argc, argv);
+    if (peer)
+    {
+        return RunTransportPeer();
+    }
+    bool complete = !router || RunRouterBenchmark();
+    if (transport && !privateNetwork)
+    {
+        std::printf("\nSKIP: the transport benchmark binds fixed ports and runs only in a private network "
+                    "namespace: run it as root or through tools/netns-run.sh\n");
+    }
+    else if (transport)
+    {
+        complete = RunTransportBenchmark() && complete;
+    }
     return complete ? 0 : 1;
 }

@@ -92,8 +92,7 @@ const sProjectCCFormat PROJECT_FORMAT_DELAY_FEET(cTVCCFormat::TWO_DECIMAL_PLACES
 const sProjectCCFormat PROJECT_FORMAT_DELAY_METRES(cTVCCFormat::TWO_DECIMAL_PLACES, sProjectCCFormat::DELAY_METRES);
 const sProjectCCFormat PROJECT_FORMAT_RELEASE_MILLISECONDS(cTVCCFormat::TWO_DECIMAL_PLACES,
                                                            sProjectCCFormat::RELEASE_MILLISECONDS);
-const sProjectCCFormat PROJECT_FORMAT_PEAK_HOLD_TIME(cTVCCFormat::NO_DECIMAL_PLACES,
-                                                     sProjectCCFormat::PEAK_HOLD_TIME);
+const sProjectCCFormat PROJECT_FORMAT_PEAK_HOLD_TIME(cTVCCFormat::NO_DECIMAL_PLACES, sProjectCCFormat::PEAK_HOLD_TIME);
 
 // Built after the formats above in this unit; the samples format is the shared one.
 const sDelayUnit DELAY_UNITS[NUMBER_OF_DELAY_UNITS] = {

@@ -51,8 +51,9 @@ void tst_FontSubstitution::everyNamedFamilyFallsBackOnAFreeFont()
     QFETCH(QString, substitute);
     const QStringList substitutes = QFont::substitutes(family);
     QVERIFY(!substitutes.isEmpty());
-    QCOMPARE(substitutes.first(), substitute);
-    QVERIFY(substitutes.contains(QStringLiteral("DejaVu Sans")));
+    // Qt keeps substitute families in lower case; families match without case.
+    QCOMPARE(substitutes.first(), substitute.toLower());
+    QVERIFY(substitutes.contains(QStringLiteral("dejavu sans")));
 }
 
 void tst_FontSubstitution::sharedFaderLookupsStopWhereTheirFadersStop()

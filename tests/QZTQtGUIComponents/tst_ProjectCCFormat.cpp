@@ -28,26 +28,37 @@ void tst_ProjectCCFormat::projectFormatsShowTheirUnits_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("units");
 
-    QTest::newRow("offset dB at its zero") << &PROJECT_FORMAT_OFFSET_DECIBELS << 37 << 1.0 << "0" << " dB";
-    QTest::newRow("offset dB below zero") << &PROJECT_FORMAT_OFFSET_DECIBELS << 0 << 1.0 << "-37" << " dB";
-    QTest::newRow("96 samples are 1 ms") << &PROJECT_FORMAT_DELAY_MILLISECONDS << 96 << 1.0 << "1.00" << " ms";
-    QTest::newRow("one sample truncates") << &PROJECT_FORMAT_DELAY_MILLISECONDS << 1 << 1.0 << "0.01" << " ms";
+    QTest::newRow("offset dB at its zero") << &PROJECT_FORMAT_OFFSET_DECIBELS << 37 << 1.0 << "0"
+                                           << " dB";
+    QTest::newRow("offset dB below zero") << &PROJECT_FORMAT_OFFSET_DECIBELS << 0 << 1.0 << "-37"
+                                          << " dB";
+    QTest::newRow("96 samples are 1 ms") << &PROJECT_FORMAT_DELAY_MILLISECONDS << 96 << 1.0 << "1.00"
+                                         << " ms";
+    QTest::newRow("one sample truncates") << &PROJECT_FORMAT_DELAY_MILLISECONDS << 1 << 1.0 << "0.01"
+                                          << " ms";
     // 0.1 s at 343 m/s.
-    QTest::newRow("metres") << &PROJECT_FORMAT_DELAY_METRES << 9600 << 343.0 << "34.30" << " m";
-    QTest::newRow("feet") << &PROJECT_FORMAT_DELAY_FEET << 9600 << 343.0 << "112.50" << " ft";
+    QTest::newRow("metres") << &PROJECT_FORMAT_DELAY_METRES << 9600 << 343.0 << "34.30"
+                            << " m";
+    QTest::newRow("feet") << &PROJECT_FORMAT_DELAY_FEET << 9600 << 343.0 << "112.50"
+                          << " ft";
     // Release steps of -1 dB, -10 dB and -25/256 dB per frame: places follow the size.
     QTest::newRow("release one decimal") << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 - 256 << 1.0 << "200.0"
                                          << " ms";
-    QTest::newRow("release two decimals")
-        << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 - 2560 << 1.0 << "20.00" << " ms";
+    QTest::newRow("release two decimals") << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 - 2560 << 1.0 << "20.00"
+                                          << " ms";
     QTest::newRow("release no decimals") << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 - 25 << 1.0 << "2048"
                                          << " ms";
     // A step of 0 dB never falls: no division by zero.
-    QTest::newRow("release without a step") << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 << 1.0 << "Inf" << "";
-    QTest::newRow("peak hold infinite") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 500 << 1.0 << "Inf" << "";
-    QTest::newRow("peak hold all ones") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 65535 << 1.0 << "Inf" << "";
-    QTest::newRow("peak hold shortest") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 0 << 1.0 << "20" << " ms";
-    QTest::newRow("peak hold one second") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 49 << 1.0 << "1.00" << " s";
+    QTest::newRow("release without a step") << &PROJECT_FORMAT_RELEASE_MILLISECONDS << 0x8000 << 1.0 << "Inf"
+                                            << "";
+    QTest::newRow("peak hold infinite") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 500 << 1.0 << "Inf"
+                                        << "";
+    QTest::newRow("peak hold all ones") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 65535 << 1.0 << "Inf"
+                                        << "";
+    QTest::newRow("peak hold shortest") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 0 << 1.0 << "20"
+                                        << " ms";
+    QTest::newRow("peak hold one second") << &PROJECT_FORMAT_PEAK_HOLD_TIME << 49 << 1.0 << "1.00"
+                                          << " s";
 }
 
 void tst_ProjectCCFormat::projectFormatsShowTheirUnits()

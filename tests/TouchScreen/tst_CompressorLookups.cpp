@@ -28,20 +28,18 @@ void tst_CompressorLookups::rotaryPositionsSendTheirWords_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("word");
 
-    QTest::newRow("input -40 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_INPUT_LOOKUP) << 0
-                                  << 0x5800;
+    QTest::newRow("input -40 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_INPUT_LOOKUP) << 0 << 0x5800;
     QTest::newRow("input +18 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_INPUT_LOOKUP) << 126
                                   << 0x9200;
     QTest::newRow("output -80 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP) << 0
                                    << 0x3000;
     QTest::newRow("output -0.5 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP) << 62
                                     << 0x7F80;
-    QTest::newRow("output -0.5 dB again") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP)
-                                          << 63 << 0x7F80;
+    QTest::newRow("output -0.5 dB again")
+        << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP) << 63 << 0x7F80;
     QTest::newRow("output +0.375 dB") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP) << 64
                                       << 0x8060;
-    QTest::newRow("attack 5 ms") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_ATTACK_LOOKUP) << 0
-                                 << 0xA9E9;
+    QTest::newRow("attack 5 ms") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_ATTACK_LOOKUP) << 0 << 0xA9E9;
     QTest::newRow("attack 0.36 ms") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_ATTACK_LOOKUP) << 126
                                     << 0xC481;
     QTest::newRow("release 1050 ms") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_RELEASE_LOOKUP) << 0
@@ -100,16 +98,14 @@ void tst_CompressorLookups::onlyTheRepeatedKnobPositionsAreDiagnosed_data()
     QTest::addColumn<const cNonLinearLookup*>("lookup");
     QTest::addColumn<QString>("trace");
 
-    QTest::newRow("input") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_INPUT_LOOKUP)
-                           << "Index: 62 >= 63";
+    QTest::newRow("input") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_INPUT_LOOKUP) << "Index: 62 >= 63";
     QTest::newRow("output") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_OUTPUT_LOOKUP)
                             << "Index: 62 >= 63  --  Value: 32640 >= 32640";
     QTest::newRow("mighty gain") << static_cast<const cNonLinearLookup*>(&MIGHTY_COMP_IN_GAIN_LOOKUP)
                                  << "Index: 84 >= 85";
     QTest::newRow("attack") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_ATTACK_LOOKUP) << QString();
     QTest::newRow("release") << static_cast<const cNonLinearLookup*>(&PEAK_LIMITER_76_RELEASE_LOOKUP) << QString();
-    QTest::newRow("mighty release") << static_cast<const cNonLinearLookup*>(&MIGHTY_COMP_RELEASE_LOOKUP)
-                                    << QString();
+    QTest::newRow("mighty release") << static_cast<const cNonLinearLookup*>(&MIGHTY_COMP_RELEASE_LOOKUP) << QString();
 }
 
 void tst_CompressorLookups::onlyTheRepeatedKnobPositionsAreDiagnosed()

@@ -309,12 +309,17 @@ void cDiscoveryObjectBase::SetMIDIChannelNumber(UBYTE channel)
 
 void cDiscoveryObjectBase::InformOtherObjectsOfNewMIDISetting()
 {
+    InformParameter(M_MIDI_CHANNEL, mMIDIChannel);
+}
+
+void cDiscoveryObjectBase::InformParameter(UWORD method, UBYTE value)
+{
     // No sender to skip: every subscriber hears of it.
     cTVNetMessage message(1);
     message.mConnectionId = INVALID_CONNECTION_ID;
     message.mDestination = INVALID_HANDLE;
     message.mSource = mHandle;
-    message.mMethod = M_MIDI_CHANNEL;
-    message.SetDataBufferUBYTE(mMIDIChannel, 0);
+    message.mMethod = method;
+    message.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(message);
 }

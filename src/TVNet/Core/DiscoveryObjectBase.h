@@ -113,6 +113,8 @@ protected:
     bool StoreBootStatus(cTVNetMessage* message);
     bool StoreMIDIChannelNumber(cTVNetMessage* message);
     static bool HasLength(const cTVNetMessage& message, UWORD length, const char* what);
+    // Publishes a one-byte parameter to all of its subscribers.
+    void InformParameter(UWORD method, UBYTE value);
 
     void SetDefaultNetworkSettings(const char* ipAddress, const char* netmask, const char* gateway);
 

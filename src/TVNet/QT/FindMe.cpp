@@ -71,22 +71,9 @@ bool cFindMe::IsLegacyQuery(const QByteArray& datagram, const QString& findName)
 QList<QHostAddress> cFindMe::BroadcastAddresses()
 {
     QList<QHostAddress> addresses;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& networkInterface : interfaces)
+    for (const QNetworkAddressEntry& entry : cMultiUnitFinder::LocalIPv4Entries())
     {
-        if (!networkInterface.isValid())
-        {
-            continue;
-        }
-        const QList<QNetworkAddressEntry> entries = networkInterface.addressEntries();
-        for (const QNetworkAddressEntry& entry : entries)
-        {
-            const QHostAddress ip = entry.ip();
-            if (!ip.isNull() && ip.protocol() == QAbstractSocket::IPv4Protocol && ip != QHostAddress::LocalHost)
-            {
-                addresses.append(entry.broadcast());
-            }
-        }
+        addresses.append(entry.broadcast());
     }
     return addresses;
 }

@@ -275,3 +275,27 @@ void cMultiUnitFinder::TimerFired()
         emit UnitLost(unit);
     }
 }
+
+QList<QNetworkAddressEntry> cMultiUnitFinder::LocalIPv4Entries()
+{
+    QList<QNetworkAddressEntry> found;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces)
+    {
+        if (!networkInterface.isValid())
+        {
+            continue;
+        }
+        const QList<QNetworkAddressEntry> entries = networkInterface.addressEntries();
+        for (const QNetworkAddressEntry& entry : entries)
+        {
+            const QHostAddress ip = entry.ip();
+            if (!ip.isNull() && ip.protocol() == QAbstractSocket::IPv4Protocol && ip.toIPv4Address() != 0 &&
+                ip != QHostAddress::LocalHost)
+            {
+                found.append(entry);
+            }
+        }
+    }
+    return found;
+}

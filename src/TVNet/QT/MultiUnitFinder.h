@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMutex>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     void SetTickInterval(int milliseconds);
 
     // The bytes from the position to the next NUL or the end; false at the end.
+    // The IPv4 address entries of this machine's interfaces, loopback left out.
+    static QList<QNetworkAddressEntry> LocalIPv4Entries();
     static bool TakeBytesFromDatagram(const QByteArray& datagram, int& position, QByteArray& out);
     static bool TakeStringFromDatagram(const QByteArray& datagram, int& position, QString& out);
     // False unless the datagram is a complete announcement; the find name is

@@ -1,5 +1,7 @@
 #include "TVNet/QT/UnitFinder.h"
 
+#include "TVNet/QT/MultiUnitFinder.h"
+
 #include <QStringList>
 
 #include <QNetworkDatagram>
@@ -83,23 +85,9 @@ QString cUnitFinder::UnitNameFromAnswer(const QByteArray& answer)
 QList<QHostAddress> cUnitFinder::LocalAddresses()
 {
     QList<QHostAddress> addresses;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& networkInterface : interfaces)
+    for (const QNetworkAddressEntry& entry : cMultiUnitFinder::LocalIPv4Entries())
     {
-        if (!networkInterface.isValid())
-        {
-            continue;
-        }
-        const QList<QNetworkAddressEntry> entries = networkInterface.addressEntries();
-        for (const QNetworkAddressEntry& entry : entries)
-        {
-            const QHostAddress ip = entry.ip();
-            if (!ip.isNull() && ip.protocol() == QAbstractSocket::IPv4Protocol && ip.toIPv4Address() != 0 &&
-                ip != QHostAddress::LocalHost)
-            {
-                addresses.append(ip);
-            }
-        }
+        addresses.append(entry.ip());
     }
     return addresses;
 }

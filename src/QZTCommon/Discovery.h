@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class cApplicationReridodoInterface;
+class cReridOdoDiscoveryObject;
+
+// Holds the application's current mix rack discovery object; the rest of the
+// system reaches the rack through it.
+class cDiscovery : public QObject
+{
+public:
+    static cDiscovery* Instance();
+    static void DeleteInstance();
+
+    // Replaces the current discovery object by one that starts its enquiry at once.
+    void Connect(const char* unitPrefix, cApplicationReridodoInterface* application, bool channelSelector);
+    cReridOdoDiscoveryObject* GetReridOdoDiscoveryObject() const { return mReridOdoDiscoveryObject; }
+
+    static constexpr unsigned RETRY_LIMIT = 12;
+
+private:
+    cDiscovery() = default;
+    ~cDiscovery() override;
+
+    cReridOdoDiscoveryObject* mReridOdoDiscoveryObject = nullptr;
+};

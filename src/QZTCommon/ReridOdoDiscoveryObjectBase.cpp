@@ -1,0 +1,547 @@
+#include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
+
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/Core/Trace.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const char* const IDENTIFICATION_NAME = "KR Box Identification";
+const char* const CHANNEL_SELECTOR_MANAGER_NAME = "Channel Selector Manager";
+const char* const CHANNEL_MAPPER_NAME = "Channel Mapper";
+const char* const MIDI_MANAGER_NAME = "MIDI Manager";
+
+// The shortest answer each state's request may have; a shorter one counts as
+// a failed request.
+const UWORD MINIMUM_REPLY_LENGTH[cReridOdoDiscoveryObjectBase::NUMBER_OF_STATES] = {
+    2,  // the identification's handle
+    0,  // no request outstanding
+    1,  // the unit type text
+    0,  // the version string, any length
+    16, // the unit name
+    cDiscoveryObjectBase::NETWORK_SETTINGS_LENGTH,
+    1, // the DSP version text
+    cReridOdoDiscoveryObjectBase::NUMBER_OF_JUMPERS,
+    cReridOdoDiscoveryObjectBase::NUMBER_OF_HARDWARE_IDENTS,
+    1, // the boot status
+    0, // finished
+};
+} // namespace
+
+using S = cReridOdoDiscoveryObjectBase;
+
+// Columns: reply ok, reply fail, retry time ran out. A failed request waits for
+// the retry time and is then sent again; so is one that got no answer.
+// Hardware idents are optional: a rack that does not give them in time is
+// taken as one without them.
+const S::sFSMCell S::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
+    {{eWaitingForUnitType, ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE},
+     {eWaitingToFindAgain, ACTION_NONE},
+     {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},
+    {{eWaitingToFindAgain, ACTION_ERROR},
+     {eWaitingToFindAgain, ACTION_ERROR},
+     {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},
+    {{eWaitingForVersionString, ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE},
+     {eWaitingForUnitType, ACTION_NONE},
+     {eWaitingForUnitType, ACTION_REQUEST_UNIT_TYPE}},
+    {{eWaitingForUnitName, ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME},
+     {eWaitingForVersionString, ACTION_NONE},
+     {eWaitingForVersionString, ACTION_REQUEST_VERSION_STRING}},
+    {{eWaitingForNetworkSettings, ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS},
+     {eWaitingForUnitName, ACTION_NONE},
+     {eWaitingForUnitName, ACTION_REQUEST_UNIT_NAME}},
+    {{eWaitingForDSPVersion, ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION},
+     {eWaitingForNetworkSettings, ACTION_NONE},
+     {eWaitingForNetworkSettings, ACTION_REQUEST_NETWORK_SETTINGS}},
+    {{eWaitingForJumperSettings, ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS},
+     {eWaitingForDSPVersion, ACTION_NONE},
+     {eWaitingForDSPVersion, ACTION_REQUEST_DSP_VERSION}},
+    {{eWaitingForHardwareIdents, ACTION_STORE_JUMPER_SETTINGS_REQUEST_HARDWARE_IDENTS},
+     {eWaitingForJumperSettings, ACTION_NONE},
+     {eWaitingForJumperSettings, ACTION_REQUEST_JUMPER_SETTINGS}},
+    {{eWaitingForBootStatus, ACTION_STORE_HARDWARE_IDENTS_REQUEST_BOOT_STATUS},
+     {eWaitingForHardwareIdents, ACTION_NONE},
+     {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
+    {{eFinished, ACTION_STORE_BOOT_STATUS},
+     {eWaitingForBootStatus, ACTION_NONE},
+     {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
+    {{eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}},
+};
+
+cReridOdoDiscoveryObjectBase::cReridOdoDiscoveryObjectBase(const char* name, const char* unitPrefix,
+                                                           bool channelSelector, unsigned retryLimit, bool findNow)
+    : cDiscoveryObjectBase(name, unitPrefix, IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, true),
+      mChannelSelector(channelSelector), mRetryLimit(std::min(retryLimit, MAX_RETRY_LIMIT))
+{
+    SetDefaultNetworkSettings("192.168.1.70", "255.255.255.0", "192.168.1.254");
+    if (findNow)
+    {
+        FindKRBoxIdentification();
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_REPLY_OK:
+    case M_REPLY_FAIL:
+        HandleReply(message);
+        return;
+    default:
+        break;
+    }
+    if (message.mMethod > M_MIDI_CHANNEL && message.mMethod <= P_CHANNEL_SELECTOR_INSTANCE)
+    {
+        HandleParameter(message);
+        return;
+    }
+    cDiscoveryObjectBase::EntrypointMessage(message);
+}
+
+void cReridOdoDiscoveryObjectBase::HandleReply(cTVNetMessage& message)
+{
+    const bool waitingOnIdentification = mState >= eWaitingForUnitType && mState <= eWaitingForBootStatus;
+    if (waitingOnIdentification &&
+        (message.mConnectionId != mIdentificationConnectionId || message.mSource != mIdentificationHandle))
+    {
+        TRACE_ERROR("%s: reply from %d/%d ignored, the identification is %d/%d", GetName(), message.mConnectionId,
+                    message.mSource, mIdentificationConnectionId, mIdentificationHandle);
+        return;
+    }
+    if (message.mMethod == M_REPLY_OK && HasLength(message, MINIMUM_REPLY_LENGTH[mState], "enquiry reply"))
+    {
+        ProcessEvent(eReplyOk, &message);
+    }
+    else
+    {
+        ProcessEvent(eReplyFail, &message);
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::HandleParameter(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method == P_MIXER_CONFIGURATION)
+    {
+        if (!HasLength(message, sMixerConfigurationSettings::MESSAGE_LENGTH + 1, "mixer configuration"))
+        {
+            return;
+        }
+        const bool changed = StoreMixerConfiguration(&message);
+        if (mAwaitingFirstMixerConfiguration)
+        {
+            mAwaitingFirstMixerConfiguration = false;
+            InitialEnquiryComplete();
+        }
+        else
+        {
+            SendNewMixerConfigurationMessage(changed);
+        }
+        return;
+    }
+    if (method == P_INPUT_CONFIGURATION)
+    {
+        if (!HasLength(message, mInputConfiguration.GetTVNetMessageLength(), "input configuration"))
+        {
+            return;
+        }
+        StoreInputStereoConfiguration(&message);
+        if (!mAwaitingFirstMixerConfiguration)
+        {
+            NewInputConfiguration();
+        }
+        return;
+    }
+    if (!HasLength(message, 1, "parameter"))
+    {
+        return;
+    }
+    if (method == P_AUDIO_CORE_CREATED)
+    {
+        if (message.GetDataBufferUBYTE(0) != 0)
+        {
+            CreateAssignmentsAfterAudioCoreCreated();
+        }
+    }
+    else if (method == P_CHANNEL_SELECTOR_INSTANCE)
+    {
+        mChannelSelectorInstance = message.GetDataBufferUBYTE(0);
+    }
+    else
+    {
+        StoreSigGenAssignSettings(message);
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::ActionTick()
+{
+    if (mState == eFinished)
+    {
+        return;
+    }
+    if (mCancelled || (mState == eWaitingToFindAgain && mRetryCount >= mRetryLimit))
+    {
+        TimeOut();
+        return;
+    }
+    if (--mCountdown > 0)
+    {
+        return;
+    }
+    mCountdown = RETRY_COUNTDOWN_TICKS;
+    const bool finding = mState == eFindingIdentification || mState == eWaitingToFindAgain;
+    UBYTE& tries = finding ? mRetryCount : mRequestCount;
+    // Still waiting after the last try: the unit does not answer.
+    if (tries >= mRetryLimit)
+    {
+        TimeOut();
+        return;
+    }
+    ++tries;
+    ProcessEvent(eRetryTimeout, nullptr);
+}
+
+void cReridOdoDiscoveryObjectBase::TimeOut()
+{
+    mState = eFinished;
+    SendConnectionTimeoutMessage();
+}
+
+void cReridOdoDiscoveryObjectBase::ProcessEvent(eEvent event, cTVNetMessage* message)
+{
+    const sFSMCell& cell = FSM[mState][event];
+    if (cell.mNextState != mState)
+    {
+        mRequestCount = 1;
+    }
+    if (event != eRetryTimeout)
+    {
+        // An answer starts the wait for the next one, or the pause before a retry.
+        mCountdown = RETRY_COUNTDOWN_TICKS;
+    }
+    mState = eState(cell.mNextState);
+    PerformAction(cell.mAction, message);
+}
+
+void cReridOdoDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* message)
+{
+    switch (action)
+    {
+    case ACTION_NONE:
+        break;
+    case ACTION_ERROR:
+        TRACE_ERROR("ACTION_ERROR");
+        break;
+    case ACTION_FIND_IDENTIFICATION:
+        FindKRBoxIdentification();
+        break;
+    case ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE:
+        StoreKRBoxId(message);
+        FindUnitType();
+        break;
+    case ACTION_REQUEST_UNIT_TYPE:
+        FindUnitType();
+        break;
+    case ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE:
+        StoreUnitType(message);
+        CheckFirmwareVersion();
+        break;
+    case ACTION_REQUEST_VERSION_STRING:
+        FindVersionString();
+        break;
+    case ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME:
+        StoreVersionString(message);
+        FindUnitName();
+        break;
+    case ACTION_REQUEST_UNIT_NAME:
+        FindUnitName();
+        break;
+    case ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS:
+        StoreUnitName(message);
+        FindNetworkSettings();
+        break;
+    case ACTION_REQUEST_NETWORK_SETTINGS:
+        FindNetworkSettings();
+        break;
+    case ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION:
+        StoreNetworkSettings(message);
+        FindDSPVersion();
+        break;
+    case ACTION_REQUEST_DSP_VERSION:
+        FindDSPVersion();
+        break;
+    case ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS:
+        StoreDSPVersion(message);
+        FindJumperSettings();
+        break;
+    case ACTION_REQUEST_JUMPER_SETTINGS:
+        FindJumperSettings();
+        break;
+    case ACTION_STORE_JUMPER_SETTINGS_REQUEST_HARDWARE_IDENTS:
+        StoreJumperSettings(message);
+        FindHardwareIdents();
+        break;
+    case ACTION_STORE_HARDWARE_IDENTS_REQUEST_BOOT_STATUS:
+        StoreHardwareIdents(message);
+        FindBootStatus();
+        break;
+    case ACTION_REQUEST_BOOT_STATUS:
+        FindBootStatus();
+        break;
+    case ACTION_STORE_BOOT_STATUS:
+        StoreBootStatus(message);
+        if (GetBootStatus() != 0)
+        {
+            SendInitialEnquiryCompleteMessage();
+        }
+        else
+        {
+            QueueLink(IDENTIFICATION_NAME, P_RACK_AUDIO_CORE_CREATED, P_AUDIO_CORE_CREATED, false);
+        }
+        break;
+    default:
+        TRACE_ERROR("Unhandle action in KR identification object, %lu", static_cast<unsigned long>(action));
+        break;
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::CheckFirmwareVersion()
+{
+    if (GetUnitType() < UNIT_TYPE_RX32 || GetUnitType() > UNIT_TYPE_UNKNOWN_RERIDODO)
+    {
+        mState = eFinished;
+        SendUnitTypeInvalidMessage();
+        return;
+    }
+    if (IsFirmwareCompatible())
+    {
+        mVersionCompatible = true;
+        FindVersionString();
+        return;
+    }
+    mState = eFinished;
+    SendVersionMismatchMessage();
+}
+
+bool cReridOdoDiscoveryObjectBase::ReportsHardwareIdents() const
+{
+    if (GetVersionMajor() != HARDWARE_IDENTS_VERSION_MAJOR)
+    {
+        return GetVersionMajor() > HARDWARE_IDENTS_VERSION_MAJOR;
+    }
+    return GetVersionMinor() == HARDWARE_IDENTS_VERSION_MINOR && !HasVersionLetter() &&
+           GetVersionThirdDigit() >= HARDWARE_IDENTS_VERSION_THIRD;
+}
+
+void cReridOdoDiscoveryObjectBase::FindHardwareIdents()
+{
+    if (ReportsHardwareIdents())
+    {
+        SendRequest(M_GET_HARDWARE_IDENTS);
+    }
+    else
+    {
+        ProcessEvent(eRetryTimeout, nullptr);
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::StoreDSPVersion(cTVNetMessage* message)
+{
+    strlcpy(mDSPVersion, message->GetDataBufferString(0), sizeof(mDSPVersion));
+}
+
+void cReridOdoDiscoveryObjectBase::StoreJumperSettings(cTVNetMessage* message)
+{
+    for (int i = 0; i < NUMBER_OF_JUMPERS; ++i)
+    {
+        mJumpers[i] = message->GetDataBufferUBYTE(i);
+    }
+}
+
+void cReridOdoDiscoveryObjectBase::StoreHardwareIdents(cTVNetMessage* message)
+{
+    for (int i = 0; i < NUMBER_OF_HARDWARE_IDENTS; ++i)
+    {
+        mHardwareIdents[i] = message->GetDataBufferUBYTE(i);
+    }
+}
+
+bool cReridOdoDiscoveryObjectBase::StoreMixerConfiguration(cTVNetMessage* message)
+{
+    sMixerConfigurationSettings settings;
+    const UWORD loadingOffset = settings.UnpackTVNetMessage(*message, 0);
+    mLoading = message->GetDataBufferUBYTE(loadingOffset) != 0;
+    if (!settings.IsValid() || settings == mMixerConfiguration)
+    {
+        return false;
+    }
+    mMixerConfiguration = settings;
+    return true;
+}
+
+void cReridOdoDiscoveryObjectBase::StoreInputStereoConfiguration(cTVNetMessage* message)
+{
+    mInputConfiguration.UnpackTVNetMessage(*message, 0);
+}
+
+void cReridOdoDiscoveryObjectBase::StoreSigGenAssignSettings(cTVNetMessage& message)
+{
+    const int index = int(message.mMethod) - P_FIRST_SIG_GEN_ASSIGN;
+    if (index < 0 || index >= NUMBER_OF_SIG_GEN_ASSIGNS)
+    {
+        TRACE_ERROR("Signal generator assign %d out of range", index);
+        return;
+    }
+    mSigGenAssigns[index] = message.GetDataBufferUBYTE(0) != 0;
+}
+
+void cReridOdoDiscoveryObjectBase::SetSigGenAssign(UBYTE index, bool assign)
+{
+    if (index >= NUMBER_OF_SIG_GEN_ASSIGNS)
+    {
+        TRACE_ERROR("Signal generator assign %d out of range", index);
+        return;
+    }
+    mSigGenAssigns[index] = assign;
+    InformParameter(UWORD(P_FIRST_SIG_GEN_ASSIGN + index), assign ? 1 : 0);
+}
+
+void cReridOdoDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
+{
+    if (mChannelSelector)
+    {
+        QueueLink(CHANNEL_SELECTOR_MANAGER_NAME, P_RACK_CHANNEL_SELECTOR_INSTANCE, P_CHANNEL_SELECTOR_INSTANCE, false);
+    }
+    QueueLink(IDENTIFICATION_NAME, P_RACK_INPUT_CONFIGURATION, P_INPUT_CONFIGURATION, false);
+    QueueLink(IDENTIFICATION_NAME, P_RACK_MIXER_CONFIGURATION, P_MIXER_CONFIGURATION, false);
+    for (int k = 0; k < NUMBER_OF_SIG_GEN_ASSIGNS; ++k)
+    {
+        QueueLink(CHANNEL_MAPPER_NAME, UWORD(P_RACK_FIRST_SIG_GEN_ASSIGN + k), UWORD(P_FIRST_SIG_GEN_ASSIGN + k), true);
+    }
+    QueueLink(MIDI_MANAGER_NAME, P_RACK_MIDI_CHANNEL, M_MIDI_CHANNEL, true);
+}
+
+void cReridOdoDiscoveryObjectBase::QueueLink(const char* objectName, UWORD sourceParameter, UWORD destinationParameter,
+                                             bool twoWay)
+{
+    if (!gSystemBuilder)
+    {
+        TRACE_ERROR("No system builder to link \"%s%s\" to \"%s\"", GetUnitPrefix(), objectName, GetName());
+        return;
+    }
+    sParameterLinkingCommand command;
+    std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", GetUnitPrefix(), objectName);
+    strlcpy(command.mDestinationPath, GetName(), sizeof(command.mDestinationPath));
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = destinationParameter;
+    command.mSync = true;
+    gSystemBuilder->AddLinkCommandToList(command, twoWay);
+}
+
+void cReridOdoDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings* settings,
+                                                                    bool loading)
+{
+    if (!settings)
+    {
+        TRACE_ERROR("No mixer configuration to send");
+        return;
+    }
+    mReplyMessage.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    const UWORD loadingOffset = settings->PackTVNetMessage(mReplyMessage, 0);
+    mReplyMessage.SetDataBufferUBYTE(loading ? 1 : 0, loadingOffset);
+    SendToIdentification(mReplyMessage, M_SET_MIXER_CONFIGURATION);
+}
+
+void cReridOdoDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInputConfigurationSettings* settings,
+                                                                    bool flag)
+{
+    if (!settings)
+    {
+        TRACE_ERROR("No input configuration to send");
+        return;
+    }
+    mReplyMessage.SetLength(UWORD(settings->GetTVNetMessageLength() + 1));
+    const UWORD flagOffset = settings->PackTVNetMessage(mReplyMessage, 0);
+    mReplyMessage.SetDataBufferUBYTE(flag ? 1 : 0, flagOffset);
+    SendToIdentification(mReplyMessage, M_SET_INPUT_CONFIGURATION);
+}
+
+void cReridOdoDiscoveryObjectBase::SendSyncFSMessage()
+{
+    cTVNetMessage message(0);
+    SendToIdentification(message, M_SYNC_FILE_SYSTEM);
+}
+
+void cReridOdoDiscoveryObjectBase::LoadVirtualQSnakeDevice(UBYTE slot)
+{
+    cTVNetMessage message(1);
+    message.SetDataBufferUBYTE(slot, 0);
+    SendToIdentification(message, M_LOAD_VIRTUAL_QSNAKE_DEVICE);
+}
+
+UBYTE cReridOdoDiscoveryObjectBase::GetChannelSelectorInstanceNumber() const
+{
+    if (!mChannelSelector)
+    {
+        TRACE_ERROR("Getting instance nummber without asking for a channel selector to be created");
+    }
+    return mChannelSelectorInstance;
+}
+
+bool cReridOdoDiscoveryObjectBase::GetJumperValue(int jumper) const
+{
+    if (jumper < 0 || jumper >= NUMBER_OF_JUMPERS)
+    {
+        TRACE_ERROR("Jumper: %d,  Out of range", jumper);
+        return false;
+    }
+    return mJumpers[jumper] != 0;
+}
+
+bool cReridOdoDiscoveryObjectBase::IsLatticeHardwarePresent() const
+{
+    const UBYTE main = mHardwareIdents[MAIN_BOARD];
+    const UBYTE slave = mHardwareIdents[AUDIO_SLAVE_BOARD];
+    return main == 5 || main == 19 || slave == 5 || slave == 6 || slave == 7 || (slave >= 25 && slave <= 28) ||
+           mHardwareIdents[FX_BOARD] == 4;
+}
+
+UBYTE cReridOdoDiscoveryObjectBase::GetNumberOfInputSockets() const
+{
+    switch (GetUnitType())
+    {
+    case UNIT_TYPE_RX32:
+    case UNIT_TYPE_RXC32:
+        return 32;
+    case UNIT_TYPE_RX48:
+    case UNIT_TYPE_RXC48:
+        return 48;
+    case UNIT_TYPE_RX0:
+        return 0;
+    default:
+        return 64;
+    }
+}
+
+UBYTE cReridOdoDiscoveryObjectBase::GetNumberOfOutputSockets() const
+{
+    switch (GetUnitType())
+    {
+    case UNIT_TYPE_RX32:
+    case UNIT_TYPE_RXC32:
+        return 16;
+    case UNIT_TYPE_RX48:
+    case UNIT_TYPE_RXC48:
+        return 24;
+    case UNIT_TYPE_RX0:
+        return 0;
+    default:
+        return 32;
+    }
+}

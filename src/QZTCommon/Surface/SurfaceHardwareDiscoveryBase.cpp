@@ -1,0 +1,40 @@
+#include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+
+#include "TVNet/Core/Trace.h"
+
+namespace
+{
+// Banks of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
+constexpr int BANKS_PER_MODEL[] = {2, 3, 3, 1, 2, 2};
+constexpr const char* BANK_SWITCHER_NAMES[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                               "Channel Right Bank Switcher"};
+} // namespace
+
+const char* cSurfaceHardwareDiscoveryBase::GetBankSwitcherName(eBank bank) const
+{
+    if (bank < BANK_LEFT || bank > BANK_RIGHT)
+    {
+        TRACE_ERROR("Unknown Bank %d", int(bank));
+        return "";
+    }
+    return BANK_SWITCHER_NAMES[bank];
+}
+
+void cSurfaceHardwareDiscoveryBase::SetUnitType(eUnitType unitType)
+{
+    mUnitType = unitType;
+    if (unitType < UNIT_TYPE_KS1 || unitType > UNIT_TYPE_KC3)
+    {
+        return;
+    }
+    mBanks.clear();
+    for (int bank = 0; bank < BANKS_PER_MODEL[unitType - UNIT_TYPE_KS1]; ++bank)
+    {
+        mBanks.push_back(eBank(bank));
+    }
+}
+
+bool cSurfaceHardwareDiscoveryBase::IsKCSurface() const
+{
+    return mUnitType >= UNIT_TYPE_KC1 && mUnitType <= UNIT_TYPE_KC3;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TVNet/Core/UnitType.h"
+
+#include <vector>
+
+// The surface's fader banks, left to right.
+enum eBank
+{
+    BANK_LEFT = 0,
+    BANK_MIDDLE = 1,
+    BANK_RIGHT = 2,
+};
+
+// A surface's fader banks and strips, by model.
+//
+// Not finished: the bank list holds only which banks the model has; the
+// strips of each bank come with the surface model.
+class cSurfaceHardwareDiscoveryBase
+{
+public:
+    cSurfaceHardwareDiscoveryBase() = default;
+    virtual ~cSurfaceHardwareDiscoveryBase() = default;
+
+    cSurfaceHardwareDiscoveryBase(const cSurfaceHardwareDiscoveryBase&) = delete;
+    cSurfaceHardwareDiscoveryBase& operator=(const cSurfaceHardwareDiscoveryBase&) = delete;
+
+    // Name of the bank's switcher object; empty, with a trace, for no bank.
+    virtual const char* GetBankSwitcherName(eBank bank) const;
+
+    // A surface model takes its bank table; any other value keeps the current one.
+    void SetUnitType(eUnitType unitType);
+    eUnitType GetUnitType() const { return mUnitType; }
+    bool IsKCSurface() const;
+    int GetNumberOfBanks() const { return int(mBanks.size()); }
+
+private:
+    eUnitType mUnitType = UNIT_TYPE_NONE;
+    std::vector<eBank> mBanks;
+};
