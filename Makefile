@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure setup bench clean
+.PHONY: run test build configure setup bench fuzz clean
 
 setup:
 	@tools/setup-debian.sh
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
+	@tools/run-fuzz.sh
+
+# A longer fuzz run: make fuzz FUZZ_SECONDS=3600
+fuzz: setup
+	@tools/run-fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	@build/$(PRESET)/bench/cadenzor-bench

@@ -2,6 +2,7 @@
 
 #include "BenchEcho.h"
 
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 
 cBenchProbe::cBenchProbe() : cNetObject("Bench Probe", 2) {}
@@ -19,7 +20,13 @@ void cBenchProbe::EntrypointMessage(cTVNetMessage& message)
         mFoundHandle = message.GetDataBufferUWORD(0);
         break;
     case cBenchEcho::PING:
-        mPongs.fetch_add(1, std::memory_order_acq_rel);
+        if (mRemaining > 0)
+        {
+            mRoundTrips.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - mSentAt).count());
+            --mRemaining;
+            SendPing();
+        }
         break;
     case cBenchEcho::ONE_WAY:
         mLastBatchCount = message.GetDataBufferULONG(0);
@@ -29,4 +36,25 @@ void cBenchProbe::EntrypointMessage(cTVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+void cBenchProbe::StartRoundTrips(const cTVNetMessage& ping, int count)
+{
+    mPing = ping;
+    mRemaining = count;
+    mRoundTrips.clear();
+    mRoundTrips.reserve(std::size_t(count));
+    mRoundTripsDone = false;
+    SendPing();
+}
+
+void cBenchProbe::SendPing()
+{
+    if (mRemaining == 0)
+    {
+        mRoundTripsDone.store(true, std::memory_order_release);
+        return;
+    }
+    mSentAt = std::chrono::steady_clock::now();
+    SyscallSendMessage(mPing);
 }

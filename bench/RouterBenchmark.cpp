@@ -331,7 +331,6 @@ void PrintLoad()
         std::fclose(file);
     }
 }
-} // namespace
 
 bool RunRouterBenchmark()
 {
@@ -390,6 +389,7 @@ bool RunRouterBenchmark()
     UninitialiseSyscall();
     return complete;
 }
+} // namespace
 
 // No argument runs both benchmarks; --router or --transport runs one.
 int main(int argc, char* argv[])
@@ -412,6 +412,7 @@ int main(int argc, char* argv[])
     }
     else if (transport)
     {
+        PrintLoad();
         complete = RunTransportBenchmark() && complete;
     }
     return complete ? 0 : 1;

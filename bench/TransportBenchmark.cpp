@@ -185,21 +185,20 @@ void ServeSink(int listener)
 
 // ---- Measuring
 
-template <typename tCondition> bool SpinUntil(tCondition condition)
+// The main thread only waits, so it sleeps and leaves the cores to the
+// threads being measured.
+template <typename tCondition> bool WaitUntil(tCondition condition)
 {
     const tClock::time_point deadline = tClock::now() + WAIT_LIMIT;
-    for (unsigned round = 0;; ++round)
+    while (!condition())
     {
-        if (condition())
-        {
-            return true;
-        }
-        if (round % 1024 == 0 && tClock::now() > deadline)
+        if (tClock::now() > deadline)
         {
             return false;
         }
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+    return true;
 }
 
 struct sLatency
@@ -209,23 +208,14 @@ struct sLatency
     double mP99Us = 0.0;
 };
 
-// Times each of the round trips after the warm-up; roundTrip does one.
-template <typename tRoundTrip> sLatency MeasureRoundTrips(tRoundTrip roundTrip)
+// Round trips in microseconds, the warm-up first.
+sLatency Summarise(std::vector<double> times)
 {
-    std::vector<double> times;
-    times.reserve(ROUND_TRIPS);
-    for (int i = 0; i < WARM_UP_ROUND_TRIPS + ROUND_TRIPS; ++i)
+    if (times.size() != std::size_t(WARM_UP_ROUND_TRIPS + ROUND_TRIPS))
     {
-        const tClock::time_point start = tClock::now();
-        if (!roundTrip())
-        {
-            return sLatency{};
-        }
-        if (i >= WARM_UP_ROUND_TRIPS)
-        {
-            times.push_back(std::chrono::duration<double, std::micro>(tClock::now() - start).count());
-        }
+        return sLatency{};
     }
+    times.erase(times.begin(), times.begin() + WARM_UP_ROUND_TRIPS);
     std::sort(times.begin(), times.end());
     return sLatency{true, times[times.size() / 2], times[times.size() * 99 / 100]};
 }
@@ -247,10 +237,10 @@ template <typename tRun> double MeasureRate(tRun run)
     return rates[rates.size() / 2];
 }
 
-cTVNetMessage ParameterMessage(UWORD destination, UWORD source, UWORD method, UWORD value)
+cTVNetMessage ParameterMessage(UWORD destination, UWORD source, UWORD method, UWORD value, UWORD connectionId = 1)
 {
     cTVNetMessage message(VALUE_LENGTH);
-    message.mConnectionId = 1;
+    message.mConnectionId = connectionId;
     message.mDestination = destination;
     message.mSource = source;
     message.mMethod = method;
@@ -278,10 +268,18 @@ sLatency RawRoundTrips(const std::vector<char>& frames)
         return sLatency{};
     }
     char answer[FRAME_SIZE];
-    const sLatency latency = MeasureRoundTrips(
-        [&] { return WriteAll(socket, frames.data(), FRAME_SIZE) && ReadAll(socket, answer, FRAME_SIZE); });
+    std::vector<double> times;
+    for (int i = 0; i < WARM_UP_ROUND_TRIPS + ROUND_TRIPS; ++i)
+    {
+        const tClock::time_point start = tClock::now();
+        if (!WriteAll(socket, frames.data(), FRAME_SIZE) || !ReadAll(socket, answer, FRAME_SIZE))
+        {
+            break;
+        }
+        times.push_back(std::chrono::duration<double, std::micro>(tClock::now() - start).count());
+    }
     ::close(socket);
-    return latency;
+    return Summarise(times);
 }
 
 double RawOneWayRate(const std::vector<char>& frames, std::size_t writeSize)
@@ -315,14 +313,16 @@ double RawOneWayRate(const std::vector<char>& frames, std::size_t writeSize)
 
 sLatency NetworkRoundTrips(cBenchProbe& probe, UWORD echo)
 {
-    const cTVNetMessage ping = ParameterMessage(echo, probe.GetHandle(), cBenchEcho::PING, 0x1234);
-    return MeasureRoundTrips(
-        [&]
-        {
-            const std::uint64_t before = probe.Pongs();
-            SyscallSendMessage(ping);
-            return SpinUntil([&] { return probe.Pongs() > before; });
-        });
+    {
+        cSyscallLocker lock;
+        probe.StartRoundTrips(ParameterMessage(echo, probe.GetHandle(), cBenchEcho::PING, 0x1234),
+                              WARM_UP_ROUND_TRIPS + ROUND_TRIPS);
+    }
+    if (!WaitUntil([&] { return probe.RoundTripsDone(); }))
+    {
+        return sLatency{};
+    }
+    return Summarise(probe.RoundTrips());
 }
 
 double NetworkOneWayRate(cBenchProbe& probe, UWORD echo)
@@ -338,7 +338,7 @@ double NetworkOneWayRate(cBenchProbe& probe, UWORD echo)
                 SyscallSendMessage(message);
             }
             SyscallSendMessage(last);
-            if (!SpinUntil([&] { return probe.BatchesCounted() > before; }))
+            if (!WaitUntil([&] { return probe.BatchesCounted() > before; }))
             {
                 return false;
             }
@@ -363,7 +363,7 @@ UWORD SeekEcho(cBenchProbe& probe)
     seek.SetLength(UWORD(std::strlen(ECHO_PATH) + 1));
     seek.SetDataBufferString(ECHO_PATH, 0);
     SyscallSendMessage(seek);
-    SpinUntil([&] { return probe.FoundHandle() != INVALID_HANDLE; });
+    WaitUntil([&] { return probe.FoundHandle() != INVALID_HANDLE; });
     return probe.FoundHandle();
 }
 

@@ -6,12 +6,14 @@
 #include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/Trace.h"
 #include "TVNet/QT/NetworkConnection.h"
+#include "TVNet/QT/TVNetTCPServer.h"
 
 #include <QApplication>
 #include <memory>
 
-// For now the editor brings the message system up, runs until it is told to
-// stop, and takes the message system down again.
+// For now the editor brings the object network up (message system, heartbeat
+// and the server on port 51321), runs until it is told to stop, and takes it
+// down again in reverse order.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -23,11 +25,15 @@ int main(int argc, char* argv[])
 
     cNetworkConnection::AllowInstanceOf(true);
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
+    cNetworkConnection::Instance()->InitialiseLostComms();
 
-    auto dispatcher = std::make_unique<cSyscallThread>();
+    std::unique_ptr<cSyscallThread> dispatcher;
+    std::unique_ptr<cTVNetTCPServer> server;
     std::unique_ptr<cActionTickDriver> tickDriver;
     {
         cSyscallLocker lock;
+        dispatcher = std::make_unique<cSyscallThread>();
+        server = std::make_unique<cTVNetTCPServer>(nullptr);
         tickDriver = std::make_unique<cActionTickDriver>(nullptr);
     }
     dispatcher->StartSyscall();
@@ -40,8 +46,10 @@ int main(int argc, char* argv[])
 
     TRACE_NOTIFICATION("Message system stopping");
     tickDriver.reset();
+    server.reset();
     dispatcher->QuitSyscallAndWait();
     dispatcher.reset();
+    cNetworkConnection::Instance()->UninitialiseLostComms();
     cNetworkConnection::DeleteInstance();
     cNetworkConnection::AllowInstanceOf(false);
     UninitialiseSyscall();

@@ -1,9 +1,10 @@
 #include <QProcess>
+#include <QTcpSocket>
 #include <QtTest>
 #include <csignal>
 
-// The editor brings the message system up and takes it down in order when the
-// system asks it to stop.
+// The editor brings the object network up, listening on its port, and takes it
+// down in order when the system asks it to stop.
 class tst_EditorStartStop : public QObject
 {
     Q_OBJECT
@@ -29,9 +30,16 @@ void tst_EditorStartStop::signalStopsTheEditorCleanly()
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += editor.readAll()).contains("Message system started"), 20000);
 
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), 51321);
+    QVERIFY(probe.waitForConnected(10000));
+    probe.abort();
+
+    QVERIFY2(editor.state() == QProcess::Running, (output += editor.readAll()).constData());
     ::kill(pid_t(editor.processId()), signalNumber);
-    QVERIFY(editor.waitForFinished(20000));
+    const bool finished = editor.waitForFinished(40000);
     output += editor.readAll();
+    QVERIFY2(finished, output.constData());
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
     QCOMPARE(output.count("Notification: Message system stopping"), 1);

@@ -1,5 +1,6 @@
 #include "TVNet/QT/NetworkConnectionCounter.h"
 
+#include "TVNet/Core/DiscoveryObjectBase.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -7,18 +8,17 @@
 
 #include <cstdio>
 
-cNetworkConnectionCounter::cNetworkConnectionCounter(const char* unitPrefix, const char* identificationName,
-                                                     const char* name, QObject* parent)
+cNetworkConnectionCounter::cNetworkConnectionCounter(cDiscoveryObjectBase* discovery, const char* name, QObject* parent)
     : QObject(parent), cNetObject(name, 1)
 {
-    if (!gSystemBuilder)
+    if (!discovery || !gSystemBuilder)
     {
-        TRACE_ERROR("No system builder to link \"%s\"", GetName());
+        TRACE_ERROR("No %s to link \"%s\"", discovery ? "system builder" : "discovery object", GetName());
         return;
     }
     sParameterLinkingCommand command;
-    std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", unitPrefix ? unitPrefix : "",
-                  identificationName ? identificationName : "");
+    std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", discovery->GetUnitPrefix(),
+                  discovery->GetIdentificationName());
     command.mSourceParam = UNIT_CONNECTIONS_PARAMETER;
     strlcpy(command.mDestinationPath, GetName(), sizeof(command.mDestinationPath));
     command.mDestParam = NUMBER_OF_CONNECTIONS_PARAMETER;

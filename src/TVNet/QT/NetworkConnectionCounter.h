@@ -2,6 +2,8 @@
 
 #include "TVNet/Core/NetObject.h"
 
+class cDiscoveryObjectBase;
+
 #include <QObject>
 
 // The user interface's view of how many object-network connections a unit
@@ -16,11 +18,9 @@ public:
     // The identification object's parameter 1.
     static constexpr UWORD UNIT_CONNECTIONS_PARAMETER = PARAMETER_BASE + 1;
 
-    // unitPrefix is the unit's host name and "/" (empty for this process);
-    // identificationName the unit's identification object. Call under the
-    // dispatcher lock.
-    cNetworkConnectionCounter(const char* unitPrefix, const char* identificationName, const char* name,
-                              QObject* parent = nullptr);
+    // Counts for the unit the discovery object stands for, through its host
+    // prefix and identification object. Call under the dispatcher lock.
+    cNetworkConnectionCounter(cDiscoveryObjectBase* discovery, const char* name, QObject* parent = nullptr);
     ~cNetworkConnectionCounter() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;

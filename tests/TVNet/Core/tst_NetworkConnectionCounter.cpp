@@ -1,5 +1,7 @@
+#include "TVNet/Core/DiscoveryObjectBase.h"
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/QT/NetworkConnectionCounter.h"
 
 #include "RouterFixture.h"
@@ -41,6 +43,22 @@ public:
 
     UBYTE mConnections = 2;
 };
+
+// Only its unit prefix and identification name matter to the counter.
+class cFakeDiscovery : public cDiscoveryObjectBase
+{
+public:
+    explicit cFakeDiscovery(const char* unitPrefix)
+        : cDiscoveryObjectBase("Surface Discovery Object", unitPrefix, "Surface Identification", 0, false)
+    {
+    }
+    ~cFakeDiscovery() override { Unregister(); }
+
+    void SendChangeBusyMessageMessage(char*) override {}
+    void SendUnitTypeInvalidMessage() override {}
+    void SendConnectionTimeoutMessage() override {}
+    void SendVersionMismatchMessage() override {}
+};
 } // namespace
 
 class tst_NetworkConnectionCounter : public QObject
@@ -49,13 +67,19 @@ class tst_NetworkConnectionCounter : public QObject
 private slots:
     void init();
     void cleanup();
+    void linkCommandNamesTheDiscoveredUnit_data();
+    void linkCommandNamesTheDiscoveredUnit();
+    void withoutDiscoveryObjectNothingIsLinked();
     void linksToTheIdentificationAndFetchesTheCount();
     void everyValueIsSignalledEvenWhenUnchanged();
     void otherMethodsSignalNothing();
 
 private:
+    void CreateCounter(const char* unitPrefix);
+
     QScopedPointer<cRouterFixture> mRouter;
     QScopedPointer<cFakeIdentification> mIdentification;
+    QScopedPointer<cFakeDiscovery> mDiscovery;
     QScopedPointer<cNetworkConnectionCounter> mCounter;
 };
 
@@ -63,18 +87,59 @@ void tst_NetworkConnectionCounter::init()
 {
     mRouter.reset(new cRouterFixture(true));
     mIdentification.reset(new cFakeIdentification);
-    mCounter.reset(new cNetworkConnectionCounter("", "Surface Identification", "Surface Connection Counter"));
 }
 
 void tst_NetworkConnectionCounter::cleanup()
 {
     mCounter.reset();
+    mDiscovery.reset();
     mIdentification.reset();
     mRouter.reset();
 }
 
+void tst_NetworkConnectionCounter::CreateCounter(const char* unitPrefix)
+{
+    mDiscovery.reset(new cFakeDiscovery(unitPrefix));
+    mCounter.reset(new cNetworkConnectionCounter(mDiscovery.data(), "Surface Connection Counter"));
+}
+
+void tst_NetworkConnectionCounter::linkCommandNamesTheDiscoveredUnit_data()
+{
+    QTest::addColumn<QString>("unitPrefix");
+    QTest::addColumn<QString>("sourcePath");
+    QTest::newRow("this process") << ""
+                                  << "Surface Identification";
+    QTest::newRow("remote surface") << "127.0.0.1"
+                                    << "127.0.0.1/Surface Identification";
+}
+
+void tst_NetworkConnectionCounter::linkCommandNamesTheDiscoveredUnit()
+{
+    QFETCH(QString, unitPrefix);
+    QFETCH(QString, sourcePath);
+    CreateCounter(qPrintable(unitPrefix));
+    const sParameterLinkingCommand command = gSystemBuilder->GetHead();
+    QCOMPARE(QString(command.mSourcePath), sourcePath);
+    QCOMPARE(command.mSourceParam, UWORD(0x1001));
+    QCOMPARE(QString(command.mDestinationPath), QString("Surface Connection Counter"));
+    QCOMPARE(command.mDestParam, UWORD(0x1000));
+    QVERIFY(command.mSync);
+    QVERIFY(!command.mDataGram);
+    QVERIFY(!command.mRemove);
+    QVERIFY(!command.mBidirect);
+}
+
+void tst_NetworkConnectionCounter::withoutDiscoveryObjectNothingIsLinked()
+{
+    cTraceCapture traces;
+    mCounter.reset(new cNetworkConnectionCounter(nullptr, "Surface Connection Counter"));
+    QCOMPARE(gSystemBuilder->GetRequested(), ULONG(0));
+    QCOMPARE(traces.CountErrors("No discovery object to link \"Surface Connection Counter\""), 1);
+}
+
 void tst_NetworkConnectionCounter::linksToTheIdentificationAndFetchesTheCount()
 {
+    CreateCounter("");
     QSignalSpy spy(mCounter.data(), &cNetworkConnectionCounter::NumberOfConnectionsChanged);
     mRouter->DeliverPending();
     QCOMPARE(mIdentification->GetNumberOfInformListItems(cNetworkConnectionCounter::UNIT_CONNECTIONS_PARAMETER),
@@ -86,6 +151,7 @@ void tst_NetworkConnectionCounter::linksToTheIdentificationAndFetchesTheCount()
 
 void tst_NetworkConnectionCounter::everyValueIsSignalledEvenWhenUnchanged()
 {
+    CreateCounter("");
     mRouter->DeliverPending();
     QSignalSpy spy(mCounter.data(), &cNetworkConnectionCounter::NumberOfConnectionsChanged);
     mIdentification->Publish(3);
@@ -98,6 +164,7 @@ void tst_NetworkConnectionCounter::everyValueIsSignalledEvenWhenUnchanged()
 
 void tst_NetworkConnectionCounter::otherMethodsSignalNothing()
 {
+    CreateCounter("");
     mRouter->DeliverPending();
     cTraceCapture traces;
     QSignalSpy spy(mCounter.data(), &cNetworkConnectionCounter::NumberOfConnectionsChanged);

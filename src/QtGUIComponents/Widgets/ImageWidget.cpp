@@ -1,0 +1,31 @@
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+
+#include <QPainter>
+
+cImageWidget::cImageWidget(QWidget* parent) : QWidget(parent) {}
+
+void cImageWidget::SetImage(const QImage& Image, eScaleMode ScaleMode)
+{
+    mImage = Image;
+    mScaleMode = ScaleMode;
+    // At natural size the picture must never be cut off.
+    setMinimumSize(mScaleMode == NATURAL_SIZE ? mImage.size() : QSize(0, 0));
+    update();
+}
+
+void cImageWidget::paintEvent(QPaintEvent*)
+{
+    if (mImage.isNull())
+    {
+        return;
+    }
+    QPainter painter(this);
+    if (mScaleMode == STRETCH)
+    {
+        painter.drawImage(rect(), mImage);
+    }
+    else
+    {
+        painter.drawImage(QPoint(0, 0), mImage);
+    }
+}

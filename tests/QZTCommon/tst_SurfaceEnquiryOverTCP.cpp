@@ -1,0 +1,155 @@
+#include "QZTCommon/ApplicationSurfaceInterface.h"
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
+#include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/QT/NetworkConnection.h"
+#include "TVNet/QT/NetworkConnectionCounter.h"
+
+#include "RouterFixture.h"
+#include "TraceCapture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// The editor's surface enquiry against a surface in a process of its own
+// (SurfaceIdentificationPeer), in this test's network namespace. Only the
+// peer runs the object-network server: two servers cannot both bind 51321.
+namespace
+{
+constexpr int WAIT_MS = 15000;
+
+class cRecordingApplication : public cApplicationSurfaceInterface
+{
+public:
+    void SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*) override { ++mOtherReports; }
+    void SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase*) override { ++mOtherReports; }
+    void SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase*) override { ++mOtherReports; }
+    void SurfaceInitialEnquiryComplete() override { ++mComplete; }
+    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
+    void SurfacePAFLNumberChanged(UBYTE) override {}
+
+    int mComplete = 0;
+    int mOtherReports = 0;
+};
+} // namespace
+
+class tst_SurfaceEnquiryOverTCP : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void enquiryCompletesAndCounterReportsOneConnection();
+
+private:
+    // Runs the engine as its tick and dispatcher would, every 20 ms, until
+    // the condition holds or the wait is over.
+    bool RunUntil(const std::function<bool()>& condition, int waitMs = WAIT_MS);
+
+    std::unique_ptr<cTraceCapture> mTraces;
+    std::unique_ptr<cRouterFixture> mRouter;
+    // Its QProcess kills the peer when it goes, also after a failed init().
+    std::unique_ptr<QProcess> mPeer;
+    std::unique_ptr<cNetworkConnectionCounter> mCounter;
+    cRecordingApplication mApplication;
+};
+
+void tst_SurfaceEnquiryOverTCP::init()
+{
+    mTraces = std::make_unique<cTraceCapture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
+    QVERIFY(cNetworkConnection::Instance());
+    cNetworkConnection::Instance()->InitialiseLostComms();
+
+    mPeer = std::make_unique<QProcess>();
+    mPeer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mPeer->start(QCoreApplication::applicationDirPath() + "/SurfaceIdentificationPeer", QStringList());
+    QVERIFY2(mPeer->waitForStarted(WAIT_MS), qPrintable(mPeer->errorString()));
+    QByteArray said;
+    QElapsedTimer timer;
+    timer.start();
+    while (!said.contains("ready\n") && mPeer->state() == QProcess::Running && !timer.hasExpired(WAIT_MS))
+    {
+        mPeer->waitForReadyRead(100);
+        said += mPeer->readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("ready\n"), "the peer did not start its server");
+}
+
+void tst_SurfaceEnquiryOverTCP::cleanup()
+{
+    mCounter.reset();
+    cSurfaceDiscovery::DeleteInstance();
+    if (mPeer && mPeer->state() != QProcess::NotRunning)
+    {
+        mPeer->kill();
+        mPeer->waitForFinished(WAIT_MS);
+    }
+    mPeer.reset();
+    if (cNetworkConnection* network = cNetworkConnection::Instance())
+    {
+        network->UninitialiseLostComms();
+    }
+    cNetworkConnection::DeleteInstance();
+    mRouter.reset();
+    mTraces.reset();
+}
+
+bool tst_SurfaceEnquiryOverTCP::RunUntil(const std::function<bool()>& condition, int waitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(waitMs))
+    {
+        cTVNetMessage tick(0);
+        tick.mConnectionId = LOCAL_CONNECTION_ID;
+        tick.mDestination = REGISTRY_HANDLE;
+        tick.mSource = 0xFFFF;
+        tick.mMethod = M_REG_TICK;
+        SyscallSendMessage(tick);
+        mRouter->DeliverPending();
+        if (condition())
+        {
+            return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
+{
+    cSurfaceDiscovery::Instance()->Connect("127.0.0.1", &mApplication);
+    cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    QVERIFY(surface);
+    QCOMPARE(QByteArray(surface->GetUnitPrefix()), QByteArray("127.0.0.1/"));
+
+    QVERIFY(RunUntil([this] { return mApplication.mComplete + mApplication.mOtherReports > 0; }));
+    QCOMPARE(mApplication.mComplete, 1);
+    QCOMPARE(mApplication.mOtherReports, 0);
+    QCOMPARE(surface->GetUnitType(), UNIT_TYPE_KS1);
+    QCOMPARE(QByteArray(surface->GetVersionString()), QByteArray(FIRMWARE_VERSION_TEXT));
+    QCOMPARE(QByteArray(surface->GetUnitName()), QByteArray("QZT Editor"));
+    QCOMPARE(surface->GetBootStatus(), ULONG(16));
+    QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+
+    // The count comes from the peer's identification, sent on the peer's ticks.
+    mCounter = std::make_unique<cNetworkConnectionCounter>(surface, "Surface Connection Counter");
+    QSignalSpy reports(mCounter.get(), &cNetworkConnectionCounter::NumberOfConnectionsChanged);
+    QVERIFY(RunUntil([&reports] { return !reports.isEmpty() && reports.last().at(0).value<UBYTE>() == 1; }));
+    QCOMPARE(mCounter->GetNumberOfConnections(), UBYTE(1));
+
+    // A finished enquiry reports nothing more.
+    QVERIFY(!RunUntil([this] { return mApplication.mComplete + mApplication.mOtherReports > 1; }, 1000));
+    QCOMPARE(mTraces->Errors(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_SurfaceEnquiryOverTCP)
+#include "tst_SurfaceEnquiryOverTCP.moc"

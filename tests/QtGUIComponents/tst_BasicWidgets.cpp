@@ -1,0 +1,125 @@
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QtTest>
+
+class tst_BasicWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void designScreenIsNotScaled();
+    void momentarySwitchShowsItsOnLabelWhileHeld();
+    void releaseWithoutPressIsNoClick();
+    void switchKeepsAtLeastOneState();
+    void naturalSizeImageSetsTheMinimumSize_data();
+    void naturalSizeImageSetsTheMinimumSize();
+    void textDisplayNeverReadsRichText();
+    void panelDrawsOnlyItsStyle_data();
+    void panelDrawsOnlyItsStyle();
+};
+
+void tst_BasicWidgets::designScreenIsNotScaled()
+{
+    QCOMPARE(cScreenScaling::GetScalingFactor(), 1.0);
+}
+
+void tst_BasicWidgets::momentarySwitchShowsItsOnLabelWhileHeld()
+{
+    cSwitchWidget button;
+    button.resize(80, 30);
+    button.SetNumberOfStates(2);
+    button.SetLabelText(QStringLiteral("Talk"));
+    QSignalSpy pressed(&button, &cSwitchWidget::Pressed);
+    QSignalSpy released(&button, &cSwitchWidget::Released);
+
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(button.GetState(), 1);
+    button.SetLabelText(QStringLiteral("Talking"));
+    QCOMPARE(button.GetLabelText(), QStringLiteral("Talking"));
+
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(button.GetState(), 0);
+    QCOMPARE(button.GetLabelText(), QStringLiteral("Talk"));
+}
+
+void tst_BasicWidgets::releaseWithoutPressIsNoClick()
+{
+    cSwitchWidget button;
+    QSignalSpy released(&button, &cSwitchWidget::Released);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QCOMPARE(released.count(), 0);
+}
+
+void tst_BasicWidgets::switchKeepsAtLeastOneState()
+{
+    cSwitchWidget button;
+    button.SetNumberOfStates(3);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(button.GetState(), 1);
+    button.SetNumberOfStates(0);
+    QCOMPARE(button.GetNumberOfStates(), static_cast<unsigned short>(1));
+    QCOMPARE(button.GetState(), 0);
+    button.SetLabelText(QStringLiteral("Only"));
+    QCOMPARE(button.GetLabelText(), QStringLiteral("Only"));
+}
+
+void tst_BasicWidgets::naturalSizeImageSetsTheMinimumSize_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("minimumSize");
+    QTest::newRow("natural size") << int(cImageWidget::NATURAL_SIZE) << QSize(40, 20);
+    QTest::newRow("stretched") << int(cImageWidget::STRETCH) << QSize(0, 0);
+}
+
+void tst_BasicWidgets::naturalSizeImageSetsTheMinimumSize()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, minimumSize);
+    cImageWidget image;
+    image.SetImage(QImage(40, 20, QImage::Format_ARGB32), cImageWidget::NATURAL_SIZE);
+    image.SetImage(QImage(40, 20, QImage::Format_ARGB32), cImageWidget::eScaleMode(mode));
+    QCOMPARE(image.minimumSize(), minimumSize);
+}
+
+// Names users type must show as typed, tags and all.
+void tst_BasicWidgets::textDisplayNeverReadsRichText()
+{
+    sFontStyle style;
+    style.mColour = Qt::yellow;
+    cTextDisplay display(QStringLiteral("<b>Vox</b>"), style);
+    QCOMPARE(display.textFormat(), Qt::PlainText);
+    QCOMPARE(display.GetText(), QStringLiteral("<b>Vox</b>"));
+    QCOMPARE(display.palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    display.SetText(QStringLiteral("Kick"));
+    QCOMPARE(display.GetText(), QStringLiteral("Kick"));
+}
+
+void tst_BasicWidgets::panelDrawsOnlyItsStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("grey blue") << QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER") << true;
+    QTest::newRow("transparent") << QStringLiteral("TRANSPARENT") << false;
+}
+
+void tst_BasicWidgets::panelDrawsOnlyItsStyle()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, opaque);
+    cStyledPanel panel;
+    panel.resize(20, 20);
+    panel.SetStyle(style, true);
+    QImage picture(20, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    panel.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(qAlpha(picture.pixel(10, 10)) == 255, opaque);
+}
+
+QTEST_MAIN(tst_BasicWidgets)
+#include "tst_BasicWidgets.moc"
