@@ -126,26 +126,36 @@ void cConnectionThreadWorkerBase::InitUDPConnection(cUDPConnection* connection)
 
 void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
 {
-    QMutexLocker lock(&mTCPConnectionMutex);
-    if (mTCPConnection)
+    // Taken out of the field first: the BYE may report a socket error at once,
+    // and the error handler takes the same mutex.
+    cTCPConnection* connection = nullptr;
     {
-        mTCPConnection->TCPDisconnect(lostComms);
-        delete mTCPConnection;
+        QMutexLocker lock(&mTCPConnectionMutex);
+        connection = mTCPConnection;
         mTCPConnection = nullptr;
+    }
+    if (connection)
+    {
+        connection->TCPDisconnect(lostComms);
+        delete connection;
     }
 }
 
 void cConnectionThreadWorkerBase::DestroyUDPConnection(bool lostComms)
 {
-    QMutexLocker lock(&mUDPConnectionMutex);
-    if (mUDPConnection)
+    cUDPConnection* connection = nullptr;
     {
-        if (!mUDPConnection->IsDisconnecting())
-        {
-            mUDPConnection->UDPDisconnect(lostComms);
-        }
-        delete mUDPConnection;
+        QMutexLocker lock(&mUDPConnectionMutex);
+        connection = mUDPConnection;
         mUDPConnection = nullptr;
+    }
+    if (connection)
+    {
+        if (!connection->IsDisconnecting())
+        {
+            connection->UDPDisconnect(lostComms);
+        }
+        delete connection;
     }
 }
 

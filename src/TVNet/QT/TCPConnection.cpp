@@ -88,6 +88,12 @@ void cTCPConnection::Transmit()
         }
         delete[] frame.first;
     }
+    // The socket would otherwise hold the batch until its write notifier comes
+    // round in the next pass of the event loop.
+    if (!failed)
+    {
+        mSocket.flush();
+    }
     UnlockTransmitQueue();
     if (failed)
     {
