@@ -17,8 +17,8 @@ run: build
 	@build/$(PRESET)/src/cadenzor
 
 test: build
-	@ctest --preset $(PRESET) -j $(JOBS)
 	@tools/run-fuzz.sh
+	@ctest --preset $(PRESET) -j $(JOBS)
 
 # A longer fuzz run: make fuzz FUZZ_SECONDS=3600
 fuzz: setup

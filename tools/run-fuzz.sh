@@ -27,10 +27,12 @@ fi
 cmake --build "$BUILD" --target fuzz_FrameReceiver -j "${JOBS:-$(nproc)}"
 
 mkdir -p "$CORPUS"
-echo "Fuzzing the frame receiver for $SECONDS_TO_RUN s"
+LOG="$BUILD/fuzz_FrameReceiver.log"
+echo "Fuzzing the frame receiver for $SECONDS_TO_RUN s (log: $LOG)"
 # -close_fd_mask=1 keeps the error traces of malformed frames off the terminal.
 if ! "$BUILD/fuzz/fuzz_FrameReceiver" -max_total_time="$SECONDS_TO_RUN" -close_fd_mask=1 -print_final_stats=1 \
-  -artifact_prefix="$BUILD/" "$CORPUS"; then
+  -artifact_prefix="$BUILD/" "$CORPUS" >"$LOG" 2>&1; then
+  tail -n 40 "$LOG"
   echo "FAIL: fuzz_FrameReceiver found a fault; the input is in $BUILD/ (crash-*, leak-*, timeout-*)"
   exit 1
 fi
