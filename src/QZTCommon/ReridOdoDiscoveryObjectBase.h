@@ -29,19 +29,9 @@ public:
         eFinished = 10
     };
 
+    // Follows the common actions.
     enum eAction : ULONG
     {
-        ACTION_NONE = 0,
-        ACTION_ERROR = 1,
-        ACTION_FIND_IDENTIFICATION = 2,
-        ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE = 3,
-        ACTION_REQUEST_UNIT_TYPE = 4,
-        ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE = 5,
-        ACTION_REQUEST_VERSION_STRING = 6,
-        ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME = 7,
-        ACTION_REQUEST_UNIT_NAME = 8,
-        ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS = 9,
-        ACTION_REQUEST_NETWORK_SETTINGS = 10,
         ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION = 11,
         ACTION_REQUEST_DSP_VERSION = 12,
         ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS = 13,
@@ -52,13 +42,7 @@ public:
         ACTION_STORE_BOOT_STATUS = 19
     };
 
-    struct sFSMCell
-    {
-        ULONG mNextState;
-        ULONG mAction;
-    };
     static constexpr int NUMBER_OF_STATES = 11;
-    static constexpr int NUMBER_OF_EVENTS = 3;
     static const sFSMCell FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS];
 
     // Requests of the rack's identification, beyond those of every unit.

@@ -154,21 +154,11 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cTVNetMessage& message)
 void cSurfaceDiscoveryObjectBase::HandleReply(cTVNetMessage& message)
 {
     const bool waitingOnIdentification = mState >= eWaitingForUnitType && mState <= eWaitingForBootStatus;
-    if (waitingOnIdentification &&
-        (message.mConnectionId != mIdentificationConnectionId || message.mSource != mIdentificationHandle))
+    if (waitingOnIdentification && !IsFromIdentification(message))
     {
-        TRACE_ERROR("%s: reply from %d/%d ignored, the identification is %d/%d", GetName(), message.mConnectionId,
-                    message.mSource, mIdentificationConnectionId, mIdentificationHandle);
         return;
     }
-    if (message.mMethod == M_REPLY_OK && HasLength(message, MINIMUM_REPLY_LENGTH[mState], "enquiry reply"))
-    {
-        ProcessEvent(eReplyOk, &message);
-    }
-    else
-    {
-        ProcessEvent(eReplyFail, &message);
-    }
+    ProcessEvent(ReplyEvent(message, MINIMUM_REPLY_LENGTH[mState]), &message);
 }
 
 void cSurfaceDiscoveryObjectBase::ActionTick()
@@ -228,43 +218,15 @@ void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, cTVNetMessage* mess
 
 void cSurfaceDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* message)
 {
+    if (PerformCommonAction(action, message))
+    {
+        return;
+    }
     switch (action)
     {
-    case ACTION_NONE:
-        break;
-    case ACTION_ERROR:
-        TRACE_ERROR("ACTION_ERROR");
-        break;
-    case ACTION_FIND_IDENTIFICATION:
-        FindKRBoxIdentification();
-        break;
-    case ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE:
-        StoreKRBoxId(message);
-        FindUnitType();
-        break;
-    case ACTION_REQUEST_UNIT_TYPE:
-        FindUnitType();
-        break;
     case ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE:
         StoreUnitType(message);
         CheckFirmwareVersion();
-        break;
-    case ACTION_REQUEST_VERSION_STRING:
-        FindVersionString();
-        break;
-    case ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME:
-        StoreVersionString(message);
-        FindUnitName();
-        break;
-    case ACTION_REQUEST_UNIT_NAME:
-        FindUnitName();
-        break;
-    case ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS:
-        StoreUnitName(message);
-        FindNetworkSettings();
-        break;
-    case ACTION_REQUEST_NETWORK_SETTINGS:
-        FindNetworkSettings();
         break;
     case ACTION_STORE_NETWORK_SETTINGS_REQUEST_PROCESSING_BOARD_VERSION:
         StoreNetworkSettings(message);

@@ -37,19 +37,9 @@ public:
         eFinished = 16
     };
 
+    // Follows the common actions.
     enum eAction : ULONG
     {
-        ACTION_NONE = 0,
-        ACTION_ERROR = 1,
-        ACTION_FIND_IDENTIFICATION = 2,
-        ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE = 3,
-        ACTION_REQUEST_UNIT_TYPE = 4,
-        ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE = 5,
-        ACTION_REQUEST_VERSION_STRING = 6,
-        ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME = 7,
-        ACTION_REQUEST_UNIT_NAME = 8,
-        ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS = 9,
-        ACTION_REQUEST_NETWORK_SETTINGS = 10,
         ACTION_STORE_NETWORK_SETTINGS_REQUEST_PROCESSING_BOARD_VERSION = 11,
         ACTION_REQUEST_PROCESSING_BOARD_VERSION = 12,
         ACTION_STORE_PROCESSING_BOARD_VERSION_REQUEST_DIGITAL_AUDIO_BOARD_VERSION = 13,
@@ -73,13 +63,7 @@ public:
         ACTION_STORE_BOOT_STATUS = 31
     };
 
-    struct sFSMCell
-    {
-        ULONG mNextState;
-        ULONG mAction;
-    };
     static constexpr int NUMBER_OF_STATES = 17;
-    static constexpr int NUMBER_OF_EVENTS = 3;
     static const sFSMCell FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS];
 
     // Requests of the surface's identification, beyond those of every unit.

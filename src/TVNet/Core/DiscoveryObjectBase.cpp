@@ -103,6 +103,68 @@ void cDiscoveryObjectBase::FindKRBoxIdentification()
     FindObject(path);
 }
 
+bool cDiscoveryObjectBase::PerformCommonAction(ULONG action, cTVNetMessage* message)
+{
+    switch (action)
+    {
+    case ACTION_NONE:
+        break;
+    case ACTION_ERROR:
+        TRACE_ERROR("ACTION_ERROR");
+        break;
+    case ACTION_FIND_IDENTIFICATION:
+        FindKRBoxIdentification();
+        break;
+    case ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE:
+        StoreKRBoxId(message);
+        FindUnitType();
+        break;
+    case ACTION_REQUEST_UNIT_TYPE:
+        FindUnitType();
+        break;
+    case ACTION_REQUEST_VERSION_STRING:
+        FindVersionString();
+        break;
+    case ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME:
+        StoreVersionString(message);
+        FindUnitName();
+        break;
+    case ACTION_REQUEST_UNIT_NAME:
+        FindUnitName();
+        break;
+    case ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS:
+        StoreUnitName(message);
+        FindNetworkSettings();
+        break;
+    case ACTION_REQUEST_NETWORK_SETTINGS:
+        FindNetworkSettings();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool cDiscoveryObjectBase::IsFromIdentification(const cTVNetMessage& message) const
+{
+    if (message.mConnectionId == mIdentificationConnectionId && message.mSource == mIdentificationHandle)
+    {
+        return true;
+    }
+    TRACE_ERROR("%s: reply from %d/%d ignored, the identification is %d/%d", GetName(), message.mConnectionId,
+                message.mSource, mIdentificationConnectionId, mIdentificationHandle);
+    return false;
+}
+
+cDiscoveryObjectBase::eEvent cDiscoveryObjectBase::ReplyEvent(const cTVNetMessage& message, UWORD minimumLength)
+{
+    if (message.mMethod == M_REPLY_OK && HasLength(message, minimumLength, "enquiry reply"))
+    {
+        return eReplyOk;
+    }
+    return eReplyFail;
+}
+
 void cDiscoveryObjectBase::SendRequest(UWORD method)
 {
     mReplyMessage.SetLength(0);

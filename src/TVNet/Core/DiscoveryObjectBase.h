@@ -17,6 +17,32 @@ public:
         eReplyFail = 1,
         eRetryTimeout = 2
     };
+    static constexpr int NUMBER_OF_EVENTS = 3;
+
+    // One cell of an enquiry table: the state to go to and the action to take.
+    struct sFSMCell
+    {
+        ULONG mNextState;
+        ULONG mAction;
+    };
+
+    // The actions of the enquiry every unit starts with; each kind numbers its
+    // own actions from 11 on. The firmware check is the kind's, as only the
+    // kind knows its unit types.
+    enum eCommonAction : ULONG
+    {
+        ACTION_NONE = 0,
+        ACTION_ERROR = 1,
+        ACTION_FIND_IDENTIFICATION = 2,
+        ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE = 3,
+        ACTION_REQUEST_UNIT_TYPE = 4,
+        ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE = 5,
+        ACTION_REQUEST_VERSION_STRING = 6,
+        ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME = 7,
+        ACTION_REQUEST_UNIT_NAME = 8,
+        ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS = 9,
+        ACTION_REQUEST_NETWORK_SETTINGS = 10
+    };
 
     // Requests to the identification object.
     enum eIdentificationMethod : UWORD
@@ -91,6 +117,13 @@ public:
     bool IsFirmwareCompatible() const;
 
 protected:
+    // Takes one of the common actions; false for an action of the kind's own.
+    bool PerformCommonAction(ULONG action, cTVNetMessage* message);
+    // A reply from any object but the identification is traced and dropped.
+    bool IsFromIdentification(const cTVNetMessage& message) const;
+    // A refusal, or an answer shorter than the request's, counts as a failure.
+    static eEvent ReplyEvent(const cTVNetMessage& message, UWORD minimumLength);
+
     void FindObject(const char* path);
     void FindKRBoxIdentification();
     void FindUnitType() { SendRequest(M_GET_UNIT_TYPE); }
