@@ -5,6 +5,7 @@
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/SurfaceIdentificationParent.h"
+#include "RecordingSurfaceParent.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -47,22 +48,6 @@ public:
     void SurfacePAFLNumberChanged(UBYTE number) override { mReports.mPAFLNumbers.append(number); }
 
     sReports mReports;
-};
-
-class cRecordingParent : public cSurfaceIdentificationParent
-{
-public:
-    void ShutDownRequested(bool restart) override { mShutDowns.append(restart); }
-    void ReridodoConnectionCancelRequested() override { ++mCancels; }
-    void SetSurfaceLock(bool locked) override { mLocks.append(locked); }
-    cQSnakeDeviceManager* GetSurfaceQSnakeDeviceManager() override { return &mDeviceManager; }
-    void RearmTouchScreenWatch() override { ++mRearms; }
-
-    QVector<bool> mShutDowns;
-    int mCancels = 0;
-    QVector<bool> mLocks;
-    cQSnakeDeviceManager mDeviceManager{nullptr, true, 0, nullptr, true};
-    int mRearms = 0;
 };
 
 // The surface's own identification, noting the order of what it is asked.

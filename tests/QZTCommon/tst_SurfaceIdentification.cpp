@@ -2,6 +2,7 @@
 #include "QZTCommon/QSnakeDeviceManager.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/SurfaceIdentificationParent.h"
+#include "RecordingSurfaceParent.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -32,22 +33,6 @@ public:
     }
 
     QVector<cTVNetMessage> mReceived;
-};
-
-class cRecordingParent : public cSurfaceIdentificationParent
-{
-public:
-    void ShutDownRequested(bool restart) override { mShutDowns.append(restart); }
-    void ReridodoConnectionCancelRequested() override { ++mCancels; }
-    void SetSurfaceLock(bool locked) override { mLocks.append(locked); }
-    cQSnakeDeviceManager* GetSurfaceQSnakeDeviceManager() override { return &mDeviceManager; }
-    void RearmTouchScreenWatch() override { ++mRearms; }
-
-    QVector<bool> mShutDowns;
-    int mCancels = 0;
-    QVector<bool> mLocks;
-    cQSnakeDeviceManager mDeviceManager{nullptr, true, 0, nullptr, true};
-    int mRearms = 0;
 };
 
 QByteArray Data(const cTVNetMessage& message)

@@ -68,8 +68,7 @@ protected:
     // Sends mReplyMessage's method with no data to (connectionId, handle).
     void SendEmptyReply(UWORD connectionId, UWORD handle, UWORD method);
 
-    // Methods with no subscribers anywhere are common; a parameter index is
-    // checked once here.
+    // Indexes come from messages, so every use checks them here first.
     bool IsParameterIndex(int index) const { return index >= 0 && index < mNumberOfParameters; }
 
     const char* mName = nullptr;

@@ -210,12 +210,6 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
     return mBufferCount;
 }
 
-ULONG cRegistryRouter::GetNumberOfReadySmallMessages()
-{
-    QMutexLocker lock(&mBufferLock);
-    return mPools.SmallPool().GetNumberReady();
-}
-
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
     QMutexLocker lock(&mBufferLock);

@@ -62,9 +62,6 @@ public:
     // Appends a dump of the buffered messages to "Messpools.txt".
     void PrintMesspools();
 
-    // Fresh pool counts for diagnostics, read under the buffer lock.
-    ULONG GetNumberOfReadySmallMessages();
-
 private:
     static constexpr int HANDLE_RING_SIZE = MAX_HANDLE;
     static constexpr int NAME_SLOT_SIZE = MAX_OBJECT_NAME_LENGTH + 1;
