@@ -2,19 +2,43 @@
 
 #include "TVNet/Core/Trace.h"
 
+#include <QSocketNotifier>
 #include <QTcpSocket>
+#include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
 constexpr int RECEIVE_CHUNK = 256;
 } // namespace
 
-cTCPConnection::cTCPConnection(QTcpSocket& socket, unsigned short connectionId) : mSocket(socket)
+cTCPConnection::cTCPConnection(QTcpSocket& socket, unsigned short connectionId)
+    : mSocket(socket), mWriteDescriptor(::dup(int(socket.socketDescriptor())))
 {
     mConnectionId = connectionId;
+    if (mWriteDescriptor < 0)
+    {
+        TRACE_ERROR("No descriptor to write connection %d through: \"%s\"", mConnectionId, std::strerror(errno));
+        mWriteFailed = true;
+    }
+    else
+    {
+        mWriteNotifier = new QSocketNotifier(mWriteDescriptor, QSocketNotifier::Write, this);
+        mWriteNotifier->setEnabled(false);
+        connect(mWriteNotifier, &QSocketNotifier::activated, this, &cTCPConnection::Transmit);
+    }
     connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
-    connect(&mSocket, &QTcpSocket::disconnected, this, &cTCPConnection::TCPConnectionDisconnected);
+    connect(&mSocket, &QTcpSocket::disconnected, this, &cTCPConnection::ReportDisconnected);
+    // Our descriptor would otherwise keep a socket open that Qt has closed.
+    connect(&mSocket, &QTcpSocket::aboutToClose, this, &cTCPConnection::CloseWriter);
+}
+
+cTCPConnection::~cTCPConnection()
+{
+    CloseWriter();
 }
 
 void cTCPConnection::SendHello(unsigned short udpPort)
@@ -35,18 +59,76 @@ void cTCPConnection::SendHandshake(UBYTE kind, unsigned short udpPort)
 
 void cTCPConnection::SendMessage(const cTVNetMessage& message)
 {
-    if (!mByeSent)
+    if (message.GetLength() > MAX_PACKAGED_TVNET_LENGTH)
     {
-        AddMessageToTransmitQueue(message);
+        TRACE_ERROR("Message of %u bytes too long for a frame (method 0x%X)", unsigned(message.GetLength()),
+                    message.mMethod);
+        return;
     }
+    QueueFrame(message.GetLength() + TVNET_FRAME_OVERHEAD,
+               [&](unsigned char* frame) { WriteTVNetFrame(message, frame); });
 }
 
 void cTCPConnection::SendMessage(const unsigned char* data, unsigned short length)
 {
-    if (!mByeSent)
+    QueueFrame(length + UTIL_FRAME_OVERHEAD, [&](unsigned char* frame) { WriteUtilFrame(data, length, frame); });
+}
+
+template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int length, tWriteFrame writeFrame)
+{
+    QMutexLocker lock(&mWriteMutex);
+    if (mByeSent || mSocketError || mWriteFailed || mWriteDescriptor < 0)
     {
-        AddMessageToTransmitQueue(data, length);
+        return;
     }
+    const bool wasIdle = mUnsent.isEmpty();
+    const int at = mUnsent.size();
+    mUnsent.resize(at + int(length));
+    writeFrame(reinterpret_cast<unsigned char*>(mUnsent.data() + at));
+    if (!wasIdle)
+    {
+        // Whoever made the buffer non-empty has already called the writer.
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - mLastDirectWrite >= DIRECT_WRITE_QUIET_TIME)
+    {
+        mLastDirectWrite = now;
+        WriteUnsent();
+        if (mUnsent.isEmpty() && !mWriteFailed)
+        {
+            return;
+        }
+    }
+    emit Send();
+}
+
+void cTCPConnection::WriteUnsent()
+{
+    int sent = 0;
+    while (sent < mUnsent.size())
+    {
+        const ssize_t result = ::send(mWriteDescriptor, mUnsent.constData() + sent, size_t(mUnsent.size() - sent),
+                                      MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (result > 0)
+        {
+            sent += int(result);
+        }
+        else if (result < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        else
+        {
+            if (result == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            {
+                mWriteFailed = true;
+                mWriteError = result == 0 ? QByteArray("nothing written") : QByteArray(std::strerror(errno));
+            }
+            break;
+        }
+    }
+    mUnsent.remove(0, sent);
 }
 
 void cTCPConnection::Receive()
@@ -65,42 +147,66 @@ void cTCPConnection::Receive()
 
 void cTCPConnection::Transmit()
 {
-    if (mSocketError || !mSocket.isOpen())
+    QByteArray failure;
+    {
+        QMutexLocker lock(&mWriteMutex);
+        if (mSocketError || mWriteDescriptor < 0)
+        {
+            return;
+        }
+        WriteUnsent();
+        // The kernel's buffer is full: go on when it has room again.
+        mWriteNotifier->setEnabled(!mWriteFailed && !mUnsent.isEmpty());
+        if (mWriteFailed)
+        {
+            failure = mWriteError;
+        }
+    }
+    if (!failure.isNull() && !mDisconnecting)
+    {
+        // Frames behind a failed write could never leave: the link is gone.
+        TRACE_ERROR("TCP write failed on connection %d: \"%s\"", mConnectionId, failure.constData());
+        TCPDisconnect(true);
+    }
+}
+
+void cTCPConnection::SetSocketError(bool error)
+{
+    QMutexLocker lock(&mWriteMutex);
+    mSocketError = error;
+}
+
+void cTCPConnection::CloseWriter()
+{
+    QMutexLocker lock(&mWriteMutex);
+    if (mWriteDescriptor < 0)
     {
         return;
     }
-    bool failed = false;
-    LockTransmitQueue();
-    tFrame frame;
-    while (!failed && GetNextTransmitQueueItem(frame))
+    mWriteNotifier->setEnabled(false);
+    ::close(mWriteDescriptor);
+    mWriteDescriptor = -1;
+    mUnsent.clear();
+}
+
+bool cTCPConnection::FlushWithin(int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;)
     {
-        unsigned int written = 0;
-        while (written < frame.second)
+        WriteUnsent();
+        if (mUnsent.isEmpty() || mWriteFailed)
         {
-            const qint64 result =
-                mSocket.write(reinterpret_cast<const char*>(frame.first) + written, qint64(frame.second - written));
-            if (result <= 0)
-            {
-                failed = true;
-                break;
-            }
-            written += unsigned(result);
+            return mUnsent.isEmpty();
         }
-        delete[] frame.first;
-    }
-    // The socket would otherwise hold the batch until its write notifier comes
-    // round in the next pass of the event loop.
-    if (!failed)
-    {
-        mSocket.flush();
-    }
-    UnlockTransmitQueue();
-    if (failed)
-    {
-        // Frames behind a failed write could never leave: the link is gone.
-        TRACE_ERROR("TCP write failed on connection %d: \"%s\"", mConnectionId,
-                    mSocket.errorString().toUtf8().constData());
-        TCPDisconnect(true);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+        {
+            return false;
+        }
+        pollfd writable{mWriteDescriptor, POLLOUT, 0};
+        ::poll(&writable, 1, int(left.count()));
     }
 }
 
@@ -164,6 +270,7 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     mDisconnecting = true;
     if (lostComms)
     {
+        CloseWriter();
         if (mSocket.isOpen())
         {
             mSocket.close();
@@ -171,14 +278,27 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     }
     else
     {
-        if (mSocket.state() == QAbstractSocket::ConnectedState)
         {
-            // Written straight to the socket, ahead of anything still queued.
-            const QByteArray bye = GetByeMessage();
-            mSocket.write(bye);
-            mSocket.waitForBytesWritten(BYE_WRITE_TIMEOUT_MS);
+            QMutexLocker lock(&mWriteMutex);
+            if (mSocket.state() == QAbstractSocket::ConnectedState && mWriteDescriptor >= 0 && !mWriteFailed)
+            {
+                // Behind what is already unsent, so no frame is cut short.
+                mUnsent.append(GetByeMessage());
+                FlushWithin(BYE_WRITE_TIMEOUT_MS);
+            }
+            mByeSent = true;
         }
-        mByeSent = true;
+        CloseWriter();
     }
-    emit TCPConnectionDisconnected();
+    ReportDisconnected();
+}
+
+void cTCPConnection::ReportDisconnected()
+{
+    // Closing the socket reports the end as well.
+    if (!mDisconnectReported)
+    {
+        mDisconnectReported = true;
+        emit TCPConnectionDisconnected();
+    }
 }

@@ -6,13 +6,55 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TraceCapture.h"
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
-// The TCP connection's protocol, driven with byte tables on a socket that is
-// never connected.
+#include <sys/socket.h>
+
+// The TCP connection's protocol, driven with byte tables on one end of a
+// loopback socket pair; the other end shows what went on the wire.
 namespace
 {
+constexpr int WAIT_MS = 5000;
+
+struct sSocketPair
+{
+    sSocketPair()
+    {
+        mServer.listen(QHostAddress::LocalHost);
+        mLocal.connectToHost(QHostAddress::LocalHost, mServer.serverPort());
+        if (mLocal.waitForConnected(WAIT_MS) && mServer.waitForNewConnection(WAIT_MS))
+        {
+            mPeer = mServer.nextPendingConnection();
+        }
+    }
+    bool IsConnected() const { return mPeer != nullptr; }
+
+    // Everything the peer receives until nothing more comes for a moment.
+    QByteArray PeerReceived()
+    {
+        QByteArray received;
+        while (mPeer->waitForReadyRead(200))
+        {
+            received += mPeer->readAll();
+        }
+        return received + mPeer->readAll();
+    }
+
+    // Resets the connection, so the local side's next writes fail.
+    void ResetPeer()
+    {
+        const linger abortive{1, 0};
+        ::setsockopt(int(mPeer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof(abortive));
+        mPeer->close();
+    }
+
+    QTcpServer mServer;
+    QTcpSocket mLocal;
+    QTcpSocket* mPeer = nullptr;
+};
+
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray bytes;
@@ -22,16 +64,6 @@ QByteArray Bytes(std::initializer_list<int> values)
     }
     return bytes;
 }
-
-// Open, but refuses every write, as a socket whose peer has gone does.
-class cFailingSocket : public QTcpSocket
-{
-public:
-    cFailingSocket() { QIODevice::open(QIODevice::ReadWrite); }
-
-protected:
-    qint64 writeData(const char*, qint64) override { return -1; }
-};
 
 void Feed(cConnectionBase& connection, QByteArray bytes)
 {
@@ -48,9 +80,12 @@ private slots:
     {
         mFixture = new cRouterFixture();
         mCapture = new cTraceCapture();
+        mPair = new sSocketPair();
+        QVERIFY(mPair->IsConnected());
     }
     void cleanup()
     {
+        delete mPair;
         delete mCapture;
         cNetworkConnection::DeleteInstance();
         delete mFixture;
@@ -94,8 +129,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, event);
 
-        QTcpSocket socket;
-        cTCPConnection connection(socket, 5);
+        cTCPConnection connection(mPair->mLocal, 5);
         QSignalSpy helloSpy(&connection, &cTCPConnection::HelloReceived);
         QSignalSpy ackSpy(&connection, &cTCPConnection::HelloAckReceived);
         QSignalSpy sendSpy(&connection, &cConnectionBaseQt::Send);
@@ -116,36 +150,44 @@ private slots:
         QCOMPARE(mCapture->Events().filter(event).size(), event.isEmpty() ? mCapture->Events().size() : 1);
         // Nothing is answered by the connection itself.
         QCOMPARE(sendSpy.count(), 0);
+        QVERIFY(mPair->PeerReceived().isEmpty());
     }
 
     void helloFramesCarryVersionAndPort()
     {
-        QTcpSocket socket;
-        cTCPConnection connection(socket, 1);
-        QSignalSpy sendSpy(&connection, &cConnectionBaseQt::Send);
+        cTCPConnection connection(mPair->mLocal, 1);
         connection.SendHello(0x1234);
         connection.SendHelloAck(0xFFFE);
-        QCOMPARE(sendSpy.count(), 1);
-        connection.LockTransmitQueue();
-        QList<QByteArray> frames;
-        cConnectionBaseQt::tFrame frame;
-        while (connection.GetNextTransmitQueueItem(frame))
-        {
-            frames.append(QByteArray(reinterpret_cast<const char*>(frame.first), int(frame.second)));
-            delete[] frame.first;
-        }
-        connection.UnlockTransmitQueue();
-        QCOMPARE(frames, (QList<QByteArray>{Bytes({0xE0, 0, 4, 1, 3, 0x12, 0x34, 0xE7}),
-                                            Bytes({0xE0, 0, 4, 2, 3, 0xFF, 0xFE, 0xE7})}));
+        QCOMPARE(mPair->PeerReceived(),
+                 Bytes({0xE0, 0, 4, 1, 3, 0x12, 0x34, 0xE7, 0xE0, 0, 4, 2, 3, 0xFF, 0xFE, 0xE7}));
     }
 
-    // A BYE stops the connection once; nothing is queued after this side's BYE.
+    // Frames queued in a burst arrive whole and in order, however they are
+    // split between direct and batched writes.
+    void burstArrivesInOrder()
+    {
+        cTCPConnection connection(mPair->mLocal, 1);
+        QByteArray expected;
+        for (int i = 0; i < 2000; ++i)
+        {
+            cTVNetMessage message(2);
+            message.mDestination = UWORD(i);
+            message.SetDataBufferUWORD(UWORD(i * 3), 0);
+            connection.SendMessage(message);
+            QByteArray frame(int(2 + cConnectionBase::TVNET_FRAME_OVERHEAD), 0);
+            cConnectionBase::WriteTVNetFrame(message, reinterpret_cast<unsigned char*>(frame.data()));
+            expected += frame;
+        }
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += mPair->mPeer->readAll()).size() >= expected.size(), WAIT_MS);
+        QCOMPARE(received, expected);
+    }
+
+    // A BYE stops the connection once; nothing is sent after it.
     void byeDisconnectsOnceAndMutesSending()
     {
-        QTcpSocket socket;
-        cTCPConnection connection(socket, 3);
+        cTCPConnection connection(mPair->mLocal, 3);
         QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
-        QSignalSpy sendSpy(&connection, &cConnectionBaseQt::Send);
         const QByteArray bye = cConnectionBaseQt::GetByeMessage();
         Feed(connection, bye);
         QCOMPARE(disconnected.count(), 1);
@@ -155,32 +197,46 @@ private slots:
         connection.SendHello(1);
         cTVNetMessage message;
         connection.SendMessage(message);
-        QCOMPARE(sendSpy.count(), 0);
+        QCOMPARE(mPair->PeerReceived(), bye);
+    }
+
+    // Closing politely sends what was queued, then the BYE.
+    void politeCloseSendsQueuedFramesThenBye()
+    {
+        cTCPConnection connection(mPair->mLocal, 3);
+        connection.SendHello(1);
+        connection.SendHello(2);
+        connection.TCPDisconnect(false);
+        QCOMPARE(mPair->PeerReceived(), Bytes({0xE0, 0, 4, 1, 3, 0, 1, 0xE7, 0xE0, 0, 4, 1, 3, 0, 2, 0xE7}) +
+                                            cConnectionBaseQt::GetByeMessage());
     }
 
     // A frame that cannot be written would leave the link mute for ever.
     void failedWriteTakesConnectionDown()
     {
-        cFailingSocket socket;
-        cTCPConnection connection(socket, 3);
+        cTCPConnection connection(mPair->mLocal, 3);
         QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
-        connection.SendHello(1);
+        mPair->ResetPeer();
+        // The kernel may take a write or two before it reports the reset.
+        for (int i = 0; i < 50 && disconnected.isEmpty(); ++i)
+        {
+            connection.SendHello(1);
+            QTest::qWait(20);
+        }
         QTRY_COMPARE(disconnected.count(), 1);
         QCOMPARE(mCapture->CountErrors("TCP write failed on connection 3"), 1);
-        QVERIFY(!socket.isOpen());
+        QVERIFY(!mPair->mLocal.isOpen());
     }
 
     void lostCommsDisconnectSendsNoBye()
     {
-        QTcpSocket socket;
-        cTCPConnection connection(socket, 3);
+        cTCPConnection connection(mPair->mLocal, 3);
         QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
         connection.TCPDisconnect(true);
         QCOMPARE(disconnected.count(), 1);
-        // Without a BYE sent, later messages would still be queued.
-        QSignalSpy sendSpy(&connection, &cConnectionBaseQt::Send);
         connection.SendHello(1);
-        QCOMPARE(sendSpy.count(), 1);
+        QVERIFY(mPair->PeerReceived().isEmpty());
+        QCOMPARE(mPair->mPeer->state(), QAbstractSocket::UnconnectedState);
     }
 
     // Received messages carry the local connection id; subscriptions point back
@@ -198,8 +254,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, firstWord);
         cRecordingNetObject target("Framing Target");
-        QTcpSocket socket;
-        cTCPConnection connection(socket, 7);
+        cTCPConnection connection(mPair->mLocal, 7);
         // Peer's connection id 0x0063; data word 0x0063, then parameter and method.
         const QByteArray frame = Bytes({0xF0, 0x00, 0x63, 0x00, int(target.GetHandle()), 0x00, 0x09, method >> 8,
                                         method & 0xFF, 0x00, 0x06, 0x00, 0x63, 0x10, 0x00, 0x10, 0x00, 0xF7});
@@ -215,6 +270,7 @@ private slots:
 private:
     cRouterFixture* mFixture = nullptr;
     cTraceCapture* mCapture = nullptr;
+    sSocketPair* mPair = nullptr;
 };
 
 QTEST_GUILESS_MAIN(tst_TCPConnection)
