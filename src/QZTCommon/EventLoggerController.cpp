@@ -1,0 +1,3 @@
+#include "QZTCommon/EventLoggerController.h"
+
+cEventLoggerController::cEventLoggerController() : cThreadController(QThread::NormalPriority) {}
