@@ -1,12 +1,17 @@
 #pragma once
 
+#include "QZTCommon/GigaVNXConnection.h"
+#include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/TVNetTypes.h"
+
+class cQSnakeStatusManagerParent;
 
 // The status of the expanders on one expander link.
 //
-// Not finished: only the location codes and the device status record exist
-// so far; the status manager object itself comes with the expander links.
-class cQSnakeStatusManager
+// Not finished: it registers, knows its location, parent and device count,
+// and notes the link driver it was linked to; the device status it keeps and
+// reports comes with the expander links.
+class cQSnakeStatusManager : public cNetObject
 {
 public:
     enum eQSnakeLocation
@@ -20,11 +25,33 @@ public:
         SURFACE_PORTB_2 = 6,
     };
 
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+
+    // What the surface's gigabit port is plugged into, shared by every status manager.
+    static eGigaVNXConnection GigaVNXConnection;
+
     static bool IsMixrackQSnakeLocation(eQSnakeLocation location) { return location <= MIXRACK_PORTB_3; }
     static bool IsSurfaceQSnakeLocation(eQSnakeLocation location)
     {
         return location >= SURFACE_QSNAKE && location <= SURFACE_PORTB_2;
     }
+
+    cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, eQSnakeLocation location, const char* name, UWORD devices);
+    ~cQSnakeStatusManager() override;
+
+    // Links the manager to the named expander link driver.
+    void CreateAssignments(const char* linkDriverName);
+
+    cQSnakeStatusManagerParent* GetParent() const { return mParent; }
+    eQSnakeLocation GetLocation() const { return mLocation; }
+    UWORD GetNumberOfDevices() const { return mNumberOfDevices; }
+    const char* GetLinkDriverName() const { return mLinkDriverName; }
+
+private:
+    cQSnakeStatusManagerParent* mParent;
+    eQSnakeLocation mLocation;
+    UWORD mNumberOfDevices;
+    char mLinkDriverName[MAX_OBJECT_NAME_LENGTH + 1] = {};
 };
 
 using eQSnakeLocation = cQSnakeStatusManager::eQSnakeLocation;

@@ -1,11 +1,14 @@
 #include "QZTQtGUIComponents/PopupMessage.h"
 
+#include "QZTQtGUIComponents/LayeredParent.h"
 #include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TVNet/Core/Trace.h"
+
+#include <QPointer>
 
 #include <cmath>
 
@@ -80,6 +83,16 @@ cPopupMessage::cPopupMessage(QWidget* parent, const QString& Title, const QStrin
     }
 }
 
+cPopupMessage::cPopupMessage(cLayeredParent* parent, const QString& Title, const QString& Text,
+                             const sButtonDetail* Buttons, eMessageIcon Icon, bool Compact, bool Blocking,
+                             QWidget* Receiver, bool)
+    : cPopupMessage(dynamic_cast<QWidget*>(parent), Title, Text, Buttons, Icon, Compact, Receiver)
+{
+    mLayeredParent = parent;
+    mLocalLayer = Compact;
+    mBlocking = Blocking;
+}
+
 QSize cPopupMessage::GetButtonSize(SLONG Width)
 {
     int buttonWidth = WIDEST_BUTTON;
@@ -106,7 +119,7 @@ void cPopupMessage::AddButton(const sButtonDetail& Detail)
     button->SetLabelText(Detail.mText);
     button->setFixedSize(GetButtonSize(Detail.mWidth));
     const eMessageResult result = Detail.mResult;
-    connect(button, &cSwitchWidget::Released, this, [this, result]() { emit PopupResult(this, result); });
+    connect(button, &cSwitchWidget::Released, this, [this, result]() { ReportResult(result); });
     mButtons.append(button);
 }
 
@@ -125,10 +138,61 @@ void cPopupMessage::ConnectReceiver(QObject* Receiver)
             SLOT(PopupResult(cPopupMessage*, eMessageResult)));
 }
 
+void cPopupMessage::ReportResult(eMessageResult Result)
+{
+    // The receiver may delete the popup with its form.
+    const QPointer<cPopupMessage> self(this);
+    emit PopupResult(this, Result);
+    if (self != nullptr && mLayeredParent != nullptr)
+    {
+        Close();
+    }
+}
+
 void cPopupMessage::Display()
 {
+    if (mLayeredParent != nullptr)
+    {
+        Display(UI_LAYER_POPUP);
+        return;
+    }
     show();
     raise();
+}
+
+void cPopupMessage::Display(eUILayer Layer)
+{
+    if (mLayeredParent == nullptr)
+    {
+        Display();
+        return;
+    }
+    if (mLocalLayer)
+    {
+        mLayeredParent->AddToLocalLayer(this, geometry(), Layer, mBlocking);
+    }
+    else
+    {
+        mLayeredParent->AddToGlobalLayer(this, geometry(), Layer, mBlocking);
+    }
+    mDisplaying = true;
+}
+
+void cPopupMessage::Close()
+{
+    if (mLayeredParent == nullptr)
+    {
+        hide();
+    }
+    else if (mLocalLayer)
+    {
+        mLayeredParent->RemoveFromLocalLayer(this);
+    }
+    else
+    {
+        mLayeredParent->RemoveFromGlobalLayer(this);
+    }
+    mDisplaying = false;
 }
 
 void cPopupMessage::SetScreenDimensions(int Width, int Height)

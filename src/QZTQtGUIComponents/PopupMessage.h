@@ -1,10 +1,12 @@
 #pragma once
 
 #include "QZTCommon/QZTDefines.h"
+#include "TouchScreen/Core/UILayer.h"
 
 #include <QSize>
 #include <QWidget>
 
+class cLayeredParent;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -20,8 +22,10 @@ enum eMessageIcon : SLONG
 
 // A message with up to four buttons over the screen; the released button's
 // result goes to the receiver's PopupResult(cPopupMessage*, eMessageResult) slot.
-// Not finished: it sits on its parent widget instead of a UI layer of a layered
-// parent, and the icon is kept but not drawn.
+// Built on a layered parent, it is shown on one of the parent's UI layers and
+// closes itself once it has reported a result; built on a plain widget it sits
+// on that widget. Not finished: the icon is kept but not drawn, and there is
+// no progress bar.
 class cPopupMessage : public QWidget
 {
     Q_OBJECT
@@ -31,8 +35,17 @@ public:
     // sets). The receiver defaults to the parent.
     cPopupMessage(QWidget* parent, const QString& Title, const QString& Text, const sButtonDetail* Buttons,
                   eMessageIcon Icon, bool Compact, QWidget* Receiver = nullptr);
+    // A compact popup goes on the parent's local layer, any other on its global
+    // layer; Blocking is handed to the layer. The receiver defaults to the
+    // parent's widget.
+    cPopupMessage(cLayeredParent* parent, const QString& Title, const QString& Text, const sButtonDetail* Buttons,
+                  eMessageIcon Icon, bool Compact, bool Blocking, QWidget* Receiver = nullptr,
+                  bool ProgressBar = false);
 
     void Display();
+    void Display(eUILayer Layer);
+    void Close();
+    bool IsDisplaying() const { return mDisplaying; }
     void SetScreenDimensions(int Width, int Height);
     eMessageIcon GetIcon() const { return mIcon; }
 
@@ -46,7 +59,12 @@ private:
     void AddButton(const sButtonDetail& Detail);
     void ConnectReceiver(QObject* Receiver);
     void LayOut();
+    void ReportResult(eMessageResult Result);
 
+    cLayeredParent* mLayeredParent = nullptr;
+    bool mLocalLayer = false;
+    bool mBlocking = false;
+    bool mDisplaying = false;
     eMessageIcon mIcon;
     cStyledPanel* mPanel;
     cTextDisplay* mTitle;

@@ -6,6 +6,7 @@ namespace
 {
 // Banks of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
 constexpr int BANKS_PER_MODEL[] = {2, 3, 3, 1, 2, 2};
+constexpr UBYTE STRIPS_PER_MODEL[] = {20, 28, 36, 12, 20, 24};
 constexpr const char* BANK_SWITCHER_NAMES[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                "Channel Right Bank Switcher"};
 } // namespace
@@ -37,4 +38,13 @@ void cSurfaceHardwareDiscoveryBase::SetUnitType(eUnitType unitType)
 bool cSurfaceHardwareDiscoveryBase::IsKCSurface() const
 {
     return mUnitType >= UNIT_TYPE_KC1 && mUnitType <= UNIT_TYPE_KC3;
+}
+
+UBYTE cSurfaceHardwareDiscoveryBase::GetTotalNumberOfStrips() const
+{
+    if (mUnitType < UNIT_TYPE_KS1 || mUnitType > UNIT_TYPE_KC3)
+    {
+        return 0;
+    }
+    return STRIPS_PER_MODEL[mUnitType - UNIT_TYPE_KS1];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TVNet/Core/TVNetTypes.h"
 #include "TVNet/Core/UnitType.h"
 
 #include <vector>
@@ -32,6 +33,8 @@ public:
     void SetUnitType(eUnitType unitType);
     eUnitType GetUnitType() const { return mUnitType; }
     bool IsKCSurface() const;
+    // 0 for no model.
+    UBYTE GetTotalNumberOfStrips() const;
     int GetNumberOfBanks() const { return int(mBanks.size()); }
 
 private:

@@ -74,8 +74,9 @@ public:
     virtual void EnterBusy();
     virtual void ExitBusy();
 
-    // Any thread. The copy's mBidirect is the second argument.
-    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect);
+    // Any thread. The copy's mBidirect is the second argument. Virtual so a
+    // builder may keep the commands in its own way.
+    virtual void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect);
     void AbortAllLinksAndExitbusy();
     sParameterLinkingCommand GetHead();
     void ReportCurrentLinkAsAnError();

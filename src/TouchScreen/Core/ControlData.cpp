@@ -2,6 +2,8 @@
 
 #include "TVNet/Core/Trace.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr const char* TOUCH_SCREEN_TYPE_STRINGS[] = {"Pr", "Se", "Un", "Ex"};
@@ -17,6 +19,13 @@ QString cControlData::GetTouchScreenTypeString(eTouchScreenType Type)
         return QString();
     }
     return QString::fromLatin1(TOUCH_SCREEN_TYPE_STRINGS[Type]);
+}
+
+cControlData::sPrefixedName cControlData::ApplyPrefix(eTouchScreenType Type, const char* Name)
+{
+    sPrefixedName prefixed;
+    snprintf(prefixed.mName, sizeof(prefixed.mName), "%s %s", qPrintable(GetTouchScreenTypeString(Type)), Name);
+    return prefixed;
 }
 
 const cControlData DEFAULT_CONTROL_DATA(&DEFAULT_CONTROL_DATA_INTERNAL);

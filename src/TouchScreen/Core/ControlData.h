@@ -47,6 +47,14 @@ public:
     // "Pr", "Se", "Un" or "Ex"; empty, with a trace, for anything else.
     static QString GetTouchScreenTypeString(eTouchScreenType Type);
 
+    // A network object name of one screen: its code, a blank and the name,
+    // cut to fit an object name.
+    struct sPrefixedName
+    {
+        char mName[64];
+    };
+    static sPrefixedName ApplyPrefix(eTouchScreenType Type, const char* Name);
+
 private:
     cControlDataInternal* mInternal;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TVNet/Core/NetObject.h"
+
+class cUSBManager;
+class cEthernetSwitchSetup;
+class cPortBSocketType;
+class cNonVolatileStorageManager;
+class cQSnakeDeviceManager;
+
+// The I/O ports of a unit and the cards plugged into them.
+//
+// Not finished: it registers and answers the card identifiers of the offline
+// surface from the settings ("Setup/SurfaceOptionCards"); no hardware is read,
+// so there is no hardware failure and the link mask is 0. The card drivers and
+// their network objects come with the option cards.
+class cPortBPlusManager : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UBYTE NO_CARD = 0;
+
+    cPortBPlusManager(cUSBManager* usbManager, UBYTE ports, UBYTE firstSlot, UBYTE value1, UBYTE value2, UBYTE value3,
+                      UBYTE value4, UBYTE value5, UBYTE value6, UBYTE value7, UBYTE value8, UBYTE value9,
+                      const char* name, cEthernetSwitchSetup* ethernetSwitch, cPortBSocketType** socketTypes);
+    ~cPortBPlusManager() override;
+
+    int GetHardwareFailure() const { return 0; }
+    // The card in the port; NO_CARD, with a trace, for a port the unit does not have.
+    UBYTE GetCardID(UBYTE port) const;
+    UBYTE GetLinkMaskByte() const { return 0; }
+    UBYTE GetNumberOfPorts() const { return mNumberOfPorts; }
+    UBYTE GetFirstSlot() const { return mFirstSlot; }
+    void SetRecallFilter(UBYTE, bool) {}
+    void CreateNetObjects(cNonVolatileStorageManager&, cQSnakeDeviceManager**) {}
+
+private:
+    UBYTE mNumberOfPorts;
+    UBYTE mFirstSlot;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+class cDateTimeNTPClient;
+class cUINetworkSettingsManager;
+class cUIUserProfileManager;
+
+// Holds the touch screen's UI managers; forms reach them through it. Runs on
+// the GUI thread.
+// Not finished: only the user-profile manager and the network time client
+// exist. The other managers, the mix rack's network settings manager (so
+// GetMixRackNetworkSettingsManager() gives null) and giving the time client a
+// live rack's address, which needs the remote connection manager, come later.
+class cUIManagerHolder
+{
+public:
+    static cUIManagerHolder* CreateInstance();
+    // Null before CreateInstance and after DeleteInstance.
+    static cUIManagerHolder* Instance();
+    static void DeleteInstance();
+
+    // The mix rack's enquiry is complete: makes the network time client of
+    // that rack, replacing any earlier one.
+    void InitialEnquiryComplete();
+    void EditorRemoteMixRackDisconnected();
+
+    cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
+    cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }
+    // Null until the first initial enquiry.
+    cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
+
+private:
+    cUIManagerHolder();
+    ~cUIManagerHolder();
+    cUIManagerHolder(const cUIManagerHolder&) = delete;
+    cUIManagerHolder& operator=(const cUIManagerHolder&) = delete;
+
+    void DeleteDateTimeClient();
+
+    cUIUserProfileManager* mUserProfileManager;
+    cDateTimeNTPClient* mDateTimeClient = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "QZTCommon/Users/UserIdentification.h"
+
+bool cUserIdentification::GetCurrentUserPermission(eUserPermissions) const
+{
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "QZTQtGUIComponents/QZTListboxWidget.h"
+
+cQZTListboxWidget::cQZTListboxWidget(cControlData::ControlFlags, QWidget* parent) : cListboxWidget(parent) {}

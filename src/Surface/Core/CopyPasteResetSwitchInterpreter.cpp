@@ -1,0 +1,10 @@
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
+
+cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
+
+cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter()
+{
+    Unregister();
+}
+
+void cCopyPasteResetSwitchInterpreter::CreateAssignments() {}

@@ -1,0 +1,3 @@
+#include "Surface/Core/CustomMeteringManager.h"
+
+cCustomMeteringManager::cCustomMeteringManager() {}

@@ -1,0 +1,3 @@
+#include "Surface/Core/LEDBrightnessUSBDriver.h"
+
+cLEDBrightnessUSBDriver::cLEDBrightnessUSBDriver(cUSBManager*, cNonVolatileStorageManager&) {}

@@ -1,0 +1,48 @@
+#include "Surface/Core/PreAmpOptionDiscovery.h"
+
+#include "TVNet/Core/LinkCommandQueue.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/Trace.h"
+
+#include <cstdio>
+
+cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* name, cSurface*) : cNetObject(name, NUMBER_OF_PARAMETERS)
+{
+    // Every option is offered until the rack says otherwise.
+    for (UBYTE& option : mOptions)
+    {
+        option = 1;
+    }
+}
+
+cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
+{
+    Unregister();
+}
+
+void cPreAmpOptionDiscovery::EntrypointMessage(cTVNetMessage& message)
+{
+    const int index = int(message.mMethod) - PARAMETER_BASE;
+    if (message.mMethod < PARAMETER_BASE)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!IsParameterIndex(index))
+    {
+        TRACE_ERROR("PreAmp Option Discovery: parameter 0x%X out of range", message.mMethod);
+        return;
+    }
+    mOptions[index] = message.GetDataBufferUBYTE(0);
+    InformOtherObjects(message);
+}
+
+void cPreAmpOptionDiscovery::CreateAssignments(const char* rackPrefix)
+{
+    char rackName[sParameterLinkingCommand::PATH_SIZE];
+    std::snprintf(rackName, sizeof(rackName), "%s%s", rackPrefix, RACK_MANAGER_NAME);
+    for (UWORD option = 0; option < NUMBER_OF_PARAMETERS; ++option)
+    {
+        QueueLinkCommand(rackName, PARAMETER_BASE + option, GetName(), PARAMETER_BASE + option, false, true, false);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TVNet/Core/NetObject.h"
+
+class cSurface;
+
+// Which preamp options the rack offers, one flag per parameter, followed from
+// the rack's "PreAmp Option Manager".
+class cPreAmpOptionDiscovery : public cNetObject
+{
+public:
+    static constexpr const char* OBJECT_NAME = "PreAmp Option Discovery";
+    static constexpr const char* RACK_MANAGER_NAME = "PreAmp Option Manager";
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 128;
+
+    cPreAmpOptionDiscovery(const char* name, cSurface* surface);
+    ~cPreAmpOptionDiscovery() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    // Links every option of the rack's manager (its name behind the prefix) here.
+    void CreateAssignments(const char* rackPrefix);
+
+    bool GetOption(int index) const { return IsParameterIndex(index) && mOptions[index] != 0; }
+
+private:
+    UBYTE mOptions[NUMBER_OF_PARAMETERS];
+};

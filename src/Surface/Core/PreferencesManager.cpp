@@ -1,0 +1,3 @@
+#include "Surface/Core/PreferencesManager.h"
+
+cPreferencesManager::cPreferencesManager(cSwitchLEDUSBDriver*) {}

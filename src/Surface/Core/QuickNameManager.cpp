@@ -1,0 +1,3 @@
+#include "Surface/Core/QuickNameManager.h"
+
+cQuickNameManager::cQuickNameManager() {}

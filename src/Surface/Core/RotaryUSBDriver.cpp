@@ -1,0 +1,3 @@
+#include "Surface/Core/RotaryUSBDriver.h"
+
+cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscovery&, cUSBManager*, cSwitchLEDUSBDriver*) {}

@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfaceDigitalInputDriver.h"
+
+cSurfaceDigitalInputDriver::cSurfaceDigitalInputDriver(cSurfaceMicPreDriver*, cNonVolatileStorageManager&) {}

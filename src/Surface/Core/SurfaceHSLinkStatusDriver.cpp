@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfaceHSLinkStatusDriver.h"
+
+cSurfaceHSLinkStatusDriver::cSurfaceHSLinkStatusDriver(cUSBManager* usbManager) : cUSBDriverBase(usbManager) {}

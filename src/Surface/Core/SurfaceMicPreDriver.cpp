@@ -1,0 +1,6 @@
+#include "Surface/Core/SurfaceMicPreDriver.h"
+
+cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager* usbManager, cNonVolatileStorageManager&, cSurfaceChannelMapper*)
+    : cUSBDriverBase(usbManager)
+{
+}

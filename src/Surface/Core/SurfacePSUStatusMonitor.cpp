@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfacePSUStatusMonitor.h"
+
+cSurfacePSUStatusMonitor::cSurfacePSUStatusMonitor(cUSBManager* usbManager) : cUSBDriverBase(usbManager) {}

@@ -1,0 +1,7 @@
+#include "Surface/Core/SurfaceQSnakeDigitalOutputDriver.h"
+
+cSurfaceQSnakeDigitalOutputDriver::cSurfaceQSnakeDigitalOutputDriver(cQSnakeDriverBase*, cNonVolatileStorageManager&,
+                                                                     const char* nameFormat, UWORD count)
+{
+    mObjects.AddNumbered(nameFormat, count);
+}

@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfaceRoleManager.h"
+
+cSurfaceRoleManager::cSurfaceRoleManager(cSurface*, cNonVolatileStorageManager&) {}

@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfaceUSBAudioDriver.h"
+
+cSurfaceUSBAudioDriver::cSurfaceUSBAudioDriver(cUSBManager* usbManager) : cUSBDriverBase(usbManager) {}

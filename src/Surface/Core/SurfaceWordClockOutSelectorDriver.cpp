@@ -1,0 +1,3 @@
+#include "Surface/Core/SurfaceWordClockOutSelectorDriver.h"
+
+cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManager*) {}

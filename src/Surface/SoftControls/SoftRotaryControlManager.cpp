@@ -1,0 +1,7 @@
+#include "Surface/SoftControls/SoftRotaryControlManager.h"
+
+cSoftRotaryControlManager::cSoftRotaryControlManager(cNonVolatileStorageManager&,
+                                                     const cSurfaceSceneSafesOrRecallFilter& sceneSafesFilter)
+    : mSceneSafesFilter(sceneSafesFilter)
+{
+}

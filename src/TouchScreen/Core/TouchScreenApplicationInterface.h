@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the touch screen's forms ask of the application object, which sits
+// above them. The application registers itself while it exists.
+class cTouchScreenApplicationInterface
+{
+public:
+    virtual ~cTouchScreenApplicationInterface() = default;
+
+    // Null while no application is registered.
+    static cTouchScreenApplicationInterface* Instance() { return mInstance; }
+    static void SetInstance(cTouchScreenApplicationInterface* Application) { mInstance = Application; }
+
+    virtual QString GetTargetSurfaceHostName() const = 0;
+    // Records the surface to connect to and restarts the program for it.
+    virtual void SetTargetSurfaceHostName(const char* Name) = 0;
+
+private:
+    static inline cTouchScreenApplicationInterface* mInstance = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include "QZTCommon/QZTBasicDefines.h"
+#include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/QZTScreenScaling.h"
+
+cTouchScreenFontManager* cTouchScreenFontManager::mInstance = nullptr;
+
+namespace
+{
+struct sFontStyleDefinition
+{
+    int mStyle;
+    int mPixelSize;
+    bool mBold;
+    QRgb mColour;
+};
+
+constexpr int BODY_PIXEL_SIZE = 16;
+constexpr QRgb WHITE = 0xFFFFFFFF;
+constexpr QRgb BLACK = 0xFF000000;
+
+constexpr sFontStyleDefinition FONT_STYLE_DEFINITIONS[] = {
+    {TS_FONT_LIST_NORMAL, 14, false, WHITE}, {TS_FONT_LIST_SELECTED, 14, true, BLACK},
+    {TS_FONT_LIST_ACTIVE, 14, true, WHITE},  {TS_FONT_BODY, BODY_PIXEL_SIZE, true, WHITE},
+    {TS_FONT_SPLASH, 24, true, WHITE},       {TS_FONT_HEADING, 20, true, WHITE},
+    {TS_FONT_LABEL, 13, false, WHITE},       {TS_FONT_EDIT_BUTTON, 14, false, BLACK},
+};
+
+sFontStyle MakeFontStyle(int PixelSize, bool Bold, QRgb Colour)
+{
+    sFontStyle fontStyle;
+    fontStyle.mFont = QFont(DEFAULT_FONT_FAMILY);
+    fontStyle.mFont.setPixelSize(cQZTScreenScaling::Scale(PixelSize));
+    fontStyle.mFont.setBold(Bold);
+    fontStyle.mColour = QColor::fromRgba(Colour);
+    return fontStyle;
+}
+} // namespace
+
+cTouchScreenFontManager::cTouchScreenFontManager()
+    : mFontStyles(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, MakeFontStyle(BODY_PIXEL_SIZE, true, WHITE))
+{
+    for (const sFontStyleDefinition& definition : FONT_STYLE_DEFINITIONS)
+    {
+        mFontStyles[definition.mStyle] = MakeFontStyle(definition.mPixelSize, definition.mBold, definition.mColour);
+    }
+}
+
+void cTouchScreenFontManager::CreateInstance()
+{
+    if (mInstance == nullptr)
+    {
+        mInstance = new cTouchScreenFontManager();
+    }
+}
+
+void cTouchScreenFontManager::DeleteInstance()
+{
+    delete mInstance;
+    mInstance = nullptr;
+}
+
+const sFontStyle& cTouchScreenFontManager::GetFontStyle(int Style) const
+{
+    if (Style < 0 || Style >= mFontStyles.size())
+    {
+        TRACE_ERROR("No touch screen font style %d", Style);
+        return mFontStyles.at(TS_FONT_BODY);
+    }
+    return mFontStyles.at(Style);
+}

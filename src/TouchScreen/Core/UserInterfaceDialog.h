@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QZTCommon/TouchScreenConnectionFailedSubTypes.h"
+#include "TouchScreen/Core/ControlData.h"
+
+#include <QWidget>
+
+class cUnconnectedDisplayDriver;
+
+// The touch screen's window. Until the touch screen is connected, and whenever
+// a connection fails or breaks, it shows one unconnected screen.
+// Not finished: only the unconnected screens and the power requests; the
+// normal user interface, its screen positions, the help path and the
+// surface's help switch come with the touch-screen shell.
+class cUserInterfaceDialog : public QWidget, public cControlData
+{
+    Q_OBJECT
+
+public:
+    // Shows the connecting-to-surface screen at once.
+    explicit cUserInterfaceDialog(const cControlData& ControlData, QWidget* parent = nullptr);
+
+    // The dialog the widget is shown in, or null. Forms reach the dialog
+    // through it, since the application object sits above them.
+    static cUserInterfaceDialog* FindDialog(const QWidget* Widget);
+
+    // Each replaces the unconnected display by a fresh one.
+    void ShowCancelConnectionScreen();
+    void ShowConnectingToSurfaceScreen();
+    void ShowConnectingToMixRackScreen();
+    void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType);
+    void ShowLostCommsScreen(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack);
+
+    cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplayDriver; }
+
+    // Queued to the event loop; each returns at once.
+    void ShutDown();
+    void RestartApplication();
+    void RestartSBC();
+
+private slots:
+    void PrivateShutDown();
+    void PrivateRestartApplication();
+    void PrivateRestartSBC();
+
+private:
+    cUnconnectedDisplayDriver* CreateUnconnectedDisplay();
+
+    cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
+};

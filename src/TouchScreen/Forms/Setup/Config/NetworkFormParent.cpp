@@ -1,0 +1,35 @@
+#include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+
+#include "TouchScreen/Core/QZTScreenScaling.h"
+
+namespace
+{
+constexpr int FORM_WIDTH = 790;
+constexpr int FORM_HEIGHT = 510;
+} // namespace
+
+cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* Counter, cUINetworkSettingsManager* Manager,
+                                       cFormBase* parent, bool, bool)
+    : cFormBase(parent != nullptr ? static_cast<const cControlData&>(*parent) : DEFAULT_CONTROL_DATA, parent),
+      mSurfaceCounter(Counter), mSurfaceManager(Manager)
+{
+    CreateUI();
+}
+
+cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* SurfaceCounter,
+                                       cUINetworkSettingsManager* SurfaceManager,
+                                       cNetworkConnectionCounter* MixRackCounter,
+                                       cUINetworkSettingsManager* MixRackManager, const QString& MixRackTitle,
+                                       cFormBase* parent, bool, bool)
+    : cFormBase(parent != nullptr ? static_cast<const cControlData&>(*parent) : DEFAULT_CONTROL_DATA, parent),
+      mSurfaceCounter(SurfaceCounter), mSurfaceManager(SurfaceManager), mMixRackCounter(MixRackCounter),
+      mMixRackManager(MixRackManager), mMixRackTitle(MixRackTitle)
+{
+    CreateUI();
+}
+
+void cNetworkFormParent::CreateUI()
+{
+    setObjectName(QStringLiteral("NetworkFormParent"));
+    setFixedSize(cQZTScreenScaling::GetScaledGeometry(0, 0, FORM_WIDTH, FORM_HEIGHT).size());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TouchScreen/Core/FormBase.h"
+
+class cSelectTargetSurfaceForm;
+
+// Hosts the surface target form on the unconnected screens and receives its
+// popup's result.
+class cSelectTargetSurfaceFormParent : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    cSelectTargetSurfaceFormParent(const cControlData& ControlData, QWidget* parent);
+
+    cSelectTargetSurfaceForm* GetForm() const { return mForm; }
+
+protected:
+    void ActionPopupResult(cPopupMessage* Popup, eMessageResult Result) override;
+
+private:
+    cSelectTargetSurfaceForm* mForm;
+};
