@@ -1,8 +1,8 @@
-# cz_add_library(NAME FOLDERS <dirs under src> LINK <libs>)
+# cz_add_library(NAME FOLDERS <dirs under src> [EXCLUDE <files under src>] LINK <libs>)
 # Each layer is one static library built from every source in its folders, so
 # adding a class never means editing a list.
 function(cz_add_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;LINK" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -10,6 +10,9 @@ function(cz_add_library name)
          "${PROJECT_SOURCE_DIR}/src/${folder}/*.h"
          "${PROJECT_SOURCE_DIR}/src/${folder}/*.qrc")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/src/${excluded}")
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
