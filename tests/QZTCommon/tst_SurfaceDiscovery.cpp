@@ -2,24 +2,11 @@
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 
+#include "QuietApplications.h"
 #include "RouterFixture.h"
 
 #include <QtTest>
 #include <memory>
-
-namespace
-{
-class cTestApplication : public cApplicationSurfaceInterface
-{
-public:
-    void SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceInitialEnquiryComplete() override {}
-    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
-    void SurfacePAFLNumberChanged(UBYTE) override {}
-};
-} // namespace
 
 class tst_SurfaceDiscovery : public QObject
 {
@@ -38,7 +25,7 @@ private slots:
 
 private:
     std::unique_ptr<cRouterFixture> mFixture;
-    cTestApplication mApplication;
+    cQuietSurfaceApplication mApplication;
 };
 
 void tst_SurfaceDiscovery::instanceIsCreatedOnceAndDeleted()

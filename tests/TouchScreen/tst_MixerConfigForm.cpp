@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/ControlData.h"
 #include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 
+#include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
@@ -17,17 +18,6 @@
 
 namespace
 {
-class cQuietApplication : public cApplicationReridodoInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void ReridOdoInitialEnquiryComplete() override {}
-    void ReridOdoConnectionTimeout(cReridOdoDiscoveryObjectBase*) override {}
-    void ReridOdoVersionMissmatch(cReridOdoDiscoveryObjectBase*) override {}
-    void ReridOdoUnitTypeInvalid(cReridOdoDiscoveryObjectBase*) override {}
-};
-
 sMixerConfigurationSettings RackConfiguration()
 {
     sMixerConfigurationSettings settings;
@@ -69,7 +59,7 @@ private:
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cMixerConfigForm> mForm;
-    cQuietApplication mApplication;
+    cQuietMixRackApplication mApplication;
 };
 
 void tst_MixerConfigForm::init()

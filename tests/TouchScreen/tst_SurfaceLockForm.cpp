@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/StaticHelpForm.h"
@@ -20,17 +21,6 @@
 
 namespace
 {
-class cQuietSurfaceApplication : public cApplicationSurfaceInterface
-{
-public:
-    void SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceInitialEnquiryComplete() override {}
-    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
-    void SurfacePAFLNumberChanged(UBYTE) override {}
-};
-
 constexpr UWORD USER_INDEX = 3;
 const cUserProfile BLANK_PASSWORD_USER(QStringLiteral("Guest"), BLANK_PASSWORD_HASH);
 const cUserProfile PASSWORD_USER(QStringLiteral("Engineer"), cEncryption::EncryptPassword("secret          "));

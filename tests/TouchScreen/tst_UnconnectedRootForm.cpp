@@ -5,6 +5,7 @@
 #include "QZTQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TouchScreen/Core/FormHolder.h"
@@ -23,28 +24,6 @@
 
 namespace
 {
-class cQuietSurfaceApplication : public cApplicationSurfaceInterface
-{
-public:
-    void SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase*) override {}
-    void SurfaceInitialEnquiryComplete() override {}
-    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
-    void SurfacePAFLNumberChanged(UBYTE) override {}
-};
-
-class cQuietMixRackApplication : public cApplicationReridodoInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void ReridOdoInitialEnquiryComplete() override {}
-    void ReridOdoConnectionTimeout(cReridOdoDiscoveryObjectBase*) override {}
-    void ReridOdoVersionMissmatch(cReridOdoDiscoveryObjectBase*) override {}
-    void ReridOdoUnitTypeInvalid(cReridOdoDiscoveryObjectBase*) override {}
-};
-
 enum eUnits
 {
     NO_UNITS = 0,
