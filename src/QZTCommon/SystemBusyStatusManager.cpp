@@ -4,6 +4,8 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
+cSystemBusyStatusManager* gSystemBusyStatusManager = nullptr;
+
 cSystemBusyStatusManager::cSystemBusyStatusManager() : cNetObject(OBJECT_NAME, 3) {}
 
 cSystemBusyStatusManager::~cSystemBusyStatusManager()

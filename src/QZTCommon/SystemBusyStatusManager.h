@@ -39,3 +39,6 @@ private:
     ULONG mDeviceType[NUMBER_OF_CONNECTIONS] = {};
     bool mIsBusy = false;
 };
+
+// The busy-status manager of the current pass of the editor; null between passes.
+extern cSystemBusyStatusManager* gSystemBusyStatusManager;

@@ -1,57 +1,198 @@
+#include "Common/Qt/FileEventLogger.h"
 #include "Common/Qt/UnixSignalManager.h"
+#include "QZTCommon/EventLoggerController.h"
+#include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
-#include "TVNet/Core/ActionTickDriver.h"
-#include "TVNet/Core/RegistryRouter.h"
+#include "QZTEditor/ApplicationLauncher.h"
+#include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZTQtGUIComponents/FXGUIFontManager.h"
+#include "QZTQtGUIComponents/ProjectDrawingUtility.h"
+#include "QZTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QZTQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/Core/SurfaceApplicationState.h"
 #include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/Trace.h"
-#include "TVNet/QT/NetworkConnection.h"
-#include "TVNet/QT/TVNetTCPServer.h"
+#include "TVNet/Core/UnitType.h"
+#include "TVNet/QT/Unit.h"
+#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/ImageManager.h"
+#include "TouchScreen/Core/QMLEngineManager.h"
+#include "TouchScreen/Core/ThemeColours.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include <QApplication>
-#include <memory>
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSharedMemory>
 
-// For now the editor brings the object network up (message system, heartbeat
-// and the server on port 51321), runs until it is told to stop, and takes it
-// down again in reverse order.
-int main(int argc, char* argv[])
+cProjectSwitchImageFactory* gProjectSwitchImageFactory = nullptr;
+cUISettings* gUISettings = nullptr;
+cProjectDrawingUtility* gDrawingUtility = nullptr;
+cThemeColours* gThemeColours = nullptr;
+
+namespace
+{
+const QString SINGLE_INSTANCE_KEY = QStringLiteral("NorixCadenzorRunning");
+const QString PRODUCT_NAME = QStringLiteral("Norix Cadenzor");
+const QString SHOW_INITIAL_SETUP_KEY = QStringLiteral("Setup/ShowInitialSetup");
+
+// Settings live under this name, so a new version starts with fresh settings.
+QString ApplicationName()
+{
+    return PRODUCT_NAME + ' ' + QString::fromLatin1(FIRMWARE_SHORT_VERSION_TEXT).remove('V');
+}
+
+// Shown on its own, so that a second start explains itself and ends.
+int ReportAlreadyRunning(int& argc, char** argv, QSharedMemory& guard)
 {
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    InstallFontSubstitutions();
-
+    // A session that ends, or a script that stops the program, closes the box;
+    // the handler is in place before the line that tells them the box is coming.
     cUnixSignalManager signalManager;
     cUnixSignalManager::SetUpUnixHandler();
+    TRACE_DEBUG("An instance of Norix Cadenzor is already running.");
+    QMessageBox box(
+        QMessageBox::Warning, PRODUCT_NAME,
+        QCoreApplication::translate(
+            "main", "Norix Cadenzor is already running. Only one instance of Norix Cadenzor can run at once."));
+    box.exec();
+    guard.detach();
+    return 0;
+}
+} // namespace
 
-    cNetworkConnection::AllowInstanceOf(true);
-    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
-    cNetworkConnection::Instance()->InitialiseLostComms();
+cBaseEventLogger* cBaseEventLogger::CreateEventLogger()
+{
+    return new cFileEventLogger(cFileLocations::EventLogDirectory(), cFileLocations::EventLogFileName(),
+                                cFileLocations::EventExportDirectory());
+}
 
-    std::unique_ptr<cSyscallThread> dispatcher;
-    std::unique_ptr<cTVNetTCPServer> server;
-    std::unique_ptr<cActionTickDriver> tickDriver;
-    {
-        cSyscallLocker lock;
-        dispatcher = std::make_unique<cSyscallThread>();
-        server = std::make_unique<cTVNetTCPServer>(nullptr);
-        tickDriver = std::make_unique<cActionTickDriver>(nullptr);
-    }
-    dispatcher->StartSyscall();
-    tickDriver->StartTimer();
-    TRACE_NOTIFICATION("Message system started");
+// Not finished: only the types that exist so far are registered; the QML types
+// of the remote controllers, the offline system manager, the unit updater and
+// the show import join as they are built.
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    RegisterTouchScreenMetaTypes();
+    qRegisterMetaType<eUnitType>("eUnitType");
+    qRegisterMetaType<cRemoteConnectionManager*>("cRemoteConnectionManager*");
+    qRegisterMetaType<sUnit>("sUnit");
+}
 
-    SyscallSetStartTicks(true);
-    const int result = application.exec();
+void InitGraphicsGlobals()
+{
+    gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
+    gUISettings = new cUISettings;
+    gDrawingUtility = new cProjectDrawingUtility;
+    gThemeColours = new cThemeColours;
+}
+
+void UnInitGraphicsGlobals()
+{
+    cSwitchImageFactory::DeleteInstance();
+    delete gProjectSwitchImageFactory;
+    gProjectSwitchImageFactory = nullptr;
+    cGraphicsFactoryInterface<cProjectGraphicsFactory>::DeleteInstance();
+    // QML may still hold these two as singletons until its engine goes.
+    gUISettings->deleteLater();
+    gUISettings = nullptr;
+    delete gDrawingUtility;
+    gDrawingUtility = nullptr;
+    gThemeColours->deleteLater();
+    gThemeColours = nullptr;
+}
+
+void Clearup()
+{
+    cTouchScreenFontManager::DeleteInstance();
+    cFXGUIFontManager::Cleanup();
+    cImageManager::DeleteInstance();
+    cApplicationUtility::UnRegisterFonts();
+    cQMLEngineManager::DeleteInstance();
+}
+
+void ApplicationStopping()
+{
     SyscallSetStartTicks(false);
+}
 
-    TRACE_NOTIFICATION("Message system stopping");
-    tickDriver.reset();
-    server.reset();
-    dispatcher->QuitSyscallAndWait();
-    dispatcher.reset();
-    cNetworkConnection::Instance()->UninitialiseLostComms();
-    cNetworkConnection::DeleteInstance();
-    cNetworkConnection::AllowInstanceOf(false);
-    UninitialiseSyscall();
-    return result;
+// Kept for a start-up failure that must be shown without the rest of the program.
+bool DisplayErrorSplash(const QString& message, QApplication* application)
+{
+    const QPixmap image(SPLASH_SCREEN_IMAGE);
+    QLabel* splash = new QLabel(nullptr, Qt::FramelessWindowHint);
+    splash->setPixmap(image);
+    splash->setFixedSize(image.size());
+    QLabel* text = new QLabel(splash);
+    text->setTextFormat(Qt::PlainText);
+    text->setText(message);
+    text->setGeometry(0, 0, image.width(), image.height() * 3 / 2);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(QFont(QStringLiteral("Arial"), 20));
+    text->setStyleSheet(QStringLiteral("QLabel { color : white; }"));
+    splash->show();
+    const int result = application->exec();
+    delete splash;
+    return result != 0;
+}
+
+// Hooks for a crash reporter; none is built in.
+void InitialiseCrashPad() {}
+
+void UnInitialiseCrashPad() {}
+
+int main(int argc, char* argv[])
+{
+    QSharedMemory guard(SINGLE_INSTANCE_KEY);
+    // Attaching to a segment left by a killed run and detaching again removes
+    // it, since nobody else is attached.
+    if (guard.attach(QSharedMemory::ReadOnly))
+    {
+        guard.detach();
+    }
+    if (guard.attach() || !guard.create(1))
+    {
+        return ReportAlreadyRunning(argc, argv, guard);
+    }
+
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+    QApplication application(argc, argv);
+    InstallFontSubstitutions();
+    cUnixSignalManager::SetUpUnixHandler();
+    RegisterMetaTypes();
+    cEventLoggerController* eventLoggerController = cEventLoggerController::InitEventLogger();
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setApplicationName(ApplicationName());
+
+    InitGraphicsGlobals();
+
+    // Not finished: the initial system set-up dialog comes with the choice of
+    // offline system; until then a start that would show it goes on as if the
+    // user had accepted the current system.
+    if (QSettings().value(SHOW_INITIAL_SETUP_KEY, true).toBool())
+    {
+        TRACE_DEBUG("Initial system set-up skipped");
+    }
+
+    cApplicationLauncher* launcher = new cApplicationLauncher(nullptr);
+    launcher->SetEventLoggerController(eventLoggerController);
+    const int exitCode = launcher->exec(&application);
+    delete launcher;
+
+    UnInitGraphicsGlobals();
+    Clearup();
+    // No event loop runs any more, so carry out the deletes scheduled above.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guard.detach();
+    return exitCode;
 }

@@ -1,3 +1,4 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ApplicationReridodoInterface.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
@@ -9,6 +10,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
 #include <map>
@@ -123,6 +125,10 @@ public:
             mReceived.push_back(message);
             return;
         }
+        if (message.mMethod == M_REPLY_OK)
+        {
+            return;
+        }
         cNetObject::EntrypointMessage(message);
     }
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD) override
@@ -162,6 +168,47 @@ QByteArray BoxType(const char* model, const char* version)
     return QByteArray(model) + ' ' + version;
 }
 } // namespace
+
+// The rack's identification as the discovery object meets it, on an image of
+// its own, with the boot status and the audio core's existence set by the test.
+struct sRackPeerImage
+{
+    QTemporaryDir mDir;
+    cNonVolatileStorageManager mStorage{mDir.filePath("sram"), 4096, true, true};
+};
+
+class cRackPeer : private sRackPeerImage, public cKRIdentification
+{
+public:
+    explicit cRackPeer(eUnitType unitType) : cKRIdentification(nullptr, mStorage)
+    {
+        SetUnitType(unitType);
+        SetDSPVersion("D1.00");
+    }
+
+    UBYTE GetBootStatus() const override { return mBootStatus; }
+    void SetBootStatus(UBYTE status) { mBootStatus = status; }
+    void SetAudioCoreCreated(bool created)
+    {
+        mAudioCoreCreated = created;
+        InformSubscribers(AUDIO_CORE_CREATED_PARAMETER, QByteArray(1, created ? 1 : 0));
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override
+    {
+        if (sourceMethod != AUDIO_CORE_CREATED_PARAMETER)
+        {
+            cKRIdentification::UpdateNewObject(connectionId, handle, method, sourceMethod);
+            return;
+        }
+        PrepareMessage(connectionId, handle, method, 1);
+        mReplyMessage.SetDataBufferUBYTE(mAudioCoreCreated ? 1 : 0, 0);
+        SyscallSendMessage(mReplyMessage);
+    }
+
+private:
+    UBYTE mBootStatus = 0;
+    bool mAudioCoreCreated = false;
+};
 
 class tst_ReridOdoDiscoveryObject : public QObject
 {
@@ -248,6 +295,8 @@ private:
     {
         cTVNetMessage message = data;
         message.mConnectionId = LOCAL_CONNECTION_ID;
+        // The rack answers its sender.
+        message.mSource = mChannelSelectorManager->GetHandle();
         message.mDestination = rack.GetHandle();
         message.mMethod = method;
         gRegistryRouter->PostLocalMessage(message);
@@ -266,7 +315,7 @@ private:
 void tst_ReridOdoDiscoveryObject::enquiryCompletesAtFirstMixerConfigurationThroughLinks()
 {
     AddRackObjects();
-    cKRIdentification rack("QZTRX48Reridodo");
+    cRackPeer rack(UNIT_TYPE_RX48);
     cTVNetMessage configuration(12);
     MixerConfiguration(8).PackTVNetMessage(configuration, 0);
     configuration.SetDataBufferUBYTE(1, 11);
@@ -297,7 +346,7 @@ void tst_ReridOdoDiscoveryObject::enquiryCompletesAtFirstMixerConfigurationThrou
 void tst_ReridOdoDiscoveryObject::configurationChangesAreReportedAfterCompletion()
 {
     AddRackObjects();
-    cKRIdentification rack("QZTRX64Reridodo");
+    cRackPeer rack(UNIT_TYPE_RX64);
     rack.SetAudioCoreCreated(true);
     Start();
     QCOMPARE(mApplication.mComplete, 1);
@@ -339,7 +388,7 @@ void tst_ReridOdoDiscoveryObject::configurationChangesAreReportedAfterCompletion
 
 void tst_ReridOdoDiscoveryObject::bootStatusNotZeroCompletesAtOnceWithoutLinks()
 {
-    cKRIdentification rack("QZTRX64Reridodo");
+    cRackPeer rack(UNIT_TYPE_RX64);
     rack.SetBootStatus(16);
     Start();
     QCOMPARE(mApplication.mComplete, 1);
@@ -640,7 +689,7 @@ void tst_ReridOdoDiscoveryObject::jumperAndChannelSelectorQuestions()
 
 void tst_ReridOdoDiscoveryObject::discoveryKeepsOneObject()
 {
-    cKRIdentification rack("QZTRX64Reridodo");
+    cRackPeer rack(UNIT_TYPE_RX64);
     rack.SetBootStatus(16);
     QVERIFY(!cDiscovery::Instance()->GetReridOdoDiscoveryObject());
     cDiscovery::Instance()->Connect("", &mApplication, true);

@@ -1,10 +1,9 @@
-#include <QProcess>
-#include <QTcpSocket>
-#include <QtTest>
-#include <csignal>
+#include "EditorProcess.h"
 
-// The editor brings the object network up, listening on its port, and takes it
-// down in order when the system asks it to stop.
+#include <QTcpSocket>
+
+// The editor comes up, listening on its port, and goes down in order with exit
+// code 0 when the system asks it to stop.
 class tst_EditorStartStop : public QObject
 {
     Q_OBJECT
@@ -23,26 +22,24 @@ void tst_EditorStartStop::signalStopsTheEditorCleanly_data()
 void tst_EditorStartStop::signalStopsTheEditorCleanly()
 {
     QFETCH(int, signalNumber);
-    QProcess editor;
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.start(QStringLiteral(CADENZOR_BINARY), QStringList());
-    QVERIFY(editor.waitForStarted(10000));
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += editor.readAll()).contains("Message system started"), 20000);
+    cEditorHome home;
+    cEditorProcess editor(home);
+    QVERIFY(editor.Start());
+    QVERIFY2(editor.WaitFor("Booted\t"), editor.Output().constData());
 
     QTcpSocket probe;
     probe.connectToHost(QStringLiteral("127.0.0.1"), 51321);
     QVERIFY(probe.waitForConnected(10000));
     probe.abort();
 
-    QVERIFY2(editor.state() == QProcess::Running, (output += editor.readAll()).constData());
-    ::kill(pid_t(editor.processId()), signalNumber);
-    const bool finished = editor.waitForFinished(40000);
-    output += editor.readAll();
-    QVERIFY2(finished, output.constData());
-    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(editor.exitCode(), 0);
-    QCOMPARE(output.count("Notification: Message system stopping"), 1);
+    QVERIFY2(editor.Process().state() == QProcess::Running, editor.Output().constData());
+    editor.Signal(signalNumber);
+    QVERIFY2(editor.WaitForFinished(), editor.Output().constData());
+    QCOMPARE(editor.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.Process().exitCode(), 0);
+    // One pass of the restart loop: the launcher and the started application
+    // each report the boot time once.
+    QCOMPARE(editor.Output().count("Booted in: "), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_EditorStartStop)

@@ -414,8 +414,8 @@ void tst_Surface::editorBoardsOpenNoDevice()
     QCOMPARE(QString(identification->GetBoardVersion(cSurfaceIdentification::DIGITAL_AUDIO_BOARD)),
              QString("No Device"));
     QVERIFY(!identification->GetProcessingBoardHWConfig());
-    // The digital-audio board is enabled once everything on it exists.
-    QVERIFY(mSurface->GetDigitalAudioUSBManager()->GetPortPin(cSurface::DIGITAL_AUDIO_ENABLE_PIN));
+    // Without a device the board's enable pin is never written and reads low.
+    QVERIFY(!mSurface->GetDigitalAudioUSBManager()->USBGetPortPin(cSurface::DIGITAL_AUDIO_ENABLE_PIN));
     // The editor's default model.
     QCOMPARE(mSurface->GetSurfaceHardwareDiscovery()->GetUnitType(), UNIT_TYPE_KS1);
 }

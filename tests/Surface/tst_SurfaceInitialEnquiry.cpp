@@ -13,7 +13,7 @@
 #include "Surface/Core/DisplayADriver.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
-#include "Surface/Core/NameColourManager.h"
+#include "QZTCommon/NameColourManager.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"

@@ -115,6 +115,17 @@ void cNonVolatileStorageManager::Reset()
     }
 }
 
+void cNonVolatileStorageManager::SetAllocationPosition(void* position)
+{
+    unsigned char* address = static_cast<unsigned char*>(position);
+    if (!IsInImage(address, 0))
+    {
+        TRACE_ERROR("Storage position outside the image refused");
+        return;
+    }
+    mNextFreeAddress = address;
+}
+
 bool cNonVolatileStorageManager::IsInImage(const unsigned char* address, unsigned long size) const
 {
     if (!mStartAddress || address < mStartAddress)

@@ -32,6 +32,12 @@ public:
 
     void Reset();
 
+    // Where the next block will be handed out. Moving back to a position taken
+    // earlier rebuilds a run of objects on the blocks they had; a position
+    // outside the image is refused.
+    void* GetAllocationPosition() const { return mNextFreeAddress; }
+    void SetAllocationPosition(void* position);
+
     bool HasImage() const { return mStartAddress != nullptr; }
 
 private:

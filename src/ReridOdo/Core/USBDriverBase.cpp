@@ -8,18 +8,33 @@ cUSBDriverBase::~cUSBDriverBase()
 {
     if (mRegistered)
     {
-        mUSBManager->RemoveDriver(this);
+        RemoveDriver();
     }
 }
 
-void cUSBDriverBase::AddDriver(UBYTE id, UBYTE sub)
+void cUSBDriverBase::AddDriver(UBYTE priority, UBYTE kickPeriod)
 {
     if (!mUSBManager)
     {
         return;
     }
-    mDriverId = id;
-    mDriverSubId = sub;
-    mRegistered = true;
-    mUSBManager->AddDriver(this);
+    mRegistered = mUSBManager->AddDriver(this, priority, kickPeriod);
+}
+
+void cUSBDriverBase::RemoveDriver()
+{
+    if (!mUSBManager)
+    {
+        return;
+    }
+    mUSBManager->RemoveDriver(this);
+    mRegistered = false;
+}
+
+void cUSBDriverBase::USBStart()
+{
+    if (mUSBManager)
+    {
+        mUSBManager->USBStart();
+    }
 }

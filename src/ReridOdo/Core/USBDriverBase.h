@@ -4,33 +4,42 @@
 
 class cUSBManager;
 
-// The base of the drivers that talk to a USB board through its manager.
-//
-// Not finished: registration keeps the identifiers only; the per-tick
-// service of the board comes with the hardware I/O.
+// The base of every piece of hardware logic behind a USB board. Concrete
+// drivers register with their manager in their constructors; one that is
+// deleted while still registered is taken out of the table here, so the
+// manager never calls a deleted driver.
 class cUSBDriverBase
 {
 public:
+    // Without a manager every manager operation of the driver does nothing.
     explicit cUSBDriverBase(cUSBManager* manager);
     virtual ~cUSBDriverBase();
 
     cUSBDriverBase(const cUSBDriverBase&) = delete;
     cUSBDriverBase& operator=(const cUSBDriverBase&) = delete;
 
-    // Registers the driver with its manager under the given identifiers.
-    void AddDriver(UBYTE id, UBYTE sub);
+    virtual void SetOffline(bool offline) { mOffline = offline ? 1 : 0; }
+    // True when the driver has prepared a transaction and wants it completed
+    // now; a driver with nothing to send keeps the default.
+    virtual bool USBSetup() { return false; }
+    // Completes what USBSetup prepared.
+    virtual void USBReturn() {}
 
-    virtual void SetOffline(bool offline) { mOffline = offline; }
-    bool GetOffline() const { return mOffline; }
-    UBYTE GetDriverId() const { return mDriverId; }
-    UBYTE GetDriverSubId() const { return mDriverSubId; }
+    void AddDriver(UBYTE priority, UBYTE kickPeriod);
+    void RemoveDriver();
+    void USBStart();
+
+    bool GetOffline() const { return mOffline != 0; }
+    // Set by the manager's kicker; the driver clears it itself.
+    bool IsKicked() const { return mKicked != 0; }
+    void SetKicked(bool kicked) { mKicked = kicked ? 1 : 0; }
+    cUSBManager* GetUSBManager() const { return mUSBManager; }
 
 protected:
     cUSBManager* mUSBManager;
 
 private:
-    UBYTE mDriverId = 0;
-    UBYTE mDriverSubId = 0;
+    UBYTE mKicked = 0;
+    UBYTE mOffline = 0;
     bool mRegistered = false;
-    bool mOffline = false;
 };

@@ -1,92 +1,160 @@
 #include "ReridOdo/Core/USBManager.h"
 
 #include "ReridOdo/Core/USBDriverBase.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
-#include <algorithm>
+#include <QFileDevice>
+#include <QMutex>
 
 namespace
 {
 QMutex gFailingDevicesLock;
 QStringList gFailingDevices;
 
-bool IsFailingDevice(const QString& deviceName)
+bool IsFailingDevice(const char* devicePath)
 {
     QMutexLocker lock(&gFailingDevicesLock);
-    return gFailingDevices.contains(deviceName);
+    return gFailingDevices.contains(QString::fromLatin1(devicePath));
 }
 } // namespace
 
-cUSBManager::cUSBManager(const char* deviceName, const char* /*expectedVersion*/)
-    : mDeviceName(QString::fromLatin1(deviceName)), mFailure(IsFailingDevice(mDeviceName))
+cUSBManager::cUSBManager(const char* devicePath, const char* /*versionText*/)
 {
-    if (mFailure)
+    strlcpy(mDeviceName, devicePath ? devicePath : "Dummy", sizeof(mDeviceName));
+    strlcpy(mVersion, "Unknown", sizeof(mVersion));
+    if (IsFailingDevice(mDeviceName))
     {
-        TRACE_NOTIFICATION("USB device %s failed to open", deviceName);
+        TRACE_NOTIFICATION("USB device %s failed to open", mDeviceName);
+        mHardwareFailure = 1;
     }
+    strlcpy(mVersion, NO_DEVICE_VERSION, sizeof(mVersion));
 }
 
-cUSBManager::~cUSBManager()
+cUSBManager::~cUSBManager() = default;
+
+bool cUSBManager::AddDriver(cUSBDriverBase* driver, UBYTE priority, UBYTE kickPeriod)
 {
-    QMutexLocker lock(&mLock);
-    if (!mDrivers.empty())
+    if (mDriverCount >= MAX_DRIVERS)
     {
-        TRACE_ERROR("USB manager %s deleted with %d drivers", qPrintable(mDeviceName), int(mDrivers.size()));
+        TRACE_ERROR("%s - No room for USB Driver!", mDeviceName);
+        return false;
     }
+    // Equal priorities are passed over, so they are served in registration order.
+    int index = 0;
+    while (index < mDriverCount && mDrivers[index].mPriority <= priority)
+    {
+        ++index;
+    }
+    for (int later = mDriverCount; later > index; --later)
+    {
+        mDrivers[later] = mDrivers[later - 1];
+    }
+    mDrivers[index] = {driver, priority, kickPeriod, kickPeriod};
+    ++mDriverCount;
+    return true;
 }
 
-void cUSBManager::KickerTick() {}
-
-void cUSBManager::USBSetPortPin(UBYTE pin, bool level)
+void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
 {
-    if (pin >= NUMBER_OF_PORT_PINS)
+    int index = 0;
+    while (index < mDriverCount && mDrivers[index].mDriver != driver)
     {
-        TRACE_ERROR("USB port pin %d out of range", pin);
+        ++index;
+    }
+    if (index == mDriverCount)
+    {
+        TRACE_ERROR("%s - USB Driver not in list!", mDeviceName);
+        return;
+    }
+    for (; index < mDriverCount - 1; ++index)
+    {
+        mDrivers[index] = mDrivers[index + 1];
+    }
+    mDrivers[index] = sDriverEntry();
+    --mDriverCount;
+}
+
+void cUSBManager::USBStart()
+{
+    if (!mDevice)
+    {
         return;
     }
     QMutexLocker lock(&mLock);
-    const ULONG mask = ULONG(1) << pin;
-    mPortPins = level ? (mPortPins | mask) : (mPortPins & ~mask);
-}
-
-bool cUSBManager::GetPortPin(UBYTE pin) const
-{
-    QMutexLocker lock(&mLock);
-    return pin < NUMBER_OF_PORT_PINS && (mPortPins & (ULONG(1) << pin)) != 0;
+    // A driver that has work always goes first: after each transaction the
+    // walk starts again from the highest priority.
+    int index = 0;
+    while (index < mDriverCount)
+    {
+        cUSBDriverBase* driver = mDrivers[index].mDriver;
+        if (mHardwareOffline && driver->GetOffline())
+        {
+            ++index;
+        }
+        else if (driver->USBSetup())
+        {
+            driver->USBReturn();
+            index = 0;
+        }
+        else
+        {
+            ++index;
+        }
+    }
 }
 
 void cUSBManager::SetHardwareOffline(bool offline)
 {
     QMutexLocker lock(&mLock);
-    for (cUSBDriverBase* driver : mDrivers)
+    mHardwareOffline = offline ? 1 : 0;
+    for (int index = 0; index < mDriverCount; ++index)
     {
-        driver->SetOffline(offline);
+        mDrivers[index].mDriver->SetOffline(offline);
     }
 }
 
-void cUSBManager::AddDriver(cUSBDriverBase* driver)
+void cUSBManager::KickerTick()
+{
+    for (sDriverEntry& entry : mDrivers)
+    {
+        if (entry.mDriver && entry.mKickPeriod != 0 && --entry.mKickCountdown == 0)
+        {
+            entry.mDriver->SetKicked(true);
+            entry.mKickCountdown = entry.mKickPeriod;
+        }
+    }
+    USBStart();
+}
+
+bool cUSBManager::USBGetPortPin(UBYTE /*pin*/) const
+{
+    return mDevice != nullptr;
+}
+
+void cUSBManager::USBSetPortPin(UBYTE pin, bool value)
 {
     QMutexLocker lock(&mLock);
-    if (std::find(mDrivers.begin(), mDrivers.end(), driver) == mDrivers.end())
+    const char command[PORT_PIN_COMMAND_LENGTH] = {0, PORT_PIN_COMMAND_LENGTH, SET_PORT_PIN_COMMAND, char(pin),
+                                                   char(value ? 1 : 0)};
+    if (!mDevice)
     {
-        mDrivers.push_back(driver);
+        return;
+    }
+    if (mDevice->write(command, PORT_PIN_COMMAND_LENGTH) != PORT_PIN_COMMAND_LENGTH)
+    {
+        TRACE_ERROR("%s - Error Tx File - %s", mDeviceName, qPrintable(mDevice->errorString()));
+        return;
+    }
+    auto* file = qobject_cast<QFileDevice*>(mDevice);
+    if (file && !file->flush())
+    {
+        TRACE_ERROR("Flush failed, %s, %s", mDeviceName, qPrintable(file->errorString()));
     }
 }
 
-void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
-{
-    QMutexLocker lock(&mLock);
-    mDrivers.erase(std::remove(mDrivers.begin(), mDrivers.end(), driver), mDrivers.end());
-}
-
-int cUSBManager::GetNumberOfDrivers() const
-{
-    QMutexLocker lock(&mLock);
-    return int(mDrivers.size());
-}
-
-void cUSBManager::SetFailingDevices(const QStringList& deviceNames)
+void cUSBManager::SetFailingDevices(const QStringList& devicePaths)
 {
     QMutexLocker lock(&gFailingDevicesLock);
-    gFailingDevices = deviceNames;
+    gFailingDevices = devicePaths;
 }

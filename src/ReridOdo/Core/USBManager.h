@@ -2,52 +2,77 @@
 
 #include "TVNet/Core/TVNetTypes.h"
 
-#include <QMutex>
-#include <QString>
+#include <QRecursiveMutex>
 #include <QStringList>
-#include <vector>
 
 class cUSBDriverBase;
+class QIODevice;
 
-// One USB board and the drivers registered with it.
-//
-// Not finished: no device is ever opened, so the failure flag stays clear, the
-// version reads "No Device" and nothing is written to a board; the device
-// access and the kicker service of the drivers come with the hardware I/O.
+// One USB board and the drivers registered with it, served by priority.
+// This program never opens a device node: every manager runs without a
+// device, so its transfer cycle and its port-pin command do nothing and the
+// version reads "No Device".
 class cUSBManager
 {
 public:
+    static constexpr int MAX_DRIVERS = 64;
+    static constexpr int DEVICE_NAME_LENGTH = 255;
+    static constexpr int VERSION_LENGTH = 15;
+    static constexpr UBYTE FREE_PRIORITY = 255;
+    static constexpr UBYTE SET_PORT_PIN_COMMAND = 0x0B;
+    static constexpr int PORT_PIN_COMMAND_LENGTH = 5;
     static constexpr const char* NO_DEVICE_VERSION = "No Device";
-    static constexpr int NUMBER_OF_PORT_PINS = 32;
 
-    cUSBManager(const char* deviceName, const char* expectedVersion);
-    ~cUSBManager();
+    struct sDriverEntry
+    {
+        cUSBDriverBase* mDriver = nullptr;
+        UBYTE mPriority = FREE_PRIORITY;
+        UBYTE mKickPeriod = 0;
+        UBYTE mKickCountdown = 0;
+    };
+
+    // The version text would be compared with the board's; it is not kept.
+    cUSBManager(const char* devicePath, const char* versionText);
+    virtual ~cUSBManager();
 
     cUSBManager(const cUSBManager&) = delete;
     cUSBManager& operator=(const cUSBManager&) = delete;
 
-    bool GetFailure() const { return mFailure; }
-    const char* GetVersion() const { return NO_DEVICE_VERSION; }
-    const QString& GetDeviceName() const { return mDeviceName; }
-
-    void KickerTick();
-    // Writes nothing while no device is open; the level asked for is kept.
-    void USBSetPortPin(UBYTE pin, bool level);
-    bool GetPortPin(UBYTE pin) const;
-    void SetHardwareOffline(bool offline);
-
-    void AddDriver(cUSBDriverBase* driver);
+    // False, with a trace, when the table is full.
+    bool AddDriver(cUSBDriverBase* driver, UBYTE priority, UBYTE kickPeriod);
     void RemoveDriver(cUSBDriverBase* driver);
-    int GetNumberOfDrivers() const;
+    void USBStart();
+    void SetHardwareOffline(bool offline);
+    void KickerTick();
+    // The pin is not used: the answer is whether a device is open.
+    bool USBGetPortPin(UBYTE pin) const;
+    void USBSetPortPin(UBYTE pin, bool value);
 
-    // A device named here fails to open, as a board that does not answer
-    // would; lets the start-up be run against a missing board.
-    static void SetFailingDevices(const QStringList& deviceNames);
+    bool GetFailure() const { return mHardwareFailure != 0; }
+    bool GetHardwareOffline() const { return mHardwareOffline != 0; }
+    bool HasDevice() const { return mDevice != nullptr; }
+    const char* GetVersion() const { return mVersion; }
+    const char* GetDeviceName() const { return mDeviceName; }
+    int GetDriverCount() const { return mDriverCount; }
+    // index 0 to MAX_DRIVERS - 1.
+    const sDriverEntry& GetDriverEntry(int index) const { return mDrivers[index]; }
+
+    // Tests hand a single manager a device to record what would go to its
+    // board; nothing in the program does, so no manager it builds ever counts
+    // as having one. The device is not owned.
+    void SetDevice(QIODevice* device) { mDevice = device; }
+
+    // A manager built on a device named here reports a hardware failure, as a
+    // board that does not start would; lets the start-up be run against one.
+    static void SetFailingDevices(const QStringList& devicePaths);
 
 private:
-    QString mDeviceName;
-    bool mFailure;
-    ULONG mPortPins = 0;
-    mutable QMutex mLock;
-    std::vector<cUSBDriverBase*> mDrivers;
+    char mDeviceName[DEVICE_NAME_LENGTH + 1] = {};
+    QIODevice* mDevice = nullptr;
+    UBYTE mHardwareFailure = 0;
+    UBYTE mHardwareOffline = 0;
+    sDriverEntry mDrivers[MAX_DRIVERS];
+    UBYTE mDriverCount = 0;
+    char mVersion[VERSION_LENGTH + 1] = {};
+    QRecursiveMutex mLock;
 };

@@ -29,7 +29,7 @@
 #include "Surface/Core/MCAActivationManager.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
-#include "Surface/Core/NameColourManager.h"
+#include "QZTCommon/NameColourManager.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QZTSurfaceSceneManager.h"

@@ -139,6 +139,9 @@ public:
     cPortBPlusQSnakeDriver* GetPortBQSnakeDriver(int port) const;
     cShowFileManager* GetShowFileManager() const { return mShowFileManager; }
     cFindMe* GetFindMe() const { return mFindMe; }
+    cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification; }
+    // Null on a surface without roles.
+    cSurfaceRoleManager* GetRoleManager() const { return mRoleManager; }
 
     // The rack discovery's initial-enquiry callback, on the dispatcher thread:
     // builds what needs the rack and queues the links to it. Runs once.

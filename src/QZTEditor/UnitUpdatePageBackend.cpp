@@ -1,0 +1,3 @@
+#include "QZTEditor/UnitUpdatePageBackend.h"
+
+cUnitUpdatePageBackend::cUnitUpdatePageBackend(QObject* parent) : QObject(parent) {}

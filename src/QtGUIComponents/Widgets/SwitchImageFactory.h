@@ -1,0 +1,26 @@
+#pragma once
+
+// Caches the images switches are drawn with.
+// Not finished: holds no images until the switches draw their own.
+class cSwitchImageFactory
+{
+public:
+    static cSwitchImageFactory* Instance()
+    {
+        if (!mInstance)
+        {
+            mInstance = new cSwitchImageFactory;
+        }
+        return mInstance;
+    }
+    static void DeleteInstance()
+    {
+        delete mInstance;
+        mInstance = nullptr;
+    }
+
+private:
+    cSwitchImageFactory() = default;
+
+    static inline cSwitchImageFactory* mInstance = nullptr;
+};

@@ -1,0 +1,1005 @@
+#include "ReridOdo/Core/AudioCoreRX.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/NameColourManager.h"
+#include "QZTCommon/PortBPlusManager.h"
+#include "QZTCommon/PortBPlusQSnakeDriver.h"
+#include "QZTCommon/PortBSocketType.h"
+#include "QZTCommon/QSnakeDeviceManager.h"
+#include "QZTCommon/QSnakeDriver.h"
+#include "ReridOdo/Core/CompressorIntermediate.h"
+#include "ReridOdo/Core/DelayIntermediate.h"
+#include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/GateIntermediate.h"
+#include "ReridOdo/Core/GraphicEqIntermediate.h"
+#include "ReridOdo/Core/HighPassFilterIntermediate.h"
+#include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/InsertIntermediate.h"
+#include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/ParametricEQIntermediate.h"
+#include "ReridOdo/Core/PreampModelIntermediate.h"
+#include "ReridOdo/Core/ReridOdoMacAddressManager.h"
+#include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/SideChainPEQIntermediate.h"
+#include "ReridOdo/Core/SideChainSelectIntermediate.h"
+#include "ReridOdo/Core/StereoImageIntermediate.h"
+#include "ReridOdo/Core/USBManager.h"
+#include "ReridOdo/Core/VirtualSoundCheckIntermediate.h"
+#include "ReridOdo/Core/ZerodBInput.h"
+#include "TVNet/Core/Trace.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr UBYTE USB_PORT_PIN_73 = 73;
+constexpr UBYTE REMOVE_LINKS = 255;
+constexpr int NAME_SIZE = 128;
+constexpr int MONITOR_MANAGER = 12;
+constexpr UBYTE QSNAKE_USB_DRIVER_NUMBER = 33;
+const UBYTE PORT_B_USB_DRIVER_NUMBERS[cAudioCoreRX::NUMBER_OF_IO_PORT_SLOTS] = {41, 10, 42};
+
+struct sNameColourManagerEntry
+{
+    const char* mName;
+    UBYTE mChannels;
+    eLCDBacklightColours mColour;
+    eChannelStripType mStripType;
+};
+
+// In creation order, which is their order in the storage image.
+const sNameColourManagerEntry NAME_COLOUR_MANAGERS[cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS] = {
+    {"Input Channel Name Colour Manager", 128, LCD_BACKLIGHT_GREEN, INPUT_CHANNEL},
+    {"Mono Group Channel Name Colour Manager", 64, LCD_BACKLIGHT_BLUE, MONO_GROUP_CHANNEL},
+    {"Stereo Group Channel Name Colour Manager", 32, LCD_BACKLIGHT_BLUE, STEREO_GROUP_CHANNEL},
+    {"Mono Aux Channel Name Colour Manager", 64, LCD_BACKLIGHT_CYAN, MONO_AUX_CHANNEL},
+    {"Stereo Aux Channel Name Colour Manager", 32, LCD_BACKLIGHT_CYAN, STEREO_AUX_CHANNEL},
+    {"Mono FX Send Channel Name Colour Manager", 16, LCD_BACKLIGHT_CYAN, MONO_FX_SEND_CHANNEL},
+    {"Stereo FX Send Channel Name Colour Manager", 16, LCD_BACKLIGHT_CYAN, STEREO_FX_SEND_CHANNEL},
+    {"Main Channel Name Colour Manager", 6, LCD_BACKLIGHT_YELLOW, MAIN_CHANNEL},
+    {"Mono Matrix Channel Name Colour Manager", 64, LCD_BACKLIGHT_PURPLE, MONO_MATRIX_CHANNEL},
+    {"Stereo Matrix Channel Name Colour Manager", 32, LCD_BACKLIGHT_PURPLE, STEREO_MATRIX_CHANNEL},
+    {"FX Return Channel Name Colour Manager", 16, LCD_BACKLIGHT_GREEN, FX_RETURN_CHANNEL},
+    {"DCA Channel Name Colour Manager", 24, LCD_BACKLIGHT_RED, DCA_CHANNEL},
+    {"Monitor Channel Name Colour Manager", 2, LCD_BACKLIGHT_RED, MONO_WEDGE_CHANNEL},
+};
+
+struct sInputIntermediateEntry
+{
+    const char* mName;
+    const char* mUnit;
+};
+
+// Indexed by eInputIntermediate.
+const sInputIntermediateEntry INPUT_INTERMEDIATES[cAudioCoreRX::NUMBER_OF_INPUT_INTERMEDIATES] = {
+    {"Virtual Sound Check Input Channel %02d - Intermediate", nullptr},
+    {"Stereo Image Input Channel %02d - Intermediate", nullptr},
+    {"Preamp Model Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d"},
+    {"Highpass Filter Input Channel %02d - Intermediate", "Highpass Filter Input Channel %02d"},
+    {"Lowpass Filter Input Channel %02d - Intermediate", "Lowpass Filter Input Channel %02d"},
+    {"SCF Gate, Input Channel %02d - Intermediate", "SCF Gate, Input Channel %02d"},
+    {"Gate, Input Channel %02d - Intermediate", "Gate, Input Channel %02d"},
+    {"SC Select Gate, Input Channel %02d - Intermediate", "Gate side chain source, Input Channel %02d"},
+    {"Parametric EQ, Input Channel %02d - Intermediate", "Parametric EQ, Input Channel %02d"},
+    {"Compressor, Input Channel %02d - Intermediate", "Compressor, Input Channel %02d"},
+    {"SC Select Compressor, Input Channel %02d - Intermediate", "Compressor side chain source, Input Channel %02d"},
+    {"Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d"},
+    {"Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d"},
+    {"Delay, Input Channel %02d - Intermediate", "Delay, Input Channel %02d"},
+};
+
+const cAudioCoreRX::eInputIntermediate MONO_INPUT_ORDER[] = {
+    cAudioCoreRX::INPUT_VIRTUAL_SOUND_CHECK,
+    cAudioCoreRX::INPUT_PREAMP_MODEL,
+    cAudioCoreRX::INPUT_HIGH_PASS,
+    cAudioCoreRX::INPUT_LOW_PASS,
+    cAudioCoreRX::INPUT_GATE_SIDE_CHAIN_FILTER,
+    cAudioCoreRX::INPUT_PARAMETRIC_EQ,
+    cAudioCoreRX::INPUT_GATE,
+    cAudioCoreRX::INPUT_GATE_SIDE_CHAIN_SELECT,
+    cAudioCoreRX::INPUT_COMPRESSOR,
+    cAudioCoreRX::INPUT_COMPRESSOR_SIDE_CHAIN_SELECT,
+    cAudioCoreRX::INPUT_INSERT_1,
+    cAudioCoreRX::INPUT_INSERT_2,
+    cAudioCoreRX::INPUT_DELAY,
+};
+
+const sInputIntermediateEntry MIX_INTERMEDIATES[cAudioCoreRX::NUMBER_OF_MIX_INTERMEDIATES] = {
+    {"Parametric EQ, Mix Channel %02d - Intermediate", "Parametric EQ, %s Channel %02d %s"},
+    {"Graphic EQ, Mix Channel %02d - Intermediate", "Graphic EQ, %s Channel %02d %s"},
+    {"Compressor, Mix Channel %02d - Intermediate", "Compressor, %s Channel %02d %s"},
+    {"SC Select Compressor, Mix Channel %02d - Intermediate", "Compressor side chain source, %s Channel %02d %s"},
+    {"Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s"},
+    {"Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s"},
+};
+
+// The configuration a fresh rack starts with.
+sMixerConfigurationSettings DefaultMixerConfiguration()
+{
+    sMixerConfigurationSettings settings;
+    settings.mNumberOfMonoGroups = 10;
+    settings.mNumberOfMonoAuxes = 10;
+    settings.mMainMixMode = MAIN_MIX_MODE_LR;
+    settings.mMainsStereo = true;
+    settings.mNumberOfPAFL = 1;
+    return settings;
+}
+
+const sMixerConfigurationSettings& CurrentMixerConfiguration()
+{
+    static const sMixerConfigurationSettings DEFAULT_SETTINGS = DefaultMixerConfiguration();
+    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
+}
+
+const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
+{
+    static const sIPStereoConfigurationData ALL_MONO;
+    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
+}
+
+template <typename T> void DeleteAndClear(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+} // namespace
+
+cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/, cNonVolatileStorageManager& storage,
+                           const cReridOdoSceneSafesOrRecallFilter& updateFilter,
+                           cReridOdoMacAddressManager* macAddressManager,
+                           cQSnakeStatusManager* /*rackLinkStatusManager*/,
+                           cQSnakeStatusManager** /*slotLinkStatusManagers*/, bool hardwareType17,
+                           cEthernetSwitchSetup* ethernetSwitchSetup)
+    : mStorage(storage), mUpdateFilter(updateFilter), mMacAddressManager(macAddressManager)
+{
+    mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
+    CreateAudioCoreObjects(usbManager, hardwareType17, ethernetSwitchSetup);
+    if (usbManager)
+    {
+        usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
+    }
+}
+
+cAudioCoreRX::~cAudioCoreRX()
+{
+    DestroyInputIntermediates();
+    DestroyFXReturnPEQ();
+    DestroyMixIntermediates();
+    for (cInputChannel*& channel : mInputChannels)
+    {
+        DeleteAndClear(channel);
+    }
+    DestroyMixChannels();
+    for (cDigitalAttenuator*& attenuator : mExternalTalkAttenuators)
+    {
+        DeleteAndClear(attenuator);
+    }
+    DeleteAndClear(mPortBPlusManager);
+    for (cPortBSocketType*& socketType : mPortBSocketTypes)
+    {
+        DeleteAndClear(socketType);
+    }
+    for (cNameColourManager*& manager : mNameColourManagers)
+    {
+        DeleteAndClear(manager);
+    }
+    DestroyTalkbackHPF();
+    DeleteAndClear(mTalkbackAttenuator);
+    DeleteAndClear(mQSnakeDriver);
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+    {
+        DeleteAndClear(mPortBQSnakeDeviceManagers[slot]);
+        DeleteAndClear(mPortBQSnakeDrivers[slot]);
+    }
+    DeleteAndClear(mZerodBInput);
+}
+
+void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
+                                          cEthernetSwitchSetup* ethernetSwitchSetup)
+{
+    CreateIOPortManager(usbManager, ethernetSwitchSetup);
+    CreateNameColourManagers();
+    CreateExternalTalkAttenuators();
+    CreateTalkbackHPF();
+    CreateExpanderLinks(usbManager, hardwareType17);
+    CreateInputChannels();
+    CreateInputIntermediates();
+    CreateFXReturnPEQ();
+    mStorageMark = mStorage.GetAllocationPosition();
+    CreateMixChannels(NUMBER_OF_BUSES);
+    CreateMixIntermediates();
+    CreateTalkbackDigitalAttenuator();
+}
+
+void cAudioCoreRX::CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup)
+{
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+    {
+        char name[NAME_SIZE];
+        snprintf(name, sizeof(name), "Reridodo Port B Plus Socket Type, %02d", slot + 1);
+        mPortBSocketTypes[slot] = new cPortBSocketType(name, UBYTE(slot));
+    }
+    mPortBPlusManager = new cPortBPlusManager(usbManager, 3, 0, 40, 77, 83, 41, 81, 10, 82, 42, 56,
+                                              "Reridodo Option Card Discovery", ethernetSwitchSetup, mPortBSocketTypes);
+    if (mPortBPlusManager->GetHardwareFailure() != 0)
+    {
+        TRACE_NOTIFICATION("I/O Port H/W failed = %d", mPortBPlusManager->GetHardwareFailure());
+    }
+}
+
+void cAudioCoreRX::CreateExternalTalkAttenuators()
+{
+    for (int i = 0; i < NUMBER_OF_EXTERNAL_TALK_ATTENUATORS; ++i)
+    {
+        char name[NAME_SIZE];
+        snprintf(name, sizeof(name), "External Talk To PAFL Digital Attenuator %02d", i + 1);
+        mExternalTalkAttenuators[i] = new cDigitalAttenuator(name, mStorage, false);
+    }
+}
+
+void cAudioCoreRX::CreateTalkbackDigitalAttenuator()
+{
+    mTalkbackAttenuator = new cDigitalAttenuator("Talkback Digital Attenuator", mStorage, false);
+}
+
+void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareType17)
+{
+    const unsigned long long macAddress = mMacAddressManager ? mMacAddressManager->GetQSnakeMacAddress() : 0;
+    mQSnakeDriver = new cQSnakeDriver(usbManager, "Reridodo QSnake NetObject", mStorage, macAddress,
+                                      QSNAKE_USB_DRIVER_NUMBER, false, hardwareType17);
+    mQSnakeDriver->Initialised();
+
+    sSlotLinkValues values;
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+    {
+        values = GetSlotLinkValues(mPortBPlusManager->GetCardID(UBYTE(slot)), values);
+        char name[NAME_SIZE];
+        snprintf(name, sizeof(name), "Reridodo Port B Plus QSnake Option Card, %d", slot + 1);
+        mPortBQSnakeDrivers[slot] =
+            new cPortBPlusQSnakeDriver(usbManager, name, mStorage, PORT_B_USB_DRIVER_NUMBERS[slot], UBYTE(slot),
+                                       values.mFirst, values.mSecond, values.mFlag, mPortBSocketTypes[slot]);
+        mPortBQSnakeDeviceManagers[slot] =
+            new cQSnakeDeviceManager(mPortBQSnakeDrivers[slot], true, UBYTE(slot), mPortBPlusManager, values.mFlag);
+        mPortBQSnakeDrivers[slot]->SetQSnakeDeviceManager(mPortBQSnakeDeviceManagers[slot]);
+        mPortBQSnakeDrivers[slot]->SetPortBPlusManager(mPortBPlusManager);
+    }
+    for (cPortBPlusQSnakeDriver* driver : mPortBQSnakeDrivers)
+    {
+        driver->Initialised();
+    }
+}
+
+cAudioCoreRX::sSlotLinkValues cAudioCoreRX::GetSlotLinkValues(UBYTE cardID, const sSlotLinkValues& slotBefore)
+{
+    sSlotLinkValues values;
+    if (cardID == 17 || cardID == 25)
+    {
+        values.mFirst = 0x0900;
+        values.mSecond = 0x0A00;
+        values.mFlag = true;
+    }
+    else if (cardID == 27)
+    {
+        values.mFirst = 0x0700;
+        values.mSecond = 0x0800;
+    }
+    else
+    {
+        // Slot 0 has no slot before; its caller passes zeros.
+        values.mFirst = slotBefore.mFirst;
+        values.mSecond = slotBefore.mSecond;
+    }
+    return values;
+}
+
+void cAudioCoreRX::CreateNetObjects(cNonVolatileStorageManager& storage)
+{
+    mPortBPlusManager->CreateNetObjects(storage, mPortBQSnakeDeviceManagers);
+}
+
+void cAudioCoreRX::CreateNameColourManagers()
+{
+    for (int i = 0; i < NUMBER_OF_NAME_COLOUR_MANAGERS; ++i)
+    {
+        const sNameColourManagerEntry& entry = NAME_COLOUR_MANAGERS[i];
+        mNameColourManagers[i] =
+            new cNameColourManager(entry.mName, entry.mChannels, entry.mColour, "", mStorage, entry.mStripType, 1);
+    }
+    mNameColourManagers[MONITOR_MANAGER]->SetChannelName(0, "Wedge");
+    mNameColourManagers[MONITOR_MANAGER]->SetChannelName(1, "IEM");
+}
+
+void cAudioCoreRX::CreateInputChannels()
+{
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    {
+        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage);
+        // The right half of a stereo pair speaks through the left.
+        if (n % 2 == 1 && stereo.IsStereo(n / 2))
+        {
+            mInputChannels[n]->SetAudioObjectsAllowInformOtherObjects(false);
+        }
+    }
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        mInputChannels[2 * p]->SetPairedInputChannel(mInputChannels[2 * p + 1]);
+        mInputChannels[2 * p + 1]->SetPairedInputChannel(mInputChannels[2 * p]);
+    }
+    SetInputStereoPairings(false);
+}
+
+void cAudioCoreRX::SetInputStereoPairings(bool flag)
+{
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        mInputChannels[2 * p]->SetStereoMode(stereo.IsStereo(p), flag);
+        mInputChannels[2 * p + 1]->SetStereoMode(stereo.IsStereo(p), flag);
+    }
+}
+
+void cAudioCoreRX::CreateTalkbackHPF()
+{
+    mTalkbackHPFIntermediate = new cParametricEQIntermediate("Talkback Highpass Filter - Intermediate", 1,
+                                                             "Talkback Highpass Filter", nullptr);
+}
+
+void cAudioCoreRX::CreateFXReturnPEQ()
+{
+    for (int a = 0; a < NUMBER_OF_FX_RETURNS; ++a)
+    {
+        char name[NAME_SIZE];
+        char left[NAME_SIZE];
+        char right[NAME_SIZE];
+        snprintf(name, sizeof(name), "Parametric EQ, FX Return %02d - Intermediate", a + 1);
+        snprintf(left, sizeof(left), "Parametric EQ, FX Return Left %02d", a + 1);
+        snprintf(right, sizeof(right), "Parametric EQ, FX Return Right %02d", a + 1);
+        mFXReturnPEQIntermediates[a] = new cParametricEQIntermediate(name, 4, left, right);
+    }
+}
+
+void cAudioCoreRX::BuildBusLayout(const sMixerConfigurationSettings& settings, tBusLayout& layout)
+{
+    for (sBus& bus : layout)
+    {
+        bus = sBus();
+    }
+    int next = 0;
+    auto add = [&](eChannelStripType type, int number, bool stereo)
+    {
+        for (int side = stereo ? 1 : 0; side <= (stereo ? 2 : 0) && next < NUMBER_OF_BUSES; ++side)
+        {
+            layout[next].mType = type;
+            layout[next].mNumber = UBYTE(number);
+            layout[next].mSide = UBYTE(side);
+            ++next;
+        }
+    };
+    auto addAll = [&](eChannelStripType type, int count, bool stereo)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            add(type, i, stereo);
+        }
+    };
+    addAll(MONO_GROUP_CHANNEL, settings.mNumberOfMonoGroups, false);
+    addAll(STEREO_GROUP_CHANNEL, settings.mNumberOfStereoGroups, true);
+    addAll(MONO_FX_SEND_CHANNEL, settings.mNumberOfMonoFXSends, false);
+    addAll(MONO_AUX_CHANNEL, settings.mNumberOfMonoAuxes, false);
+    addAll(STEREO_FX_SEND_CHANNEL, settings.mNumberOfStereoFXSends, true);
+    addAll(STEREO_AUX_CHANNEL, settings.mNumberOfStereoAuxes, true);
+    const int mode = settings.mMainMixMode;
+    if (mode >= MAIN_MIX_MODE_LR && mode <= MAIN_MIX_MODE_LCR_PLUS)
+    {
+        if (settings.mMainsStereo)
+        {
+            add(MAIN_CHANNEL, 0, true);
+        }
+        else
+        {
+            add(MAIN_CHANNEL, 0, false);
+            add(MAIN_CHANNEL, 1, false);
+        }
+        if (mode != MAIN_MIX_MODE_LR)
+        {
+            add(MAIN_CHANNEL, 2, false);
+            add(MAIN_CHANNEL, 3, false);
+        }
+        if (mode == MAIN_MIX_MODE_5P1)
+        {
+            if (settings.mMainsStereo)
+            {
+                add(MAIN_CHANNEL, 4, true);
+            }
+            else
+            {
+                add(MAIN_CHANNEL, 4, false);
+                add(MAIN_CHANNEL, 5, false);
+            }
+        }
+    }
+    addAll(STEREO_PAFL_CHANNEL, settings.mNumberOfPAFL, true);
+    addAll(MONO_MATRIX_CHANNEL, settings.mNumberOfMonoMatrices, false);
+    addAll(STEREO_MATRIX_CHANNEL, settings.mNumberOfStereoMatrices, true);
+}
+
+const char* cAudioCoreRX::GetBusTypeName(eChannelStripType type)
+{
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+        return "Mono Group";
+    case STEREO_GROUP_CHANNEL:
+        return "Stereo Group";
+    case MONO_AUX_CHANNEL:
+        return "Mono Aux";
+    case STEREO_AUX_CHANNEL:
+        return "Stereo Aux";
+    case MONO_FX_SEND_CHANNEL:
+        return "Mono FX";
+    case STEREO_FX_SEND_CHANNEL:
+        return "Stereo FX";
+    case MAIN_CHANNEL:
+        return "Main";
+    case STEREO_PAFL_CHANNEL:
+        return "PAFL";
+    case MONO_MATRIX_CHANNEL:
+        return "Mono Matrix";
+    case STEREO_MATRIX_CHANNEL:
+        return "Stereo Matrix";
+    default:
+        return "Unused";
+    }
+}
+
+const char* cAudioCoreRX::GetSideText(UBYTE side)
+{
+    return side == 1 ? "Left" : side == 2 ? "Right" : "";
+}
+
+UBYTE cAudioCoreRX::GetResetFromBus(const sMixerConfigurationSettings& oldSettings,
+                                    const sMixerConfigurationSettings& newSettings)
+{
+    tBusLayout oldLayout;
+    tBusLayout newLayout;
+    BuildBusLayout(oldSettings, oldLayout);
+    BuildBusLayout(newSettings, newLayout);
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (oldLayout[bus] != newLayout[bus])
+        {
+            return UBYTE(bus);
+        }
+    }
+    return NUMBER_OF_BUSES;
+}
+
+void cAudioCoreRX::CreateMixChannels(UBYTE resetFromBus)
+{
+    tBusLayout layout;
+    BuildBusLayout(CurrentMixerConfiguration(), layout);
+    int bus = 0;
+    for (; bus < NUMBER_OF_BUSES && layout[bus].mType != NO_CHANNEL; ++bus)
+    {
+        const sBus& kind = layout[bus];
+        const char* typeName = GetBusTypeName(kind.mType);
+        const char* side = GetSideText(kind.mSide);
+        switch (kind.mType)
+        {
+        case MONO_FX_SEND_CHANNEL:
+        case STEREO_FX_SEND_CHANNEL:
+            // An FX send's bus is mixed by its FX unit; only its select is named after it.
+            CreateSendSourceSelect(UBYTE(bus), typeName, kind.mNumber + 1, side, false);
+            CreateMixChannel(UBYTE(bus), sBus(), resetFromBus);
+            break;
+        case MONO_MATRIX_CHANNEL:
+        case STEREO_MATRIX_CHANNEL:
+            CreateMixChannel(UBYTE(bus), kind, resetFromBus);
+            break;
+        default:
+            CreateMixChannel(UBYTE(bus), kind, resetFromBus);
+            CreateSendSourceSelect(UBYTE(bus), typeName, kind.mNumber + 1, side, false);
+            break;
+        }
+    }
+    for (int unused = bus; unused < NUMBER_OF_BUSES; ++unused)
+    {
+        CreateMixChannel(UBYTE(unused), sBus(), resetFromBus);
+    }
+    // Matrices come last and have no select, so select n always serves bus n.
+    for (int select = 0; select < NUMBER_OF_BUSES; ++select)
+    {
+        if (!mSendSourceSelectDrivers[select])
+        {
+            CreateSendSourceSelect(UBYTE(select), "Unused", select + 1, "", true);
+        }
+    }
+}
+
+void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFromBus)
+{
+    if (kind.mType == NO_CHANNEL)
+    {
+        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", resetFromBus, "");
+        return;
+    }
+    // Only the left half of a stereo bus has the type's names and colours.
+    cNameColourManager* manager = nullptr;
+    if (kind.mSide != 2 && kind.mType != STEREO_PAFL_CHANNEL)
+    {
+        manager = FindNameColourManager(kind.mType, kind.mNumber);
+    }
+    mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), resetFromBus,
+                                        GetSideText(kind.mSide));
+}
+
+void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int number, const char* side, bool filler)
+{
+    char name[NAME_SIZE];
+    snprintf(name, sizeof(name), "Send Source Select, %s %02d %s", typeName, number, side);
+    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, filler);
+}
+
+void cAudioCoreRX::CreateInputIntermediates()
+{
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    for (int c = 0; c < NUMBER_OF_INPUTS;)
+    {
+        if (stereo.IsStereo(c / 2))
+        {
+            LinkInputDattens(UBYTE(c), 0);
+            LinkProcessingOrderingSelects(UBYTE(c), 0);
+            CreateStereoInputIntermediates(UBYTE(c));
+            c += 2;
+        }
+        else
+        {
+            CreateMonoInputIntermediates(UBYTE(c));
+            c += 1;
+        }
+    }
+}
+
+void cAudioCoreRX::CreateMonoInputIntermediates(UBYTE input)
+{
+    for (eInputIntermediate kind : MONO_INPUT_ORDER)
+    {
+        CreateInputIntermediate(kind, input, false);
+    }
+}
+
+void cAudioCoreRX::CreateStereoInputIntermediates(UBYTE leftInput)
+{
+    for (int kind = 0; kind < NUMBER_OF_INPUT_INTERMEDIATES; ++kind)
+    {
+        CreateInputIntermediate(eInputIntermediate(kind), leftInput, true);
+    }
+}
+
+void cAudioCoreRX::CreateInputIntermediate(eInputIntermediate kind, UBYTE input, bool stereo)
+{
+    const sInputIntermediateEntry& entry = INPUT_INTERMEDIATES[kind];
+    char name[NAME_SIZE];
+    char left[NAME_SIZE] = {};
+    char right[NAME_SIZE] = {};
+    snprintf(name, sizeof(name), entry.mName, input + 1);
+    if (entry.mUnit)
+    {
+        snprintf(left, sizeof(left), entry.mUnit, input + 1);
+        snprintf(right, sizeof(right), entry.mUnit, input + 2);
+    }
+    const char* rightUnit = stereo ? right : nullptr;
+    cUnitIntermediate* intermediate = nullptr;
+    switch (kind)
+    {
+    case INPUT_VIRTUAL_SOUND_CHECK:
+        intermediate = new cVirtualSoundCheckIntermediate(name, input, stereo);
+        break;
+    case INPUT_STEREO_IMAGE:
+        intermediate = new cStereoImageIntermediate(name, input);
+        break;
+    case INPUT_PREAMP_MODEL:
+        intermediate = new cPreampModelIntermediate(name, left, rightUnit);
+        break;
+    case INPUT_HIGH_PASS:
+        intermediate = new cHighPassFilterIntermediate(name, left, rightUnit);
+        break;
+    case INPUT_LOW_PASS:
+        intermediate = new cParametricEQIntermediate(name, 1, left, rightUnit);
+        break;
+    case INPUT_GATE_SIDE_CHAIN_FILTER:
+        intermediate = new cSideChainPEQIntermediate(name, 2, left, rightUnit);
+        break;
+    case INPUT_GATE:
+        // A stereo pair keys one gate, on its left input.
+        intermediate = new cGateIntermediate(name, left);
+        break;
+    case INPUT_GATE_SIDE_CHAIN_SELECT:
+    case INPUT_COMPRESSOR_SIDE_CHAIN_SELECT:
+        intermediate = new cSideChainSelectIntermediate(name, left, rightUnit);
+        break;
+    case INPUT_PARAMETRIC_EQ:
+        intermediate = new cParametricEQIntermediate(name, 4, left, rightUnit);
+        break;
+    case INPUT_COMPRESSOR:
+        intermediate = new cCompressorIntermediate(name, left, rightUnit);
+        break;
+    case INPUT_INSERT_1:
+    case INPUT_INSERT_2:
+        intermediate = new cInsertIntermediate(name, left, rightUnit);
+        break;
+    case INPUT_DELAY:
+    case NUMBER_OF_INPUT_INTERMEDIATES:
+        intermediate = new cDelayIntermediate(name, left, rightUnit);
+        break;
+    }
+    mInputIntermediates[kind][input] = intermediate;
+}
+
+void cAudioCoreRX::CreateMixIntermediates()
+{
+    tBusLayout layout;
+    BuildBusLayout(CurrentMixerConfiguration(), layout);
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        const sBus& kind = layout[bus];
+        if (kind.mType == NO_CHANNEL || kind.mType == MONO_FX_SEND_CHANNEL || kind.mType == STEREO_FX_SEND_CHANNEL ||
+            kind.mSide == 2)
+        {
+            continue;
+        }
+        const char* typeName = GetBusTypeName(kind.mType);
+        CreateMixIntermediatesForMixType(UBYTE(bus), kind.mSide == 1, kind.mNumber, typeName);
+        if (kind.mSide == 1)
+        {
+            LinkMixDattens(kind.mNumber, typeName);
+        }
+    }
+}
+
+void cAudioCoreRX::CreateMixIntermediatesForMixType(UBYTE bus, bool stereo, UBYTE number, const char* typeName)
+{
+    for (int kind = 0; kind < NUMBER_OF_MIX_INTERMEDIATES; ++kind)
+    {
+        const sInputIntermediateEntry& entry = MIX_INTERMEDIATES[kind];
+        char name[NAME_SIZE];
+        char left[NAME_SIZE];
+        char right[NAME_SIZE];
+        snprintf(name, sizeof(name), entry.mName, bus + 1);
+        snprintf(left, sizeof(left), entry.mUnit, typeName, number + 1, stereo ? "Left" : "");
+        snprintf(right, sizeof(right), entry.mUnit, typeName, number + 1, "Right");
+        const char* rightUnit = stereo ? right : nullptr;
+        cUnitIntermediate* intermediate = nullptr;
+        switch (eMixIntermediate(kind))
+        {
+        case MIX_PARAMETRIC_EQ:
+            intermediate = new cParametricEQIntermediate(name, 4, left, rightUnit);
+            break;
+        case MIX_GRAPHIC_EQ:
+            intermediate = new cGraphicEqIntermediate(name, left, rightUnit);
+            break;
+        case MIX_COMPRESSOR:
+            intermediate = new cCompressorIntermediate(name, left, rightUnit);
+            break;
+        case MIX_SIDE_CHAIN_SELECT:
+            intermediate = new cSideChainSelectIntermediate(name, left, rightUnit);
+            break;
+        case MIX_INSERT:
+            intermediate = new cInsertIntermediate(name, left, rightUnit);
+            break;
+        case MIX_DELAY:
+        case NUMBER_OF_MIX_INTERMEDIATES:
+            intermediate = new cDelayIntermediate(name, left, rightUnit);
+            break;
+        }
+        mMixIntermediates[kind][bus] = intermediate;
+    }
+}
+
+void cAudioCoreRX::LinkInputDattens(UBYTE leftInput, UBYTE remove)
+{
+    char left[NAME_SIZE];
+    char right[NAME_SIZE];
+    snprintf(left, sizeof(left), "Digital Attenuator Input Channel %02d", leftInput + 1);
+    snprintf(right, sizeof(right), "Digital Attenuator Input Channel %02d", leftInput + 2);
+    for (UWORD k = 0; k < 4; ++k)
+    {
+        cUnitIntermediate::QueueLink(left, UWORD(PARAMETER_BASE + k), right, UWORD(PARAMETER_BASE + k), remove != 0,
+                                     false);
+    }
+}
+
+void cAudioCoreRX::LinkProcessingOrderingSelects(UBYTE leftInput, UBYTE remove)
+{
+    char left[NAME_SIZE];
+    char right[NAME_SIZE];
+    snprintf(left, sizeof(left), "Processing Ordering Select, Input Channel %02d", leftInput + 1);
+    snprintf(right, sizeof(right), "Processing Ordering Select, Input Channel %02d", leftInput + 2);
+    cUnitIntermediate::QueueLink(left, PARAMETER_BASE, right, PARAMETER_BASE, remove != 0, false);
+}
+
+void cAudioCoreRX::LinkMixDattens(UBYTE number, const char* typeName)
+{
+    char left[NAME_SIZE];
+    char right[NAME_SIZE];
+    snprintf(left, sizeof(left), "Digital Attenuator, %s Channel %02d %s", typeName, number + 1, "Left");
+    snprintf(right, sizeof(right), "Digital Attenuator, %s Channel %02d %s", typeName, number + 1, "Right");
+    for (UWORD k = 0; k < 4; ++k)
+    {
+        cUnitIntermediate::QueueLink(left, UWORD(PARAMETER_BASE + k), right, UWORD(PARAMETER_BASE + k), false, false);
+    }
+}
+
+void cAudioCoreRX::DestroyInputIntermediates()
+{
+    for (auto& table : mInputIntermediates)
+    {
+        for (cUnitIntermediate*& intermediate : table)
+        {
+            DeleteAndClear(intermediate);
+        }
+    }
+}
+
+void cAudioCoreRX::DestroyMixIntermediates()
+{
+    for (auto& table : mMixIntermediates)
+    {
+        for (cUnitIntermediate*& intermediate : table)
+        {
+            DeleteAndClear(intermediate);
+        }
+    }
+}
+
+void cAudioCoreRX::DestroyMixChannels()
+{
+    for (cMixChannel*& channel : mMixChannels)
+    {
+        DeleteAndClear(channel);
+    }
+    for (cSendSourceSelectDriver*& select : mSendSourceSelectDrivers)
+    {
+        DeleteAndClear(select);
+    }
+}
+
+void cAudioCoreRX::DestroyFXReturnPEQ()
+{
+    for (cUnitIntermediate*& intermediate : mFXReturnPEQIntermediates)
+    {
+        DeleteAndClear(intermediate);
+    }
+}
+
+void cAudioCoreRX::DestroyTalkbackHPF()
+{
+    DeleteAndClear(mTalkbackHPFIntermediate);
+}
+
+void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSettings)
+{
+    DestroyMixIntermediates();
+    DestroyMixChannels();
+    // Rebuilt on the blocks they had at start-up; every later object's blocks stay.
+    void* position = mStorage.GetAllocationPosition();
+    mStorage.SetAllocationPosition(mStorageMark);
+    CreateAndResetMixChannels(oldSettings);
+    mStorage.SetAllocationPosition(position);
+    CreateMixIntermediates();
+}
+
+void cAudioCoreRX::CreateAndResetMixChannels(sMixerConfigurationSettings* oldSettings)
+{
+    const UBYTE resetFromBus = oldSettings ? GetResetFromBus(*oldSettings, CurrentMixerConfiguration()) : UBYTE(0);
+    CreateMixChannels(resetFromBus);
+    // A select at or after the first changed bus may sit on another's block.
+    for (int bus = resetFromBus; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        mSendSourceSelectDrivers[bus]->Reset();
+    }
+}
+
+void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldData)
+{
+    static const sIPStereoConfigurationData ALL_MONO;
+    const sIPStereoConfigurationData& oldStereo = oldData ? *oldData : ALL_MONO;
+    DestroyInputIntermediates();
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        if (oldStereo.IsStereo(p))
+        {
+            LinkInputDattens(UBYTE(2 * p), REMOVE_LINKS);
+            LinkProcessingOrderingSelects(UBYTE(2 * p), REMOVE_LINKS);
+        }
+    }
+    SetInputStereoPairings(true);
+    CreateInputIntermediates();
+    const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        const bool stereo = newStereo.IsStereo(p);
+        if (stereo != oldStereo.IsStereo(p))
+        {
+            mInputChannels[2 * p + 1]->SetAudioObjectsAllowInformOtherObjects(!stereo);
+        }
+        if (stereo && !oldStereo.IsStereo(p))
+        {
+            mInputChannels[2 * p]->Reset();
+            mInputChannels[2 * p + 1]->Reset();
+        }
+    }
+}
+
+cNameColourManager* cAudioCoreRX::FindNameColourManager(eChannelStripType type, UBYTE number) const
+{
+    for (int i = 0; i < NUMBER_OF_NAME_COLOUR_MANAGERS; ++i)
+    {
+        // The monitor channels are not reached by strip type.
+        if (i != MONITOR_MANAGER && NAME_COLOUR_MANAGERS[i].mStripType == type && mNameColourManagers[i] &&
+            number < mNameColourManagers[i]->GetNumberOfChannels())
+        {
+            return mNameColourManagers[i];
+        }
+    }
+    return nullptr;
+}
+
+const char* cAudioCoreRX::GetChannelName(eChannelStripType type, UBYTE number) const
+{
+    // The right half of a stereo main shows the left half's name.
+    if (type == MAIN_CHANNEL && CurrentMixerConfiguration().mMainsStereo && (number == 1 || number == 5))
+    {
+        --number;
+    }
+    const cNameColourManager* manager = FindNameColourManager(type, number);
+    return manager ? manager->GetChannelName(number) : nullptr;
+}
+
+void cAudioCoreRX::SetChannelName(eChannelStripType type, UBYTE number, const char* name)
+{
+    if (cNameColourManager* manager = FindNameColourManager(type, number))
+    {
+        manager->SetChannelName(number, name);
+    }
+}
+
+UBYTE cAudioCoreRX::GetChannelColour(eChannelStripType type, UBYTE number) const
+{
+    const cNameColourManager* manager = FindNameColourManager(type, number);
+    return manager ? manager->GetChannelColour(number) : UBYTE(LCD_BACKLIGHT_NO_COLOUR);
+}
+
+void cAudioCoreRX::SetChannelColour(eChannelStripType type, UBYTE number, UBYTE colour)
+{
+    cNameColourManager* manager = FindNameColourManager(type, number);
+    if (manager && colour <= HIGHEST_COLOUR)
+    {
+        manager->SetChannelColour(number, colour);
+    }
+}
+
+void cAudioCoreRX::SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE /*roleID*/)
+{
+    mEffectiveRecallFilter = recallFilter;
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    cNameColourManager* inputs = mNameColourManagers[0];
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    {
+        // The right half of a stereo pair follows the left half's filter.
+        const int source = stereo.IsStereo(n / 2) ? n & ~1 : n;
+        inputs->SetChannelRecallFilter(UBYTE(n), recallFilter.mInput[source].mNameColour != 0);
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        mSendSourceSelectDrivers[bus]->SetRecallFilter(recallFilter.mMix[bus].mSendSource != 0);
+    }
+}
+
+void cAudioCoreRX::SetUpdateFilters(const cReridOdoSceneSafesOrRecallFilter& updateFilter)
+{
+    for (cNameColourManager* manager : mNameColourManagers)
+    {
+        manager->ResetUpdateFilters();
+    }
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    for (int n = 0; n < NUMBER_OF_INPUTS; n += stereo.IsStereo(n / 2) ? 2 : 1)
+    {
+        mNameColourManagers[0]->SetSceneUpdateFilter(UBYTE(n), updateFilter.mInput[n].mNameColour != 0);
+    }
+    cNameColourManager* fxReturns = FindNameColourManager(FX_RETURN_CHANNEL, 0);
+    for (int i = 0; i < NUMBER_OF_FX_RETURNS; ++i)
+    {
+        fxReturns->SetSceneUpdateFilter(UBYTE(i), updateFilter.mFXReturn[2 * i].mNameColour != 0);
+    }
+    const sMixerConfigurationSettings& settings = CurrentMixerConfiguration();
+    tBusLayout layout;
+    BuildBusLayout(settings, layout);
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        const sBus& kind = layout[bus];
+        if (kind.mSide == 2 || kind.mType == NO_CHANNEL || kind.mType == STEREO_PAFL_CHANNEL)
+        {
+            continue;
+        }
+        UBYTE flag = updateFilter.mMix[bus].mNameColour;
+        if (kind.mType == MONO_FX_SEND_CHANNEL)
+        {
+            flag = updateFilter.mFXSend[kind.mNumber].mNameColour;
+        }
+        else if (kind.mType == STEREO_FX_SEND_CHANNEL)
+        {
+            const int send = kind.mNumber + settings.mNumberOfMonoFXSends;
+            if (send >= cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX)
+            {
+                TRACE_ERROR("Stereo FX send %d beyond the FX send filters", kind.mNumber);
+                continue;
+            }
+            flag = updateFilter.mFXSend[send].mNameColour;
+        }
+        if (cNameColourManager* manager = FindNameColourManager(kind.mType, kind.mNumber))
+        {
+            manager->SetSceneUpdateFilter(kind.mNumber, flag != 0);
+        }
+    }
+    cNameColourManager* dcas = FindNameColourManager(DCA_CHANNEL, 0);
+    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        dcas->SetSceneUpdateFilter(UBYTE(dca), updateFilter.mDCA[dca].mNameColour != 0);
+    }
+}
+
+void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
+                                             sQSnakeDeviceStatus& /*status*/)
+{
+    if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
+    {
+        TRACE_ERROR("Unhandled Q-Snake Status Changed %d", int(location));
+    }
+}
+
+cNameColourManager* cAudioCoreRX::GetNameColourManager(int index) const
+{
+    return index >= 0 && index < NUMBER_OF_NAME_COLOUR_MANAGERS ? mNameColourManagers[index] : nullptr;
+}
+
+cPortBPlusQSnakeDriver* cAudioCoreRX::GetPortBPlusQSnakeDriver(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBQSnakeDrivers[slot] : nullptr;
+}
+
+cQSnakeDeviceManager* cAudioCoreRX::GetPortBPlusQSnakeDeviceManager(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBQSnakeDeviceManagers[slot] : nullptr;
+}
+
+cInputChannel* cAudioCoreRX::GetInputChannel(int input) const
+{
+    return input >= 0 && input < NUMBER_OF_INPUTS ? mInputChannels[input] : nullptr;
+}
+
+cMixChannel* cAudioCoreRX::GetMixChannel(int bus) const
+{
+    return bus >= 0 && bus < NUMBER_OF_BUSES ? mMixChannels[bus] : nullptr;
+}
+
+cSendSourceSelectDriver* cAudioCoreRX::GetSendSourceSelectDriver(int bus) const
+{
+    return bus >= 0 && bus < NUMBER_OF_BUSES ? mSendSourceSelectDrivers[bus] : nullptr;
+}
+
+cUnitIntermediate* cAudioCoreRX::GetInputIntermediate(eInputIntermediate kind, int input) const
+{
+    return kind >= 0 && kind < NUMBER_OF_INPUT_INTERMEDIATES && input >= 0 && input < NUMBER_OF_INPUTS
+               ? mInputIntermediates[kind][input]
+               : nullptr;
+}
+
+cUnitIntermediate* cAudioCoreRX::GetMixIntermediate(eMixIntermediate kind, int bus) const
+{
+    return kind >= 0 && kind < NUMBER_OF_MIX_INTERMEDIATES && bus >= 0 && bus < NUMBER_OF_BUSES
+               ? mMixIntermediates[kind][bus]
+               : nullptr;
+}

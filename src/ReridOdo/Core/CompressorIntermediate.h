@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ReridOdo/Core/UnitIntermediate.h"
+
+// The compressor proxy of a channel or pair.
+//
+// Not finished: one pass-through parameter; the kind's own parameters come
+// with the channel processing engine.
+class cCompressorIntermediate : public cUnitIntermediate
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+
+    cCompressorIntermediate(const char* name, const char* leftUnit, const char* rightUnit);
+};

@@ -1,0 +1,3 @@
+#include "ReridOdo/Core/DSPManager.h"
+
+cDSPManager::cDSPManager(cUSBManager* usbManager) : mUSBManager(usbManager) {}

@@ -1,0 +1,6 @@
+#include "ReridOdo/Core/HighPassFilterIntermediate.h"
+
+cHighPassFilterIntermediate::cHighPassFilterIntermediate(const char* name, const char* leftUnit, const char* rightUnit)
+    : cUnitIntermediate(name, NUMBER_OF_PARAMETERS, NUMBER_OF_PARAMETERS, leftUnit, rightUnit)
+{
+}

@@ -1,0 +1,6 @@
+#include "ReridOdo/Core/PreampModelIntermediate.h"
+
+cPreampModelIntermediate::cPreampModelIntermediate(const char* name, const char* leftUnit, const char* rightUnit)
+    : cUnitIntermediate(name, NUMBER_OF_PARAMETERS, NUMBER_OF_PARAMETERS, leftUnit, rightUnit)
+{
+}

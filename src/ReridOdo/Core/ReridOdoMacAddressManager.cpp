@@ -1,0 +1,3 @@
+#include "ReridOdo/Core/ReridOdoMacAddressManager.h"
+
+cReridOdoMacAddressManager::cReridOdoMacAddressManager(cUSBManager* usbManager) : cUSBDriverBase(usbManager) {}

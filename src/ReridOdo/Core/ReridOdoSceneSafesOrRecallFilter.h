@@ -1,0 +1,108 @@
+#pragma once
+
+#include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
+#include "TVNet/Core/TVNetTypes.h"
+
+// The per-module parts of the rack's scene safes or recall filter. Every field
+// is a flag byte; set means safe, so scene recall leaves that item alone.
+struct sInputSceneSafeRecallFilter
+{
+    UBYTE mNameColour = 0;
+    UBYTE mPatch = 0;
+    UBYTE mProcessing = 0;
+};
+
+struct sFXSceneSafeRecallFilter
+{
+    UBYTE mUnit = 0;
+    UBYTE mEqualiser = 0;
+};
+
+struct sFXSendSceneSafeRecallFilter
+{
+    UBYTE mNameColour = 0;
+    UBYTE mSendSource = 0;
+    UBYTE mProcessing = 0;
+};
+
+struct sFXReturnSceneSafeRecallFilter
+{
+    UBYTE mNameColour = 0;
+    UBYTE mProcessing = 0;
+};
+
+struct sMixSceneSafeRecallFilter
+{
+    UBYTE mNameColour = 0;
+    UBYTE mSendSource = 0;
+    UBYTE mProcessing = 0;
+};
+
+struct sDCASceneSafeRecallFilter
+{
+    UBYTE mNameColour = 0;
+    UBYTE mLevels = 0;
+};
+
+struct sChannelMapperSceneSafeRecallFilter
+{
+    static constexpr int SIZE = 17;
+
+    UBYTE mFlags[SIZE] = {};
+};
+
+// Bytes 0 to 16 are the channel mapper's filter; the later bytes each serve one
+// receiver, up to byte 48 for the RTA control driver.
+struct sReridOdoOtherSceneSafeRecallFilter
+{
+    static constexpr int SIZE = 49;
+
+    UBYTE mFlags[SIZE] = {};
+};
+
+struct sIOSceneSafeRecallFilter
+{
+    UBYTE mSettings = 0;
+};
+
+struct sDynamicsProcessorsSceneSafeRecallFilter
+{
+    static constexpr int SIZE = 64;
+
+    UBYTE mFlags[SIZE] = {};
+};
+
+// The rack's scene safes or recall filter: one record of every module's flags.
+//
+// Not finished: the flags each module part holds beyond the name, colour, patch
+// and send source flags come with the scenes.
+class cReridOdoSceneSafesOrRecallFilter
+{
+public:
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_FX = 16;
+    static constexpr int NUMBER_OF_FX_RETURN_SIDES = 32;
+    static constexpr int NUMBER_OF_MIXES = 64;
+    static constexpr int NUMBER_OF_DCAS = 32;
+    static constexpr int NUMBER_OF_LOCAL_IO = 64;
+    static constexpr int NUMBER_OF_QSNAKE_IO = 64;
+    static constexpr int NUMBER_OF_PORT_B_SLOTS = 3;
+    static constexpr int NUMBER_OF_PORT_B_IO = 128;
+
+    sInputSceneSafeRecallFilter mInput[NUMBER_OF_INPUTS];
+    sFXSceneSafeRecallFilter mFX[NUMBER_OF_FX];
+    sFXSendSceneSafeRecallFilter mFXSend[NUMBER_OF_FX];
+    sFXReturnSceneSafeRecallFilter mFXReturn[NUMBER_OF_FX_RETURN_SIDES];
+    sMixSceneSafeRecallFilter mMix[NUMBER_OF_MIXES];
+    sDCASceneSafeRecallFilter mDCA[NUMBER_OF_DCAS];
+    sReridOdoOtherSceneSafeRecallFilter mOther;
+    sIOSceneSafeRecallFilter mLocalIO[NUMBER_OF_LOCAL_IO];
+    sIOSceneSafeRecallFilter mQSnakeIO[NUMBER_OF_QSNAKE_IO];
+    sIOSceneSafeRecallFilter mPortBIO[NUMBER_OF_PORT_B_SLOTS][NUMBER_OF_PORT_B_IO];
+    sIPControllersSceneSafeRecallFilter mIPControllers;
+    sDynamicsProcessorsSceneSafeRecallFilter mDynamicsProcessors;
+
+    // Sets every flag that is set in the other filter.
+    void Or(const cReridOdoSceneSafesOrRecallFilter& other);
+    void Clear() { *this = cReridOdoSceneSafesOrRecallFilter(); }
+};

@@ -1,0 +1,7 @@
+#include "ReridOdo/Core/WordClockOutSelectorDriver.h"
+
+cWordClockOutSelectorDriver::cWordClockOutSelectorDriver(cUSBManager* usbManager, cNonVolatileStorageManager&)
+    : cUSBDriverBase(usbManager)
+{
+    AddDriver(21, 20);
+}

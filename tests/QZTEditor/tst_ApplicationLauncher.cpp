@@ -1,0 +1,271 @@
+#include "../TraceCapture.h"
+#include "QZTCommon/EventLoggerController.h"
+#include "QZTCommon/FileLocations.h"
+#include "QZTCommon/ShowRecallActivationManager.h"
+#include "QZTCommon/SystemBusyStatusManager.h"
+#include "QZTEditor/Application.h"
+#include "QZTEditor/ApplicationLauncher.h"
+#include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
+#include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/QT/MultiUnitFinder.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// Runs the launcher's restart loop in this process. Each pass is driven by a
+// step function called once from inside that pass's event loop.
+class tst_ApplicationLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scalingFactorIsRoundedDownToFiftieths_data();
+    void scalingFactorIsRoundedDownToFiftieths();
+    void defaultGeometryFillsTheScreenInsideTheFrame_data();
+    void defaultGeometryFillsTheScreenInsideTheFrame();
+
+    void restartRunsAnotherPassAndClosingTheWindowEnds();
+    void safeShutDownWithQuitEndsTheLoopAndTheLauncherTakesTheApplicationDown();
+    void safeShutDownWithoutQuitKeepsTheWindowRunning();
+
+private:
+    using tStep = std::function<void(int pass)>;
+    // Runs exec, calling the step once in each pass; the number of passes.
+    int RunLauncher(cApplicationLauncher& launcher, const tStep& step, int& result);
+    static bool AcceptsConnectionOnObjectNetworkPort();
+
+    std::unique_ptr<QTemporaryDir> mRoot;
+    std::unique_ptr<cTraceCapture> mTraces;
+};
+
+void tst_ApplicationLauncher::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Launcher Test"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+}
+
+void tst_ApplicationLauncher::init()
+{
+    mRoot = std::make_unique<QTemporaryDir>();
+    QVERIFY(mRoot->isValid());
+    cFileLocations::SetDataRoot(mRoot->path());
+    QSettings().clear();
+    mTraces = std::make_unique<cTraceCapture>();
+}
+
+void tst_ApplicationLauncher::cleanup()
+{
+    mTraces.reset();
+    cTouchScreenFontManager::DeleteInstance();
+    cFileLocations::SetDataRoot(QString());
+    mRoot.reset();
+}
+
+void tst_ApplicationLauncher::scalingFactorIsRoundedDownToFiftieths_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("rounded");
+    QTest::addColumn<int>("cellSize");
+    QTest::newRow("1.2345") << 1.2345 << 1.22 << 61;
+    QTest::newRow("exact") << 1.0 << 1.0 << 50;
+    QTest::newRow("just below a step") << 0.999 << 0.98 << 49;
+    QTest::newRow("smallest") << 0.5 << 0.5 << 25;
+    QTest::newRow("single precision 1.22") << double(1.22f) << 1.22 << 61;
+}
+
+void tst_ApplicationLauncher::scalingFactorIsRoundedDownToFiftieths()
+{
+    QFETCH(double, factor);
+    QFETCH(double, rounded);
+    QFETCH(int, cellSize);
+    QCOMPARE(cApplicationLauncher::RoundScalingFactor(factor), rounded);
+    QCOMPARE(cApplicationLauncher::ScalingSteps(factor), cellSize);
+}
+
+void tst_ApplicationLauncher::defaultGeometryFillsTheScreenInsideTheFrame_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("no frame") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(0, 0, 1920, 1080);
+    QTest::newRow("decorated") << QRect(100, 50, 1010, 835) << QRect(105, 80, 1000, 800) << QRect(5, 30, 1910, 1045);
+    // Integer division: the odd pixel of the frame goes to the right.
+    QTest::newRow("odd extra width") << QRect(0, 0, 1011, 830) << QRect(5, 25, 1000, 800) << QRect(5, 25, 1909, 1050);
+}
+
+void tst_ApplicationLauncher::defaultGeometryFillsTheScreenInsideTheFrame()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, client);
+    QFETCH(QRect, expected);
+    QCOMPARE(cApplicationLauncher::DefaultClientRect(frame, client, 1920, 1080), expected);
+}
+
+bool tst_ApplicationLauncher::AcceptsConnectionOnObjectNetworkPort()
+{
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), 51321);
+    const bool connected = probe.waitForConnected(5000);
+    probe.abort();
+    return connected;
+}
+
+int tst_ApplicationLauncher::RunLauncher(cApplicationLauncher& launcher, const tStep& step, int& result)
+{
+    int passes = 0;
+    const cApplication* seen = nullptr;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this,
+            [&]()
+            {
+                cApplication* application = cApplication::Instance();
+                if (application && application != seen && launcher.IsRunning())
+                {
+                    seen = application;
+                    step(++passes);
+                }
+            });
+    poll.start();
+    // Ends a run that fails to end by itself.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.setInterval(60000);
+    connect(&watchdog, &QTimer::timeout, &launcher, [&launcher]() { launcher.GetMainWindow()->close(); });
+    watchdog.start();
+
+    result = launcher.exec(QCoreApplication::instance());
+    return passes;
+}
+
+void tst_ApplicationLauncher::restartRunsAnotherPassAndClosingTheWindowEnds()
+{
+    auto* launcher = new cApplicationLauncher(nullptr);
+    // Nothing stored yet: the first start covers the screen.
+    QVERIFY(launcher->GetMainWindow()->windowState() & Qt::WindowFullScreen);
+    QCOMPARE(launcher->GetMainWindow()->minimumSize(), QSize(800, 600));
+    QPointer<cEventLoggerController> controller = new cEventLoggerController();
+    auto* second = new cEventLoggerController();
+    launcher->SetEventLoggerController(controller);
+    launcher->SetEventLoggerController(second);
+    QCOMPARE(mTraces->CountErrors(QStringLiteral("EventLoggerController already set!")), 1);
+    delete second;
+
+    QList<cApplication*> applications;
+    QList<cRemoteConnectionManager*> managers;
+    QList<cMultiUnitFinder*> finders;
+    QList<bool> listening;
+    QList<bool> qmlWidgetHoldsApplication;
+    int result = -1;
+    const int passes = RunLauncher(
+        *launcher,
+        [&](int pass)
+        {
+            applications << cApplication::Instance();
+            managers << launcher->GetRemoteConnectionManager();
+            finders << gMultiUnitFinder;
+            listening << AcceptsConnectionOnObjectNetworkPort();
+            auto* widget =
+                launcher->GetMainWindow()->findChild<cQQuickWidgetWithOwnContext*>(QStringLiteral("mainQmlWidget"));
+            qmlWidgetHoldsApplication << (widget &&
+                                          widget->GetContext()->contextProperty("_application").value<QObject*>() ==
+                                              cApplication::Instance());
+            if (pass < 3)
+            {
+                cApplicationLauncher::RequestApplicationRestart();
+            }
+            else
+            {
+                launcher->GetMainWindow()->close();
+            }
+        },
+        result);
+    QCOMPARE(passes, 3);
+    QCOMPARE(result, 0);
+    QCOMPARE(listening, QList<bool>({true, true, true}));
+    QCOMPARE(qmlWidgetHoldsApplication, QList<bool>({true, true, true}));
+    QVERIFY(applications[0] != nullptr);
+    // What survives a restart is the same object in every pass.
+    QCOMPARE(managers[1], managers[0]);
+    QCOMPARE(managers[2], managers[0]);
+    QCOMPARE(finders[1], finders[0]);
+    QCOMPARE(finders[2], finders[0]);
+    QCOMPARE(cApplication::Instance(), nullptr);
+    QCOMPARE(gMultiUnitFinder, nullptr);
+    QCOMPARE(gSystemBusyStatusManager, nullptr);
+    QCOMPARE(gShowRecallActivationManager, nullptr);
+    QVERIFY(controller.isNull());
+    QCOMPARE(mTraces->Events().filter(QStringLiteral("System Started")).size(), 6);
+    QCOMPARE(mTraces->CountErrors(QStringLiteral("Could not open file")), 0);
+    QCOMPARE(mTraces->CountErrors(QStringLiteral("Couldn't open firmware history")), 0);
+
+    QFile history(cFileLocations::FirmwareHistoryFilePath(cFileLocations::APP_TYPE_CADENZOR));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QByteArray(FIRMWARE_VERSION_TEXT));
+    QVERIFY(QFile::exists(cFileLocations::BootedDirectory() + QStringLiteral(".booted_successfully")));
+
+    QVERIFY(QSettings().value(QStringLiteral("MainWindowGeometry")).toByteArray().isEmpty());
+    delete launcher;
+    QVERIFY(!QSettings().value(QStringLiteral("MainWindowGeometry")).toByteArray().isEmpty());
+}
+
+void tst_ApplicationLauncher::safeShutDownWithQuitEndsTheLoopAndTheLauncherTakesTheApplicationDown()
+{
+    cApplicationLauncher launcher(nullptr);
+    QPointer<cQQuickWidgetWithOwnContext> widget;
+    int result = -1;
+    const int passes = RunLauncher(
+        launcher,
+        [&](int)
+        {
+            widget = cApplication::Instance()->GetMainQmlWidget();
+            cApplication::Instance()->ShutDownRequested(true);
+        },
+        result);
+    QCOMPARE(passes, 1);
+    QCOMPARE(result, 0);
+    QCOMPARE(mTraces->Events().filter(QStringLiteral("System Shutdown")).size(), 1);
+    // The launcher stopped the application: its QML view is gone with it.
+    QVERIFY(widget.isNull());
+    QCOMPARE(cApplication::Instance(), nullptr);
+}
+
+void tst_ApplicationLauncher::safeShutDownWithoutQuitKeepsTheWindowRunning()
+{
+    cApplicationLauncher launcher(nullptr);
+    int result = -1;
+    bool stillThere = false;
+    const int passes = RunLauncher(
+        launcher,
+        [&](int)
+        {
+            cApplication* application = cApplication::Instance();
+            application->ShutDownRequested(false);
+            QTRY_VERIFY_WITH_TIMEOUT(mTraces->Events().filter(QStringLiteral("System Shutdown")).size() == 1, 5000);
+            stillThere = cApplication::Instance() == application && launcher.IsRunning();
+            launcher.GetMainWindow()->close();
+        },
+        result);
+    QCOMPARE(passes, 1);
+    QVERIFY(stillThere);
+    QCOMPARE(result, 0);
+    QCOMPARE(cApplication::Instance(), nullptr);
+}
+
+QTEST_MAIN(tst_ApplicationLauncher)
+#include "tst_ApplicationLauncher.moc"

@@ -1,0 +1,487 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/NameColourManager.h"
+#include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/UnitIntermediate.h"
+#include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/SystemBuilder.h"
+
+#include "RouterFixture.h"
+#include "TraceCapture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+constexpr long long IMAGE_SIZE = 0x200000;
+
+sMixerConfigurationSettings DefaultConfiguration()
+{
+    sMixerConfigurationSettings settings;
+    settings.mNumberOfMonoGroups = 10;
+    settings.mNumberOfMonoAuxes = 10;
+    settings.mMainMixMode = MAIN_MIX_MODE_LR;
+    settings.mMainsStereo = true;
+    settings.mNumberOfPAFL = 1;
+    return settings;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(sMixerConfigurationSettings)
+
+class tst_AudioCoreRX : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namedObjectsResolve_data();
+    void namedObjectsResolve();
+    void defaultConfigurationFillsUnusedBuses();
+    void freshImageNamesTheMonitorChannels();
+    void channelNameSurvivesRestart();
+    void wrongSentinelLoadsDefaults();
+    void channelNamesAndColoursByStripType();
+    void resetFromBusIsFirstChangedBus_data();
+    void resetFromBusIsFirstChangedBus();
+    void mixerChangeKeepsMixesBeforeFirstChange();
+    void slotLinkValuesFollowTheCards_data();
+    void slotLinkValuesFollowTheCards();
+    void stereoPairRelinksIntermediatesAndBack();
+    void surfaceLinkStatusIsTraced();
+    void queuedLinksAllComplete();
+    void updateFiltersReachOnlyNamesAndColours();
+
+private:
+    void CreateCore();
+    void DestroyCore();
+    void SendMixerConfiguration(const sMixerConfigurationSettings& settings);
+    void SendInputStereoConfiguration(const sIPStereoConfigurationData& data);
+    static cNetObject* Find(const char* name) { return gRegistryRouter->FindLocalObject(name); }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cKRIdentification> mIdentification;
+    std::unique_ptr<cAudioCoreRX> mCore;
+    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+};
+
+void tst_AudioCoreRX::init()
+{
+    mDir.reset(new QTemporaryDir());
+    QVERIFY(mDir->isValid());
+    mRouter.reset(new cRouterFixture(true));
+    CreateCore();
+}
+
+void tst_AudioCoreRX::cleanup()
+{
+    DestroyCore();
+    mRouter.reset();
+    mDir.reset();
+}
+
+// The rack's order: the identification's blocks first, then the audio core's.
+void tst_AudioCoreRX::CreateCore()
+{
+    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true));
+    mIdentification.reset(new cKRIdentification(nullptr, *mStorage));
+    gKRIdentification = mIdentification.get();
+    cQSnakeStatusManager* slotManagers[3] = {};
+    mCore.reset(
+        new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
+    mIdentification->SetACDM(mCore.get());
+}
+
+void tst_AudioCoreRX::DestroyCore()
+{
+    if (mIdentification)
+    {
+        mIdentification->SetACDM(nullptr);
+    }
+    mCore.reset();
+    gKRIdentification = nullptr;
+    mIdentification.reset();
+    mStorage.reset();
+}
+
+void tst_AudioCoreRX::SendMixerConfiguration(const sMixerConfigurationSettings& settings)
+{
+    cTVNetMessage message;
+    message.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    settings.PackTVNetMessage(message, 0);
+    mIdentification->SetMixerConfiguration(message, true);
+}
+
+void tst_AudioCoreRX::SendInputStereoConfiguration(const sIPStereoConfigurationData& data)
+{
+    sInputConfigurationSettings settings;
+    settings.mIPStereoConfigurationData = data;
+    cTVNetMessage message;
+    message.SetLength(settings.GetTVNetMessageLength() + 1);
+    settings.PackTVNetMessage(message, 0);
+    mIdentification->SetInputStereoConfiguration(message, true);
+}
+
+void tst_AudioCoreRX::namedObjectsResolve_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("input PEQ") << QByteArray("Parametric EQ, Input Channel 01 - Intermediate") << true;
+    QTest::newRow("last input delay") << QByteArray("Delay, Input Channel 128 - Intermediate") << true;
+    QTest::newRow("mono input has no image") << QByteArray("Stereo Image Input Channel 01 - Intermediate") << false;
+    QTest::newRow("input VSC") << QByteArray("Virtual Sound Check Input Channel 07 - Intermediate") << true;
+    QTest::newRow("mix PEQ") << QByteArray("Parametric EQ, Mix Channel 01 - Intermediate") << true;
+    QTest::newRow("stereo main left") << QByteArray("Delay, Mix Channel 21 - Intermediate") << true;
+    QTest::newRow("stereo main right") << QByteArray("Delay, Mix Channel 22 - Intermediate") << false;
+    QTest::newRow("unused bus") << QByteArray("Parametric EQ, Mix Channel 25 - Intermediate") << false;
+    QTest::newRow("FX return") << QByteArray("Parametric EQ, FX Return 16 - Intermediate") << true;
+    QTest::newRow("talkback") << QByteArray("Talkback Highpass Filter - Intermediate") << true;
+    QTest::newRow("zero dB") << QByteArray("Zero dB Mic-Pre") << true;
+    QTest::newRow("first select") << QByteArray("Send Source Select, Mono Group 01 ") << true;
+    QTest::newRow("main select") << QByteArray("Send Source Select, Main 01 Right") << true;
+    QTest::newRow("PAFL select") << QByteArray("Send Source Select, PAFL 01 Left") << true;
+    QTest::newRow("unused select") << QByteArray("Send Source Select, Unused 25 ") << true;
+    QTest::newRow("last unused select") << QByteArray("Send Source Select, Unused 64 ") << true;
+    QTest::newRow("unused select without blank") << QByteArray("Send Source Select, Unused 25") << false;
+    QTest::newRow("unused mix unit") << QByteArray("Digital Attenuator, Unused Channel 25 ") << true;
+    QTest::newRow("aux unit") << QByteArray("Digital Attenuator, Mono Aux Channel 10 ") << true;
+    QTest::newRow("input unit") << QByteArray("Digital Attenuator Input Channel 128") << true;
+    QTest::newRow("expander link") << QByteArray("Reridodo QSnake NetObject") << true;
+    QTest::newRow("slot 3 link") << QByteArray("Reridodo Port B Plus QSnake Option Card, 3") << true;
+    QTest::newRow("option cards") << QByteArray("Reridodo Option Card Discovery") << true;
+    QTest::newRow("socket type") << QByteArray("Reridodo Port B Plus Socket Type, 03") << true;
+    QTest::newRow("talk to PAFL") << QByteArray("External Talk To PAFL Digital Attenuator 08") << true;
+    QTest::newRow("talkback attenuator") << QByteArray("Talkback Digital Attenuator") << true;
+    QTest::newRow("DCA names") << QByteArray("DCA Channel Name Colour Manager") << true;
+}
+
+void tst_AudioCoreRX::namedObjectsResolve()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, exists);
+    QCOMPARE(Find(name.constData()) != nullptr, exists);
+}
+
+void tst_AudioCoreRX::defaultConfigurationFillsUnusedBuses()
+{
+    QCOMPARE(mIdentification->GetMixerConfiguration(), DefaultConfiguration());
+    for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
+    {
+        const cMixChannel* mix = mCore->GetMixChannel(bus);
+        const cSendSourceSelectDriver* select = mCore->GetSendSourceSelectDriver(bus);
+        QVERIFY(mix && select);
+        QCOMPARE(select->GetMixNumber(), UBYTE(bus));
+        QCOMPARE(mix->GetTypeName() == "Unused", bus >= 24);
+        QCOMPARE(select->IsFiller(), bus >= 24);
+        if (bus >= 24)
+        {
+            QCOMPARE(QByteArray(select->GetName()),
+                     QByteArray("Send Source Select, Unused ") + QByteArray::number(bus + 1) + ' ');
+        }
+    }
+    QCOMPARE(QByteArray(mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Main"));
+    QCOMPARE(QByteArray(mCore->GetMixChannel(21)->GetSide()), QByteArray("Right"));
+    // Only the left half of a stereo bus carries the names.
+    QVERIFY(mCore->GetMixChannel(20)->GetNameColourManager());
+    QVERIFY(!mCore->GetMixChannel(21)->GetNameColourManager());
+}
+
+void tst_AudioCoreRX::freshImageNamesTheMonitorChannels()
+{
+    const cNameColourManager* monitors = mCore->GetNameColourManager(12);
+    QCOMPARE(QByteArray(monitors->GetChannelName(0)), QByteArray("Wedge"));
+    QCOMPARE(QByteArray(monitors->GetChannelName(1)), QByteArray("IEM"));
+    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_GREEN));
+    QCOMPARE(mCore->GetChannelColour(DCA_CHANNEL, 23), UBYTE(LCD_BACKLIGHT_RED));
+}
+
+void tst_AudioCoreRX::channelNameSurvivesRestart()
+{
+    mCore->SetChannelName(INPUT_CHANNEL, 5, "Kick");
+    mCore->SetChannelColour(MONO_AUX_CHANNEL, 3, LCD_BACKLIGHT_WHITE);
+    mCore->GetMixChannel(7)->GetDigitalAttenuator()->SetGain(-1200);
+    DestroyCore();
+    CreateCore();
+    QCOMPARE(QByteArray(mCore->GetChannelName(INPUT_CHANNEL, 5)), QByteArray("Kick"));
+    QCOMPARE(mCore->GetChannelColour(MONO_AUX_CHANNEL, 3), UBYTE(LCD_BACKLIGHT_WHITE));
+    QCOMPARE(mCore->GetMixChannel(7)->GetDigitalAttenuator()->GetGain(), SWORD(-1200));
+}
+
+void tst_AudioCoreRX::wrongSentinelLoadsDefaults()
+{
+    mCore->SetChannelName(INPUT_CHANNEL, 0, "Vox");
+    mCore->SetChannelName(MONO_GROUP_CHANNEL, 0, "Drums");
+    DestroyCore();
+    {
+        // Break every sentinel the image holds; objects must fall back to defaults.
+        QFile file(mDir->filePath("sram.bin"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray image = file.readAll();
+        QCOMPARE(image.size(), int(IMAGE_SIZE));
+        const QByteArray name("Drums");
+        const int at = image.indexOf(name);
+        QVERIFY(at > 0);
+        // The sentinel of the group names' block sits right before the first name.
+        image[at - 2] = char(image[at - 2] ^ 0xFF);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(image), qint64(image.size()));
+    }
+    CreateCore();
+    QCOMPARE(QByteArray(mCore->GetChannelName(INPUT_CHANNEL, 0)), QByteArray("Vox"));
+    QCOMPARE(QByteArray(mCore->GetChannelName(MONO_GROUP_CHANNEL, 0)), QByteArray(""));
+    QCOMPARE(mCore->GetChannelColour(MONO_GROUP_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_BLUE));
+}
+
+void tst_AudioCoreRX::channelNamesAndColoursByStripType()
+{
+    mCore->SetChannelColour(INPUT_CHANNEL, 2, 8);
+    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_GREEN));
+    mCore->SetChannelColour(INPUT_CHANNEL, 2, 7);
+    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_WHITE));
+
+    QVERIFY(!mCore->GetChannelName(DCA_CHANNEL, 24));
+    mCore->SetChannelName(DCA_CHANNEL, 24, "Nope");
+    QCOMPARE(mCore->GetChannelColour(DCA_CHANNEL, 24), UBYTE(0));
+    QVERIFY(!mCore->GetChannelName(MONO_WEDGE_CHANNEL, 0));
+
+    mCore->SetChannelName(MAIN_CHANNEL, 0, "PA");
+    mCore->SetChannelName(MAIN_CHANNEL, 1, "Right");
+    // The default mains are one stereo pair: its right half shows the left name.
+    QCOMPARE(QByteArray(mCore->GetChannelName(MAIN_CHANNEL, 1)), QByteArray("PA"));
+    QCOMPARE(QByteArray(mCore->GetNameColourManager(7)->GetChannelName(1)), QByteArray("Right"));
+}
+
+void tst_AudioCoreRX::resetFromBusIsFirstChangedBus_data()
+{
+    QTest::addColumn<sMixerConfigurationSettings>("oldSettings");
+    QTest::addColumn<sMixerConfigurationSettings>("newSettings");
+    QTest::addColumn<int>("resetFrom");
+
+    const sMixerConfigurationSettings base = DefaultConfiguration();
+    QTest::newRow("unchanged") << base << base << 64;
+
+    sMixerConfigurationSettings moreGroups = base;
+    moreGroups.mNumberOfMonoGroups = 12;
+    QTest::newRow("more groups") << base << moreGroups << 10;
+
+    // Counting neither FX sends nor PAFL buses would give bus 20 here and leave
+    // auxes 1 and 2 on blocks that were FX sends.
+    sMixerConfigurationSettings fxOld = base;
+    fxOld.mNumberOfMonoFXSends = 4;
+    sMixerConfigurationSettings fxNew = base;
+    fxNew.mNumberOfMonoFXSends = 2;
+    fxNew.mNumberOfMonoAuxes = 12;
+    QTest::newRow("FX sends 4 to 2, auxes 10 to 12") << fxOld << fxNew << 12;
+    QTest::newRow("FX sends 2 to 4, auxes 12 to 10") << fxNew << fxOld << 12;
+
+    // An FX change alone used to compare equal and reset every mix.
+    sMixerConfigurationSettings fxOnly = base;
+    fxOnly.mNumberOfStereoFXSends = 1;
+    QTest::newRow("stereo FX send added") << base << fxOnly << 20;
+
+    sMixerConfigurationSettings morePAFL = base;
+    morePAFL.mNumberOfPAFL = 2;
+    QTest::newRow("PAFL 1 to 2") << base << morePAFL << 24;
+    QTest::newRow("PAFL 2 to 1") << morePAFL << base << 24;
+
+    sMixerConfigurationSettings matrices = base;
+    matrices.mNumberOfMonoMatrices = 2;
+    QTest::newRow("matrices added") << base << matrices << 24;
+
+    sMixerConfigurationSettings monoMains = base;
+    monoMains.mMainsStereo = false;
+    QTest::newRow("stereo main to two mono mains") << base << monoMains << 20;
+
+    sMixerConfigurationSettings noMains = base;
+    noMains.mMainMixMode = MAIN_MIX_MODE_NONE;
+    QTest::newRow("no mains") << base << noMains << 20;
+}
+
+void tst_AudioCoreRX::resetFromBusIsFirstChangedBus()
+{
+    QFETCH(sMixerConfigurationSettings, oldSettings);
+    QFETCH(sMixerConfigurationSettings, newSettings);
+    QFETCH(int, resetFrom);
+    QCOMPARE(int(cAudioCoreRX::GetResetFromBus(oldSettings, newSettings)), resetFrom);
+}
+
+void tst_AudioCoreRX::mixerChangeKeepsMixesBeforeFirstChange()
+{
+    for (int bus : {5, 15, 20, 30})
+    {
+        mCore->GetMixChannel(bus)->GetDigitalAttenuator()->SetGain(SWORD(-100 * bus));
+        mCore->GetSendSourceSelectDriver(bus)->SetTapPoint(3);
+    }
+    mCore->SetChannelName(MONO_MATRIX_CHANNEL, 0, "Later");
+    void* position = mStorage->GetAllocationPosition();
+
+    sMixerConfigurationSettings settings = DefaultConfiguration();
+    settings.mNumberOfMonoAuxes = 12;
+    SendMixerConfiguration(settings);
+
+    QCOMPARE(mIdentification->GetMixerConfiguration(), settings);
+    QCOMPARE(mStorage->GetAllocationPosition(), position);
+    for (int bus : {5, 15})
+    {
+        QCOMPARE(mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), SWORD(-100 * bus));
+        QCOMPARE(mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(), UBYTE(3));
+    }
+    for (int bus : {20, 30})
+    {
+        QCOMPARE(mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+        QCOMPARE(mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(), cSendSourceSelectDriver::DEFAULT_TAP_POINT);
+    }
+    QCOMPARE(QByteArray(mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Mono Aux"));
+    QCOMPARE(QByteArray(mCore->GetMixChannel(22)->GetTypeName()), QByteArray("Main"));
+    QVERIFY(Find("Send Source Select, Mono Aux 12 "));
+    QVERIFY(Find("Parametric EQ, Mix Channel 23 - Intermediate"));
+    QVERIFY(!Find("Parametric EQ, Mix Channel 24 - Intermediate"));
+    QVERIFY(Find("Send Source Select, Unused 27 "));
+    QVERIFY(!Find("Send Source Select, Unused 25 "));
+    // Objects created after the mix channels keep their blocks.
+    QCOMPARE(QByteArray(mCore->GetChannelName(MONO_MATRIX_CHANNEL, 0)), QByteArray("Later"));
+}
+
+void tst_AudioCoreRX::slotLinkValuesFollowTheCards_data()
+{
+    QTest::addColumn<int>("cardBefore");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("flag");
+
+    QTest::newRow("17") << 0 << 17 << 0x0900 << 0x0A00 << true;
+    QTest::newRow("25") << 0 << 25 << 0x0900 << 0x0A00 << true;
+    QTest::newRow("27") << 0 << 27 << 0x0700 << 0x0800 << false;
+    QTest::newRow("other after 27") << 27 << 3 << 0x0700 << 0x0800 << false;
+    QTest::newRow("other after 17 drops the flag") << 17 << 0 << 0x0900 << 0x0A00 << false;
+    QTest::newRow("other after nothing") << 0 << 5 << 0 << 0 << false;
+}
+
+void tst_AudioCoreRX::slotLinkValuesFollowTheCards()
+{
+    QFETCH(int, cardBefore);
+    QFETCH(int, card);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, flag);
+    const cAudioCoreRX::sSlotLinkValues before =
+        cAudioCoreRX::GetSlotLinkValues(UBYTE(cardBefore), cAudioCoreRX::sSlotLinkValues());
+    const cAudioCoreRX::sSlotLinkValues values = cAudioCoreRX::GetSlotLinkValues(UBYTE(card), before);
+    QCOMPARE(int(values.mFirst), first);
+    QCOMPARE(int(values.mSecond), second);
+    QCOMPARE(values.mFlag, flag);
+}
+
+void tst_AudioCoreRX::stereoPairRelinksIntermediatesAndBack()
+{
+    using eKind = cAudioCoreRX::eInputIntermediate;
+    mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-600);
+    mCore->GetInputChannel(1)->GetDigitalAttenuator()->SetGain(-700);
+    const UWORD queuedBefore = gSystemBuilder->GetQueued();
+
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[0] = 1;
+    SendInputStereoConfiguration(stereo);
+
+    for (int kind = 0; kind < cAudioCoreRX::NUMBER_OF_INPUT_INTERMEDIATES; ++kind)
+    {
+        QVERIFY(mCore->GetInputIntermediate(eKind(kind), 0));
+        QVERIFY(!mCore->GetInputIntermediate(eKind(kind), 1));
+    }
+    const cUnitIntermediate* peq = mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, 0);
+    QCOMPARE(peq->GetLeftUnitName(), QByteArray("Parametric EQ, Input Channel 01"));
+    QCOMPARE(peq->GetRightUnitName(), QByteArray("Parametric EQ, Input Channel 02"));
+    QCOMPARE(QByteArray(peq->GetName()), QByteArray("Parametric EQ, Input Channel 01 - Intermediate"));
+    QVERIFY(mCore->GetInputIntermediate(cAudioCoreRX::INPUT_GATE, 0)->GetRightUnitName().isEmpty());
+    QVERIFY(Find("Stereo Image Input Channel 01 - Intermediate"));
+    QVERIFY(!Find("Parametric EQ, Input Channel 02 - Intermediate"));
+    QVERIFY(!mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
+    QVERIFY(mCore->GetInputChannel(0)->IsStereo());
+    // Mono to stereo starts the pair afresh.
+    QCOMPARE(mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+    QCOMPARE(mCore->GetInputChannel(1)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+    const UWORD queuedStereo = gSystemBuilder->GetQueued();
+    QVERIFY(queuedStereo > queuedBefore);
+
+    mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-300);
+    SendInputStereoConfiguration(sIPStereoConfigurationData());
+
+    for (int input : {0, 1})
+    {
+        const cUnitIntermediate* mono = mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, input);
+        QVERIFY(mono);
+        QCOMPARE(mono->GetLeftUnitName(), QByteArray("Parametric EQ, Input Channel 0") + QByteArray::number(input + 1));
+        QVERIFY(mono->GetRightUnitName().isEmpty());
+        QVERIFY(!mCore->GetInputIntermediate(cAudioCoreRX::INPUT_STEREO_IMAGE, input));
+    }
+    QVERIFY(!Find("Stereo Image Input Channel 01 - Intermediate"));
+    QVERIFY(Find("Delay, Input Channel 02 - Intermediate"));
+    QVERIFY(mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
+    QVERIFY(!mCore->GetInputChannel(0)->IsStereo());
+    // Back to mono keeps what the channels hold.
+    QCOMPARE(mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), SWORD(-300));
+    QVERIFY(gSystemBuilder->GetQueued() > queuedStereo);
+}
+
+void tst_AudioCoreRX::surfaceLinkStatusIsTraced()
+{
+    cTraceCapture traces;
+    sQSnakeDeviceStatus status{};
+    mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_3, status);
+    QCOMPARE(traces.CountErrors("Unhandled Q-Snake Status Changed"), 0);
+    mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_QSNAKE, status);
+    QCOMPARE(traces.CountErrors("Unhandled Q-Snake Status Changed 4"), 1);
+}
+
+void tst_AudioCoreRX::updateFiltersReachOnlyNamesAndColours()
+{
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[3].mNameColour = 1;
+    filter.mMix[10].mNameColour = 1;     // aux 1 in the default configuration
+    filter.mMix[21].mNameColour = 1;     // right half of the stereo main: not its own strip
+    filter.mFXReturn[2].mNameColour = 1; // left side of FX return 2
+    filter.mDCA[23].mNameColour = 1;
+    mCore->GetNameColourManager(0)->SetSceneUpdateFilter(7, true);
+    mCore->SetUpdateFilters(filter);
+
+    QVERIFY(mCore->GetNameColourManager(0)->GetSceneUpdateFilter(3));
+    QVERIFY(!mCore->GetNameColourManager(0)->GetSceneUpdateFilter(7));
+    QVERIFY(mCore->GetNameColourManager(3)->GetSceneUpdateFilter(0));
+    QVERIFY(!mCore->GetNameColourManager(7)->GetSceneUpdateFilter(0));
+    QVERIFY(!mCore->GetNameColourManager(7)->GetSceneUpdateFilter(1));
+    QVERIFY(mCore->GetNameColourManager(10)->GetSceneUpdateFilter(1));
+    QVERIFY(mCore->GetNameColourManager(11)->GetSceneUpdateFilter(23));
+}
+
+// A link naming a unit that never appears would stall every later link.
+void tst_AudioCoreRX::queuedLinksAllComplete()
+{
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[3] = 1;
+    SendInputStereoConfiguration(stereo);
+    sMixerConfigurationSettings settings = DefaultConfiguration();
+    settings.mNumberOfStereoGroups = 2;
+    SendMixerConfiguration(settings);
+    QVERIFY(gSystemBuilder->GetQueued() > 0);
+    for (int tick = 0; tick < 100000 && gSystemBuilder->GetQueued() > 0; ++tick)
+    {
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_AudioCoreRX)
+#include "tst_AudioCoreRX.moc"
