@@ -24,8 +24,10 @@ test: build
 fuzz: setup
 	@tools/run-fuzz.sh $(FUZZ_SECONDS)
 
+# The object network's figures, then the editor's start-up under Xvfb.
 bench: build
 	@build/$(PRESET)/bench/cadenzor-bench
+	@xvfb-run -a build/$(PRESET)/bench/cadenzor-startbench
 
 clean:
 	@rm -rf build
