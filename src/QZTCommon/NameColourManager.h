@@ -36,6 +36,7 @@ public:
     UBYTE GetChannelColour(UBYTE channel) const;
 
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager) { mMIDIManager = midiManager; }
+    cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
 
     void ResetUpdateFilters() { mSceneUpdateFilters.reset(); }
     void SetSceneUpdateFilter(UBYTE channel, bool filter)

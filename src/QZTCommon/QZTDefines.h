@@ -371,6 +371,7 @@ constexpr bool SETTINGS_SELECTED_BANK_VISIBLE_DEFAULT = false;
 inline const QString SETTINGS_SHOW_INITIAL_SETUP = QStringLiteral("Setup/ShowInitialSetup");
 constexpr bool SETTINGS_SHOW_INITIAL_SETUP_DEFAULT = true;
 inline const QString SETTINGS_LAST_CONNECTED_UNIT = QStringLiteral("Last Connected Unit");
+inline const QString SETTINGS_LAST_CONNECTED_UNIT_DEFAULT = QStringLiteral("Custom");
 inline const QString SETTINGS_WINDOWED_TOUCHSCREEN = QStringLiteral("Windowed Touchscreen");
 constexpr bool SETTINGS_WINDOWED_TOUCHSCREEN_DEFAULT = false;
 inline const QString SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY = QStringLiteral("Windowed Touchscreen Geometry");
@@ -385,6 +386,9 @@ inline const QString SETTINGS_EXPANDER_SLOT_CARD_ID = QStringLiteral("EX32 %1/Sl
 constexpr int SETTINGS_EXPANDER_SLOT_CARD_ID_DEFAULT = 0;
 inline const QString SETTINGS_PANEL_Z_ORDER = QStringLiteral("PanelZOrder");
 inline const QString SETTINGS_PANEL = QStringLiteral("%1 Panel");
+// The QML state of the overview page's touch-screen picture.
+inline const QString SETTINGS_TOUCH_SCREEN_STATE = QStringLiteral("TouchScreenState");
+inline const QString SETTINGS_TOUCH_SCREEN_STATE_DEFAULT = QStringLiteral("small");
 
 // Not finished: the widget kit's popups own this enumeration.
 enum eMessageResult : SLONG

@@ -219,7 +219,7 @@ private:
 
     eState mState = eFindingIdentification;
     eSurfaceApplicationState mReportedState = SAS_INITIALISING;
-    eSurfaceConnectionFailedSubTypes mReportedSubType = SCFST_NONE;
+    eSurfaceConnectionFailedSubTypes mReportedSubType = SCFST_INVALID_STATE;
     UWORD mCountdown = FIND_RETRY_TICKS;
     UBYTE mRetryCount = 1;
     // Tries of the request the enquiry is waiting on; finds count in mRetryCount.

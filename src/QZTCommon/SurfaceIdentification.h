@@ -126,7 +126,7 @@ private:
     eUnitType mUnitType;
     cSurfaceIdentificationParent* mApplication;
     eSurfaceApplicationState mApplicationState = SAS_INITIALISING;
-    eSurfaceConnectionFailedSubTypes mConnectionFailedSubType = SCFST_NONE;
+    eSurfaceConnectionFailedSubTypes mConnectionFailedSubType = SCFST_INVALID_STATE;
     char mReridOdoHostName[HOST_NAME_LENGTH + 1] = {};
     bool mReridOdoOfflineMode = false;
     char mBoardVersions[NUMBER_OF_BOARDS][BOARD_VERSION_LENGTH + 1] = {};

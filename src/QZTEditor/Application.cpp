@@ -1,11 +1,17 @@
 #include "QZTEditor/Application.h"
 
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/QZTDefines.h"
+#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTEditor/ApplicationLauncher.h"
+#include "QZTEditor/EditorMeteringRepeater.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QZTEditor/UnitUpdatePageBackend.h"
+#include "QZTQtGUIComponents/FXGUIFontManager.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
@@ -14,12 +20,17 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
 #include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/Core/HardwareFailure.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
+#include "TouchScreen/Core/QMLEngineManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -32,9 +43,11 @@
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QScreen>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -44,9 +57,85 @@ QMutex cApplication::SingletonMutex;
 
 namespace
 {
-const QString WINDOWED_TOUCHSCREEN_KEY = QStringLiteral("Windowed Touchscreen");
-const QString WINDOWED_TOUCHSCREEN_SIZE_KEY = QStringLiteral("Windowed Touchscreen Size");
 const char* const APPLICATION_PROPERTY = "_application";
+const char* const MAIN_QML_DOCUMENT = "qrc:///qml/main.qml";
+const char* const LEFT_PANEL_QML_DOCUMENT = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
+const char* const RIGHT_PANEL_QML_DOCUMENT = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
+
+// Per current state, bit n set when a request for state n is accepted.
+constexpr ULONG NUMBER_OF_APPLICATION_STATES = 8;
+constexpr UBYTE SURFACE_TRANSITIONS[NUMBER_OF_APPLICATION_STATES] = {0x8E, 0xF8, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00};
+constexpr UBYTE TOUCHSCREEN_TRANSITIONS[NUMBER_OF_APPLICATION_STATES] = {0x96, 0xE4, 0xF8, 0xF0,
+                                                                         0xC0, 0xC0, 0xC0, 0x00};
+
+const char* const CONNECTION_FAILED_NAMES[] = {"TSCFST_INVALID_STATE",
+                                               "TSCFST_SURFACE_CONNECTION_TIMEOUT",
+                                               "TSCFST_SURFACE_HARDWARE_FAILURE",
+                                               "TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH",
+                                               "TSCFST_SURFACE_UNIT_TYPE_INVALID",
+                                               "TSCFST_RERIDODO_CONNECTION_TIMEOUT_OR_CANCELLED",
+                                               "TSCFST_RERIDODO_HARDWARE_FAILURE",
+                                               "TSCFST_RERIDODO_FIRMWARE_VERSION_MISMATCH",
+                                               "TSCFST_RERIDODO_UNIT_TYPE_INVALID",
+                                               "TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED",
+                                               "TSCFST_SURFACE_REPORTS_RERIDODO_HARDWARE_FAILURE",
+                                               "TSCFST_SURFACE_REPORTS_RERIDODO_FIRMWARE_VERSION_MISMATCH",
+                                               "TSCFST_SURFACE_REPORTS_RERIDODO_UNIT_TYPE_INVALID"};
+constexpr ULONG NUMBER_OF_CONNECTION_FAILED_SUB_TYPES = sizeof(CONNECTION_FAILED_NAMES) / sizeof(char*);
+
+bool IsStateChangeAccepted(const UBYTE (&transitions)[NUMBER_OF_APPLICATION_STATES], ULONG current, ULONG requested,
+                           const char* currentName)
+{
+    if (requested >= NUMBER_OF_APPLICATION_STATES)
+    {
+        TRACE_ERROR("Unhandled ApplicationState: %d", int(requested));
+        return false;
+    }
+    if (current >= NUMBER_OF_APPLICATION_STATES)
+    {
+        TRACE_ERROR("Unhandled %s: %d", currentName, int(current));
+        return false;
+    }
+    return (transitions[current] >> requested) & 1;
+}
+
+// The unit a failure sub type names, for the detail of its trace.
+const cDiscoveryObjectBase* FailedUnit(eTouchScreenConnectionFailedSubTypes subType)
+{
+    if (subType >= TSCFST_SURFACE_HARDWARE_FAILURE && subType <= TSCFST_SURFACE_UNIT_TYPE_INVALID)
+    {
+        return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    }
+    if (subType >= TSCFST_RERIDODO_HARDWARE_FAILURE && subType <= TSCFST_RERIDODO_UNIT_TYPE_INVALID)
+    {
+        return cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    }
+    return nullptr;
+}
+
+// The traced detail of a failure: the unit's hardware-failure code, firmware
+// version or unit type.
+QByteArray ConnectionFailedDetail(eTouchScreenConnectionFailedSubTypes subType)
+{
+    const cDiscoveryObjectBase* unit = FailedUnit(subType);
+    if (!unit)
+    {
+        return QByteArray();
+    }
+    switch (subType)
+    {
+    case TSCFST_SURFACE_HARDWARE_FAILURE:
+    case TSCFST_RERIDODO_HARDWARE_FAILURE:
+        return QString::asprintf(": %d", int(unit->GetBootStatus())).toLatin1();
+    case TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH:
+    case TSCFST_RERIDODO_FIRMWARE_VERSION_MISMATCH:
+        return QString::asprintf(": %d.%d %s", unit->GetVersionMajor(), unit->GetVersionMinor(),
+                                 unit->HasVersionLetter() ? "BETA" : "")
+            .toLatin1();
+    default:
+        return QString::asprintf(": %d", int(unit->GetUnitType())).toLatin1();
+    }
+}
 
 // Heights of the default and the primary screen; both are the primary one in
 // this program.
@@ -97,10 +186,11 @@ cApplication::cApplication(cFileLocations::eAppType appType) : mAppType(appType)
             Qt::QueuedConnection);
 
     QSettings settings;
-    mWindowedTouchScreen = settings.value(WINDOWED_TOUCHSCREEN_KEY, false).toBool();
+    mWindowedTouchScreen =
+        settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, SETTINGS_WINDOWED_TOUCHSCREEN_DEFAULT).toBool();
     mWindowedTouchScreenSize =
         settings
-            .value(WINDOWED_TOUCHSCREEN_SIZE_KEY,
+            .value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE,
                    MapScreenScalingToTouchScreenSizeFraction(float(cScreenScaling::GetScalingFactor())))
             .toFloat();
 
@@ -125,6 +215,10 @@ cApplication::~cApplication()
     DeleteEventLogServer();
     delete mTCPServer;
     cUIManagerHolder::DeleteInstance();
+    SyscallMessagesPollLock();
+    delete mMeteringRepeater;
+    mMeteringRepeater = nullptr;
+    SyscallMessagesPollUnLock();
     delete mUSBHotPlugFileManager;
 
     SyscallMessagesPollLock();
@@ -178,6 +272,11 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
+    if (mRemoteConnectionManager)
+    {
+        connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+                &cApplication::UpdateWindowedTouchScreenVisibility);
+    }
     CreateMainQmlWidget();
 }
 
@@ -203,8 +302,13 @@ void cApplication::CreateMainQmlWidget()
 
 void cApplication::StopApplication()
 {
-    delete mUserInterfaceDialog;
-    mUserInterfaceDialog = nullptr;
+    if (mUserInterfaceDialog)
+    {
+        delete mUserInterfaceDialog;
+        mUserInterfaceDialog = nullptr;
+        StoreWindowedContainerGeometry();
+        DeleteWindowedContainer();
+    }
     if (mMainQmlWidget)
     {
         mMainQmlWidget->GetContext()->setContextProperty(APPLICATION_PROPERTY, nullptr);
@@ -237,27 +341,208 @@ void cApplication::ShutDownRequested(bool quit)
     emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
 }
 
-void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes)
+bool cApplication::IsSurfaceStateChangeAccepted(eSurfaceApplicationState current, eSurfaceApplicationState requested)
 {
-    // A safe shutdown is final.
-    if (mSurfaceApplicationState == SAS_SAFE_SHUTDOWN)
+    return IsStateChangeAccepted(SURFACE_TRANSITIONS, current, requested, "mSurfaceApplicationState");
+}
+
+bool cApplication::IsTouchscreenStateChangeAccepted(eTouchScreenApplicationState current,
+                                                    eTouchScreenApplicationState requested)
+{
+    return IsStateChangeAccepted(TOUCHSCREEN_TRANSITIONS, current, requested, "mTouchscreenApplicationState");
+}
+
+void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType)
+{
+    if (IsSurfaceStateChangeAccepted(mSurfaceApplicationState, state))
+    {
+        SurfaceActionStateChange(state, subType);
+    }
+}
+
+void cApplication::SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType)
+{
+    TRACE_DIAGNOSTIC("SurfaceActionStateChange SurfaceIdentification %d :: %d", int(state), int(subType));
+    mSurfaceApplicationState = state;
+    if (!mSurface)
     {
         return;
     }
-    mSurfaceApplicationState = state;
+    if (state == SAS_CONNECTED_OK)
+    {
+        mSurface->CreateShowFileManager();
+    }
+    if (cSurfaceIdentification* identification = mSurface->GetSurfaceIdentification())
+    {
+        identification->ApplicationStateChanged(state, subType);
+    }
 }
 
 void cApplication::TouchscreenApplicationStateSlot(eTouchScreenApplicationState state,
-                                                   eTouchScreenConnectionFailedSubTypes)
+                                                   eTouchScreenConnectionFailedSubTypes subType)
 {
-    if (mTouchscreenApplicationState == TSAS_SAFE_SHUTDOWN)
+    if (IsTouchscreenStateChangeAccepted(mTouchscreenApplicationState, state))
+    {
+        TouchscreenActionStateChange(state, subType);
+    }
+}
+
+void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState state,
+                                                eTouchScreenConnectionFailedSubTypes subType)
+{
+    mTouchscreenApplicationState = state;
+    switch (state)
+    {
+    case TSAS_CONNECTING_TO_SURFACE:
+    {
+        cSyscallLocker lock;
+        cSurfaceDiscovery::Instance()->Connect(mSurfaceHostName, this);
+        break;
+    }
+    case TSAS_SURFACE_CONNECTED:
+        if (mUserInterfaceDialog)
+        {
+            mUserInterfaceDialog->ShowCancelConnectionScreen();
+        }
+        break;
+    case TSAS_CONNECTING_TO_RERIDODO:
+    {
+        {
+            cSyscallLocker lock;
+            const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+            // Copied, as the connection replaces objects the name may belong to.
+            const QByteArray hostName(surface ? surface->GetReridOdoHostName() : "");
+            cDiscovery::Instance()->Connect(hostName.constData(), this, false);
+        }
+        if (mUserInterfaceDialog)
+        {
+            mUserInterfaceDialog->ShowConnectingToMixRackScreen();
+        }
+        break;
+    }
+    case TSAS_CONNECTED_OK:
+        InitialEnquiryComplete();
+        break;
+    case TSAS_CONNECTION_FAILED:
+        ConnectionFailed(subType);
+        break;
+    case TSAS_LOST_COMMS:
+        ShowLostCommsScreen();
+        break;
+    case TSAS_SAFE_SHUTDOWN:
+        SafeShutDown(mShutDownQuitsApplication);
+        break;
+    default:
+        break;
+    }
+}
+
+void cApplication::RequestConnectionFailed(eSurfaceConnectionFailedSubTypes surfaceSubType,
+                                           eTouchScreenConnectionFailedSubTypes touchscreenSubType)
+{
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, surfaceSubType);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, touchscreenSubType);
+}
+
+void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
+{
+    mTouchscreenConnectionFailedSubType = subType;
+    if (subType < NUMBER_OF_CONNECTION_FAILED_SUB_TYPES)
+    {
+        const QByteArray text =
+            QByteArray("ConnectionFailed - ") + CONNECTION_FAILED_NAMES[subType] + ConnectionFailedDetail(subType);
+        TRACE_ERROR("%s", text.constData());
+    }
+    else
+    {
+        TRACE_ERROR("Unhandled ConnectionFailedSubType: %d", int(subType));
+    }
+    ShowConnectionFailedScreen();
+}
+
+void cApplication::ShowConnectionFailedScreen()
+{
+    if (mUserInterfaceDialog)
+    {
+        mUserInterfaceDialog->ShowConnectionFailedScreen(mTouchscreenConnectionFailedSubType);
+    }
+}
+
+void cApplication::ShowLostCommsScreen()
+{
+    if (!mUserInterfaceDialog)
     {
         return;
     }
-    mTouchscreenApplicationState = state;
-    if (state == TSAS_SAFE_SHUTDOWN)
+    bool surfaceReported;
+    bool surfaceLost;
+    bool reridodoLost;
     {
-        SafeShutDown(mShutDownQuitsApplication);
+        QMutexLocker lock(&mConnectionMutex);
+        surfaceReported = mSurfaceReportedLostComms;
+        surfaceLost = mSurfaceConnectionLost;
+        reridodoLost = mReridodoConnectionLost;
+    }
+    mUserInterfaceDialog->ShowLostCommsScreen(surfaceReported, surfaceLost, reridodoLost);
+}
+
+void cApplication::HandleLostComms()
+{
+    ShowLostCommsScreen();
+}
+
+bool cApplication::IsSurfaceReportedLostComms() const
+{
+    QMutexLocker lock(&mConnectionMutex);
+    return mSurfaceReportedLostComms;
+}
+
+bool cApplication::IsSurfaceConnectionLost() const
+{
+    QMutexLocker lock(&mConnectionMutex);
+    return mSurfaceConnectionLost;
+}
+
+bool cApplication::IsReridodoConnectionLost() const
+{
+    QMutexLocker lock(&mConnectionMutex);
+    return mReridodoConnectionLost;
+}
+
+void cApplication::InitialEnquiryComplete()
+{
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->InitialEnquiryComplete();
+    }
+    {
+        cSyscallLocker lock;
+        if (mMainQmlWidget)
+        {
+            mMainQmlWidget->setSource(QUrl(QString::fromLatin1(MAIN_QML_DOCUMENT)));
+        }
+        LoadPanelDocuments();
+    }
+    QMetaObject::invokeMethod(this, &cApplication::SetTopLevelFocus, Qt::QueuedConnection);
+    DialogInitialEnquiryComplete();
+    UpdateWindowedTouchScreenVisibility();
+    if (mMainWindow)
+    {
+        mMainWindow->show();
+    }
+    if (mIncubationWaitRequested)
+    {
+        mIncubationNotYetSeen = true;
+        WaitForIncubation();
+        mIncubationWaitRequested = false;
+    }
+}
+
+void cApplication::DialogInitialEnquiryComplete()
+{
+    if (mRemoteConnectionManager)
+    {
+        emit mRemoteConnectionManager->ApplicationRestartedSignal();
     }
 }
 
@@ -358,13 +643,16 @@ void cApplication::DisableScreenTransition(bool)
 
 float cApplication::GetScreenScalingFactor()
 {
-    const float largest = LargestScalingFactor();
-    const float defaultHeight = float(GetPrimaryScreenAvailableHeight()) * DEFAULT_HEIGHT_SHARE;
-    const float defaultFraction =
-        std::min(1.0f, std::max(0.0f, (defaultHeight / float(TOUCH_SCREEN_HEIGHT) - SMALLEST_SCALING_FACTOR) /
-                                          (largest - SMALLEST_SCALING_FACTOR)));
-    const float fraction = QSettings().value(WINDOWED_TOUCHSCREEN_SIZE_KEY, defaultFraction).toFloat();
+    const float fraction =
+        QSettings().value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, GetDefaultTouchScreenSizeFraction()).toFloat();
     return MapTouchScreenSizeFractionToScreenScaling(fraction);
+}
+
+float cApplication::GetDefaultTouchScreenSizeFraction()
+{
+    return std::min(
+        1.0f, std::max(0.0f, (GetRequiredTouchScreenHeight() / float(TOUCH_SCREEN_HEIGHT) - SMALLEST_SCALING_FACTOR) /
+                                 (LargestScalingFactor() - SMALLEST_SCALING_FACTOR)));
 }
 
 float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction)
@@ -385,24 +673,210 @@ int cApplication::GetPrimaryScreenAvailableHeight()
     return DefaultScreenHeight();
 }
 
-// Not finished: the touch screen is always embedded in the main window; the
-// windowed mode with its side panels comes with the screen scaling settings.
+float cApplication::GetRequiredTouchScreenHeight()
+{
+    return float(GetPrimaryScreenAvailableHeight()) * DEFAULT_HEIGHT_SHARE;
+}
+
+void cApplication::SetScreenScalingFactor()
+{
+    ApplyScalingFactor(GetScreenScalingFactor());
+}
+
+// Not finished: the QML widgets take no screen scaling of their own yet, and
+// the touch-screen font manager has one fixed set of styles.
+void cApplication::ApplyScalingFactor(float factor)
+{
+    cScreenScaling::SetScalingFactor(cApplicationLauncher::RoundScalingFactor(factor));
+    // From the steps themselves: 61/50 times 50 is not 61 in floating point.
+    cIOScreenCellSize::mIOScreenCellSize = cApplicationLauncher::ScalingSteps(factor);
+    if (!cTouchScreenFontManager::Instance())
+    {
+        cTouchScreenFontManager::CreateInstance();
+    }
+    cFXGUIFontManager::Init(float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
+}
+
 void cApplication::CreateTouchScreen()
 {
-    if (!mMainWindow)
-    {
-        return;
-    }
     const double factor = cScreenScaling::GetScalingFactor();
     const int width = int(factor * TOUCH_SCREEN_WIDTH);
     const int height = int(factor * TOUCH_SCREEN_HEIGHT);
-    delete mUserInterfaceDialog;
-    mUserInterfaceDialog = new cUserInterfaceDialog(cControlData(&mControlDataInternal), mMainWindow);
-    emit UserInterfaceDialogChanged();
-    mUserInterfaceDialog->show();
+    if (mWindowedTouchScreen)
+    {
+        QWidget* oldContainer = mWindowedContainer;
+        mWindowedContainer = new QWidget(nullptr);
+        const QByteArray geometry = QSettings().value(SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY).toByteArray();
+        if (!geometry.isEmpty())
+        {
+            mWindowedContainer->restoreGeometry(geometry);
+        }
+        else if (mMainWindow)
+        {
+            mWindowedContainer->move(mMainWindow->pos());
+        }
+        const int panelWidth = (width * SIDE_PANEL_WIDTH) / TOUCH_SCREEN_WIDTH;
+        mWindowedContainer->resize(width + 2 * panelWidth, height);
+        // Only the height may grow, by one pixel, so the window manager still
+        // treats the window as resizable.
+        mWindowedContainer->setMinimumSize(mWindowedContainer->size());
+        mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
+        mWindowedContainer->setStyleSheet(QStringLiteral("background-color:black;"));
+
+        mUserInterfaceDialog = new cUserInterfaceDialog(cControlData(&mControlDataInternal), mWindowedContainer);
+        emit UserInterfaceDialogChanged();
+        mUserInterfaceDialog->move(panelWidth, 0);
+
+        mLeftPanel = PreparePanel(mLeftPanel, panelWidth, height);
+        mRightPanel = PreparePanel(mRightPanel, panelWidth, height);
+        mRightPanel->move(panelWidth + width, 0);
+        delete oldContainer;
+    }
+    else
+    {
+        mUserInterfaceDialog = new cUserInterfaceDialog(cControlData(&mControlDataInternal), mMainWindow);
+        emit UserInterfaceDialogChanged();
+        mUserInterfaceDialog->show();
+    }
     mUserInterfaceDialog->setMaximumHeight(height);
     mUserInterfaceDialog->setFixedSize(width, height);
     mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+cQQuickWidgetWithOwnContext* cApplication::PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height)
+{
+    if (panel)
+    {
+        panel->setParent(mWindowedContainer);
+    }
+    else
+    {
+        panel = new cQQuickWidgetWithOwnContext(mWindowedContainer);
+    }
+    panel->setFixedSize(width, height);
+    panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    panel->GetContext()->setContextProperty(APPLICATION_PROPERTY, this);
+    return panel;
+}
+
+void cApplication::LoadPanelDocuments()
+{
+    if (mLeftPanel && mRightPanel)
+    {
+        mLeftPanel->setSource(QUrl(QString::fromLatin1(LEFT_PANEL_QML_DOCUMENT)));
+        mRightPanel->setSource(QUrl(QString::fromLatin1(RIGHT_PANEL_QML_DOCUMENT)));
+    }
+}
+
+void cApplication::StoreWindowedContainerGeometry()
+{
+    if (mWindowedContainer)
+    {
+        QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY, mWindowedContainer->saveGeometry());
+    }
+}
+
+// The panels are its children and go with it.
+void cApplication::DeleteWindowedContainer()
+{
+    delete mWindowedContainer;
+    mWindowedContainer = nullptr;
+    mLeftPanel = nullptr;
+    mRightPanel = nullptr;
+}
+
+void cApplication::RecreateTouchScreen(bool windowedChanged, bool scalingChanged)
+{
+    StoreWindowedContainerGeometry();
+    cUserInterfaceDialog* oldDialog = mUserInterfaceDialog;
+    mUserInterfaceDialog = nullptr;
+    emit UserInterfaceDialogChanged();
+    delete oldDialog;
+    // Not finished: the UI managers have no image caches to rebuild yet.
+
+    if (windowedChanged && !mWindowedTouchScreen && mWindowedContainer)
+    {
+        mWindowedContainer->showNormal();
+        DeleteWindowedContainer();
+    }
+    if (scalingChanged)
+    {
+        cTouchScreenFontManager::DeleteInstance();
+        cFXGUIFontManager::Cleanup();
+        SetScreenScalingFactor();
+    }
+    CreateTouchScreen();
+    DialogInitialEnquiryComplete();
+
+    mUserInterfaceDialog->show();
+    if (!mWindowedTouchScreen)
+    {
+        // The main QML widget stays on top of the embedded touch screen.
+        mUserInterfaceDialog->lower();
+    }
+    if (windowedChanged && mWindowedTouchScreen)
+    {
+        cSyscallLocker lock;
+        LoadPanelDocuments();
+    }
+    if (mWindowedTouchScreen && mWindowedContainer)
+    {
+        mWindowedContainer->show();
+    }
+}
+
+void cApplication::setTouchscreenSettings(bool windowed, float size, bool resetting)
+{
+    QSettings settings;
+    bool windowedChanged = false;
+    if (windowed != mWindowedTouchScreen)
+    {
+        mWindowedTouchScreen = windowed;
+        emit windowedTouchScreenChanged();
+        settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN, windowed);
+        windowedChanged = true;
+    }
+    // A NaN never equals itself, so it always counts as a change.
+    if (size != mWindowedTouchScreenSize || resetting)
+    {
+        mWindowedTouchScreenSize = size;
+        emit windowedTouchScreenSizeChanged();
+        settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, size);
+        RecreateTouchScreen(windowedChanged, true);
+    }
+    else if (windowedChanged)
+    {
+        RecreateTouchScreen(true, false);
+    }
+}
+
+void cApplication::resetSizeSlider()
+{
+    setTouchscreenSettings(mWindowedTouchScreen, GetDefaultTouchScreenSizeFraction(), true);
+}
+
+void cApplication::UpdateWindowedTouchScreenVisibility()
+{
+    if (mRemoteConnectionManager && mWindowedContainer)
+    {
+        mWindowedContainer->setVisible(mRemoteConnectionManager->GetConnectionState() !=
+                                       cRemoteConnectionManager::CONNECTING);
+    }
+}
+
+// Waits first for incubation to begin and then for it to end.
+void cApplication::WaitForIncubation()
+{
+    const QQmlIncubationController* controller = cQMLEngineManager::Instance()->GetEngine()->incubationController();
+    const int incubating = controller ? controller->incubatingObjectCount() : 0;
+    if (incubating > 0)
+    {
+        mIncubationNotYetSeen = false;
+    }
+    if (incubating > 0 || mIncubationNotYetSeen)
+    {
+        QTimer::singleShot(INCUBATION_POLL_MS, this, &cApplication::WaitForIncubation);
+    }
 }
 
 QObject* cApplication::GetUnitUpdatePageBackend() const
@@ -436,27 +910,177 @@ void cApplication::SetHeightScalingFactor(float factor)
     emit heightScalingFactorChanged();
 }
 
-void cApplication::NewMixerConfiguration(bool, bool) {}
+// Not finished: the histogram manager and the UI managers do not take the
+// new configurations yet.
+void cApplication::NewMixerConfiguration(bool loading, bool changed)
+{
+    if (mSurface)
+    {
+        mSurface->NewMixerConfiguration(loading, changed);
+    }
+    if (mMeteringRepeater && changed)
+    {
+        mMeteringRepeater->NewMixerConfiguration();
+    }
+}
 
-void cApplication::NewInputConfiguration() {}
+void cApplication::NewInputConfiguration()
+{
+    if (mSurface)
+    {
+        mSurface->NewInputConfiguration();
+    }
+}
 
-void cApplication::ReridOdoInitialEnquiryComplete() {}
+void cApplication::TakeSurfaceConnectionId(const cDiscoveryObjectBase* discoveryObject)
+{
+    QMutexLocker lock(&mConnectionMutex);
+    mSurfaceConnectionId = discoveryObject->GetIdentificationConnectionId();
+}
 
-void cApplication::ReridOdoConnectionTimeout(cReridOdoDiscoveryObjectBase*) {}
+void cApplication::TakeReridodoConnectionId(const cDiscoveryObjectBase* discoveryObject)
+{
+    QMutexLocker lock(&mConnectionMutex);
+    mReridodoConnectionId = discoveryObject->GetIdentificationConnectionId();
+}
 
-void cApplication::ReridOdoVersionMissmatch(cReridOdoDiscoveryObjectBase*) {}
+// Not finished: the scene header getter does not exist yet.
+void cApplication::ReridOdoInitialEnquiryComplete()
+{
+    const cReridOdoDiscoveryObject* discoveryObject = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    if (!discoveryObject)
+    {
+        TRACE_ERROR("ReridOdoInitialEnquiryComplete without a discovery object");
+        return;
+    }
+    TakeReridodoConnectionId(discoveryObject);
+    if (discoveryObject->GetBootStatus() != HARDWARE_FAILURE_NONE)
+    {
+        RequestConnectionFailed(SCFST_RERIDODO_HARDWARE_FAILURE, TSCFST_RERIDODO_HARDWARE_FAILURE);
+        return;
+    }
+    if (mSurface)
+    {
+        // Built here on the dispatcher thread, which needs no lock for it.
+        if (!mMeteringRepeater && mSurface->GetNonVolatileStorageManager())
+        {
+            mMeteringRepeater =
+                new cEditorMeteringRepeater("Metering Repeater", *mSurface->GetNonVolatileStorageManager());
+        }
+        mSurface->InitialEnquiryComplete();
+        if (mRemoteConnectionManager && mSurface->GetIPCtlrSurfaceManagerHolder())
+        {
+            mSurface->GetIPCtlrSurfaceManagerHolder()->PostSetInhibitConnections(
+                mRemoteConnectionManager->GetSurfaceInhibitIPControllerConnections());
+        }
+    }
+    emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTED_OK);
+}
 
-void cApplication::ReridOdoUnitTypeInvalid(cReridOdoDiscoveryObjectBase*) {}
+void cApplication::ReridOdoConnectionTimeout(cReridOdoDiscoveryObjectBase*)
+{
+    TRACE_ERROR("ReridOdoConnectionTimeout");
+    RequestConnectionFailed(SCFST_RERIDODO_CONNECTION_TIMEOUT_OR_CANCELLED,
+                            TSCFST_RERIDODO_CONNECTION_TIMEOUT_OR_CANCELLED);
+}
 
-void cApplication::SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*) {}
+void cApplication::ReridOdoVersionMissmatch(cReridOdoDiscoveryObjectBase* discoveryObject)
+{
+    TRACE_ERROR("ReridOdoVersionMissmatch");
+    TakeReridodoConnectionId(discoveryObject);
+    RequestConnectionFailed(SCFST_RERIDODO_FIRMWARE_VERSION_MISMATCH, TSCFST_RERIDODO_FIRMWARE_VERSION_MISMATCH);
+}
 
-void cApplication::SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase*) {}
+void cApplication::ReridOdoUnitTypeInvalid(cReridOdoDiscoveryObjectBase* discoveryObject)
+{
+    TRACE_ERROR("ReridOdoUnitTypeInvalid");
+    TakeReridodoConnectionId(discoveryObject);
+    RequestConnectionFailed(SCFST_RERIDODO_UNIT_TYPE_INVALID, TSCFST_RERIDODO_UNIT_TYPE_INVALID);
+}
 
-void cApplication::SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase*) {}
+void cApplication::SurfaceConnectionTimeout(cSurfaceDiscoveryObjectBase*)
+{
+    TRACE_ERROR("SurfaceConnectionTimeout");
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
+}
 
-void cApplication::SurfaceInitialEnquiryComplete() {}
+void cApplication::SurfaceUnitTypeInvalid(cSurfaceDiscoveryObjectBase* discoveryObject)
+{
+    TRACE_ERROR("SurfaceUnitTypeInvalid");
+    TakeSurfaceConnectionId(discoveryObject);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
+}
 
-void cApplication::SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) {}
+void cApplication::SurfaceVersionMissmatch(cSurfaceDiscoveryObjectBase* discoveryObject)
+{
+    TRACE_ERROR("SurfaceVersionMissmatch");
+    TakeSurfaceConnectionId(discoveryObject);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
+}
+
+void cApplication::SurfaceInitialEnquiryComplete()
+{
+    const cSurfaceDiscoveryObject* discoveryObject = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    if (!discoveryObject)
+    {
+        TRACE_ERROR("SurfaceInitialEnquiryComplete without a discovery object");
+        return;
+    }
+    TakeSurfaceConnectionId(discoveryObject);
+    if (discoveryObject->GetBootStatus() != HARDWARE_FAILURE_NONE)
+    {
+        emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
+        return;
+    }
+    emit SetTouchscreenApplicationState(TSAS_SURFACE_CONNECTED);
+}
+
+void cApplication::SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType)
+{
+    switch (state)
+    {
+    case SAS_INITIALISING:
+    case SAS_CONNECTING_TO_RERIDODO:
+    case SAS_SURFACE_HARDWARE_FAILURE:
+    case SAS_CONNECTION_CANCELED:
+        break;
+    case SAS_CONNECTED_OK:
+        emit SetTouchscreenApplicationState(TSAS_CONNECTING_TO_RERIDODO);
+        break;
+    case SAS_CONNECTION_FAILED:
+        // The surface's sub types 0 to 4 map onto the touch screen's 0 and 9 to 12.
+        if (subType == SCFST_INVALID_STATE)
+        {
+            emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_INVALID_STATE);
+        }
+        else if (subType <= SCFST_RERIDODO_UNIT_TYPE_INVALID)
+        {
+            emit SetTouchscreenApplicationState(
+                TSAS_CONNECTION_FAILED,
+                eTouchScreenConnectionFailedSubTypes(TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED + subType -
+                                                     SCFST_RERIDODO_CONNECTION_TIMEOUT_OR_CANCELLED));
+        }
+        else
+        {
+            TRACE_ERROR("Unhandled ConnectionFailedSubType: %d", int(subType));
+        }
+        break;
+    case SAS_LOST_COMMS:
+    {
+        QMutexLocker lock(&mConnectionMutex);
+        mSurfaceReportedLostComms = true;
+    }
+        emit SetTouchscreenApplicationState(TSAS_LOST_COMMS);
+        break;
+    case SAS_SAFE_SHUTDOWN:
+        emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+        break;
+    default:
+        TRACE_ERROR("Unhandled ApplicationState: %d", int(state));
+        break;
+    }
+}
 
 void cApplication::SurfacePAFLNumberChanged(UBYTE number)
 {
@@ -500,9 +1124,54 @@ cQSnakeDeviceManager* cApplication::GetSurfaceQSnakeDeviceManager()
     return mSurface ? mSurface->GetQSnakeDeviceManager() : nullptr;
 }
 
-void cApplication::LostComms(UWORD, std::string) {}
+void cApplication::LostComms(UWORD connectionId, std::string hostName)
+{
+    RecordConnectionLoss("LostComms", connectionId, hostName, mSurfaceConnectionLost, mReridodoConnectionLost, true);
+}
 
-void cApplication::ConnectionDisconnected(UWORD, std::string, bool, QAbstractSocket::SocketError) {}
+void cApplication::ConnectionDisconnected(UWORD connectionId, std::string hostName, bool, QAbstractSocket::SocketError)
+{
+    RecordConnectionLoss("ConnectionDisconnected", connectionId, hostName, mSurfaceDisconnectionHandled,
+                         mReridodoDisconnectionHandled, false);
+}
+
+void cApplication::RecordConnectionLoss(const char* report, UWORD connectionId, const std::string& hostName,
+                                        bool& surfaceRecorded, bool& reridodoRecorded, bool traceStoredHostName)
+{
+    {
+        QMutexLocker lock(&mConnectionMutex);
+        if (connectionId == INVALID_CONNECTION_ID)
+        {
+            TRACE_ERROR("%s reported for INVALID_CONNECTION_ID, %s", report, hostName.c_str());
+            return;
+        }
+        const bool surface = connectionId == mSurfaceConnectionId;
+        if (!surface && connectionId != mReridodoConnectionId)
+        {
+            return;
+        }
+        bool& recorded = surface ? surfaceRecorded : reridodoRecorded;
+        std::string& storedHostName = surface ? mSurfaceLostCommsHostName : mReridodoLostCommsHostName;
+        if (recorded)
+        {
+            const char* idName = surface ? "mSurfaceConnectionId" : "mReridodoConnectionId";
+            if (traceStoredHostName)
+            {
+                TRACE_ERROR("%s allready reported for %s: %d, %s, %s", report, idName, int(connectionId),
+                            storedHostName.c_str(), hostName.c_str());
+            }
+            else
+            {
+                TRACE_ERROR("%s allready reported for %s: %d, %s", report, idName, int(connectionId), hostName.c_str());
+            }
+            return;
+        }
+        storedHostName = hostName;
+        recorded = true;
+    }
+    emit SetSurfaceApplicationState(SAS_LOST_COMMS);
+    emit SetTouchscreenApplicationState(TSAS_LOST_COMMS);
+}
 
 void cApplication::CloseApplication()
 {

@@ -15,6 +15,8 @@
 #include <string>
 
 class QWidget;
+class cDiscoveryObjectBase;
+class cEditorMeteringRepeater;
 class cKRBox;
 class cQQuickWidgetWithOwnContext;
 class cRemoteConnectionManager;
@@ -24,9 +26,15 @@ class cUSBHotPlugFileManager;
 class cUserInterfaceDialog;
 
 // What the touch screen shows.
-enum eTouchScreenApplicationState : int
+enum eTouchScreenApplicationState : ULONG
 {
     TSAS_INITIALISING = 0,
+    TSAS_CONNECTING_TO_SURFACE = 1,
+    TSAS_SURFACE_CONNECTED = 2,
+    TSAS_CONNECTING_TO_RERIDODO = 3,
+    TSAS_CONNECTED_OK = 4,
+    TSAS_CONNECTION_FAILED = 5,
+    TSAS_LOST_COMMS = 6,
     TSAS_SAFE_SHUTDOWN = 7
 };
 
@@ -35,10 +43,11 @@ enum eTouchScreenApplicationState : int
 // (rack and surface roots, discovery, the object network's threads and
 // server, the touch screen and the main QML view); destroying it takes all of
 // that down in a fixed order.
-// Not finished: of the connection and application-state machines only the
-// safe shutdown is handled, and the touch screen is always embedded in the
-// main window; the discovery reports, lost connections and initial enquiry
-// come with the state machines.
+// Not finished: the histogram manager, the surface QML back end, the scene
+// header getter, the QML assignments utility, the graphics factory, the
+// drawing utility and the basic meter widget do not exist yet, so the steps
+// that would use them are left out; the dialog has no focus signals, no
+// remote-connection signal and no initial-enquiry step yet.
 class cApplication : public cApplicationBase,
                      public cApplicationReridodoInterface,
                      public cApplicationSurfaceInterface,
@@ -64,6 +73,9 @@ public:
     static constexpr float SMALLEST_SCALING_FACTOR = 0.5f;
     // The single-precision value 1379/2048.
     static constexpr float DEFAULT_HEIGHT_SHARE = 0.67333984375f;
+    // Each side panel of the windowed touch screen, per 1024 touch-screen pixels.
+    static constexpr int SIDE_PANEL_WIDTH = 100;
+    static constexpr int INCUBATION_POLL_MS = 50;
 
     static cApplication* Application;
     static QMutex SingletonMutex;
@@ -101,6 +113,42 @@ public:
     static float MapScreenScalingToTouchScreenSizeFraction(float factor);
     // The primary screen's full height, not its available area.
     static int GetPrimaryScreenAvailableHeight();
+    static float GetRequiredTouchScreenHeight();
+    // The slider position a first start gets.
+    static float GetDefaultTouchScreenSizeFraction();
+    // Applies GetScreenScalingFactor to the global scaling and the font managers.
+    static void SetScreenScalingFactor();
+
+    // Whether a machine in the current state takes the request; an invalid
+    // state is traced and refused.
+    static bool IsSurfaceStateChangeAccepted(eSurfaceApplicationState current, eSurfaceApplicationState requested);
+    static bool IsTouchscreenStateChangeAccepted(eTouchScreenApplicationState current,
+                                                 eTouchScreenApplicationState requested);
+    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
+    eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
+    eTouchScreenConnectionFailedSubTypes GetTouchscreenConnectionFailedSubType() const
+    {
+        return mTouchscreenConnectionFailedSubType;
+    }
+    bool IsSurfaceReportedLostComms() const;
+    bool IsSurfaceConnectionLost() const;
+    bool IsReridodoConnectionLost() const;
+
+    void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
+    void InitialEnquiryComplete();
+    void DialogInitialEnquiryComplete();
+    void ShowConnectionFailedScreen();
+    void ShowLostCommsScreen();
+    void HandleLostComms();
+
+    void CreateTouchScreen();
+    void RecreateTouchScreen(bool windowedChanged, bool scalingChanged);
+    Q_INVOKABLE void setTouchscreenSettings(bool windowed, float size, bool resetting = false);
+    Q_INVOKABLE void resetSizeSlider();
+    QWidget* GetWindowedContainer() const { return mWindowedContainer; }
+    QWidget* GetMainWindow() const { return mMainWindow; }
+    cQQuickWidgetWithOwnContext* GetLeftPanel() const { return mLeftPanel; }
+    cQQuickWidgetWithOwnContext* GetRightPanel() const { return mRightPanel; }
 
     cSurface* GetSurface() override { return mSurface; }
     cKRBox* GetReridOdo() const { return mKRBox; }
@@ -111,6 +159,8 @@ public:
     cQQuickWidgetWithOwnContext* GetMainQmlWidget() const { return mMainQmlWidget; }
     cTVNetTCPServer* GetTCPServer() const { return mTCPServer; }
     cRemoteConnectionManager* GetRemoteConnectionManager() const { return mRemoteConnectionManager; }
+    cEditorMeteringRepeater* GetMeteringRepeater() const { return mMeteringRepeater; }
+    cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     QObject* GetUnitUpdatePageBackend() const;
     QObject* GetRemoteConnectionManagerObject() const;
 
@@ -157,7 +207,7 @@ public:
 
 signals:
     void SetSurfaceApplicationState(eSurfaceApplicationState state,
-                                    eSurfaceConnectionFailedSubTypes subType = SCFST_NONE);
+                                    eSurfaceConnectionFailedSubTypes subType = SCFST_INVALID_STATE);
     void SetTouchscreenApplicationState(eTouchScreenApplicationState state,
                                         eTouchScreenConnectionFailedSubTypes subType = TSCFST_INVALID_STATE);
     void widthScalingFactorChanged();
@@ -173,21 +223,52 @@ protected slots:
                                          eTouchScreenConnectionFailedSubTypes subType);
 
 private slots:
-    // Not finished: lost connections are handled with the state machines.
+    // On the thread of the connection that noticed the loss.
     void LostComms(UWORD connectionId, std::string hostName);
     void ConnectionDisconnected(UWORD connectionId, std::string hostName, bool errorOccurred,
                                 QAbstractSocket::SocketError error);
     void CloseApplication();
     void SetTopLevelFocus();
+    void WaitForIncubation();
+    void UpdateWindowedTouchScreenVisibility();
 
 private:
-    void CreateTouchScreen();
+    void SurfaceActionStateChange(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType);
+    void TouchscreenActionStateChange(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
+    void RequestConnectionFailed(eSurfaceConnectionFailedSubTypes surfaceSubType,
+                                 eTouchScreenConnectionFailedSubTypes touchscreenSubType);
+    // Records the first loss of the surface's or the rack's connection and
+    // moves both machines to lost comms; a repeated report is only traced.
+    void RecordConnectionLoss(const char* report, UWORD connectionId, const std::string& hostName,
+                              bool& surfaceRecorded, bool& reridodoRecorded, bool traceStoredHostName);
+    void TakeSurfaceConnectionId(const cDiscoveryObjectBase* discoveryObject);
+    void TakeReridodoConnectionId(const cDiscoveryObjectBase* discoveryObject);
+    void LoadPanelDocuments();
+    void StoreWindowedContainerGeometry();
+    void DeleteWindowedContainer();
+    cQQuickWidgetWithOwnContext* PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height);
+    static void ApplyScalingFactor(float factor);
     void CreateMainQmlWidget();
 
     cTVNetTCPServer* mTCPServer = nullptr;
     eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
     eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
     bool mShutDownQuitsApplication = false;
+    eTouchScreenConnectionFailedSubTypes mTouchscreenConnectionFailedSubType = TSCFST_INVALID_STATE;
+    // Guards the connection ids, the loss flags and the host names: discovery
+    // reports write the ids on the dispatcher thread while losses are recorded
+    // on the network connections' threads and shown on the GUI thread.
+    mutable QMutex mConnectionMutex;
+    UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;
+    UWORD mReridodoConnectionId = INVALID_CONNECTION_ID;
+    bool mSurfaceReportedLostComms = false;
+    bool mSurfaceConnectionLost = false;
+    bool mReridodoConnectionLost = false;
+    bool mSurfaceDisconnectionHandled = false;
+    bool mReridodoDisconnectionHandled = false;
+    std::string mSurfaceLostCommsHostName;
+    std::string mReridodoLostCommsHostName;
+    cEditorMeteringRepeater* mMeteringRepeater = nullptr;
     char mSurfaceHostName[SURFACE_HOST_NAME_LENGTH + 1] = {};
     cFileLocations::eAppType mAppType;
     cKRBox* mKRBox = nullptr;
@@ -195,6 +276,11 @@ private:
     QWidget* mMainWindow = nullptr;
     cQQuickWidgetWithOwnContext* mMainQmlWidget = nullptr;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
+    QWidget* mWindowedContainer = nullptr;
+    cQQuickWidgetWithOwnContext* mLeftPanel = nullptr;
+    cQQuickWidgetWithOwnContext* mRightPanel = nullptr;
+    bool mIncubationWaitRequested = false;
+    bool mIncubationNotYetSeen = false;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     cUnitUpdatePageBackend* mUnitUpdatePageBackend = nullptr;

@@ -2,12 +2,11 @@
 
 #include "QZTCommon/EventLoggerController.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ShowRecallActivationManager.h"
 #include "QZTCommon/SystemBusyStatusManager.h"
 #include "QZTEditor/Application.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
-#include "QZTQtGUIComponents/FXGUIFontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilderNorix.h"
 #include "TVNet/Core/SystemBusyStatusNode.h"
@@ -15,8 +14,6 @@
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/NetworkConnection.h"
 #include "TouchScreen/Core/ApplicationUtility.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,8 +34,6 @@ bool cApplicationLauncher::mRestartApplication = false;
 
 namespace
 {
-const QString MAIN_WINDOW_GEOMETRY_KEY = QStringLiteral("MainWindowGeometry");
-
 const char* const FIND_NAMES[] = {"Pelora Rack Reridodo Find",
                                   "Wendra Find",
                                   "QZT Find",
@@ -96,7 +91,7 @@ void cApplicationLauncher::SetMainWindowGeometry()
     const QSize screenSize = screen ? screen->geometry().size() : QSize(MINIMUM_WIDTH, MINIMUM_HEIGHT);
     const QRect defaultRect = DefaultClientRect(mMainWindow->frameGeometry(), mMainWindow->geometry(),
                                                 screenSize.width(), cApplication::GetPrimaryScreenAvailableHeight());
-    const QByteArray stored = QSettings().value(MAIN_WINDOW_GEOMETRY_KEY).toByteArray();
+    const QByteArray stored = QSettings().value(SETTINGS_MAIN_WINDOW_GEOMETRY).toByteArray();
     if (!stored.isEmpty())
     {
         mMainWindow->restoreGeometry(stored);
@@ -111,7 +106,7 @@ void cApplicationLauncher::SetMainWindowGeometry()
 
 void cApplicationLauncher::SaveMainWindowGeometry()
 {
-    QSettings().setValue(MAIN_WINDOW_GEOMETRY_KEY, mMainWindow->saveGeometry());
+    QSettings().setValue(SETTINGS_MAIN_WINDOW_GEOMETRY, mMainWindow->saveGeometry());
 }
 
 void cApplicationLauncher::SetEventLoggerController(cEventLoggerController* controller)
@@ -134,20 +129,6 @@ double cApplicationLauncher::RoundScalingFactor(double factor)
     return double(ScalingSteps(factor)) / SCALING_STEPS;
 }
 
-void cApplicationLauncher::ApplyScreenScaling()
-{
-    const double factor = cApplication::GetScreenScalingFactor();
-    cScreenScaling::SetScalingFactor(RoundScalingFactor(factor));
-    // From the steps themselves: 61/50 times 50 is not 61 in floating point.
-    cIOScreenCellSize::mIOScreenCellSize = ScalingSteps(factor);
-    // Not finished: the touch screen's font manager takes no font scale yet.
-    if (!cTouchScreenFontManager::Instance())
-    {
-        cTouchScreenFontManager::CreateInstance();
-    }
-    cFXGUIFontManager::Init(float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
-}
-
 int cApplicationLauncher::exec(QCoreApplication*)
 {
     mRemoteConnectionManager = new cRemoteConnectionManager(this);
@@ -156,7 +137,7 @@ int cApplicationLauncher::exec(QCoreApplication*)
     {
         gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findName), true);
     }
-    ApplyScreenScaling();
+    cApplication::SetScreenScalingFactor();
 
     int result = 0;
     bool firstPass = true;

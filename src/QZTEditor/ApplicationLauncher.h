@@ -51,7 +51,6 @@ public:
 private:
     // One pass of the restart loop; the event loop's return value.
     int RunPass(bool firstPass);
-    void ApplyScreenScaling();
 
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     cEventLoggerController* mEventLoggerController = nullptr;

@@ -4,7 +4,12 @@
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTEditor/ApplicationLauncher.h"
+#include "QZTEditor/InitialSystemSetupDialog.h"
+#include "QZTEditor/OfflineSystemManager.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZTEditor/TouchScreenImageCopy.h"
+#include "QZTEditor/USBDriveSelector.h"
+#include "QZTEditor/UserInterfaceDialogWrapper.h"
 #include "QZTQtGUIComponents/FXGUIFontManager.h"
 #include "QZTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QZTQtGUIComponents/ProjectGraphicsFactory.h"
@@ -29,19 +34,18 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSharedMemory>
 
 cProjectSwitchImageFactory* gProjectSwitchImageFactory = nullptr;
 cUISettings* gUISettings = nullptr;
 cProjectDrawingUtility* gDrawingUtility = nullptr;
-cThemeColours* gThemeColours = nullptr;
 
 namespace
 {
 const QString SINGLE_INSTANCE_KEY = QStringLiteral("NorixCadenzorRunning");
 const QString PRODUCT_NAME = QStringLiteral("Norix Cadenzor");
-const QString SHOW_INITIAL_SETUP_KEY = QStringLiteral("Setup/ShowInitialSetup");
 
 // Settings live under this name, so a new version starts with fresh settings.
 QString ApplicationName()
@@ -66,6 +70,13 @@ int ReportAlreadyRunning(int& argc, char** argv, QSharedMemory& guard)
     guard.detach();
     return 0;
 }
+// A session that ends, or a script that stops the program, rejects the
+// dialog; the application's own signal manager does not exist yet.
+bool RunInitialSystemSetup()
+{
+    cUnixSignalManager signalManager;
+    return cInitialSystemSetupDialog::Run();
+}
 } // namespace
 
 cBaseEventLogger* cBaseEventLogger::CreateEventLogger()
@@ -75,16 +86,20 @@ cBaseEventLogger* cBaseEventLogger::CreateEventLogger()
 }
 
 // Not finished: only the types that exist so far are registered; the QML types
-// of the remote controllers, the offline system manager, the unit updater and
-// the show import join as they are built.
+// of the remote controllers, the unit updater and the show import join as they
+// are built.
 void RegisterMetaTypes()
 {
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
     RegisterTouchScreenMetaTypes();
+    qmlRegisterType<cUserInterfaceDialogWrapper>("TVQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cTouchScreenImageCopy>("TVQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUSBDriveSelector>("TVQml", 1, 0, "USBDriveSelector");
     qRegisterMetaType<eUnitType>("eUnitType");
     qRegisterMetaType<cRemoteConnectionManager*>("cRemoteConnectionManager*");
     qRegisterMetaType<sUnit>("sUnit");
+    cOfflineSystemManager::RegisterQmlType();
 }
 
 void InitGraphicsGlobals()
@@ -176,18 +191,21 @@ int main(int argc, char* argv[])
 
     InitGraphicsGlobals();
 
-    // Not finished: the initial system set-up dialog comes with the choice of
-    // offline system; until then a start that would show it goes on as if the
-    // user had accepted the current system.
-    if (QSettings().value(SHOW_INITIAL_SETUP_KEY, true).toBool())
+    int exitCode = 0;
+    if (!QSettings().value(SETTINGS_SHOW_INITIAL_SETUP, SETTINGS_SHOW_INITIAL_SETUP_DEFAULT).toBool() ||
+        RunInitialSystemSetup())
     {
-        TRACE_DEBUG("Initial system set-up skipped");
+        cApplicationLauncher* launcher = new cApplicationLauncher(nullptr);
+        launcher->SetEventLoggerController(eventLoggerController);
+        exitCode = launcher->exec(&application);
+        delete launcher;
     }
-
-    cApplicationLauncher* launcher = new cApplicationLauncher(nullptr);
-    launcher->SetEventLoggerController(eventLoggerController);
-    const int exitCode = launcher->exec(&application);
-    delete launcher;
+    else
+    {
+        // Rejecting the initial set-up ends the program without building a
+        // system; the launcher that would stop the event logger never ran.
+        delete eventLoggerController;
+    }
 
     UnInitGraphicsGlobals();
     Clearup();

@@ -301,9 +301,9 @@ void tst_SurfaceDiscoveryObject::bootedSurfaceIsLinkedAndFollowed()
     QCOMPARE(mInterface->mReports.mStates, (QVector<QPair<int, int>>{{0, 0}}));
 
     // Each report of the connected state links the PAFL number and the lock again.
-    identification.ApplicationStateChanged(SAS_CONNECTED_OK, SCFST_NONE);
+    identification.ApplicationStateChanged(SAS_CONNECTED_OK, SCFST_INVALID_STATE);
     mRouter->DeliverPending();
-    identification.ApplicationStateChanged(SAS_CONNECTED_OK, SCFST_NONE);
+    identification.ApplicationStateChanged(SAS_CONNECTED_OK, SCFST_INVALID_STATE);
     mRouter->DeliverPending();
     QCOMPARE(mInterface->mReports.mStates.size(), 3);
     QCOMPARE(mInterface->mReports.mStates.last(), qMakePair(3, 0));

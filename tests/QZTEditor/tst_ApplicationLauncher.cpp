@@ -128,14 +128,15 @@ bool tst_ApplicationLauncher::AcceptsConnectionOnObjectNetworkPort()
 int tst_ApplicationLauncher::RunLauncher(cApplicationLauncher& launcher, const tStep& step, int& result)
 {
     int passes = 0;
-    const cApplication* seen = nullptr;
+    // Cleared when its pass deletes it: the next pass may get the same address.
+    QPointer<cApplication> seen;
     QTimer poll;
     poll.setInterval(20);
     connect(&poll, &QTimer::timeout, this,
             [&]()
             {
                 cApplication* application = cApplication::Instance();
-                if (application && application != seen && launcher.IsRunning())
+                if (application && application != seen.data() && launcher.IsRunning())
                 {
                     seen = application;
                     step(++passes);

@@ -1,11 +1,20 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/NameColourManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/ChannelGangingMaster.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
+#include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
 #include "ReridOdo/Core/InputChannel.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MeterLevelTodBConvertLookup.h"
 #include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/RTAControlDriver.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/SennheiserMediaControlManager.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -59,6 +68,12 @@ private slots:
     void surfaceLinkStatusIsTraced();
     void queuedLinksAllComplete();
     void updateFiltersReachOnlyNamesAndColours();
+    void editorSuppressionReachesEveryLocalDependency_data();
+    void editorSuppressionReachesEveryLocalDependency();
+    void meterLookupLivesWithTheCore();
+    void wholeEngineFitsTheImage();
+    void recallFiltersReachNamesAndSelects();
+    void midiManagerReachesEveryStripTypeButMonitors();
 
 private:
     void CreateCore();
@@ -164,6 +179,30 @@ void tst_AudioCoreRX::namedObjectsResolve_data()
     QTest::newRow("talk to PAFL") << QByteArray("External Talk To PAFL Digital Attenuator 08") << true;
     QTest::newRow("talkback attenuator") << QByteArray("Talkback Digital Attenuator") << true;
     QTest::newRow("DCA names") << QByteArray("DCA Channel Name Colour Manager") << true;
+    QTest::newRow("I/O names") << QByteArray("ReridOdo IO Custom Name Manager") << true;
+    QTest::newRow("tap tempo") << QByteArray("FX Global Tap Tempo") << true;
+    QTest::newRow("RTA") << QByteArray("RTA Control Manager") << true;
+    QTest::newRow("meters") << QByteArray("Metering Sources") << true;
+    QTest::newRow("mix PEQ 2 attributes") << QByteArray("Mix Type PEQ 2 Attributes") << true;
+    QTest::newRow("meter points") << QByteArray("Global Metering Sources") << true;
+    QTest::newRow("scene safes") << QByteArray("Scene safe manager") << true;
+    QTest::newRow("metering repeater") << QByteArray("ReridOdo Metering Repeater") << true;
+    QTest::newRow("remote controllers") << QByteArray("ReridOdo IP Ctlr Manager Holder") << true;
+    QTest::newRow("first source select") << QByteArray("Source Select Controller 01") << true;
+    QTest::newRow("last source select") << QByteArray("Source Select Controller 20") << true;
+    QTest::newRow("no 21st source select") << QByteArray("Source Select Controller 21") << false;
+    QTest::newRow("FPGA diagnostics") << QByteArray("FDSP Diagnostic Manager") << true;
+    QTest::newRow("signal generator") << QByteArray("Signal Generator Manager") << true;
+    QTest::newRow("mic preamp") << QByteArray("ReridOdo Analogue Input, Number 64") << true;
+    QTest::newRow("link preamp") << QByteArray("ReridOdo QSnake Analogue Input, Number 64") << true;
+    QTest::newRow("link preamp beyond") << QByteArray("ReridOdo QSnake Analogue Input, Number 65") << false;
+    QTest::newRow("link digital pairs") << QByteArray("ReridOdo QSnake Digital Output, Number 32") << true;
+    QTest::newRow("link digital pair beyond") << QByteArray("ReridOdo QSnake Digital Input, Number 33") << false;
+    QTest::newRow("slot 2 preamp, no comma")
+        << QByteArray("ReridOdo Port B QSnake Analogue Input, Slot 2 Number 128") << true;
+    QTest::newRow("slot 3 output, lower-case port")
+        << QByteArray("ReridOdo port B QSnake Digital Output, Slot 3, Number 64") << true;
+    QTest::newRow("slot 1 input") << QByteArray("ReridOdo Port B QSnake Digital Input, Slot 1, Number 01") << true;
 }
 
 void tst_AudioCoreRX::namedObjectsResolve()
@@ -481,6 +520,93 @@ void tst_AudioCoreRX::queuedLinksAllComplete()
         mRouter->DeliverPending();
     }
     QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+}
+
+void tst_AudioCoreRX::editorSuppressionReachesEveryLocalDependency_data()
+{
+    QTest::addColumn<bool>("suppress");
+    QTest::newRow("live links take over") << true;
+    QTest::newRow("local links back") << false;
+}
+
+void tst_AudioCoreRX::editorSuppressionReachesEveryLocalDependency()
+{
+    QFETCH(bool, suppress);
+    // Start from the opposite state so every flag has to move.
+    mCore->SetSuppressEditorLocalDependencies(!suppress, false);
+    mCore->SetSuppressEditorLocalDependencies(suppress, !suppress);
+    QCOMPARE(mCore->GetFollowPanSettings()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mCore->GetChannelGangingMaster()->GetPreventGangLinking(), suppress);
+    QCOMPARE(mCore->GetIPCtlrManagerHolder()->GetLocalDeviceLinking(), !suppress);
+    QCOMPARE(mCore->GetDCALevelsAndMutes()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mCore->GetFXSendMixer()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mCore->GetRTAControl()->GetEditorSuppressionActive(), suppress);
+    QCOMPARE(mCore->GetWirelessManager()->GetSuppressSennheiserUpdates(), suppress);
+}
+
+void tst_AudioCoreRX::meterLookupLivesWithTheCore()
+{
+    QVERIFY(gMeterTodBLookup);
+    QCOMPARE(gMeterTodBLookup->GetEntry(8192), SWORD(-1531));
+    DestroyCore();
+    QVERIFY(!gMeterTodBLookup);
+}
+
+void tst_AudioCoreRX::wholeEngineFitsTheImage()
+{
+    DestroyCore();
+    cTraceCapture traces;
+    CreateCore();
+    QCOMPARE(traces.CountErrors("Alloccation out of range"), 0);
+    QVERIFY(mCore->GetInputChannel(127));
+    QVERIFY(Find("Source Select Controller 20"));
+}
+
+void tst_AudioCoreRX::recallFiltersReachNamesAndSelects()
+{
+    // Groups 0-9, mono FX sends 10-11, auxes 12-21, stereo FX send 22-23,
+    // main 24-25, PAFL 26-27.
+    sMixerConfigurationSettings settings = DefaultConfiguration();
+    settings.mNumberOfMonoFXSends = 2;
+    settings.mNumberOfStereoFXSends = 1;
+    SendMixerConfiguration(settings);
+
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mFXSend[0].mSendSource = 1;
+    filter.mMix[11].mSendSource = 1; // an FX send's select follows its FX send filter
+    filter.mFXSend[2].mSendSource = 1;
+    filter.mFXSend[2].mNameColour = 1;
+    filter.mFXSend[5].mNameColour = 1;
+    filter.mMix[24].mSendSource = 1;
+    filter.mMix[26].mSendSource = 1; // PAFL has no select of its own
+    filter.mFXReturn[3].mNameColour = 1;
+    filter.mFXReturn[4].mNameColour = 1;
+    filter.mDCA[31].mNameColour = 1;
+    mCore->SetRecallFilters(filter, 0);
+
+    QVERIFY(mCore->GetSendSourceSelectDriver(10)->GetRecallFilter());
+    QVERIFY(!mCore->GetSendSourceSelectDriver(11)->GetRecallFilter());
+    QVERIFY(mCore->GetSendSourceSelectDriver(22)->GetRecallFilter());
+    QVERIFY(mCore->GetSendSourceSelectDriver(23)->GetRecallFilter());
+    QVERIFY(mCore->GetSendSourceSelectDriver(24)->GetRecallFilter());
+    QVERIFY(mCore->GetSendSourceSelectDriver(25)->GetRecallFilter());
+    QVERIFY(!mCore->GetSendSourceSelectDriver(26)->GetRecallFilter());
+    QVERIFY(mCore->GetNameColourManager(6)->GetChannelRecallFilter(0));
+    QVERIFY(!mCore->GetNameColourManager(5)->GetChannelRecallFilter(2));
+    QVERIFY(mCore->GetNameColourManager(5)->GetChannelRecallFilter(5));
+    QVERIFY(!mCore->GetNameColourManager(10)->GetChannelRecallFilter(1));
+    QVERIFY(mCore->GetNameColourManager(10)->GetChannelRecallFilter(2));
+}
+
+void tst_AudioCoreRX::midiManagerReachesEveryStripTypeButMonitors()
+{
+    cReridOdoMIDIManager midi("MIDI Manager", mCore.get(), *mStorage);
+    QCOMPARE(mCore->GetReridOdoMIDIManager(), &midi);
+    for (int i = 0; i < cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS - 1; ++i)
+    {
+        QCOMPARE(mCore->GetNameColourManager(i)->GetReridOdoMIDIManager(), &midi);
+    }
+    QVERIFY(!mCore->GetNameColourManager(cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS - 1)->GetReridOdoMIDIManager());
 }
 
 QTEST_GUILESS_MAIN(tst_AudioCoreRX)

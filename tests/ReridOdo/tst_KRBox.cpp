@@ -99,7 +99,7 @@ void tst_KRBox::rackObjectsAreNamed_data()
     for (const char* name :
          {"KR Box Identification", "Date Time Manager", "ReridOdo Scene Manager", "Reridodo QSnake Status Manager",
           "Reridodo PortB QSnake Status Manager, 1", "Reridodo PortB QSnake Status Manager, 3", "MIDI Manager",
-          "MIDI MMC Mediator", "Scene Custom MIDI"})
+          "MIDI MMC Mediator", "Scene Custom MIDI", "ReridOdo Word Clock BNC controller", "Metering Sources"})
     {
         QTest::newRow(name) << QString(name);
     }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QQuickWidget>
+#include <QUrl>
 
 class QQmlContext;
 
 // A QML view whose document runs in a context of its own, so that each view
 // can be given its own context properties.
-// Not finished: each view has an engine of its own until the shared QML engine
-// exists; loading a document and reloading the screen scaling come with the
-// widget toolkit.
+// Not finished: each view has an engine of its own, which carries the screen
+// scaling factor, until the shared QML engine exists; reloading the screen
+// scaling and following the view's visibility come with the widget toolkit.
 class cQQuickWidgetWithOwnContext : public QQuickWidget
 {
     Q_OBJECT
@@ -18,6 +19,15 @@ public:
 
     // Takes the context properties of this view.
     QQmlContext* GetContext() const { return mContext; }
+
+    // Without OpenGL (an off-screen or bare X display) QML views draw in
+    // software rather than aborting the program; takes effect only before the
+    // first view is made.
+    static void UseSoftwareSceneGraphWithoutOpenGL();
+
+    // Creates the document in the own context; a document that does not load
+    // leaves the view empty and logs why.
+    void setSource(const QUrl& url);
 
 private:
     QQmlContext* mContext;

@@ -1,32 +1,82 @@
 #include "ReridOdo/Core/AudioCoreRX.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/MeteringRepeaterBase.h"
 #include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/PortBPlusQSnakeDriver.h"
 #include "QZTCommon/PortBSocketType.h"
 #include "QZTCommon/QSnakeDeviceManager.h"
 #include "QZTCommon/QSnakeDriver.h"
+#include "ReridOdo/Core/AutoMicMixer.h"
+#include "ReridOdo/Core/ChannelGangingMaster.h"
+#include "ReridOdo/Core/ChannelMapperUSBDriver.h"
+#include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/CompressorIntermediate.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/DelayIntermediate.h"
+#include "ReridOdo/Core/DelaySettings.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/DirectOutputGlobal.h"
+#include "ReridOdo/Core/DynamicsManager.h"
+#include "ReridOdo/Core/ExternalDeviceController.h"
+#include "ReridOdo/Core/ExternalDeviceManager.h"
+#include "ReridOdo/Core/FDSPDiagnosticManager.h"
+#include "ReridOdo/Core/FPGADelayUnit.h"
+#include "ReridOdo/Core/FPGADynProc.h"
+#include "ReridOdo/Core/FPGAInputProc.h"
+#include "ReridOdo/Core/FPGAMixProc.h"
+#include "ReridOdo/Core/FPGAMixer.h"
+#include "ReridOdo/Core/FPGAMonitorProc.h"
+#include "ReridOdo/Core/FXGlobalTapTempo.h"
+#include "ReridOdo/Core/FXManagerDriver.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/GateIntermediate.h"
+#include "ReridOdo/Core/GlobalGainTrackingManager.h"
 #include "ReridOdo/Core/GraphicEqIntermediate.h"
 #include "ReridOdo/Core/HighPassFilterIntermediate.h"
+#include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
 #include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/InsertIntermediate.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MCADeltaManager.h"
+#include "ReridOdo/Core/MainPAFLGains.h"
+#include "ReridOdo/Core/MeterLevelTodBConvertLookup.h"
+#include "ReridOdo/Core/MeteringDriver.h"
+#include "ReridOdo/Core/MeteringSourcesGlobal.h"
 #include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/MixFPGAHSLinkStatusDriver.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/MonitorManagerDriver.h"
+#include "ReridOdo/Core/MonitorMixerDriver.h"
+#include "ReridOdo/Core/PEQAttributesNetObject.h"
 #include "ReridOdo/Core/ParametricEQIntermediate.h"
 #include "ReridOdo/Core/PreampModelIntermediate.h"
+#include "ReridOdo/Core/RTAControlDriver.h"
+#include "ReridOdo/Core/ReridOdoIOCustomNameManager.h"
 #include "ReridOdo/Core/ReridOdoMacAddressManager.h"
+#include "ReridOdo/Core/ReridOdoMicPreDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeAnalogueInputDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeDeviceManager.h"
+#include "ReridOdo/Core/ReridOdoQSnakeDigitalInputDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeDigitalOutputDriver.h"
+#include "ReridOdo/Core/RoleManager.h"
+#include "ReridOdo/Core/SceneSafeManager.h"
 #include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/SennheiserMediaControlManager.h"
 #include "ReridOdo/Core/SideChainPEQIntermediate.h"
 #include "ReridOdo/Core/SideChainSelectIntermediate.h"
+#include "ReridOdo/Core/SignalGeneratorDriver.h"
+#include "ReridOdo/Core/SourceSelectorController.h"
 #include "ReridOdo/Core/StereoImageIntermediate.h"
+#include "ReridOdo/Core/USBDriverFDSP.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "ReridOdo/Core/VirtualSoundCheckIntermediate.h"
 #include "ReridOdo/Core/ZerodBInput.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 #include <cstdio>
@@ -36,9 +86,37 @@ namespace
 constexpr UBYTE USB_PORT_PIN_73 = 73;
 constexpr UBYTE REMOVE_LINKS = 255;
 constexpr int NAME_SIZE = 128;
+constexpr int MONO_FX_SEND_MANAGER = 5;
+constexpr int STEREO_FX_SEND_MANAGER = 6;
 constexpr int MONITOR_MANAGER = 12;
 constexpr UBYTE QSNAKE_USB_DRIVER_NUMBER = 33;
+constexpr UWORD METERING_REPEATER_PARAMETERS = 3528;
+const char* const PEQ_ATTRIBUTES_NAMES[cAudioCoreRX::NUMBER_OF_PEQ_ATTRIBUTES] = {
+    "Input Type PEQ Attributes", "Mix Type PEQ Attributes", "Mix Type PEQ 2 Attributes"};
 const UBYTE PORT_B_USB_DRIVER_NUMBERS[cAudioCoreRX::NUMBER_OF_IO_PORT_SLOTS] = {41, 10, 42};
+constexpr int QSNAKE_CHANNELS = 64;
+constexpr int PORT_B_QSNAKE_CHANNELS = 128;
+
+struct sExpanderLinkNames
+{
+    const char* mAnalogueInput;
+    const char* mDigitalInput;
+    const char* mDigitalOutput;
+};
+
+// Slot 2's analogue name has no comma and the outputs a lower-case "port", as
+// the views and stored shows know them.
+const sExpanderLinkNames PORT_B_NAMES[cAudioCoreRX::NUMBER_OF_IO_PORT_SLOTS] = {
+    {"ReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d",
+     "ReridOdo Port B QSnake Digital Input, Slot 1, Number %02d",
+     "ReridOdo port B QSnake Digital Output, Slot 1, Number %02d"},
+    {"ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
+     "ReridOdo Port B QSnake Digital Input, Slot 2, Number %02d",
+     "ReridOdo port B QSnake Digital Output, Slot 2, Number %02d"},
+    {"ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d",
+     "ReridOdo Port B QSnake Digital Input, Slot 3, Number %02d",
+     "ReridOdo port B QSnake Digital Output, Slot 3, Number %02d"},
+};
 
 struct sNameColourManagerEntry
 {
@@ -153,8 +231,10 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/,
                            cEthernetSwitchSetup* ethernetSwitchSetup)
     : mStorage(storage), mUpdateFilter(updateFilter), mMacAddressManager(macAddressManager)
 {
+    gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, hardwareType17, ethernetSwitchSetup);
+    mChannelSelectorManager = new cChannelSelectorManager();
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -163,53 +243,204 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/,
 
 cAudioCoreRX::~cAudioCoreRX()
 {
+    DeleteAndClear(mChannelSelectorManager);
+    DestroyControllersAndManagers();
     DestroyInputIntermediates();
     DestroyFXReturnPEQ();
     DestroyMixIntermediates();
+    DeleteAndClear(mDynamicsManager);
+    DeleteAndClear(mRTAControl);
+    DeleteAndClear(mChannelMapper);
     for (cInputChannel*& channel : mInputChannels)
     {
         DeleteAndClear(channel);
     }
     DestroyMixChannels();
+    for (cPEQAttributesNetObject*& attributes : mPEQAttributes)
+    {
+        DeleteAndClear(attributes);
+    }
+    DeleteAndClear(mSignalGenerator);
+    DeleteAndClear(mDelaySettings);
     for (cDigitalAttenuator*& attenuator : mExternalTalkAttenuators)
     {
         DeleteAndClear(attenuator);
     }
+    DeleteAndClear(mMeteringDriver);
+    DestroyMixingObjects();
+    DeleteAndClear(mHSLinkStatusDriver);
     DeleteAndClear(mPortBPlusManager);
     for (cPortBSocketType*& socketType : mPortBSocketTypes)
     {
         DeleteAndClear(socketType);
     }
+    DeleteAndClear(mMainPAFLGains);
     for (cNameColourManager*& manager : mNameColourManagers)
     {
         DeleteAndClear(manager);
     }
+    DeleteAndClear(mIOCustomNameManager);
     DestroyTalkbackHPF();
     DeleteAndClear(mTalkbackAttenuator);
+    DeleteAndClear(mMicPreDriver);
+    DeleteAndClear(mQSnakeDigitalOutputs);
+    DeleteAndClear(mQSnakeDigitalInputs);
+    DeleteAndClear(mQSnakeAnalogueInputs);
+    DeleteAndClear(mQSnakeDeviceManager);
     DeleteAndClear(mQSnakeDriver);
     for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
     {
         DeleteAndClear(mPortBQSnakeDeviceManagers[slot]);
         DeleteAndClear(mPortBQSnakeDrivers[slot]);
+        DeleteAndClear(mPortBDigitalOutputs[slot]);
+        DeleteAndClear(mPortBDigitalInputs[slot]);
+        DeleteAndClear(mPortBAnalogueInputs[slot]);
     }
+    DeleteAndClear(mAutoMicMixer);
+    DeleteAndClear(mRoleManager);
+    DeleteAndClear(mFDSPDiagnosticManager);
     DeleteAndClear(mZerodBInput);
+    DeleteAndClear(gMeterTodBLookup);
+    DeleteAndClear(mFPGADynProc);
+}
+
+void cAudioCoreRX::DestroyControllersAndManagers()
+{
+    for (cSourceSelectorController*& controller : mSourceSelectControllers)
+    {
+        DeleteAndClear(controller);
+    }
+    DeleteAndClear(mExternalDeviceController);
+    DeleteAndClear(mExternalDeviceManager);
+    DeleteAndClear(mWirelessManager);
+    DeleteAndClear(mIPCtlrManagerHolder);
+    DeleteAndClear(mMeteringRepeater);
+    DeleteAndClear(mSceneSafeManager);
+    DeleteAndClear(mGlobalGainTrackingManager);
+    DeleteAndClear(mMeteringSourcesGlobal);
+    DeleteAndClear(mDirectOutputGlobal);
+}
+
+void cAudioCoreRX::DestroyMixingObjects()
+{
+    DeleteAndClear(mMonitorManager);
+    DeleteAndClear(mMonitorMixer);
+    DeleteAndClear(mInputMixer);
+    DeleteAndClear(mMixMixer);
+    DeleteAndClear(mFXMixer);
+    DeleteAndClear(mFXSendMixer);
+    for (cFXManagerDriver*& manager : mFXManagers)
+    {
+        DeleteAndClear(manager);
+    }
+    DeleteAndClear(mFXGlobalTapTempo);
+    DeleteAndClear(mChannelGangingMaster);
+    DeleteAndClear(mFollowPanSettings);
+    DeleteAndClear(mDCALevelsAndMutes);
+    DeleteAndClear(mMCADeltaManager);
+    DeleteAndClear(mFPGAInputProc);
+    DeleteAndClear(mFPGAMixProc);
+    DeleteAndClear(mFPGAMixer);
+    DeleteAndClear(mFPGAMonitorProc);
+    DeleteAndClear(mFPGADelayUnit);
+    DeleteAndClear(mFDSPDriver);
 }
 
 void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
                                           cEthernetSwitchSetup* ethernetSwitchSetup)
 {
+    mHSLinkStatusDriver = new cMixFPGAHSLinkStatusDriver(usbManager);
     CreateIOPortManager(usbManager, ethernetSwitchSetup);
     CreateNameColourManagers();
+    mIOCustomNameManager = new cReridOdoIOCustomNameManager("ReridOdo IO Custom Name Manager");
+    mFDSPDriver = new cUSBDriverFDSP(usbManager);
+    mFPGAMixer = new cFPGAMixer();
+    CreateMixingObjects();
+    CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
+    mSignalGenerator = new cSignalGeneratorDriver(mStorage);
+    mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
     CreateTalkbackHPF();
+    CreateMonitorObjects();
+    mChannelMapper = new cChannelMapperUSBDriver();
+    mRTAControl = new cRTAControlDriver("RTA Control Manager", mStorage);
+    mDynamicsManager = new cDynamicsManager();
+    mMicPreDriver = new cReridOdoMicPreDriver(usbManager, mStorage);
     CreateExpanderLinks(usbManager, hardwareType17);
+    mMeteringDriver = new cMeteringDriver("Metering Sources", usbManager);
+    mDelaySettings = new cDelaySettings();
+    for (int i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
+    {
+        mPEQAttributes[i] = new cPEQAttributesNetObject(PEQ_ATTRIBUTES_NAMES[i]);
+    }
     CreateInputChannels();
     CreateInputIntermediates();
     CreateFXReturnPEQ();
     mStorageMark = mStorage.GetAllocationPosition();
     CreateMixChannels(NUMBER_OF_BUSES);
     CreateMixIntermediates();
+    CreateGlobalSettings();
     CreateTalkbackDigitalAttenuator();
+    CreateControllersAndManagers(usbManager);
+}
+
+void cAudioCoreRX::CreateMixingObjects()
+{
+    mMainPAFLGains = new cMainPAFLGains();
+    mDCALevelsAndMutes = new cDCALevelsAndMutes();
+    mMCADeltaManager = new cMCADeltaManager();
+    mChannelGangingMaster = new cChannelGangingMaster();
+    mFollowPanSettings = new cFollowPanSettings();
+    mInputMixer = new cInputMixerDriver();
+    mFXMixer = new cFXMixerDriver();
+    mFXSendMixer = new cFXSendMixerDriver();
+    mFPGAMixProc = new cFPGAMixProc();
+    mMixMixer = new cMixMixerDriver();
+}
+
+void cAudioCoreRX::CreateFPGAProcessors()
+{
+    mFPGAInputProc = new cFPGAInputProc();
+    mFPGADynProc = new cFPGADynProc();
+    mFPGAMonitorProc = new cFPGAMonitorProc();
+    mMonitorMixer = new cMonitorMixerDriver();
+}
+
+void cAudioCoreRX::CreateMonitorObjects()
+{
+    mFPGADelayUnit = new cFPGADelayUnit();
+    mMonitorManager = new cMonitorManagerDriver();
+    // Without the FX DSPs there is nothing to set up on them yet.
+    for (cFXManagerDriver*& manager : mFXManagers)
+    {
+        manager = new cFXManagerDriver();
+    }
+}
+
+void cAudioCoreRX::CreateGlobalSettings()
+{
+    mDirectOutputGlobal = new cDirectOutputGlobal();
+    mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mStorage);
+    mGlobalGainTrackingManager = new cGlobalGainTrackingManager();
+    mSceneSafeManager = new cSceneSafeManager("Scene safe manager");
+}
+
+void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)
+{
+    mMeteringRepeater = new cMeteringRepeaterBase("ReridOdo Metering Repeater", true, METERING_REPEATER_PARAMETERS);
+    mIPCtlrManagerHolder = new cIPCtlrReridOdoManagerHolder("ReridOdo IP Ctlr Manager Holder");
+    for (int i = 0; i < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++i)
+    {
+        char name[NAME_SIZE];
+        snprintf(name, sizeof(name), "Source Select Controller %02d", i + 1);
+        mSourceSelectControllers[i] = new cSourceSelectorController(name, mStorage);
+    }
+    mAutoMicMixer = new cAutoMicMixer();
+    mRoleManager = new cRoleManager();
+    mExternalDeviceManager = new cExternalDeviceManager();
+    mExternalDeviceController = new cExternalDeviceController();
+    mWirelessManager = new cSennheiserMediaControlManager();
+    mFDSPDiagnosticManager = new cFDSPDiagnosticManager(usbManager);
 }
 
 void cAudioCoreRX::CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup)
@@ -248,6 +479,14 @@ void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareTyp
     const unsigned long long macAddress = mMacAddressManager ? mMacAddressManager->GetQSnakeMacAddress() : 0;
     mQSnakeDriver = new cQSnakeDriver(usbManager, "Reridodo QSnake NetObject", mStorage, macAddress,
                                       QSNAKE_USB_DRIVER_NUMBER, false, hardwareType17);
+    mQSnakeDeviceManager = new cReridOdoQSnakeDeviceManager(mQSnakeDriver);
+    mQSnakeDriver->SetQSnakeDeviceManager(mQSnakeDeviceManager);
+    mQSnakeAnalogueInputs = new cReridOdoQSnakeAnalogueInputDriver(
+        mStorage, "ReridOdo QSnake Analogue Input, Number %02d", QSNAKE_CHANNELS);
+    mQSnakeDigitalInputs =
+        new cReridOdoQSnakeDigitalInputDriver(mStorage, "ReridOdo QSnake Digital Input, Number %02d", QSNAKE_CHANNELS);
+    mQSnakeDigitalOutputs = new cReridOdoQSnakeDigitalOutputDriver(
+        mStorage, "ReridOdo QSnake Digital Output, Number %02d", QSNAKE_CHANNELS);
     mQSnakeDriver->Initialised();
 
     sSlotLinkValues values;
@@ -263,6 +502,16 @@ void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareTyp
             new cQSnakeDeviceManager(mPortBQSnakeDrivers[slot], true, UBYTE(slot), mPortBPlusManager, values.mFlag);
         mPortBQSnakeDrivers[slot]->SetQSnakeDeviceManager(mPortBQSnakeDeviceManagers[slot]);
         mPortBQSnakeDrivers[slot]->SetPortBPlusManager(mPortBPlusManager);
+    }
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+    {
+        const sExpanderLinkNames& names = PORT_B_NAMES[slot];
+        mPortBAnalogueInputs[slot] =
+            new cReridOdoQSnakeAnalogueInputDriver(mStorage, names.mAnalogueInput, PORT_B_QSNAKE_CHANNELS);
+        mPortBDigitalInputs[slot] =
+            new cReridOdoQSnakeDigitalInputDriver(mStorage, names.mDigitalInput, PORT_B_QSNAKE_CHANNELS);
+        mPortBDigitalOutputs[slot] =
+            new cReridOdoQSnakeDigitalOutputDriver(mStorage, names.mDigitalOutput, PORT_B_QSNAKE_CHANNELS);
     }
     for (cPortBPlusQSnakeDriver* driver : mPortBQSnakeDrivers)
     {
@@ -892,9 +1141,66 @@ void cAudioCoreRX::SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& rec
         const int source = stereo.IsStereo(n / 2) ? n & ~1 : n;
         inputs->SetChannelRecallFilter(UBYTE(n), recallFilter.mInput[source].mNameColour != 0);
     }
+    tBusLayout layout;
+    BuildBusLayout(CurrentMixerConfiguration(), layout);
+    SetFXSendRecallFilters(recallFilter, layout);
+    cNameColourManager* fxReturns = FindNameColourManager(FX_RETURN_CHANNEL, 0);
+    for (int k = 0; k < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_SIDES; k += 2)
+    {
+        fxReturns->SetChannelRecallFilter(UBYTE(k / 2), recallFilter.mFXReturn[k].mNameColour != 0);
+    }
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
     {
-        mSendSourceSelectDrivers[bus]->SetRecallFilter(recallFilter.mMix[bus].mSendSource != 0);
+        // The right half of a stereo mix takes its left half's filter.
+        const int source = layout[bus].mSide == 2 ? bus - 1 : bus;
+        if (HasOwnSendSource(layout[bus].mType))
+        {
+            mSendSourceSelectDrivers[bus]->SetRecallFilter(recallFilter.mMix[source].mSendSource != 0);
+        }
+    }
+    cNameColourManager* dcas = FindNameColourManager(DCA_CHANNEL, 0);
+    for (int dca = 0; dca < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_DCAS; ++dca)
+    {
+        dcas->SetChannelRecallFilter(UBYTE(dca), recallFilter.mDCA[dca].mNameColour != 0);
+    }
+}
+
+bool cAudioCoreRX::HasOwnSendSource(eChannelStripType type)
+{
+    return type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL || type == MONO_AUX_CHANNEL ||
+           type == STEREO_AUX_CHANNEL || type == MAIN_CHANNEL;
+}
+
+void cAudioCoreRX::SetFXSendRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter,
+                                          const tBusLayout& layout)
+{
+    const int monoSends = CurrentMixerConfiguration().mNumberOfMonoFXSends;
+    cNameColourManager* monoNames = mNameColourManagers[MONO_FX_SEND_MANAGER];
+    cNameColourManager* stereoNames = mNameColourManagers[STEREO_FX_SEND_MANAGER];
+    for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX; ++i)
+    {
+        const sFXSendSceneSafeRecallFilter& filter = recallFilter.mFXSend[i];
+        const bool isMono = i < monoSends;
+        const eChannelStripType type = isMono ? MONO_FX_SEND_CHANNEL : STEREO_FX_SEND_CHANNEL;
+        const int number = isMono ? i : i - monoSends;
+        bool found = false;
+        for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+        {
+            if (layout[bus].mType == type && layout[bus].mNumber == number)
+            {
+                mSendSourceSelectDrivers[bus]->SetRecallFilter(filter.mSendSource != 0);
+                found = true;
+            }
+        }
+        if (found && !isMono)
+        {
+            stereoNames->SetChannelRecallFilter(UBYTE(number), filter.mNameColour != 0);
+        }
+        else
+        {
+            // Sends beyond the configuration keep their mono names' flags.
+            monoNames->SetChannelRecallFilter(UBYTE(i), filter.mNameColour != 0);
+        }
     }
 }
 
@@ -949,6 +1255,31 @@ void cAudioCoreRX::SetUpdateFilters(const cReridOdoSceneSafesOrRecallFilter& upd
     {
         dcas->SetSceneUpdateFilter(UBYTE(dca), updateFilter.mDCA[dca].mNameColour != 0);
     }
+}
+
+void cAudioCoreRX::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager)
+{
+    mMIDIManager = midiManager;
+    // The monitor channels are not reached from MIDI.
+    for (int i = 0; i < NUMBER_OF_NAME_COLOUR_MANAGERS; ++i)
+    {
+        if (i != MONITOR_MANAGER)
+        {
+            mNameColourManagers[i]->SetReridOdoMIDIManager(midiManager);
+        }
+    }
+}
+
+void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second)
+{
+    cSyscallLocker lock;
+    mFollowPanSettings->SetSuppressEditorLocalDependencies(suppress);
+    mChannelGangingMaster->SetPreventGangLinking(suppress);
+    mIPCtlrManagerHolder->SetLocalDeviceLinking(!suppress);
+    mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
+    mFXSendMixer->SetSuppressEditorLocalDependencies(suppress);
+    mRTAControl->SetEditorSuppressionActive(suppress);
+    mWirelessManager->SetSuppressSennheiserUpdates(suppress, second);
 }
 
 void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,

@@ -25,6 +25,54 @@ class cQSnakeDriver;
 class cPortBPlusQSnakeDriver;
 class cQSnakeDeviceManager;
 class cReridOdoMIDIManager;
+class cMixFPGAHSLinkStatusDriver;
+class cReridOdoIOCustomNameManager;
+class cUSBDriverFDSP;
+class cFPGAMixer;
+class cMainPAFLGains;
+class cDCALevelsAndMutes;
+class cMCADeltaManager;
+class cChannelGangingMaster;
+class cFollowPanSettings;
+class cInputMixerDriver;
+class cFXMixerDriver;
+class cFXSendMixerDriver;
+class cFPGAMixProc;
+class cMixMixerDriver;
+class cFPGAInputProc;
+class cFPGADynProc;
+class cFPGAMonitorProc;
+class cMonitorMixerDriver;
+class cSignalGeneratorDriver;
+class cFXGlobalTapTempo;
+class cFPGADelayUnit;
+class cMonitorManagerDriver;
+class cFXManagerDriver;
+class cChannelMapperUSBDriver;
+class cRTAControlDriver;
+class cDynamicsManager;
+class cReridOdoMicPreDriver;
+class cReridOdoQSnakeAnalogueInputDriver;
+class cReridOdoQSnakeDeviceManager;
+class cReridOdoQSnakeDigitalInputDriver;
+class cReridOdoQSnakeDigitalOutputDriver;
+class cMeteringDriver;
+class cDelaySettings;
+class cPEQAttributesNetObject;
+class cDirectOutputGlobal;
+class cMeteringSourcesGlobal;
+class cGlobalGainTrackingManager;
+class cSceneSafeManager;
+class cMeteringRepeaterBase;
+class cIPCtlrReridOdoManagerHolder;
+class cSourceSelectorController;
+class cAutoMicMixer;
+class cRoleManager;
+class cExternalDeviceManager;
+class cExternalDeviceController;
+class cSennheiserMediaControlManager;
+class cFDSPDiagnosticManager;
+class cChannelSelectorManager;
 namespace CustomController
 {
 class cConfigManagerQZT;
@@ -34,13 +82,12 @@ class cConfigManagerQZT;
 // the storage layout of the rack's image: changing an order, a count or a block
 // size moves every later object's stored state.
 //
-// Not finished: of the engine it creates the name and colour managers, the
-// "Zero dB Mic-Pre" input, the input and mix channels, the send source
-// selects, the FX return and talkback equalisers, every intermediate and the
-// pair links. The equaliser drivers of the FX returns and the talkback, the
-// FPGA models, mixers, FX, metering, expander-link and I/O port
-// drivers, global settings, scene safes, role manager, automatic mic mixer,
-// external device managers and the channel selector manager come with their
+// Not finished: every object is created in its place, but many are still
+// empty models that keep no stored block; their blocks join the image when
+// they are completed, and images written before then load their later
+// objects' defaults. The equaliser drivers of the FX returns and the talkback,
+// the preamp option manager, the FX DSP set-up, the mixers' settings push,
+// the insert patch and the metering repeater's assignments come with their
 // own subsystems.
 class cAudioCoreRX
 {
@@ -53,6 +100,9 @@ public:
     static constexpr int NUMBER_OF_NAME_COLOUR_MANAGERS = 13;
     static constexpr int NUMBER_OF_IO_PORT_SLOTS = 3;
     static constexpr int NUMBER_OF_EXTERNAL_TALK_ATTENUATORS = 8;
+    static constexpr int NUMBER_OF_FX_UNITS = 16;
+    static constexpr int NUMBER_OF_PEQ_ATTRIBUTES = 3;
+    static constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = 20;
     static constexpr UBYTE HIGHEST_COLOUR = 7;
 
     // The kinds of input intermediate, in the order a stereo pair creates them.
@@ -127,13 +177,20 @@ public:
     UBYTE GetChannelColour(eChannelStripType type, UBYTE number) const;
     void SetChannelColour(eChannelStripType type, UBYTE number, UBYTE colour);
 
-    // Not finished: the effective filter is the recall filter alone; the scene
-    // safes, role profiles and the modules' own filters come with the scenes.
+    // Not finished: the effective filter is the recall filter alone, and only
+    // the names, colours and send source selects take theirs; the scene safes,
+    // role profiles and the other modules' filters come with the scenes.
     void SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE roleID);
     // Only names and colours take part in a scene update.
     void SetUpdateFilters(const cReridOdoSceneSafesOrRecallFilter& updateFilter);
 
-    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager) { mMIDIManager = midiManager; }
+    // While a live system's links drive the editor, its own local links stand
+    // aside; second is set when they are re-enabled.
+    void SetSuppressEditorLocalDependencies(bool suppress, bool second);
+
+    // Not finished: only the name and colour managers report to it; the
+    // channels' equaliser and filter units come with channel processing.
+    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager);
     cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
     void SetCustomControllerConfigManager(CustomController::cConfigManagerQZT* manager)
     {
@@ -152,6 +209,13 @@ public:
     cQSnakeDriver* GetQSnakeDriver() const { return mQSnakeDriver; }
     cPortBPlusQSnakeDriver* GetPortBPlusQSnakeDriver(int slot) const;
     cQSnakeDeviceManager* GetPortBPlusQSnakeDeviceManager(int slot) const;
+    cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings; }
+    cChannelGangingMaster* GetChannelGangingMaster() const { return mChannelGangingMaster; }
+    cIPCtlrReridOdoManagerHolder* GetIPCtlrManagerHolder() const { return mIPCtlrManagerHolder; }
+    cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCALevelsAndMutes; }
+    cFXSendMixerDriver* GetFXSendMixer() const { return mFXSendMixer; }
+    cRTAControlDriver* GetRTAControl() const { return mRTAControl; }
+    cSennheiserMediaControlManager* GetWirelessManager() const { return mWirelessManager; }
     cInputChannel* GetInputChannel(int input) const;
     cMixChannel* GetMixChannel(int bus) const;
     cSendSourceSelectDriver* GetSendSourceSelectDriver(int bus) const;
@@ -178,11 +242,22 @@ private:
     static void BuildBusLayout(const sMixerConfigurationSettings& settings, tBusLayout& layout);
     static const char* GetBusTypeName(eChannelStripType type);
     static const char* GetSideText(UBYTE side);
+    // Groups, auxes and mains take their select's filter from the mix filter;
+    // an FX send's select takes it from the FX send filter.
+    static bool HasOwnSendSource(eChannelStripType type);
+    void SetFXSendRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, const tBusLayout& layout);
 
     void CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
                                 cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateNameColourManagers();
+    void CreateMixingObjects();
+    void CreateFPGAProcessors();
+    void CreateMonitorObjects();
+    void CreateGlobalSettings();
+    void CreateControllersAndManagers(cUSBManager* usbManager);
+    void DestroyControllersAndManagers();
+    void DestroyMixingObjects();
     void CreateExternalTalkAttenuators();
     void CreateTalkbackDigitalAttenuator();
     void CreateExpanderLinks(cUSBManager* usbManager, bool hardwareType17);
@@ -219,13 +294,65 @@ private:
     CustomController::cConfigManagerQZT* mCustomControllerConfigManager = nullptr;
     void* mStorageMark = nullptr;
 
+    cMixFPGAHSLinkStatusDriver* mHSLinkStatusDriver = nullptr;
+    cReridOdoIOCustomNameManager* mIOCustomNameManager = nullptr;
+    cUSBDriverFDSP* mFDSPDriver = nullptr;
+    cFPGAMixer* mFPGAMixer = nullptr;
+    cMainPAFLGains* mMainPAFLGains = nullptr;
+    cDCALevelsAndMutes* mDCALevelsAndMutes = nullptr;
+    cMCADeltaManager* mMCADeltaManager = nullptr;
+    cChannelGangingMaster* mChannelGangingMaster = nullptr;
+    cFollowPanSettings* mFollowPanSettings = nullptr;
+    cInputMixerDriver* mInputMixer = nullptr;
+    cFXMixerDriver* mFXMixer = nullptr;
+    cFXSendMixerDriver* mFXSendMixer = nullptr;
+    cFPGAMixProc* mFPGAMixProc = nullptr;
+    cMixMixerDriver* mMixMixer = nullptr;
+    cFPGAInputProc* mFPGAInputProc = nullptr;
+    cFPGADynProc* mFPGADynProc = nullptr;
+    cFPGAMonitorProc* mFPGAMonitorProc = nullptr;
+    cMonitorMixerDriver* mMonitorMixer = nullptr;
+    cSignalGeneratorDriver* mSignalGenerator = nullptr;
+    cFXGlobalTapTempo* mFXGlobalTapTempo = nullptr;
+    cFPGADelayUnit* mFPGADelayUnit = nullptr;
+    cMonitorManagerDriver* mMonitorManager = nullptr;
+    cFXManagerDriver* mFXManagers[NUMBER_OF_FX_UNITS] = {};
+    cChannelMapperUSBDriver* mChannelMapper = nullptr;
+    cRTAControlDriver* mRTAControl = nullptr;
+    cDynamicsManager* mDynamicsManager = nullptr;
+    cReridOdoMicPreDriver* mMicPreDriver = nullptr;
+    cMeteringDriver* mMeteringDriver = nullptr;
+    cDelaySettings* mDelaySettings = nullptr;
+    cPEQAttributesNetObject* mPEQAttributes[NUMBER_OF_PEQ_ATTRIBUTES] = {};
+    cDirectOutputGlobal* mDirectOutputGlobal = nullptr;
+    cMeteringSourcesGlobal* mMeteringSourcesGlobal = nullptr;
+    cGlobalGainTrackingManager* mGlobalGainTrackingManager = nullptr;
+    cSceneSafeManager* mSceneSafeManager = nullptr;
+    cMeteringRepeaterBase* mMeteringRepeater = nullptr;
+    cIPCtlrReridOdoManagerHolder* mIPCtlrManagerHolder = nullptr;
+    cSourceSelectorController* mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS] = {};
+    cAutoMicMixer* mAutoMicMixer = nullptr;
+    cRoleManager* mRoleManager = nullptr;
+    cExternalDeviceManager* mExternalDeviceManager = nullptr;
+    cExternalDeviceController* mExternalDeviceController = nullptr;
+    cSennheiserMediaControlManager* mWirelessManager = nullptr;
+    cFDSPDiagnosticManager* mFDSPDiagnosticManager = nullptr;
+    cChannelSelectorManager* mChannelSelectorManager = nullptr;
+
     cZerodBInput* mZerodBInput = nullptr;
     cPortBSocketType* mPortBSocketTypes[NUMBER_OF_IO_PORT_SLOTS] = {};
     cPortBPlusManager* mPortBPlusManager = nullptr;
     cDigitalAttenuator* mExternalTalkAttenuators[NUMBER_OF_EXTERNAL_TALK_ATTENUATORS] = {};
     cDigitalAttenuator* mTalkbackAttenuator = nullptr;
     cQSnakeDriver* mQSnakeDriver = nullptr;
+    cReridOdoQSnakeDeviceManager* mQSnakeDeviceManager = nullptr;
+    cReridOdoQSnakeAnalogueInputDriver* mQSnakeAnalogueInputs = nullptr;
+    cReridOdoQSnakeDigitalInputDriver* mQSnakeDigitalInputs = nullptr;
+    cReridOdoQSnakeDigitalOutputDriver* mQSnakeDigitalOutputs = nullptr;
     cPortBPlusQSnakeDriver* mPortBQSnakeDrivers[NUMBER_OF_IO_PORT_SLOTS] = {};
+    cReridOdoQSnakeAnalogueInputDriver* mPortBAnalogueInputs[NUMBER_OF_IO_PORT_SLOTS] = {};
+    cReridOdoQSnakeDigitalInputDriver* mPortBDigitalInputs[NUMBER_OF_IO_PORT_SLOTS] = {};
+    cReridOdoQSnakeDigitalOutputDriver* mPortBDigitalOutputs[NUMBER_OF_IO_PORT_SLOTS] = {};
     cQSnakeDeviceManager* mPortBQSnakeDeviceManagers[NUMBER_OF_IO_PORT_SLOTS] = {};
     cNameColourManager* mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS] = {};
     cInputChannel* mInputChannels[NUMBER_OF_INPUTS] = {};

@@ -24,6 +24,7 @@
 #include "ReridOdo/Core/TCPMidiServerThread.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "ReridOdo/Core/UserProfileManager.h"
+#include "ReridOdo/Core/WordClockBNCController.h"
 #include "ReridOdo/Core/WordClockOutSelectorDriver.h"
 #include "ReridOdo/Core/iMX6GPIO.h"
 #include "TVNet/Core/FirmwareVersion.h"
@@ -33,6 +34,7 @@
 
 namespace
 {
+constexpr UBYTE WORD_CLOCK_BNC_PIN = 69;
 constexpr UBYTE GIGAVNX_DRIVER_NUMBER = 43;
 constexpr UBYTE KINTEX_HARDWARE_TYPE = 17;
 constexpr UWORD QSNAKE_DEVICES = 10;
@@ -103,8 +105,8 @@ int cKRBox::Construct(cApplicationBase* application)
     mMIDIMMCMediator = new cMIDIMMCMediatorNetObj(MMC_MEDIATOR_NAME);
     mClockSourceSelector = new cClockSourceSelectorDriver(mUSBManager, *mStorage);
     mWordClockOutSelector = new cWordClockOutSelectorDriver(mUSBManager, *mStorage);
-    // Not finished: the word clock BNC controller joins here once it lives in
-    // this layer.
+    mWordClockBNCController =
+        new cWordClockBNCController(*mUSBManager, "ReridOdo Word Clock BNC controller", WORD_CLOCK_BNC_PIN, *mStorage);
     mSceneCustomMIDI = new cSceneCustomMIDI("Scene Custom MIDI", MIDI_MANAGER_NAME);
     CreateAssignments();
     mUserProfileManager = new cUserProfileManager(mGPIO->GetJumper(1));
@@ -118,8 +120,7 @@ int cKRBox::Construct(cApplicationBase* application)
     mLastShowRecalledManager = new cLastShowRecalledManager();
     mCustomControllerConfigManager = new CustomController::cConfigManagerQZT(mUserProfileManager, mSceneManager);
     mAudioCore->SetCustomControllerConfigManager(mCustomControllerConfigManager);
-    // Not finished: the I/O port manager's network objects join here once the
-    // audio core has its I/O port manager.
+    mAudioCore->CreateNetObjects(*mStorage);
     return 0;
 }
 
@@ -136,6 +137,7 @@ cKRBox::~cKRBox()
     delete mMIDIManager;
     delete mUserProfileManager;
     delete mAudioCore;
+    delete mWordClockBNCController;
     delete mClockSourceSelector;
     delete mWordClockOutSelector;
     delete mDSPManager;

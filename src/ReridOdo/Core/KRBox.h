@@ -26,6 +26,7 @@ class cSceneCustomMIDI;
 class cTCPMidiServerThread;
 class cUSBManager;
 class cUserProfileManager;
+class cWordClockBNCController;
 class cWordClockOutSelectorDriver;
 namespace CustomController
 {
@@ -101,6 +102,7 @@ private:
     cSceneCustomMIDI* mSceneCustomMIDI = nullptr;
     cClockSourceSelectorDriver* mClockSourceSelector = nullptr;
     cWordClockOutSelectorDriver* mWordClockOutSelector = nullptr;
+    cWordClockBNCController* mWordClockBNCController = nullptr;
     cDateTimeManager* mDateTimeManager = nullptr;
     cUserProfileManager* mUserProfileManager = nullptr;
     cTCPMidiServerThread* mTCPMidiServerThread = nullptr;

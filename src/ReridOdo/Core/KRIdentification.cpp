@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/KRIdentification.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/QZTDefines.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/KRBox.h"
 #include "ReridOdo/Core/QZTReridOdoSceneManager.h"
@@ -55,7 +56,7 @@ bool ReadStoredMixerConfiguration(const UBYTE* block, sMixerConfigurationSetting
 
 cKRIdentification::cKRIdentification(cKRBox* rackRoot, cNonVolatileStorageManager& storage)
     : cKRBoxIdentificationBase("KR Box Identification", NUMBER_OF_PARAMETERS), mRackRoot(rackRoot),
-      mUnitType(eUnitType(QSettings().value(QStringLiteral("Setup/MixRackID"), int(UNIT_TYPE_RX64)).toInt()))
+      mUnitType(eUnitType(QSettings().value(SETTINGS_MIX_RACK_ID, SETTINGS_MIX_RACK_ID_DEFAULT).toInt()))
 {
     LoadMixerConfiguration(storage);
     InitialiseToDefaultNetworkSettings();

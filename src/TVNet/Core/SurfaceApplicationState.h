@@ -18,10 +18,11 @@ enum eSurfaceApplicationState : ULONG
 
 // Why a surface connection failed (parameter 0x1002, byte 1). The values are
 // the application's; the object network only stores and passes them on.
-//
-// Not finished: only "no failure" is named until the application defines the
-// others.
 enum eSurfaceConnectionFailedSubTypes : ULONG
 {
-    SCFST_NONE = 0,
+    SCFST_INVALID_STATE = 0,
+    SCFST_RERIDODO_CONNECTION_TIMEOUT_OR_CANCELLED = 1,
+    SCFST_RERIDODO_HARDWARE_FAILURE = 2,
+    SCFST_RERIDODO_FIRMWARE_VERSION_MISMATCH = 3,
+    SCFST_RERIDODO_UNIT_TYPE_INVALID = 4
 };

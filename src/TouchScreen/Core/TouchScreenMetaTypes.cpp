@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include "QZTCommon/TVCCFormat.h"
+#include "TouchScreen/Core/ThemeColours.h"
 
 #include <QtQml>
 
@@ -11,4 +12,5 @@ void RegisterTouchScreenMetaTypes()
     // Slots callable from QML take words by this name.
     qRegisterMetaType<UWORD>("UWORD");
     qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
+    qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
 }

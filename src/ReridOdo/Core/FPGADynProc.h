@@ -1,0 +1,7 @@
+#pragma once
+
+// Address map of the FPGA dynamics processor.
+// Not finished: comes with the FPGA audio processors.
+class cFPGADynProc
+{
+};

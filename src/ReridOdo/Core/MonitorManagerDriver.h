@@ -1,0 +1,7 @@
+#pragma once
+
+// Routes the PAFL and monitor buses.
+// Not finished: comes with the monitor engine.
+class cMonitorManagerDriver
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Mixes the monitor buses.
+// Not finished: comes with the mixers.
+class cMonitorMixerDriver
+{
+};
