@@ -394,6 +394,12 @@ void tst_Surface::constructionQueuesTheTwoRacklessLinks()
     QVERIFY(!head.mSync);
     QVERIFY(!head.mBidirect);
     QVERIFY(!head.mRemove);
+    // Both ends exist, so the links never hold up the ones queued after them.
+    for (const char* name : {"Control Surface Processing TFT Rotary", "Control Surface Processing TFT LED",
+                             "Control Surface Settings TFT Rotary", "Control Surface Settings TFT LED"})
+    {
+        QVERIFY2(Find(name), name);
+    }
 }
 
 void tst_Surface::macAddressesAreReportedAsEvents()
