@@ -192,21 +192,9 @@ const sInputIntermediateEntry MIX_INTERMEDIATES[cAudioCoreRX::NUMBER_OF_MIX_INTE
     {"Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s"},
 };
 
-// The configuration a fresh rack starts with.
-sMixerConfigurationSettings DefaultMixerConfiguration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 10;
-    settings.mNumberOfMonoAuxes = 10;
-    settings.mMainMixMode = MAIN_MIX_MODE_LR;
-    settings.mMainsStereo = true;
-    settings.mNumberOfPAFL = 1;
-    return settings;
-}
-
 const sMixerConfigurationSettings& CurrentMixerConfiguration()
 {
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = DefaultMixerConfiguration();
+    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
     return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
 }
 

@@ -25,17 +25,6 @@ const char* const BOX_TYPE_NAMES[] = {"QZTRX32Reridodo",  "QZTRX48Reridodo",  "Q
                                       "QZTRXC48Reridodo", "QZTRXC64Reridodo", "QZTRX0Reridodo"};
 constexpr int MIXER_BLOCK_LENGTH = sizeof(sMixerConfigurationSettings);
 
-sMixerConfigurationSettings DefaultMixerConfiguration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 10;
-    settings.mNumberOfMonoAuxes = 10;
-    settings.mMainMixMode = MAIN_MIX_MODE_LR;
-    settings.mMainsStereo = true;
-    settings.mNumberOfPAFL = 1;
-    return settings;
-}
-
 // The stored block is the settings' own eleven bytes; its bool and enum are
 // checked before the bytes are taken as settings.
 bool ReadStoredMixerConfiguration(const UBYTE* block, sMixerConfigurationSettings& settings)
@@ -53,6 +42,17 @@ bool ReadStoredMixerConfiguration(const UBYTE* block, sMixerConfigurationSetting
     return true;
 }
 } // namespace
+
+sMixerConfigurationSettings cKRIdentification::DefaultMixerConfiguration()
+{
+    sMixerConfigurationSettings settings;
+    settings.mNumberOfMonoGroups = 10;
+    settings.mNumberOfMonoAuxes = 10;
+    settings.mMainMixMode = MAIN_MIX_MODE_LR;
+    settings.mMainsStereo = true;
+    settings.mNumberOfPAFL = 1;
+    return settings;
+}
 
 cKRIdentification::cKRIdentification(cKRBox* rackRoot, cNonVolatileStorageManager& storage)
     : cKRBoxIdentificationBase("KR Box Identification", NUMBER_OF_PARAMETERS), mRackRoot(rackRoot),

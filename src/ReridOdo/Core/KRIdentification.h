@@ -76,6 +76,8 @@ public:
     void SetInputStereoConfiguration(cTVNetMessage& message, bool fromSubscriber);
     void LoadMixerConfiguration(cNonVolatileStorageManager& storage);
 
+    // What a fresh rack starts with, and what its engine assumes without one.
+    static sMixerConfigurationSettings DefaultMixerConfiguration();
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return *mInputConfiguration; }
     eUnitType GetUnitType() const { return mUnitType; }
