@@ -1,6 +1,7 @@
 #include "QZTEditor/Application.h"
 
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/MixRackSceneHeaderGetter.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
@@ -9,11 +10,16 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/EditorMeteringRepeater.h"
+#include "QZTEditor/RemoteConnection/QmlAssignmentsUtility.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZTEditor/RemoteConnection/SurfaceQmlBackEnd.h"
 #include "QZTEditor/UnitUpdatePageBackend.h"
 #include "QZTQtGUIComponents/FXGUIFontManager.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/KRBox.h"
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
@@ -27,6 +33,7 @@
 #include "TVNet/Core/Trace.h"
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
+#include "TouchScreen/Core/HistogramManager.h"
 #include "TouchScreen/Core/QMLEngineManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -149,6 +156,14 @@ float LargestScalingFactor()
 {
     return float(DefaultScreenHeight()) / cApplication::REFERENCE_SCREEN_HEIGHT;
 }
+
+// The embedded touch screen sits hidden behind the main QML view, so its
+// widgets are not repainted.
+void AllowTouchScreenUpdates(bool windowed)
+{
+    cDrawingUtility::mAllowUpdates = windowed;
+    cBasicMeterWidget::mAllowUpdates = windowed;
+}
 } // namespace
 
 void cApplication::CreateInstance()
@@ -188,6 +203,7 @@ cApplication::cApplication(cFileLocations::eAppType appType) : mAppType(appType)
     QSettings settings;
     mWindowedTouchScreen =
         settings.value(SETTINGS_WINDOWED_TOUCHSCREEN, SETTINGS_WINDOWED_TOUCHSCREEN_DEFAULT).toBool();
+    AllowTouchScreenUpdates(mWindowedTouchScreen);
     mWindowedTouchScreenSize =
         settings
             .value(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE,
@@ -211,9 +227,12 @@ cApplication::~cApplication()
         cTouchScreenApplicationInterface::SetInstance(nullptr);
     }
     delete mUnitUpdatePageBackend;
+    // The next pass links its on-screen surface only once it is connected.
+    cQmlAssignmentsUtility::mDelayingCreateAssignments = true;
     DeleteActionTickDriver();
     DeleteEventLogServer();
     delete mTCPServer;
+    delete mHistogramManager;
     cUIManagerHolder::DeleteInstance();
     SyscallMessagesPollLock();
     delete mMeteringRepeater;
@@ -224,6 +243,7 @@ cApplication::~cApplication()
     SyscallMessagesPollLock();
     cDiscovery::DeleteInstance();
     cSurfaceDiscovery::DeleteInstance();
+    delete mSceneHeaderGetter;
     delete mSurface;
     SyscallMessagesPollUnLock();
 
@@ -315,6 +335,8 @@ void cApplication::StopApplication()
         delete mMainQmlWidget;
         mMainQmlWidget = nullptr;
     }
+    delete mSurfaceQmlBackEnd;
+    mSurfaceQmlBackEnd = nullptr;
 }
 
 void cApplication::SafeShutDown(bool quit)
@@ -511,12 +533,22 @@ bool cApplication::IsReridodoConnectionLost() const
 
 void cApplication::InitialEnquiryComplete()
 {
+    if (!mHistogramManager)
+    {
+        mHistogramManager = new cHistogramManager;
+    }
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         holder->InitialEnquiryComplete();
     }
     {
         cSyscallLocker lock;
+        if (!mSurfaceQmlBackEnd)
+        {
+            mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+            emit surfaceQmlBackEndChanged();
+        }
+        ConnectUserInterfaceDialog();
         if (mMainQmlWidget)
         {
             mMainQmlWidget->setSource(QUrl(QString::fromLatin1(MAIN_QML_DOCUMENT)));
@@ -538,12 +570,38 @@ void cApplication::InitialEnquiryComplete()
     }
 }
 
+void cApplication::ConnectUserInterfaceDialog()
+{
+    if (!mUserInterfaceDialog)
+    {
+        return;
+    }
+    if (mSurfaceQmlBackEnd)
+    {
+        connect(mUserInterfaceDialog, &cUserInterfaceDialog::TabPressed, mSurfaceQmlBackEnd,
+                &cSurfaceQmlBackEnd::tabPressed);
+        connect(mUserInterfaceDialog, &cUserInterfaceDialog::BacktabPressed, mSurfaceQmlBackEnd,
+                &cSurfaceQmlBackEnd::backTabPressed);
+    }
+    connect(mUserInterfaceDialog, &cUserInterfaceDialog::TopLevelFocusRequested, this, &cApplication::SetTopLevelFocus);
+}
+
 void cApplication::DialogInitialEnquiryComplete()
 {
+    if (cUserInterfaceDialog* dialog = GetPrimaryUserInterfaceDialog())
+    {
+        dialog->InitialEnquiryComplete();
+        if (mRemoteConnectionManager)
+        {
+            connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging, dialog,
+                    &cUserInterfaceDialog::RemoteConnectionStateChanging);
+        }
+    }
     if (mRemoteConnectionManager)
     {
         emit mRemoteConnectionManager->ApplicationRestartedSignal();
     }
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
 void cApplication::CheckFirmwareVersionCompatibility()
@@ -683,8 +741,7 @@ void cApplication::SetScreenScalingFactor()
     ApplyScalingFactor(GetScreenScalingFactor());
 }
 
-// Not finished: the QML widgets take no screen scaling of their own yet, and
-// the touch-screen font manager has one fixed set of styles.
+// Not finished: the touch-screen font manager has one fixed set of styles.
 void cApplication::ApplyScalingFactor(float factor)
 {
     cScreenScaling::SetScalingFactor(cApplicationLauncher::RoundScalingFactor(factor));
@@ -695,6 +752,7 @@ void cApplication::ApplyScalingFactor(float factor)
         cTouchScreenFontManager::CreateInstance();
     }
     cFXGUIFontManager::Init(float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
 void cApplication::CreateTouchScreen()
@@ -792,7 +850,10 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool scalingChanged
     mUserInterfaceDialog = nullptr;
     emit UserInterfaceDialogChanged();
     delete oldDialog;
-    // Not finished: the UI managers have no image caches to rebuild yet.
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->RecreateImageCaches();
+    }
 
     if (windowedChanged && !mWindowedTouchScreen && mWindowedContainer)
     {
@@ -806,6 +867,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool scalingChanged
         SetScreenScalingFactor();
     }
     CreateTouchScreen();
+    ConnectUserInterfaceDialog();
     DialogInitialEnquiryComplete();
 
     mUserInterfaceDialog->show();
@@ -833,6 +895,7 @@ void cApplication::setTouchscreenSettings(bool windowed, float size, bool resett
     {
         mWindowedTouchScreen = windowed;
         emit windowedTouchScreenChanged();
+        AllowTouchScreenUpdates(windowed);
         settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN, windowed);
         windowedChanged = true;
     }
@@ -842,6 +905,8 @@ void cApplication::setTouchscreenSettings(bool windowed, float size, bool resett
         mWindowedTouchScreenSize = size;
         emit windowedTouchScreenSizeChanged();
         settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, size);
+        // Every cached image was drawn at the old scale.
+        cSwitchImageFactory::Instance()->ClearCache();
         RecreateTouchScreen(windowedChanged, true);
     }
     else if (windowedChanged)
@@ -879,6 +944,11 @@ void cApplication::WaitForIncubation()
     }
 }
 
+QObject* cApplication::GetSurfaceQmlBackEndObject() const
+{
+    return mSurfaceQmlBackEnd;
+}
+
 QObject* cApplication::GetUnitUpdatePageBackend() const
 {
     return mUnitUpdatePageBackend;
@@ -910,8 +980,7 @@ void cApplication::SetHeightScalingFactor(float factor)
     emit heightScalingFactorChanged();
 }
 
-// Not finished: the histogram manager and the UI managers do not take the
-// new configurations yet.
+// Not finished: the UI managers do not take the new configurations yet.
 void cApplication::NewMixerConfiguration(bool loading, bool changed)
 {
     if (mSurface)
@@ -922,6 +991,10 @@ void cApplication::NewMixerConfiguration(bool loading, bool changed)
     {
         mMeteringRepeater->NewMixerConfiguration();
     }
+    if (changed && mHistogramManager)
+    {
+        mHistogramManager->NewMixerConfiguration(loading);
+    }
 }
 
 void cApplication::NewInputConfiguration()
@@ -929,6 +1002,10 @@ void cApplication::NewInputConfiguration()
     if (mSurface)
     {
         mSurface->NewInputConfiguration();
+    }
+    if (mHistogramManager)
+    {
+        mHistogramManager->NewInputConfiguration();
     }
 }
 
@@ -944,7 +1021,6 @@ void cApplication::TakeReridodoConnectionId(const cDiscoveryObjectBase* discover
     mReridodoConnectionId = discoveryObject->GetIdentificationConnectionId();
 }
 
-// Not finished: the scene header getter does not exist yet.
 void cApplication::ReridOdoInitialEnquiryComplete()
 {
     const cReridOdoDiscoveryObject* discoveryObject = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
@@ -973,6 +1049,11 @@ void cApplication::ReridOdoInitialEnquiryComplete()
             mSurface->GetIPCtlrSurfaceManagerHolder()->PostSetInhibitConnections(
                 mRemoteConnectionManager->GetSurfaceInhibitIPControllerConnections());
         }
+    }
+    // A second enquiry of the same pass must not register the name twice.
+    if (!mSceneHeaderGetter)
+    {
+        mSceneHeaderGetter = new cMixRackSceneHeaderGetter("Scene Header Getter", discoveryObject->GetUnitPrefix());
     }
     emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
     emit SetTouchscreenApplicationState(TSAS_CONNECTED_OK);

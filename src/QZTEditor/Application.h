@@ -17,9 +17,12 @@
 class QWidget;
 class cDiscoveryObjectBase;
 class cEditorMeteringRepeater;
+class cHistogramManager;
 class cKRBox;
+class cMixRackSceneHeaderGetter;
 class cQQuickWidgetWithOwnContext;
 class cRemoteConnectionManager;
+class cSurfaceQmlBackEnd;
 class cTVNetTCPServer;
 class cUnitUpdatePageBackend;
 class cUSBHotPlugFileManager;
@@ -43,11 +46,9 @@ enum eTouchScreenApplicationState : ULONG
 // (rack and surface roots, discovery, the object network's threads and
 // server, the touch screen and the main QML view); destroying it takes all of
 // that down in a fixed order.
-// Not finished: the histogram manager, the surface QML back end, the scene
-// header getter, the QML assignments utility, the graphics factory, the
-// drawing utility and the basic meter widget do not exist yet, so the steps
-// that would use them are left out; the dialog has no focus signals, no
-// remote-connection signal and no initial-enquiry step yet.
+// Not finished: the graphics factory has no image cache yet, so a new
+// touch-screen size leaves it alone; the UI managers do not take new
+// configurations yet.
 class cApplication : public cApplicationBase,
                      public cApplicationReridodoInterface,
                      public cApplicationSurfaceInterface,
@@ -55,6 +56,7 @@ class cApplication : public cApplicationBase,
                      public cTouchScreenApplicationInterface
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* surfaceQmlBackEnd READ GetSurfaceQmlBackEndObject NOTIFY surfaceQmlBackEndChanged)
     Q_PROPERTY(QObject* unitUpdatePageBackend READ GetUnitUpdatePageBackend CONSTANT)
     Q_PROPERTY(float widthScalingFactor READ GetWidthScalingFactor WRITE SetWidthScalingFactor NOTIFY
                    widthScalingFactorChanged)
@@ -160,6 +162,10 @@ public:
     cTVNetTCPServer* GetTCPServer() const { return mTCPServer; }
     cRemoteConnectionManager* GetRemoteConnectionManager() const { return mRemoteConnectionManager; }
     cEditorMeteringRepeater* GetMeteringRepeater() const { return mMeteringRepeater; }
+    cMixRackSceneHeaderGetter* GetSceneHeaderGetter() const { return mSceneHeaderGetter; }
+    cHistogramManager* GetHistogramManager() const { return mHistogramManager; }
+    cSurfaceQmlBackEnd* GetSurfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
+    QObject* GetSurfaceQmlBackEndObject() const;
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlugFileManager; }
     QObject* GetUnitUpdatePageBackend() const;
     QObject* GetRemoteConnectionManagerObject() const;
@@ -210,6 +216,7 @@ signals:
                                     eSurfaceConnectionFailedSubTypes subType = SCFST_INVALID_STATE);
     void SetTouchscreenApplicationState(eTouchScreenApplicationState state,
                                         eTouchScreenConnectionFailedSubTypes subType = TSCFST_INVALID_STATE);
+    void surfaceQmlBackEndChanged();
     void widthScalingFactorChanged();
     void heightScalingFactorChanged();
     void windowedTouchScreenChanged();
@@ -244,13 +251,17 @@ private:
     void TakeSurfaceConnectionId(const cDiscoveryObjectBase* discoveryObject);
     void TakeReridodoConnectionId(const cDiscoveryObjectBase* discoveryObject);
     void LoadPanelDocuments();
+    // Ties the dialog's keys and focus requests to the on-screen surface.
+    void ConnectUserInterfaceDialog();
     void StoreWindowedContainerGeometry();
     void DeleteWindowedContainer();
     cQQuickWidgetWithOwnContext* PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height);
     static void ApplyScalingFactor(float factor);
     void CreateMainQmlWidget();
 
+    cMixRackSceneHeaderGetter* mSceneHeaderGetter = nullptr;
     cTVNetTCPServer* mTCPServer = nullptr;
+    cHistogramManager* mHistogramManager = nullptr;
     eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
     eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
     bool mShutDownQuitsApplication = false;
@@ -282,6 +293,7 @@ private:
     bool mIncubationWaitRequested = false;
     bool mIncubationNotYetSeen = false;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
+    cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     cUnitUpdatePageBackend* mUnitUpdatePageBackend = nullptr;
     float mWidthScalingFactor = 1.0f;

@@ -1,6 +1,7 @@
 #include "../TraceCapture.h"
 #include "QZTCommon/EventLoggerController.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/MixRackSceneHeaderGetter.h"
 #include "QZTCommon/ShowRecallActivationManager.h"
 #include "QZTCommon/SystemBusyStatusManager.h"
 #include "QZTEditor/Application.h"
@@ -8,12 +9,16 @@
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QPointer>
 #include <QQmlContext>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +45,7 @@ private slots:
     void restartRunsAnotherPassAndClosingTheWindowEnds();
     void safeShutDownWithQuitEndsTheLoopAndTheLauncherTakesTheApplicationDown();
     void safeShutDownWithoutQuitKeepsTheWindowRunning();
+    void connectedSystemBringsUpTheUserInterface();
 
 private:
     using tStep = std::function<void(int pass)>;
@@ -265,6 +271,42 @@ void tst_ApplicationLauncher::safeShutDownWithoutQuitKeepsTheWindowRunning()
     QCOMPARE(passes, 1);
     QVERIFY(stillThere);
     QCOMPARE(result, 0);
+    QCOMPARE(cApplication::Instance(), nullptr);
+}
+
+void tst_ApplicationLauncher::connectedSystemBringsUpTheUserInterface()
+{
+    cApplicationLauncher launcher(nullptr);
+    int result = -1;
+    bool connected = false;
+    bool sceneHeaderGetterRegistered = false;
+    bool histogramManagerMade = false;
+    int stateChangesReachingTheDialog = 0;
+    RunLauncher(
+        launcher,
+        [&](int)
+        {
+            cApplication* application = cApplication::Instance();
+            QTRY_COMPARE_WITH_TIMEOUT(application->GetTouchscreenApplicationState(), TSAS_CONNECTED_OK, 20000);
+            connected = true;
+            {
+                cSyscallLocker lock;
+                sceneHeaderGetterRegistered = application->GetSceneHeaderGetter() &&
+                                              gRegistryRouter->FindLocalObject("Scene Header Getter") ==
+                                                  static_cast<cNetObject*>(application->GetSceneHeaderGetter());
+            }
+            histogramManagerMade = application->GetHistogramManager() != nullptr;
+            QSignalSpy changing(application->GetPrimaryUserInterfaceDialog(),
+                                &cUserInterfaceDialog::RemoteConnectionStateChanging);
+            emit launcher.GetRemoteConnectionManager()->RemoteConnectionStateChanging();
+            stateChangesReachingTheDialog = changing.count();
+            launcher.GetMainWindow()->close();
+        },
+        result);
+    QVERIFY(connected);
+    QVERIFY(sceneHeaderGetterRegistered);
+    QVERIFY(histogramManagerMade);
+    QCOMPARE(stateChangesReachingTheDialog, 1);
     QCOMPARE(cApplication::Instance(), nullptr);
 }
 

@@ -6,9 +6,14 @@
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTEditor/Application.h"
+#include "QZTEditor/RemoteConnection/QmlAssignmentsUtility.h"
+#include "QZTEditor/RemoteConnection/SurfaceQmlBackEnd.h"
+#include "TouchScreen/Core/HistogramManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -110,8 +115,14 @@ private slots:
     void disconnectionDoesNotSetTheLostCommsFlags();
     void simultaneousLossesOnManyThreadsAreRecordedOnce();
     void dialogShowsTheFailureAndThenTheLostCommsScreen();
+    void connectedTouchScreenBringsUpTheUserInterfaceOnce();
+    void rebuiltDialogIsConnectedToTheRunningSystem();
 
 private:
+    // Whether the dialog's key and focus signals reach the on-screen surface
+    // and the application; finding a connection removes it.
+    bool TakeDialogConnections(cUserInterfaceDialog* dialog);
+
     void RunQueuedRequests();
     void MoveTouchscreenTo(eTouchScreenApplicationState state);
     // Calls the loss slot as the connection's thread would.
@@ -545,6 +556,77 @@ void tst_ApplicationStates::dialogShowsTheFailureAndThenTheLostCommsScreen()
     QCOMPARE(mApplication->GetTouchscreenApplicationState(), TSAS_LOST_COMMS);
     QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("LostCommsFormHolder")));
     QVERIFY(!dialog->findChild<QWidget*>(QStringLiteral("UnconnectedRootForm")));
+    mApplication->StopApplication();
+    cTouchScreenFontManager::DeleteInstance();
+}
+
+bool tst_ApplicationStates::TakeDialogConnections(cUserInterfaceDialog* dialog)
+{
+    cSurfaceQmlBackEnd* backEnd = mApplication->GetSurfaceQmlBackEnd();
+    const bool tab =
+        QObject::disconnect(dialog, &cUserInterfaceDialog::TabPressed, backEnd, &cSurfaceQmlBackEnd::tabPressed);
+    const bool backTab = QObject::disconnect(dialog, &cUserInterfaceDialog::BacktabPressed, backEnd,
+                                             &cSurfaceQmlBackEnd::backTabPressed);
+    const bool focus =
+        QObject::disconnect(dialog, &cUserInterfaceDialog::TopLevelFocusRequested, mApplication.get(), nullptr);
+    return tab && backTab && focus;
+}
+
+void tst_ApplicationStates::connectedTouchScreenBringsUpTheUserInterfaceOnce()
+{
+    cApplication::SetScreenScalingFactor();
+    mApplication->CreateTouchScreen();
+    cUserInterfaceDialog* dialog = mApplication->GetPrimaryUserInterfaceDialog();
+    QVERIFY(dialog);
+    cQmlAssignmentsUtility::mDelayingCreateAssignments = true;
+    QSignalSpy backEndChanged(mApplication.get(), &cApplication::surfaceQmlBackEndChanged);
+
+    MoveTouchscreenTo(TSAS_SURFACE_CONNECTED);
+    QVERIFY(!mApplication->GetHistogramManager());
+    QVERIFY(!dialog->IsInitialEnquiryComplete());
+    MoveTouchscreenTo(TSAS_CONNECTED_OK);
+
+    QVERIFY(mApplication->GetHistogramManager());
+    QVERIFY(mApplication->GetSurfaceQmlBackEnd());
+    QCOMPARE(mApplication->property("surfaceQmlBackEnd").value<QObject*>(),
+             static_cast<QObject*>(mApplication->GetSurfaceQmlBackEnd()));
+    QCOMPARE(backEndChanged.count(), 1);
+    QVERIFY(dialog->IsInitialEnquiryComplete());
+    QVERIFY(!cQmlAssignmentsUtility::mDelayingCreateAssignments);
+    QVERIFY(TakeDialogConnections(dialog));
+    // Connected once: nothing is left after the first removal.
+    QVERIFY(!QObject::disconnect(dialog, &cUserInterfaceDialog::TabPressed, mApplication->GetSurfaceQmlBackEnd(),
+                                 &cSurfaceQmlBackEnd::tabPressed));
+
+    // A loss does not bring the interface up again.
+    const cHistogramManager* histogramManager = mApplication->GetHistogramManager();
+    MoveTouchscreenTo(TSAS_LOST_COMMS);
+    QCOMPARE(mApplication->GetHistogramManager(), histogramManager);
+    QCOMPARE(backEndChanged.count(), 1);
+
+    mApplication->StopApplication();
+    QVERIFY(!mApplication->GetSurfaceQmlBackEnd());
+    mApplication.reset();
+    // The next pass delays its assignments until it is connected again.
+    QVERIFY(cQmlAssignmentsUtility::mDelayingCreateAssignments);
+    cTouchScreenFontManager::DeleteInstance();
+}
+
+void tst_ApplicationStates::rebuiltDialogIsConnectedToTheRunningSystem()
+{
+    cApplication::SetScreenScalingFactor();
+    mApplication->CreateTouchScreen();
+    MoveTouchscreenTo(TSAS_CONNECTED_OK);
+    QPointer<cUserInterfaceDialog> oldDialog = mApplication->GetPrimaryUserInterfaceDialog();
+    cQmlAssignmentsUtility::mDelayingCreateAssignments = true;
+
+    mApplication->RecreateTouchScreen(false, false);
+    cUserInterfaceDialog* dialog = mApplication->GetPrimaryUserInterfaceDialog();
+    QVERIFY(oldDialog.isNull());
+    QVERIFY(dialog);
+    QVERIFY(dialog->IsInitialEnquiryComplete());
+    QVERIFY(!cQmlAssignmentsUtility::mDelayingCreateAssignments);
+    QVERIFY(TakeDialogConnections(dialog));
     mApplication->StopApplication();
     cTouchScreenFontManager::DeleteInstance();
 }

@@ -3,6 +3,8 @@
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTEditor/Application.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
@@ -90,6 +94,8 @@ private slots:
     void sliderMappingStaysBetweenHalfAndTheLargestFactor();
     void switchingToEmbeddedDeletesTheContainerAndPanelsAndBackMakesNewOnes();
     void unchangedSettingsRebuildNothing();
+    void newSizeReachesEveryQmlView();
+    void widgetsRepaintOnlyInWindowedMode();
     void scalingFactorsReadBackWhatWasWritten_data();
     void scalingFactorsReadBackWhatWasWritten();
 
@@ -245,6 +251,45 @@ void tst_WindowedTouchScreen::unchangedSettingsRebuildNothing()
                                        true);
     QVERIFY(!dialog);
     QVERIFY(touchScreen.GetPrimaryUserInterfaceDialog());
+    touchScreen.StopApplication();
+}
+
+void tst_WindowedTouchScreen::newSizeReachesEveryQmlView()
+{
+    cApplication touchScreen(cFileLocations::APP_TYPE_CADENZOR);
+    touchScreen.setTouchscreenSettings(true, 1.0f);
+    QVERIFY(touchScreen.GetLeftPanel());
+    // A view the application does not hold follows too.
+    cQQuickWidgetWithOwnContext view(nullptr);
+    const auto factorOf = [](cQQuickWidgetWithOwnContext* widget)
+    { return widget->engine()->rootContext()->contextProperty(QStringLiteral("_screenScalingFactor")).toDouble(); };
+    QCOMPARE(factorOf(&view), cScreenScaling::GetScalingFactor());
+    QVERIFY(factorOf(&view) != 0.5);
+
+    touchScreen.setTouchscreenSettings(true, 0.0f);
+    QCOMPARE(cScreenScaling::GetScalingFactor(), 0.5);
+    QCOMPARE(factorOf(&view), 0.5);
+    QCOMPARE(factorOf(touchScreen.GetLeftPanel()), 0.5);
+    QCOMPARE(factorOf(touchScreen.GetRightPanel()), 0.5);
+    touchScreen.StopApplication();
+}
+
+void tst_WindowedTouchScreen::widgetsRepaintOnlyInWindowedMode()
+{
+    QSettings().setValue(SETTINGS_WINDOWED_TOUCHSCREEN, true);
+    cDrawingUtility::mAllowUpdates = false;
+    cBasicMeterWidget::mAllowUpdates = false;
+    cApplication touchScreen(cFileLocations::APP_TYPE_CADENZOR);
+    QVERIFY(cDrawingUtility::mAllowUpdates);
+    QVERIFY(cBasicMeterWidget::mAllowUpdates);
+
+    touchScreen.CreateTouchScreen();
+    touchScreen.setTouchscreenSettings(false, touchScreen.GetWindowedTouchScreenSize());
+    QVERIFY(!cDrawingUtility::mAllowUpdates);
+    QVERIFY(!cBasicMeterWidget::mAllowUpdates);
+    touchScreen.setTouchscreenSettings(true, touchScreen.GetWindowedTouchScreenSize());
+    QVERIFY(cDrawingUtility::mAllowUpdates);
+    QVERIFY(cBasicMeterWidget::mAllowUpdates);
     touchScreen.StopApplication();
 }
 

@@ -12,6 +12,25 @@
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     : QQuickWidget(parent), mContext(new QQmlContext(engine()->rootContext(), this))
 {
+    SetScreenScalingFactor();
+    mWidgets.append(this);
+}
+
+cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext()
+{
+    mWidgets.removeOne(this);
+}
+
+void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
+{
+    for (cQQuickWidgetWithOwnContext* widget : qAsConst(mWidgets))
+    {
+        widget->SetScreenScalingFactor();
+    }
+}
+
+void cQQuickWidgetWithOwnContext::SetScreenScalingFactor()
+{
     engine()->rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"),
                                                 cScreenScaling::GetScalingFactor());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QQuickWidget>
 #include <QUrl>
 
@@ -8,14 +9,15 @@ class QQmlContext;
 // A QML view whose document runs in a context of its own, so that each view
 // can be given its own context properties.
 // Not finished: each view has an engine of its own, which carries the screen
-// scaling factor, until the shared QML engine exists; reloading the screen
-// scaling and following the view's visibility come with the widget toolkit.
+// scaling factor, until the shared QML engine exists; following the view's
+// visibility comes with the widget toolkit.
 class cQQuickWidgetWithOwnContext : public QQuickWidget
 {
     Q_OBJECT
 
 public:
     explicit cQQuickWidgetWithOwnContext(QWidget* parent);
+    ~cQQuickWidgetWithOwnContext() override;
 
     // Takes the context properties of this view.
     QQmlContext* GetContext() const { return mContext; }
@@ -29,6 +31,12 @@ public:
     // leaves the view empty and logs why.
     void setSource(const QUrl& url);
 
+    // Gives every view the current scaling factor. GUI thread only.
+    static void ReloadScreenScaling();
+
 private:
+    void SetScreenScalingFactor();
+
     QQmlContext* mContext;
+    static inline QList<cQQuickWidgetWithOwnContext*> mWidgets;
 };

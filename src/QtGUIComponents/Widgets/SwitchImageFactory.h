@@ -18,6 +18,8 @@ public:
         delete mInstance;
         mInstance = nullptr;
     }
+    // Drops every cached image; the next paint draws them at the new scale.
+    void ClearCache() {}
 
 private:
     cSwitchImageFactory() = default;

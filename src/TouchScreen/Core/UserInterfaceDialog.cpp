@@ -47,6 +47,11 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool SurfaceReportsLost, bool Los
     CreateUnconnectedDisplay()->ShowLostCommsScreen(SurfaceReportsLost, LostSurface, LostMixRack);
 }
 
+void cUserInterfaceDialog::InitialEnquiryComplete()
+{
+    mInitialEnquiryComplete = true;
+}
+
 void cUserInterfaceDialog::ShutDown()
 {
     QMetaObject::invokeMethod(this, "PrivateShutDown", Qt::QueuedConnection);

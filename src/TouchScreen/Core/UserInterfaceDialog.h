@@ -9,9 +9,10 @@ class cUnconnectedDisplayDriver;
 
 // The touch screen's window. Until the touch screen is connected, and whenever
 // a connection fails or breaks, it shows one unconnected screen.
-// Not finished: only the unconnected screens and the power requests; the
-// normal user interface, its screen positions, the help path and the
-// surface's help switch come with the touch-screen shell.
+// Not finished: only the unconnected screens and the power requests; the keys
+// and focus requests behind its signals, the normal user interface, its screen
+// positions, the help path and the surface's help switch come with the
+// touch-screen shell.
 class cUserInterfaceDialog : public QWidget, public cControlData
 {
     Q_OBJECT
@@ -33,10 +34,20 @@ public:
 
     cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplayDriver; }
 
+    // The system is connected and the working user interface may come up.
+    void InitialEnquiryComplete();
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+
     // Queued to the event loop; each returns at once.
     void ShutDown();
     void RestartApplication();
     void RestartSBC();
+
+signals:
+    void TabPressed();
+    void BacktabPressed();
+    void TopLevelFocusRequested();
+    void RemoteConnectionStateChanging();
 
 private slots:
     void PrivateShutDown();
@@ -47,4 +58,5 @@ private:
     cUnconnectedDisplayDriver* CreateUnconnectedDisplay();
 
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
+    bool mInitialEnquiryComplete = false;
 };

@@ -22,6 +22,8 @@ public:
     // that rack, replacing any earlier one.
     void InitialEnquiryComplete();
     void EditorRemoteMixRackDisconnected();
+    // The managers hold no images yet, so there is nothing to rebuild.
+    void RecreateImageCaches() {}
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }

@@ -1,0 +1,6 @@
+#include "QZTEditor/RemoteConnection/QmlAssignmentsUtility.h"
+
+void cQmlAssignmentsUtility::ProcessDelayedAssignments()
+{
+    mDelayingCreateAssignments = false;
+}
