@@ -980,7 +980,6 @@ void cApplication::SetHeightScalingFactor(float factor)
     emit heightScalingFactorChanged();
 }
 
-// Not finished: the UI managers do not take the new configurations yet.
 void cApplication::NewMixerConfiguration(bool loading, bool changed)
 {
     if (mSurface)
@@ -995,6 +994,10 @@ void cApplication::NewMixerConfiguration(bool loading, bool changed)
     {
         mHistogramManager->NewMixerConfiguration(loading);
     }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && (loading || changed))
+    {
+        holder->NewMixerConfiguration(loading);
+    }
 }
 
 void cApplication::NewInputConfiguration()
@@ -1006,6 +1009,10 @@ void cApplication::NewInputConfiguration()
     if (mHistogramManager)
     {
         mHistogramManager->NewInputConfiguration();
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->NewInputConfiguration();
     }
 }
 

@@ -47,8 +47,7 @@ enum eTouchScreenApplicationState : ULONG
 // server, the touch screen and the main QML view); destroying it takes all of
 // that down in a fixed order.
 // Not finished: the graphics factory has no image cache yet, so a new
-// touch-screen size leaves it alone; the UI managers do not take new
-// configurations yet.
+// touch-screen size leaves it alone.
 class cApplication : public cApplicationBase,
                      public cApplicationReridodoInterface,
                      public cApplicationSurfaceInterface,

@@ -24,6 +24,10 @@ public:
     void EditorRemoteMixRackDisconnected();
     // The managers hold no images yet, so there is nothing to rebuild.
     void RecreateImageCaches() {}
+    // The managers that follow the rack's configurations come later, so there
+    // is nobody to tell yet.
+    void NewMixerConfiguration(bool /*loading*/) {}
+    void NewInputConfiguration() {}
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }
