@@ -3,7 +3,9 @@
 // variable and queue hand-off of the same messages, and how often either
 // allocates per message.
 
+#include "BenchAllocations.h"
 #include "BenchSink.h"
+#include "MeteringBenchmark.h"
 #include "TransportBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -392,12 +394,25 @@ bool RunRouterBenchmark()
 } // namespace
 
 // No argument runs both benchmarks; --router or --transport runs one.
+void StartAllocationCount()
+{
+    gAllocations = 0;
+    gCountAllocations = true;
+}
+
+std::uint64_t StopAllocationCount()
+{
+    gCountAllocations = false;
+    return gAllocations.load();
+}
+
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer;
+    const bool metering = std::strcmp(mode, "--metering") == 0;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering;
     const bool privateNetwork = transport && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -405,6 +420,10 @@ int main(int argc, char* argv[])
         return RunTransportPeer();
     }
     bool complete = !router || RunRouterBenchmark();
+    if (metering || mode[0] == '\0')
+    {
+        complete = RunMeteringBenchmark() && complete;
+    }
     if (transport && !privateNetwork)
     {
         std::printf("\nSKIP: the transport benchmark binds fixed ports and runs only in a private network "

@@ -1,8 +1,89 @@
 #include "QZTCommon/QSnakeDriverBase.h"
 
+#include "QZTCommon/QSnakeDeviceManager.h"
+#include "TVNet/Core/Trace.h"
+
 cQSnakeDriverBase::cQSnakeDriverBase(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
 
 cQSnakeDriverBase::~cQSnakeDriverBase()
 {
     Unregister();
+}
+
+bool cQSnakeDriverBase::IsPort(UBYTE port)
+{
+    return port < NUMBER_OF_PORTS;
+}
+
+bool cQSnakeDriverBase::IsPair(UBYTE pair)
+{
+    return pair < NUMBER_OF_PAIRS;
+}
+
+void cQSnakeDriverBase::SetMicPreData(UBYTE port, UBYTE code)
+{
+    if (IsPort(port))
+    {
+        mMicPres[port].mData = code;
+    }
+}
+
+void cQSnakeDriverBase::SetMicPreGain(UBYTE port, GAIN gain)
+{
+    if (IsPort(port))
+    {
+        mMicPres[port].mGain = gain;
+    }
+}
+
+void cQSnakeDriverBase::SetPad(UBYTE port, bool pad)
+{
+    if (IsPort(port))
+    {
+        mMicPres[port].mPad = pad;
+    }
+}
+
+void cQSnakeDriverBase::SetPhPwr(UBYTE port, bool on)
+{
+    if (IsPort(port))
+    {
+        mMicPres[port].mPhantomPower = on;
+    }
+}
+
+void cQSnakeDriverBase::SetSRCBypass(UBYTE pair, bool bypass)
+{
+    if (IsPair(pair))
+    {
+        mSRCBypass[pair] = bypass;
+    }
+}
+
+void cQSnakeDriverBase::SetSampleRate(UBYTE pair, UBYTE rate)
+{
+    if (IsPair(pair))
+    {
+        mSampleRate[pair] = rate;
+    }
+}
+
+bool cQSnakeDriverBase::IsDeluxeMixPre(UBYTE port) const
+{
+    return mDeviceManager && mDeviceManager->IsDeluxeMixPre(port);
+}
+
+cQSnakeDriverBase::sMicPre cQSnakeDriverBase::GetMicPre(UBYTE port) const
+{
+    return IsPort(port) ? mMicPres[port] : sMicPre();
+}
+
+bool cQSnakeDriverBase::GetSRCBypass(UBYTE pair) const
+{
+    return IsPair(pair) && mSRCBypass[pair];
+}
+
+UBYTE cQSnakeDriverBase::GetSampleRate(UBYTE pair) const
+{
+    return IsPair(pair) ? mSampleRate[pair] : UBYTE(0);
 }

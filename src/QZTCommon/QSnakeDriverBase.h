@@ -7,12 +7,25 @@ class cPortBPlusManager;
 
 // The base of the expander link drivers.
 //
-// Not finished: it registers, keeps its device manager and port manager and
-// notes when it is initialised; the link protocol comes with the expander links.
+// Not finished: it registers, keeps its device manager and port manager, notes
+// when it is initialised and keeps every preamp, bypass and sample-rate value
+// it is given; the link protocol that would send them to a connected device,
+// and the link status with its stereo links, come with the expander links.
 class cQSnakeDriverBase : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr int NUMBER_OF_PORTS = 128;
+    static constexpr int NUMBER_OF_PAIRS = 64;
+
+    // What the link keeps for one input port.
+    struct sMicPre
+    {
+        UBYTE mData = 0;
+        GAIN mGain = 0;
+        bool mPad = false;
+        bool mPhantomPower = false;
+    };
 
     explicit cQSnakeDriverBase(const char* name);
     ~cQSnakeDriverBase() override;
@@ -26,8 +39,33 @@ public:
     cQSnakeDeviceManager* GetQSnakeDeviceManager() const { return mDeviceManager; }
     cPortBPlusManager* GetPortBPlusManager() const { return mPortManager; }
 
+    // Ports of 128 and above are ignored.
+    void SetMicPreData(UBYTE port, UBYTE code);
+    void SetMicPreGain(UBYTE port, GAIN gain);
+    void SetPad(UBYTE port, bool pad);
+    void SetPhPwr(UBYTE port, bool on);
+    // Pairs above 63 are ignored; rate is an eDigitalOutputSampleRate.
+    void SetSRCBypass(UBYTE pair, bool bypass);
+    void SetSampleRate(UBYTE pair, UBYTE rate);
+
+    // False without a device manager or a device on the port.
+    bool IsDeluxeMixPre(UBYTE port) const;
+    // No link status arrives without a device, so no pair is linked.
+    bool GetStereoLink(UBYTE) const { return false; }
+
+    // A default record for a port out of range.
+    sMicPre GetMicPre(UBYTE port) const;
+    bool GetSRCBypass(UBYTE pair) const;
+    UBYTE GetSampleRate(UBYTE pair) const;
+
 private:
+    static bool IsPort(UBYTE port);
+    static bool IsPair(UBYTE pair);
+
     cQSnakeDeviceManager* mDeviceManager = nullptr;
     cPortBPlusManager* mPortManager = nullptr;
     bool mInitialised = false;
+    sMicPre mMicPres[NUMBER_OF_PORTS];
+    bool mSRCBypass[NUMBER_OF_PAIRS] = {};
+    UBYTE mSampleRate[NUMBER_OF_PAIRS] = {};
 };

@@ -87,10 +87,16 @@ void tst_SurfaceEnquiryOverTCP::cleanup()
 {
     mCounter.reset();
     cSurfaceDiscovery::DeleteInstance();
+    // Asked to quit, the peer removes its data tree; killed, it would leave it behind.
     if (mPeer && mPeer->state() != QProcess::NotRunning)
     {
-        mPeer->kill();
-        mPeer->waitForFinished(WAIT_MS);
+        mPeer->write("quit\n");
+        mPeer->closeWriteChannel();
+        if (!mPeer->waitForFinished(WAIT_MS))
+        {
+            mPeer->kill();
+            mPeer->waitForFinished(WAIT_MS);
+        }
     }
     mPeer.reset();
     if (cNetworkConnection* network = cNetworkConnection::Instance())

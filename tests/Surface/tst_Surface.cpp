@@ -47,23 +47,23 @@ const QStringList REGISTRATION_ORDER = {
     "Surface QSnake Analogue Input, Number 01",
     "Surface QSnake Analogue Input, Number 32",
     "Surface QSnake Digital Input, Number 01",
-    "Surface QSnake Digital Input, Number 32",
+    "Surface QSnake Digital Input, Number 16",
     "Surface QSnake Digital Output, Number 01",
-    "Surface QSnake Digital Output, Number 32",
+    "Surface QSnake Digital Output, Number 16",
     "Surface Port B Plus QSnake Option Card, 1",
     "Surface Port B Plus QSnake Option Card, 2",
     "Surface Port B QSnake Analogue Input, Slot 4, Number 01",
     "Surface Port B QSnake Analogue Input, Slot 4, Number 128",
     "Surface Port B QSnake Digital Input, Slot 4, Number 01",
-    "Surface Port B QSnake Digital Input, Slot 4, Number 128",
+    "Surface Port B QSnake Digital Input, Slot 4, Number 64",
     "Surface Port B QSnake Digital Output, Slot 4, Number 01",
-    "Surface Port B QSnake Digital Output, Slot 4, Number 128",
+    "Surface Port B QSnake Digital Output, Slot 4, Number 64",
     "Surface Port B QSnake Analogue Input, Slot 5 Number 01",
     "Surface Port B QSnake Analogue Input, Slot 5 Number 128",
     "Surface Port B QSnake Digital Input, Slot 5, Number 01",
-    "Surface Port B QSnake Digital Input, Slot 5, Number 128",
+    "Surface Port B QSnake Digital Input, Slot 5, Number 64",
     "Surface Port B QSnake Digital Output, Slot 5, Number 01",
-    "Surface Port B QSnake Digital Output, Slot 5, Number 128",
+    "Surface Port B QSnake Digital Output, Slot 5, Number 64",
     "Surface Reridodo QSnake Status Manager",
     "Diagnostic Mode Manager",
     "Talkback Settings",
@@ -192,7 +192,7 @@ void tst_Surface::registryHoldsTheSurfaceObjectsInOrder()
         previousName = name;
     }
     QVERIFY(!Find("Surface QSnake Analogue Input, Number 33"));
-    QVERIFY(!Find("Surface Port B QSnake Digital Output, Slot 5, Number 129"));
+    QVERIFY(!Find("Surface Port B QSnake Digital Output, Slot 5, Number 65"));
     QVERIFY(!Find("Show File Manager"));
     QCOMPARE(mTraces->Errors(), QStringList());
 }
@@ -385,18 +385,21 @@ void tst_Surface::completeSurfaceLeavesNothingRegistered()
 void tst_Surface::constructionQueuesTheTwoRacklessLinks()
 {
     Build();
-    QCOMPARE(int(gSystemBuilder->GetQueued()), 2);
+    // "Surface SRC Bypass" following "Surface AES Sample Rate" (queued with the
+    // preamps), then the two TFT links.
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 3);
     const sParameterLinkingCommand head = gSystemBuilder->GetHead();
-    QCOMPARE(QString(head.mSourcePath), QString("Control Surface Processing TFT Rotary"));
-    QCOMPARE(int(head.mSourceParam), 0x1005);
-    QCOMPARE(QString(head.mDestinationPath), QString("Control Surface Processing TFT LED"));
+    QCOMPARE(QString(head.mSourcePath), QString("Surface AES Sample Rate"));
+    QCOMPARE(int(head.mSourceParam), 0x1000);
+    QCOMPARE(QString(head.mDestinationPath), QString("Surface SRC Bypass"));
     QCOMPARE(int(head.mDestParam), 0x1000);
-    QVERIFY(!head.mSync);
+    QVERIFY(head.mSync);
     QVERIFY(!head.mBidirect);
     QVERIFY(!head.mRemove);
     // Both ends exist, so the links never hold up the ones queued after them.
     for (const char* name : {"Control Surface Processing TFT Rotary", "Control Surface Processing TFT LED",
-                             "Control Surface Settings TFT Rotary", "Control Surface Settings TFT LED"})
+                             "Control Surface Settings TFT Rotary", "Control Surface Settings TFT LED",
+                             "Surface AES Sample Rate", "Surface SRC Bypass"})
     {
         QVERIFY2(Find(name), name);
     }

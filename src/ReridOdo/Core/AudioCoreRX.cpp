@@ -10,6 +10,7 @@
 #include "QZTCommon/QSnakeDriver.h"
 #include "ReridOdo/Core/AutoMicMixer.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
+#include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/ChannelMapperUSBDriver.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/CompressorIntermediate.h"
@@ -52,6 +53,7 @@
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/MonitorMixerDriver.h"
+#include "ReridOdo/Core/OutputPolarity.h"
 #include "ReridOdo/Core/PEQAttributesNetObject.h"
 #include "ReridOdo/Core/ParametricEQIntermediate.h"
 #include "ReridOdo/Core/PreampModelIntermediate.h"
@@ -214,10 +216,11 @@ template <typename T> void DeleteAndClear(T*& object)
 cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/, cNonVolatileStorageManager& storage,
                            const cReridOdoSceneSafesOrRecallFilter& updateFilter,
                            cReridOdoMacAddressManager* macAddressManager,
-                           cQSnakeStatusManager* /*rackLinkStatusManager*/,
-                           cQSnakeStatusManager** /*slotLinkStatusManagers*/, bool hardwareType17,
+                           cQSnakeStatusManager* rackLinkStatusManager,
+                           cQSnakeStatusManager** slotLinkStatusManagers, bool hardwareType17,
                            cEthernetSwitchSetup* ethernetSwitchSetup)
-    : mStorage(storage), mUpdateFilter(updateFilter), mMacAddressManager(macAddressManager)
+    : mStorage(storage), mUpdateFilter(updateFilter), mMacAddressManager(macAddressManager),
+      mRackLinkStatusManager(rackLinkStatusManager), mSlotLinkStatusManagers(slotLinkStatusManagers)
 {
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
@@ -342,20 +345,23 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, bool hardware
     CreateNameColourManagers();
     mIOCustomNameManager = new cReridOdoIOCustomNameManager("ReridOdo IO Custom Name Manager");
     mFDSPDriver = new cUSBDriverFDSP(usbManager);
-    mFPGAMixer = new cFPGAMixer();
+    mFPGAMixer = new cFPGAMixer(mFDSPDriver);
     CreateMixingObjects();
     CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
-    mSignalGenerator = new cSignalGeneratorDriver(mStorage);
+    mSignalGenerator = new cSignalGeneratorDriver(mFPGAMonitorProc, mStorage);
     mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
+    cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc);
     CreateTalkbackHPF();
     CreateMonitorObjects();
-    mChannelMapper = new cChannelMapperUSBDriver();
-    mRTAControl = new cRTAControlDriver("RTA Control Manager", mStorage);
+    mChannelMapper = new cChannelMapperUSBDriver(usbManager, mStorage, this, mRackLinkStatusManager,
+                                                 mSlotLinkStatusManagers, mUpdateFilter);
+    mRTAControl = new cRTAControlDriver("RTA Control Manager", mChannelMapper->GetChannelMapper(), mStorage);
     mDynamicsManager = new cDynamicsManager();
-    mMicPreDriver = new cReridOdoMicPreDriver(usbManager, mStorage);
+    mMicPreDriver = new cReridOdoMicPreDriver(usbManager, mStorage, mChannelMapper->GetChannelMapper());
     CreateExpanderLinks(usbManager, hardwareType17);
     mMeteringDriver = new cMeteringDriver("Metering Sources", usbManager);
+    mMeteringDriver->SetRTAMeterDataProcessor(mRTAControl->GetRTAMeterDataProcessor());
     mDelaySettings = new cDelaySettings();
     for (int i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
     {
@@ -382,21 +388,30 @@ void cAudioCoreRX::CreateMixingObjects()
     mInputMixer = new cInputMixerDriver();
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
-    mFPGAMixProc = new cFPGAMixProc();
+    mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver();
+    AttachFXPAFLChannels();
+}
+
+void cAudioCoreRX::AttachFXPAFLChannels()
+{
+    for (UBYTE n = 0; n < cFPGAMixer::NUMBER_OF_PAFL_OUTPUTS; ++n)
+    {
+        mFPGAMixer->AttachFXPAFLChannel(n);
+    }
 }
 
 void cAudioCoreRX::CreateFPGAProcessors()
 {
-    mFPGAInputProc = new cFPGAInputProc();
-    mFPGADynProc = new cFPGADynProc();
-    mFPGAMonitorProc = new cFPGAMonitorProc();
+    mFPGAInputProc = new cFPGAInputProc(mFDSPDriver);
+    mFPGADynProc = new cFPGADynProc(mFDSPDriver);
+    mFPGAMonitorProc = new cFPGAMonitorProc(mFDSPDriver);
     mMonitorMixer = new cMonitorMixerDriver();
 }
 
 void cAudioCoreRX::CreateMonitorObjects()
 {
-    mFPGADelayUnit = new cFPGADelayUnit();
+    mFPGADelayUnit = new cFPGADelayUnit(mFDSPDriver);
     mMonitorManager = new cMonitorManagerDriver();
     // Without the FX DSPs there is nothing to set up on them yet.
     for (cFXManagerDriver*& manager : mFXManagers)
@@ -445,6 +460,7 @@ void cAudioCoreRX::CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchS
     {
         TRACE_NOTIFICATION("I/O Port H/W failed = %d", mPortBPlusManager->GetHardwareFailure());
     }
+    mHSLinkStatusDriver->SetMaskByte(mPortBPlusManager->GetLinkMaskByte());
 }
 
 void cAudioCoreRX::CreateExternalTalkAttenuators()
@@ -467,14 +483,15 @@ void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareTyp
     const unsigned long long macAddress = mMacAddressManager ? mMacAddressManager->GetQSnakeMacAddress() : 0;
     mQSnakeDriver = new cQSnakeDriver(usbManager, "Reridodo QSnake NetObject", mStorage, macAddress,
                                       QSNAKE_USB_DRIVER_NUMBER, false, hardwareType17);
-    mQSnakeDeviceManager = new cReridOdoQSnakeDeviceManager(mQSnakeDriver);
+    mQSnakeDeviceManager = new cReridOdoQSnakeDeviceManager(mQSnakeDriver, this, CurrentMixerConfiguration());
     mQSnakeDriver->SetQSnakeDeviceManager(mQSnakeDeviceManager);
-    mQSnakeAnalogueInputs = new cReridOdoQSnakeAnalogueInputDriver(
-        mStorage, "ReridOdo QSnake Analogue Input, Number %02d", QSNAKE_CHANNELS);
-    mQSnakeDigitalInputs =
-        new cReridOdoQSnakeDigitalInputDriver(mStorage, "ReridOdo QSnake Digital Input, Number %02d", QSNAKE_CHANNELS);
+    mQSnakeAnalogueInputs = new cReridOdoQSnakeAnalogueInputDriver(mQSnakeDriver, mStorage, GetChannelMapper(),
+                                                                   "ReridOdo QSnake Analogue Input, Number %02d",
+                                                                   QSNAKE_CHANNELS, false, 0);
+    mQSnakeDigitalInputs = new cReridOdoQSnakeDigitalInputDriver(
+        mQSnakeDriver, mStorage, "ReridOdo QSnake Digital Input, Number %02d", QSNAKE_CHANNELS, false);
     mQSnakeDigitalOutputs = new cReridOdoQSnakeDigitalOutputDriver(
-        mStorage, "ReridOdo QSnake Digital Output, Number %02d", QSNAKE_CHANNELS);
+        mQSnakeDriver, mStorage, "ReridOdo QSnake Digital Output, Number %02d", QSNAKE_CHANNELS, false);
     mQSnakeDriver->Initialised();
 
     sSlotLinkValues values;
@@ -494,12 +511,13 @@ void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareTyp
     for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
     {
         const sExpanderLinkNames& names = PORT_B_NAMES[slot];
-        mPortBAnalogueInputs[slot] =
-            new cReridOdoQSnakeAnalogueInputDriver(mStorage, names.mAnalogueInput, PORT_B_QSNAKE_CHANNELS);
+        cQSnakeDriverBase* link = mPortBQSnakeDrivers[slot];
+        mPortBAnalogueInputs[slot] = new cReridOdoQSnakeAnalogueInputDriver(
+            link, mStorage, GetChannelMapper(), names.mAnalogueInput, PORT_B_QSNAKE_CHANNELS, true, UBYTE(slot));
         mPortBDigitalInputs[slot] =
-            new cReridOdoQSnakeDigitalInputDriver(mStorage, names.mDigitalInput, PORT_B_QSNAKE_CHANNELS);
+            new cReridOdoQSnakeDigitalInputDriver(link, mStorage, names.mDigitalInput, PORT_B_QSNAKE_CHANNELS, true);
         mPortBDigitalOutputs[slot] =
-            new cReridOdoQSnakeDigitalOutputDriver(mStorage, names.mDigitalOutput, PORT_B_QSNAKE_CHANNELS);
+            new cReridOdoQSnakeDigitalOutputDriver(link, mStorage, names.mDigitalOutput, PORT_B_QSNAKE_CHANNELS, true);
     }
     for (cPortBPlusQSnakeDriver* driver : mPortBQSnakeDrivers)
     {
@@ -1018,6 +1036,9 @@ void cAudioCoreRX::DestroyTalkbackHPF()
 
 void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSettings)
 {
+    // The rebuild clears every coefficient of the matrix.
+    mFPGAMixer->BuildFPGAMixConfig();
+    AttachFXPAFLChannels();
     DestroyMixIntermediates();
     DestroyMixChannels();
     // Rebuilt on the blocks they had at start-up; every later object's blocks stay.
@@ -1026,6 +1047,12 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     CreateAndResetMixChannels(oldSettings);
     mStorage.SetAllocationPosition(position);
     CreateMixIntermediates();
+    mChannelMapper->NewMixerConfiguration();
+    mRTAControl->NewMixerConfiguration();
+    for (cSourceSelectorController* controller : mSourceSelectControllers)
+    {
+        controller->NewMixerConfiguration();
+    }
 }
 
 void cAudioCoreRX::CreateAndResetMixChannels(sMixerConfigurationSettings* oldSettings)
@@ -1054,6 +1081,8 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
     }
     SetInputStereoPairings(true);
     CreateInputIntermediates();
+    mChannelMapper->NewInputStereoConfiguration();
+    mRTAControl->NewInputStereoConfiguration();
     const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
     for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
     {
@@ -1067,6 +1096,10 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
             mInputChannels[2 * p]->Reset();
             mInputChannels[2 * p + 1]->Reset();
         }
+    }
+    for (cSourceSelectorController* controller : mSourceSelectControllers)
+    {
+        controller->NewInputStereoConfiguration();
     }
 }
 
@@ -1121,6 +1154,22 @@ void cAudioCoreRX::SetChannelColour(eChannelStripType type, UBYTE number, UBYTE 
 void cAudioCoreRX::SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE /*roleID*/)
 {
     mEffectiveRecallFilter = recallFilter;
+    // Controller k (from 1) follows byte 27 + k of the other filter.
+    for (int i = 0; i < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++i)
+    {
+        mSourceSelectControllers[i]->SetRecallSafe(recallFilter.mOther.mFlags[28 + i] != 0);
+    }
+    mRTAControl->SetRecallFilter(recallFilter.mOther.mFlags[48] != 0);
+    // One filter for all of the rack link's digital output pairs.
+    for (int pair = 0; mQSnakeDigitalOutputs && pair < mQSnakeDigitalOutputs->GetNumberOfObjects(); ++pair)
+    {
+        mQSnakeDigitalOutputs->SetRecallFilter(UWORD(pair), recallFilter.mOther.mFlags[26] != 0);
+    }
+    GetChannelMapper()->GetOutputPolarity()->SetRecallFilter(recallFilter.mOther.mFlags[20] != 0);
+    for (int n = 0; n < cReridOdoMicPreDriver::NUMBER_OF_INPUTS; ++n)
+    {
+        mMicPreDriver->SetRecallFilter(UWORD(n), recallFilter.mLocalIO[n].mSettings != 0);
+    }
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     cNameColourManager* inputs = mNameColourManagers[0];
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
@@ -1276,7 +1325,28 @@ void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocati
     if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
     {
         TRACE_ERROR("Unhandled Q-Snake Status Changed %d", int(location));
+        return;
     }
+    // The trims follow the preamps the changed device now presents.
+    const int slot = int(location) - cQSnakeStatusManager::MIXRACK_PORTB_1;
+    cReridOdoQSnakeAnalogueInputDriver* inputs = nullptr;
+    if (location == cQSnakeStatusManager::MIXRACK_QSNAKE)
+    {
+        inputs = mQSnakeAnalogueInputs;
+    }
+    else if (slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS)
+    {
+        inputs = mPortBAnalogueInputs[slot];
+    }
+    if (inputs)
+    {
+        inputs->QSnakeDeviceStatusChanged();
+    }
+}
+
+cChannelMapper* cAudioCoreRX::GetChannelMapper() const
+{
+    return mChannelMapper ? mChannelMapper->GetChannelMapper() : nullptr;
 }
 
 cNameColourManager* cAudioCoreRX::GetNameColourManager(int index) const

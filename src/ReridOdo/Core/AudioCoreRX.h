@@ -49,6 +49,7 @@ class cFPGADelayUnit;
 class cMonitorManagerDriver;
 class cFXManagerDriver;
 class cChannelMapperUSBDriver;
+class cChannelMapper;
 class cRTAControlDriver;
 class cDynamicsManager;
 class cReridOdoMicPreDriver;
@@ -205,6 +206,9 @@ public:
 
     const cReridOdoSceneSafesOrRecallFilter& GetEffectiveRecallFilter() const { return mEffectiveRecallFilter; }
     cNameColourManager* GetNameColourManager(int index) const;
+    cChannelMapper* GetChannelMapper() const;
+    cFPGAMixer* GetFPGAMixer() const { return mFPGAMixer; }
+    cUSBDriverFDSP* GetFDSPDriver() const { return mFDSPDriver; }
     cPortBPlusManager* GetPortBPlusManager() const { return mPortBPlusManager; }
     cQSnakeDriver* GetQSnakeDriver() const { return mQSnakeDriver; }
     cPortBPlusQSnakeDriver* GetPortBPlusQSnakeDriver(int slot) const;
@@ -283,6 +287,8 @@ private:
     void DestroyTalkbackHPF();
 
     void SetInputStereoPairings(bool flag);
+    // FX PAFL n always feeds PAFL output n; a mixer rebuild clears it.
+    void AttachFXPAFLChannels();
     // The manager of a strip type and whether the number lies within it.
     cNameColourManager* FindNameColourManager(eChannelStripType type, UBYTE number) const;
 
@@ -290,6 +296,8 @@ private:
     const cReridOdoSceneSafesOrRecallFilter& mUpdateFilter;
     cReridOdoSceneSafesOrRecallFilter mEffectiveRecallFilter;
     cReridOdoMacAddressManager* mMacAddressManager;
+    cQSnakeStatusManager* mRackLinkStatusManager;
+    cQSnakeStatusManager** mSlotLinkStatusManagers;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
     CustomController::cConfigManagerQZT* mCustomControllerConfigManager = nullptr;
     void* mStorageMark = nullptr;

@@ -10,8 +10,17 @@ public:
 
     cMeterLevelTodBConvertLookup();
 
+    static constexpr ULONG LEVEL_METER_MAXIMUM = 0x1FFFFF;
+    static constexpr ULONG GAIN_REDUCTION_METER_MAXIMUM = 0x7FFFFF;
+
     // level is a 15-bit reading; its low bit is dropped.
     SWORD GetdBFromMeter(UWORD level) const;
+    // Raw readings above their range show full scale, not the floor.
+    SWORD GetLevelMeterdB(ULONG raw) const { return raw > LEVEL_METER_MAXIMUM ? SWORD(0) : mTable[raw >> 7]; }
+    SWORD GetGainReductionMeterdB(ULONG raw) const
+    {
+        return raw > GAIN_REDUCTION_METER_MAXIMUM ? SWORD(0) : mTable[raw >> 9];
+    }
     SWORD GetEntry(int index) const;
 
 private:

@@ -5,10 +5,7 @@
 class cNonVolatileStorageManager;
 
 // The rack-wide meter tap points of the inputs, the mixes and the automatic
-// mic mixer, kept in storage.
-//
-// Not finished: the points are stored with their defaults; their messages and
-// status come with the meter acquisition.
+// mic mixer, kept in storage and offered to the views.
 class cMeteringSourcesGlobal : public cNetObject
 {
 public:
@@ -17,13 +14,27 @@ public:
     static constexpr ULONG DEFAULT_MIX_METER_POINT = 15;
     static constexpr ULONG DEFAULT_AUTO_MIC_MIXER_METER_POINT = 2;
 
+    static constexpr UBYTE METERING_SOURCES_GLOBAL_VERSION1 = 1;
+    static constexpr UBYTE METERING_SOURCES_GLOBAL_VERSION2 = 2;
+    static constexpr UBYTE METERING_SOURCES_GLOBAL_VERSION3 = 3;
+    static constexpr UBYTE METERING_SOURCES_GLOBAL_CURRENT_VERSION = METERING_SOURCES_GLOBAL_VERSION3;
+
     explicit cMeteringSourcesGlobal(cNonVolatileStorageManager& storage);
     ~cMeteringSourcesGlobal() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+
+    void GetStatus(const cTVNetMessage& message);
+    void SetStatus(const cTVNetMessage& message);
 
     // index 0 input, 1 mix, 2 automatic mic mixer; others give 0.
     ULONG GetMeterPoint(int index) const;
 
 private:
+    // Stores the point and tells the parameter's subscribers when it changed.
+    void UpdateMeterPoint(int index, ULONG point);
+
     UWORD* mFirstSentinel;
     ULONG* mMeterPoints[NUMBER_OF_PARAMETERS];
     UWORD* mSecondSentinel;

@@ -1,24 +1,29 @@
 #pragma once
 
-class cEX32DigitalOutput;
-class cNonVolatileStorageManager;
+#include "ReridOdo/Core/DigitalOutputDriverBase.h"
 
-// Presents the digital outputs on an expander link, one object per channel pair.
-//
-// Not finished: creates its objects under their names; the link, the channel
-// mapper trims and the device status come with the expander links.
-class cReridOdoQSnakeDigitalOutputDriver
+class cNonVolatileStorageManager;
+class cQSnakeDriverBase;
+
+// Presents the digital outputs of one expander link port, one object per
+// channel pair, and passes their sample rate to the link.
+class cReridOdoQSnakeDigitalOutputDriver : public cDigitalOutputDriverBase
 {
 public:
-    cReridOdoQSnakeDigitalOutputDriver(cNonVolatileStorageManager& storage, const char* nameFormat, int channels);
-    ~cReridOdoQSnakeDigitalOutputDriver();
+    cReridOdoQSnakeDigitalOutputDriver(cQSnakeDriverBase* link, cNonVolatileStorageManager& storage,
+                                       const char* nameFormat, UWORD channels, bool portB);
+    ~cReridOdoQSnakeDigitalOutputDriver() override;
 
     cReridOdoQSnakeDigitalOutputDriver(const cReridOdoQSnakeDigitalOutputDriver&) = delete;
     cReridOdoQSnakeDigitalOutputDriver& operator=(const cReridOdoQSnakeDigitalOutputDriver&) = delete;
 
     int GetNumberOfObjects() const { return mNumberOfObjects; }
+    void SetSampleRate(UWORD pair, eDigitalOutputSampleRate rate) override;
+    cEX32DigitalOutput* GetEX32DigitalOutput(UWORD pair) const override;
 
 private:
+    cQSnakeDriverBase* mLink;
+    bool mPortB;
     int mNumberOfObjects;
     cEX32DigitalOutput** mObjects;
 };

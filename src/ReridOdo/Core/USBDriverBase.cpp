@@ -1,6 +1,9 @@
 #include "ReridOdo/Core/USBDriverBase.h"
 
 #include "ReridOdo/Core/USBManager.h"
+#include "TVNet/Core/Trace.h"
+
+#include <QIODevice>
 
 cUSBDriverBase::cUSBDriverBase(cUSBManager* manager) : mUSBManager(manager) {}
 
@@ -37,4 +40,26 @@ void cUSBDriverBase::USBStart()
     {
         mUSBManager->USBStart();
     }
+}
+
+bool cUSBDriverBase::WriteFrame(const char* frame, int length, bool withErrorText) const
+{
+    QIODevice* device = mUSBManager ? mUSBManager->GetDevice() : nullptr;
+    if (!device)
+    {
+        return false;
+    }
+    if (device->write(frame, length) != length)
+    {
+        if (withErrorText)
+        {
+            TRACE_ERROR("Error Tx File - %s", qPrintable(device->errorString()));
+        }
+        else
+        {
+            TRACE_ERROR("Error Tx File");
+        }
+        return false;
+    }
+    return true;
 }

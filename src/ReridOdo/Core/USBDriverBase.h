@@ -36,6 +36,10 @@ public:
     cUSBManager* GetUSBManager() const { return mUSBManager; }
 
 protected:
+    // Writes one frame to the manager's device; false without a device or on a
+    // short write, which logs "Error Tx File" (with the device's error text when asked).
+    bool WriteFrame(const char* frame, int length, bool withErrorText = false) const;
+
     cUSBManager* mUSBManager;
 
 private:

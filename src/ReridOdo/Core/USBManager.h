@@ -61,6 +61,10 @@ public:
     // board; nothing in the program does, so no manager it builds ever counts
     // as having one. The device is not owned.
     void SetDevice(QIODevice* device) { mDevice = device; }
+    // Drivers write their frames to it and read the answers; null without a device.
+    QIODevice* GetDevice() const { return mDevice; }
+    // Held by a driver whose work must not interleave with a transfer cycle.
+    QRecursiveMutex& GetLock() { return mLock; }
 
     // A manager built on a device named here reports a hardware failure, as a
     // board that does not start would; lets the start-up be run against one.

@@ -62,5 +62,10 @@ void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, con
     command.mDestParam = destinationMethod;
     command.mSync = true;
     command.mRemove = remove;
+    // Both ends exist now, so a later miss means one was deleted (a proxy
+    // rebuilt by a configuration change): give the link up rather than let
+    // its retries hold every later link.
+    command.mCallBackFunction = [](sParameterLinkingCommand* given)
+    { TRACE_NOTIFICATION("Link from \"%s\" to \"%s\" given up", given->mSourcePath, given->mDestinationPath); };
     gSystemBuilder->AddLinkCommandToList(command, twoWay);
 }

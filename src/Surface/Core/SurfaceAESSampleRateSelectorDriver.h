@@ -1,28 +1,33 @@
 #pragma once
 
 #include "ReridOdo/Core/USBDriverBase.h"
-
-#include <memory>
+#include "Surface/Core/SurfaceAESSampleRateSelector.h"
 
 class cNonVolatileStorageManager;
-class cSurfaceAESSampleRateSelector;
 
-// USB-level driver of the surface's AES sample rate, with its network object.
-//
-// Not finished: it registers with the board and makes its object; the rate
-// itself comes with the hardware I/O.
+// Keeps the select byte of the surface's AES output rate. No board command
+// carries it, so a change is taken by the next transfer with nothing written.
 class cSurfaceAESSampleRateSelectorDriver : public cUSBDriverBase
 {
 public:
-    static constexpr UBYTE DRIVER_ID = 21;
-    static constexpr UBYTE DRIVER_SUB_ID = 0;
+    static constexpr UBYTE PRIORITY = 21;
+    // Never kicked: only a rate change asks for a transfer.
+    static constexpr UBYTE KICK_PERIOD = 0;
 
     cSurfaceAESSampleRateSelectorDriver(cUSBManager* usbManager, cNonVolatileStorageManager& storage);
     ~cSurfaceAESSampleRateSelectorDriver() override;
 
-    UBYTE GetValue() const { return mValue; }
+    void SetAESSampleRateConfigByte(eAESSampleRate rate);
+    void SetAESSampleRateSelection() {}
+
+    bool USBSetup() override;
+
+    UBYTE GetSelect() const { return mSelect; }
+    bool IsChanged() const { return mChanged != 0; }
+    cSurfaceAESSampleRateSelector* GetSelector() const { return mSelector; }
 
 private:
-    UBYTE mValue = 0;
-    std::unique_ptr<cSurfaceAESSampleRateSelector> mSelector;
+    UBYTE mChanged = 0;
+    UBYTE mSelect = 0;
+    cSurfaceAESSampleRateSelector* mSelector = nullptr;
 };

@@ -1,7 +1,8 @@
 #include "Surface/Core/SurfaceChannelMapperUSBDriver.h"
 
-cSurfaceChannelMapperUSBDriver::cSurfaceChannelMapperUSBDriver(cUSBManager* usbManager, cNonVolatileStorageManager&,
+cSurfaceChannelMapperUSBDriver::cSurfaceChannelMapperUSBDriver(cUSBManager* usbManager,
+                                                               cNonVolatileStorageManager& storage,
                                                                cQSnakeStatusManager*, cQSnakeStatusManager**)
-    : cUSBDriverBase(usbManager)
+    : cUSBDriverBase(usbManager), mChannelMapper(storage)
 {
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "ReridOdo/Core/USBDriverBase.h"
+#include "ReridOdo/Core/MixFPGAHSLinkStatusDriver.h"
 
-// USB-level driver of the surface's high-speed link status.
-//
-// Not finished: it keeps which links to report; the status comes with the
-// hardware I/O.
-class cSurfaceHSLinkStatusDriver : public cUSBDriverBase
+// The LEDs of the surface's high-speed audio links, kept like the rack's on
+// the surface's digital-audio board.
+class cSurfaceHSLinkStatusDriver : public cMixFPGAHSLinkStatusDriver
 {
 public:
+    static constexpr UBYTE INITIAL_MASK = 4;
+
     explicit cSurfaceHSLinkStatusDriver(cUSBManager* usbManager);
 
-    void SetMaskByte(UBYTE mask) { mMaskByte = mask; }
-    UBYTE GetMaskByte() const { return mMaskByte; }
-
-private:
-    UBYTE mMaskByte = 0;
+    void SetOffline(bool) override {}
+    void SetMaskByte(UBYTE maskByte) override;
+    bool SetLEDMask() override;
+    bool ReadStatus() override;
 };

@@ -1,29 +1,62 @@
 #pragma once
 
-#include "Surface/Core/NetObjectGroup.h"
+#include "ReridOdo/Core/AnalogueInputDriverBase.h"
 
 class cQSnakeDriverBase;
 class cNonVolatileStorageManager;
 class cSurfaceChannelMapper;
 
-// The analogue inputs of one of the surface's expander links, one named object each.
-//
-// Not finished: each analogue input is a bare named object; its parameters and
-// the link to the expander come with the hardware I/O.
-class cSurfaceQSnakeAnalogueInputDriver
+// Presents the preamps of one of the surface's expander link ports as
+// analogue inputs, one per channel: gain, pad and phantom power go to the link,
+// and the part of the gain the preamp cannot realise becomes a digital trim in
+// the surface's channel mapper. Channel n is link port n.
+class cSurfaceQSnakeAnalogueInputDriver : public cAnalogueInputDriverBase
 {
 public:
+    // The trim of the 0 dB row of the preamp gain table.
+    static constexpr GAIN INITIAL_TRIM = -256;
+    static constexpr GAIN TRIM_OFF = GAIN(-32767);
+    static constexpr int CHANNELS_PER_SLOT = 128;
+
     cSurfaceQSnakeAnalogueInputDriver(cQSnakeDriverBase* linkDriver, cNonVolatileStorageManager& storage,
                                       cSurfaceChannelMapper* channelMapper, const char* nameFormat, UWORD count,
                                       bool ioPort, UBYTE slot);
+    ~cSurfaceQSnakeAnalogueInputDriver() override;
 
-    int GetCount() const { return mObjects.GetCount(); }
-    void QSnakeDeviceStatusChanged() {}
-    void SetRecallFilter(UWORD, bool) {}
-    void SetHardwareOffline(bool offline) { mHardwareOffline = offline; }
-    bool GetHardwareOffline() const { return mHardwareOffline; }
+    cSurfaceQSnakeAnalogueInputDriver(const cSurfaceQSnakeAnalogueInputDriver&) = delete;
+    cSurfaceQSnakeAnalogueInputDriver& operator=(const cSurfaceQSnakeAnalogueInputDriver&) = delete;
+
+    int GetCount() const { return mChannels; }
+
+    void SetGain(UWORD input, GAIN gain) override;
+    void SetPad(UWORD input, bool pad) override;
+    void SetPhPwr(UWORD input, bool phantomPower) override;
+    void MuteInput(UWORD input) override;
+    void UnMuteInput(UWORD input) override;
+    // Preview values still reach the link: this driver has no offline flag.
+    void SetHardwareOffline(bool offline) override;
+    cAnalogueInput* GetAnalogueInput(UWORD input) const override;
+
+    // After a device on this port's link changed: the trims follow the preamps
+    // now present; gain, pad and phantom power are not sent again.
+    void QSnakeDeviceStatusChanged();
+
+    // The trim last computed; off for a channel out of range.
+    GAIN GetTrim(UWORD input) const;
 
 private:
-    cNetObjectGroup mObjects;
-    bool mHardwareOffline = false;
+    bool PortHasDigitalAssistance(UWORD input) const;
+    bool IsAnalogueInput(UWORD input) const;
+    GAIN TrimForGain(UWORD input, GAIN gain) const;
+    void WriteTrim(UWORD input, GAIN trim) const;
+
+    cQSnakeDriverBase* mLink;
+    cSurfaceChannelMapper* mChannelMapper;
+    UWORD mChannels;
+    bool mPortB;
+    UBYTE mSlot;
+    GAIN* mGains;
+    GAIN* mTrims;
+    bool* mDeluxeMixPres;
+    cAnalogueInput** mObjects;
 };

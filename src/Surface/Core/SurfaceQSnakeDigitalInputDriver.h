@@ -1,23 +1,28 @@
 #pragma once
 
-#include "Surface/Core/NetObjectGroup.h"
+#include "ReridOdo/Core/DigitalInputDriverBase.h"
 
 class cQSnakeDriverBase;
 class cNonVolatileStorageManager;
 
-// The digital inputs of one of the surface's expander links, one named object each.
-//
-// Not finished: each digital input is a bare named object; its parameters and
-// the link to the expander come with the hardware I/O.
-class cSurfaceQSnakeDigitalInputDriver
+// The digital inputs of one of the surface's expander link ports, one object
+// per channel pair; pair p is link pair p.
+class cSurfaceQSnakeDigitalInputDriver : public cDigitalInputDriverBase
 {
 public:
     cSurfaceQSnakeDigitalInputDriver(cQSnakeDriverBase* linkDriver, cNonVolatileStorageManager& storage,
                                      const char* nameFormat, UWORD count);
+    ~cSurfaceQSnakeDigitalInputDriver() override;
 
-    int GetCount() const { return mObjects.GetCount(); }
-    void SetRecallFilter(UWORD, bool) {}
+    cSurfaceQSnakeDigitalInputDriver(const cSurfaceQSnakeDigitalInputDriver&) = delete;
+    cSurfaceQSnakeDigitalInputDriver& operator=(const cSurfaceQSnakeDigitalInputDriver&) = delete;
+
+    int GetCount() const { return mNumberOfObjects; }
+    void SetSRCBypass(UWORD pair, bool bypass) override;
+    cEX32DigitalInput* GetEX32DigitalInput(UWORD pair) const override;
 
 private:
-    cNetObjectGroup mObjects;
+    cQSnakeDriverBase* mLink;
+    int mNumberOfObjects;
+    cEX32DigitalInput** mObjects;
 };

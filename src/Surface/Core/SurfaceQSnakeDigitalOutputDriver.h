@@ -1,23 +1,28 @@
 #pragma once
 
-#include "Surface/Core/NetObjectGroup.h"
+#include "ReridOdo/Core/DigitalOutputDriverBase.h"
 
 class cQSnakeDriverBase;
 class cNonVolatileStorageManager;
 
-// The digital outputs of one of the surface's expander links, one named object each.
-//
-// Not finished: each digital output is a bare named object; its parameters and
-// the link to the expander come with the hardware I/O.
-class cSurfaceQSnakeDigitalOutputDriver
+// The digital outputs of one of the surface's expander link ports, one object
+// per channel pair; pair p is link pair p.
+class cSurfaceQSnakeDigitalOutputDriver : public cDigitalOutputDriverBase
 {
 public:
     cSurfaceQSnakeDigitalOutputDriver(cQSnakeDriverBase* linkDriver, cNonVolatileStorageManager& storage,
                                       const char* nameFormat, UWORD count);
+    ~cSurfaceQSnakeDigitalOutputDriver() override;
 
-    int GetCount() const { return mObjects.GetCount(); }
-    void SetRecallFilter(UWORD, bool) {}
+    cSurfaceQSnakeDigitalOutputDriver(const cSurfaceQSnakeDigitalOutputDriver&) = delete;
+    cSurfaceQSnakeDigitalOutputDriver& operator=(const cSurfaceQSnakeDigitalOutputDriver&) = delete;
+
+    int GetCount() const { return mNumberOfObjects; }
+    void SetSampleRate(UWORD pair, eDigitalOutputSampleRate rate) override;
+    cEX32DigitalOutput* GetEX32DigitalOutput(UWORD pair) const override;
 
 private:
-    cNetObjectGroup mObjects;
+    cQSnakeDriverBase* mLink;
+    int mNumberOfObjects;
+    cEX32DigitalOutput** mObjects;
 };

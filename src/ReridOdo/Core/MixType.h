@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TVNet/Core/TVNetTypes.h"
+
+// The kind of a mix bus, as the FPGA mixer lays it into a frame slot and the
+// mixers keep it per bus.
+enum eMixType : ULONG
+{
+    MIX_TYPE_MONO_GROUP = 0,
+    MIX_TYPE_STEREO_GROUP_LEFT = 1,
+    MIX_TYPE_STEREO_GROUP_RIGHT = 2,
+    MIX_TYPE_MONO_AUX = 3,
+    MIX_TYPE_STEREO_AUX_LEFT = 4,
+    MIX_TYPE_STEREO_AUX_RIGHT = 5,
+    MIX_TYPE_MONO_FX_SEND = 6,
+    MIX_TYPE_STEREO_FX_SEND_LEFT = 7,
+    MIX_TYPE_STEREO_FX_SEND_RIGHT = 8,
+    MIX_TYPE_MONO_MATRIX = 9,
+    MIX_TYPE_STEREO_MATRIX_LEFT = 10,
+    MIX_TYPE_STEREO_MATRIX_RIGHT = 11,
+    MIX_TYPE_MAIN_LEFT = 12,
+    MIX_TYPE_MAIN_RIGHT = 13,
+    MIX_TYPE_MAIN_CENTRE = 14,
+    MIX_TYPE_MAIN_MONO = 15,
+    MIX_TYPE_MAIN_MONO_SUM = 16,
+    MIX_TYPE_MAIN_LFE = 17,
+    MIX_TYPE_MAIN_SURROUND_LEFT = 18,
+    MIX_TYPE_MAIN_SURROUND_RIGHT = 19,
+    MIX_TYPE_PAFL_LEFT = 20,
+    MIX_TYPE_PAFL_RIGHT = 21,
+    MIX_TYPE_UNUSED = 22,
+};

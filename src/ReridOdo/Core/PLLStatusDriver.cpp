@@ -1,0 +1,6 @@
+#include "ReridOdo/Core/PLLStatusDriver.h"
+
+cPLLStatusDriver::cPLLStatusDriver(cClockSourceSelectorDriver* clockDriver)
+    : cSwitchBaseDriver(OBJECT_NAME, true), mClockDriver(clockDriver)
+{
+}

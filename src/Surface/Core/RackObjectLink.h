@@ -1,0 +1,8 @@
+#pragma once
+
+#include "TVNet/Core/TVNetTypes.h"
+
+// Queues a synchronised link that makes a surface object follow a parameter
+// of an object on the rack, named with the current rack's prefix.
+void QueueSyncLinkFromRack(const char* rackObjectName, UWORD sourceParameter, const char* destination,
+                           UWORD destinationParameter);

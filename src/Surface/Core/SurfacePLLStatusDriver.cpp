@@ -1,0 +1,6 @@
+#include "Surface/Core/SurfacePLLStatusDriver.h"
+
+cSurfacePLLStatusDriver::cSurfacePLLStatusDriver(cSurfaceClockSourceSelectorDriver* clockDriver)
+    : cSwitchBaseDriver(OBJECT_NAME, true), mClockDriver(clockDriver)
+{
+}
