@@ -16,7 +16,10 @@ public:
                   unsigned long long macAddress, UBYTE value, bool flag1, bool flag2);
 
     unsigned long long GetMacAddress() const { return mMacAddress; }
+    void SetRecallFilter(bool filter) { mRecallFilter = filter; }
+    bool GetRecallFilter() const { return mRecallFilter; }
 
 private:
     unsigned long long mMacAddress;
+    bool mRecallFilter = false;
 };

@@ -1,6 +1,7 @@
 #include "QZTCommon/QSnakeStatusManager.h"
 
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/Trace.h"
 
 eGigaVNXConnection cQSnakeStatusManager::GigaVNXConnection = GIGAVNX_NOT_CONNECTED;
 
@@ -8,6 +9,65 @@ cQSnakeStatusManager::cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, e
                                            const char* name, UWORD devices)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mParent(parent), mLocation(location), mNumberOfDevices(devices)
 {
+}
+
+namespace
+{
+struct sProductCards
+{
+    UBYTE mCards;
+    UBYTE mInputs;
+};
+
+// Cards and inputs of the device-table row each product type uses.
+constexpr sProductCards PRODUCT_CARDS[cQSnakeStatusManager::NO_AUDIO_RACK] = {
+    {4, 32}, {2, 16}, {2, 16}, {0, 128}, {4, 48}, {1, 0}, {2, 16}, {2, 16}, {0, 128},
+};
+
+bool IsKnownProductType(cQSnakeStatusManager::eAudioRackProductType type)
+{
+    if (type == cQSnakeStatusManager::NO_AUDIO_RACK)
+    {
+        return false;
+    }
+    if (type > cQSnakeStatusManager::NO_AUDIO_RACK)
+    {
+        TRACE_ERROR("Unhandled eAudioRackProductType %d", type);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+UBYTE cQSnakeStatusManager::GetNumberOfCards(eAudioRackProductType type)
+{
+    return IsKnownProductType(type) ? PRODUCT_CARDS[type].mCards : 0;
+}
+
+UBYTE cQSnakeStatusManager::GetNumberOfInputsPerCard(eAudioRackProductType type)
+{
+    // A hub passes its inputs through without cards of its own.
+    if (!IsKnownProductType(type) || type == EX_HUB || type == YSTAR)
+    {
+        return 0;
+    }
+    const sProductCards& row = PRODUCT_CARDS[type];
+    return row.mCards == 0 ? 0 : UBYTE(row.mInputs / row.mCards);
+}
+
+bool cQSnakeStatusManager::CardHasDigitalAssistance(UBYTE cardID)
+{
+    switch (cardID)
+    {
+    case 1:
+    case 9:
+    case 11:
+    case 13:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
 }
 
 cQSnakeStatusManager::~cQSnakeStatusManager()

@@ -36,6 +36,26 @@ public:
         return location >= SURFACE_QSNAKE && location <= SURFACE_PORTB_2;
     }
 
+    // The kind of expander unit; NO_AUDIO_RACK for an empty position.
+    enum eAudioRackProductType
+    {
+        EX32 = 0,
+        EX168 = 1,
+        EX164 = 2,
+        EX_HUB = 3,
+        HX4816 = 4,
+        EX012 = 5,
+        Y1608 = 6,
+        Y1604 = 7,
+        YSTAR = 8,
+        NO_AUDIO_RACK = 9,
+    };
+
+    // Device-table queries; 0 for an empty position or an unknown type.
+    static UBYTE GetNumberOfCards(eAudioRackProductType type);
+    static UBYTE GetNumberOfInputsPerCard(eAudioRackProductType type);
+    static bool CardHasDigitalAssistance(UBYTE cardID);
+
     cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, eQSnakeLocation location, const char* name, UWORD devices);
     ~cQSnakeStatusManager() override;
 

@@ -1,4 +1,3 @@
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/FPGAMixer.h"
@@ -6,6 +5,7 @@
 #include "ReridOdo/Core/USBDriverFDSP.h"
 
 #include "../RouterFixture.h"
+#include "AudioCoreFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 
 // Whether the FX PAFL listen word of output n is among the mixer's commands
 // from index first on.
@@ -45,47 +44,38 @@ private slots:
         mDir = std::make_unique<QTemporaryDir>();
         QVERIFY(mDir->isValid());
         mRouter = std::make_unique<cRouterFixture>(true);
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
-        mIdentification = std::make_unique<cKRIdentification>(nullptr, *mStorage);
-        gKRIdentification = mIdentification.get();
-        cQSnakeStatusManager* slotManagers[3] = {};
-        mCore = std::make_unique<cAudioCoreRX>(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr,
-                                               slotManagers, false, nullptr);
-        mIdentification->SetACDM(mCore.get());
+        mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"));
     }
     void cleanup()
     {
-        mIdentification->SetACDM(nullptr);
-        mCore.reset();
-        gKRIdentification = nullptr;
-        mIdentification.reset();
-        mStorage.reset();
+        mRack.reset();
         mRouter.reset();
         mDir.reset();
     }
 
     void mixerStartsWithTheFXPAFLAttached()
     {
-        const cFPGAMixer& mixer = *mCore->GetFPGAMixer();
+        const cFPGAMixer& mixer = *mRack->mCore->GetFPGAMixer();
         QCOMPARE(mixer.GetNumberOfMixes(), int(cKRIdentification::DefaultMixerConfiguration().GetNumberOfMixes()));
         for (int n = 0; n < cFPGAMixer::NUMBER_OF_PAFL_OUTPUTS; ++n)
         {
-            QVERIFY(FXPAFLAttached(mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIXER), 0, mixer, n));
+            QVERIFY(FXPAFLAttached(mRack->mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIXER), 0, mixer, n));
         }
-        QCOMPARE(mCore->GetChannelMapper()->GetMixerConfiguration(), cKRIdentification::DefaultMixerConfiguration());
+        QCOMPARE(mRack->mCore->GetChannelMapper()->GetMixerConfiguration(),
+                 cKRIdentification::DefaultMixerConfiguration());
     }
 
     void newConfigurationRebuildsTheMixerAndTellsTheMapper()
     {
-        const cUSBDriverFDSP::cFDSPCommandBuffer& buffer = mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIXER);
+        const cUSBDriverFDSP::cFDSPCommandBuffer& buffer = mRack->mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIXER);
         const UWORD before = buffer.GetWriteIndex();
-        sMixerConfigurationSettings old = mIdentification->GetMixerConfiguration();
+        sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
         sMixerConfigurationSettings changed = old;
         changed.mNumberOfMonoMatrices = 2;
-        QVERIFY(mIdentification->SetMixerConfiguration(changed));
-        mCore->NewMixerConfiguration(&old);
+        QVERIFY(mRack->mIdentification->SetMixerConfiguration(changed));
+        mRack->mCore->NewMixerConfiguration(&old);
 
-        const cFPGAMixer& mixer = *mCore->GetFPGAMixer();
+        const cFPGAMixer& mixer = *mRack->mCore->GetFPGAMixer();
         QCOMPARE(mixer.GetNumberOfMixes(), int(changed.GetNumberOfMixes()));
         QCOMPARE(int(mixer.GetFrameSlot(mixer.GetNumberOfFrames() - 1, 0)), int(MIX_TYPE_MONO_MATRIX));
         // The rebuild cleared the listen rows, so the FX PAFL must be attached again.
@@ -93,29 +83,26 @@ private slots:
         {
             QVERIFY(FXPAFLAttached(buffer, before, mixer, n));
         }
-        QCOMPARE(mCore->GetChannelMapper()->GetMixerConfiguration(), changed);
+        QCOMPARE(mRack->mCore->GetChannelMapper()->GetMixerConfiguration(), changed);
     }
 
     void newInputStereoConfigurationReachesTheMapper()
     {
-        sIPStereoConfigurationData old = mIdentification->GetInputConfiguration().mIPStereoConfigurationData;
+        sIPStereoConfigurationData old = mRack->mIdentification->GetInputConfiguration().mIPStereoConfigurationData;
         cTVNetMessage message(sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS);
         for (UWORD p = 0; p < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS; ++p)
         {
             message.SetDataBufferUBYTE(p == 5 ? 1 : 0, p);
         }
-        mIdentification->SetInputStereoConfiguration(message, false);
-        QVERIFY(mCore->GetChannelMapper()->GetInputStereoConfiguration().IsStereo(5));
+        mRack->mIdentification->SetInputStereoConfiguration(message, false);
+        QVERIFY(mRack->mCore->GetChannelMapper()->GetInputStereoConfiguration().IsStereo(5));
         QVERIFY(!old.IsStereo(5));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKRIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreRX> mCore;
-    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
 QTEST_GUILESS_MAIN(tst_AudioCoreMixerRebuild)

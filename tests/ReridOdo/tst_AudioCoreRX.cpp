@@ -19,6 +19,7 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
 
+#include "AudioCoreFixture.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 
 sMixerConfigurationSettings DefaultConfiguration()
 {
@@ -78,16 +78,11 @@ private slots:
 private:
     void CreateCore();
     void DestroyCore();
-    void SendMixerConfiguration(const sMixerConfigurationSettings& settings);
-    void SendInputStereoConfiguration(const sIPStereoConfigurationData& data);
     static cNetObject* Find(const char* name) { return gRegistryRouter->FindLocalObject(name); }
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKRIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreRX> mCore;
-    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
 void tst_AudioCoreRX::init()
@@ -105,46 +100,14 @@ void tst_AudioCoreRX::cleanup()
     mDir.reset();
 }
 
-// The rack's order: the identification's blocks first, then the audio core's.
 void tst_AudioCoreRX::CreateCore()
 {
-    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true));
-    mIdentification.reset(new cKRIdentification(nullptr, *mStorage));
-    gKRIdentification = mIdentification.get();
-    cQSnakeStatusManager* slotManagers[3] = {};
-    mCore.reset(
-        new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
-    mIdentification->SetACDM(mCore.get());
+    mRack.reset(new cAudioCoreFixture(mDir->filePath("sram.bin")));
 }
 
 void tst_AudioCoreRX::DestroyCore()
 {
-    if (mIdentification)
-    {
-        mIdentification->SetACDM(nullptr);
-    }
-    mCore.reset();
-    gKRIdentification = nullptr;
-    mIdentification.reset();
-    mStorage.reset();
-}
-
-void tst_AudioCoreRX::SendMixerConfiguration(const sMixerConfigurationSettings& settings)
-{
-    cTVNetMessage message;
-    message.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
-    settings.PackTVNetMessage(message, 0);
-    mIdentification->SetMixerConfiguration(message, true);
-}
-
-void tst_AudioCoreRX::SendInputStereoConfiguration(const sIPStereoConfigurationData& data)
-{
-    sInputConfigurationSettings settings;
-    settings.mIPStereoConfigurationData = data;
-    cTVNetMessage message;
-    message.SetLength(settings.GetTVNetMessageLength() + 1);
-    settings.PackTVNetMessage(message, 0);
-    mIdentification->SetInputStereoConfiguration(message, true);
+    mRack.reset();
 }
 
 void tst_AudioCoreRX::namedObjectsResolve_data()
@@ -214,11 +177,11 @@ void tst_AudioCoreRX::namedObjectsResolve()
 
 void tst_AudioCoreRX::defaultConfigurationFillsUnusedBuses()
 {
-    QCOMPARE(mIdentification->GetMixerConfiguration(), DefaultConfiguration());
+    QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), DefaultConfiguration());
     for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
     {
-        const cMixChannel* mix = mCore->GetMixChannel(bus);
-        const cSendSourceSelectDriver* select = mCore->GetSendSourceSelectDriver(bus);
+        const cMixChannel* mix = mRack->mCore->GetMixChannel(bus);
+        const cSendSourceSelectDriver* select = mRack->mCore->GetSendSourceSelectDriver(bus);
         QVERIFY(mix && select);
         QCOMPARE(select->GetMixNumber(), UBYTE(bus));
         QCOMPARE(mix->GetTypeName() == "Unused", bus >= 24);
@@ -229,45 +192,45 @@ void tst_AudioCoreRX::defaultConfigurationFillsUnusedBuses()
                      QByteArray("Send Source Select, Unused ") + QByteArray::number(bus + 1) + ' ');
         }
     }
-    QCOMPARE(QByteArray(mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Main"));
-    QCOMPARE(QByteArray(mCore->GetMixChannel(21)->GetSide()), QByteArray("Right"));
+    QCOMPARE(QByteArray(mRack->mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Main"));
+    QCOMPARE(QByteArray(mRack->mCore->GetMixChannel(21)->GetSide()), QByteArray("Right"));
     // Only the left half of a stereo bus carries the names.
-    QVERIFY(mCore->GetMixChannel(20)->GetNameColourManager());
-    QVERIFY(!mCore->GetMixChannel(21)->GetNameColourManager());
+    QVERIFY(mRack->mCore->GetMixChannel(20)->GetNameColourManager());
+    QVERIFY(!mRack->mCore->GetMixChannel(21)->GetNameColourManager());
 }
 
 void tst_AudioCoreRX::freshImageNamesTheMonitorChannels()
 {
-    const cNameColourManager* monitors = mCore->GetNameColourManager(12);
+    const cNameColourManager* monitors = mRack->mCore->GetNameColourManager(12);
     QCOMPARE(QByteArray(monitors->GetChannelName(0)), QByteArray("Wedge"));
     QCOMPARE(QByteArray(monitors->GetChannelName(1)), QByteArray("IEM"));
-    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_GREEN));
-    QCOMPARE(mCore->GetChannelColour(DCA_CHANNEL, 23), UBYTE(LCD_BACKLIGHT_RED));
+    QCOMPARE(mRack->mCore->GetChannelColour(INPUT_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_GREEN));
+    QCOMPARE(mRack->mCore->GetChannelColour(DCA_CHANNEL, 23), UBYTE(LCD_BACKLIGHT_RED));
 }
 
 void tst_AudioCoreRX::channelNameSurvivesRestart()
 {
-    mCore->SetChannelName(INPUT_CHANNEL, 5, "Kick");
-    mCore->SetChannelColour(MONO_AUX_CHANNEL, 3, LCD_BACKLIGHT_WHITE);
-    mCore->GetMixChannel(7)->GetDigitalAttenuator()->SetGain(-1200);
+    mRack->mCore->SetChannelName(INPUT_CHANNEL, 5, "Kick");
+    mRack->mCore->SetChannelColour(MONO_AUX_CHANNEL, 3, LCD_BACKLIGHT_WHITE);
+    mRack->mCore->GetMixChannel(7)->GetDigitalAttenuator()->SetGain(-1200);
     DestroyCore();
     CreateCore();
-    QCOMPARE(QByteArray(mCore->GetChannelName(INPUT_CHANNEL, 5)), QByteArray("Kick"));
-    QCOMPARE(mCore->GetChannelColour(MONO_AUX_CHANNEL, 3), UBYTE(LCD_BACKLIGHT_WHITE));
-    QCOMPARE(mCore->GetMixChannel(7)->GetDigitalAttenuator()->GetGain(), SWORD(-1200));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(INPUT_CHANNEL, 5)), QByteArray("Kick"));
+    QCOMPARE(mRack->mCore->GetChannelColour(MONO_AUX_CHANNEL, 3), UBYTE(LCD_BACKLIGHT_WHITE));
+    QCOMPARE(mRack->mCore->GetMixChannel(7)->GetDigitalAttenuator()->GetGain(), SWORD(-1200));
 }
 
 void tst_AudioCoreRX::wrongSentinelLoadsDefaults()
 {
-    mCore->SetChannelName(INPUT_CHANNEL, 0, "Vox");
-    mCore->SetChannelName(MONO_GROUP_CHANNEL, 0, "Drums");
+    mRack->mCore->SetChannelName(INPUT_CHANNEL, 0, "Vox");
+    mRack->mCore->SetChannelName(MONO_GROUP_CHANNEL, 0, "Drums");
     DestroyCore();
     {
         // Break every sentinel the image holds; objects must fall back to defaults.
         QFile file(mDir->filePath("sram.bin"));
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray image = file.readAll();
-        QCOMPARE(image.size(), int(IMAGE_SIZE));
+        QCOMPARE(image.size(), int(cAudioCoreFixture::IMAGE_SIZE));
         const QByteArray name("Drums");
         const int at = image.indexOf(name);
         QVERIFY(at > 0);
@@ -277,28 +240,28 @@ void tst_AudioCoreRX::wrongSentinelLoadsDefaults()
         QCOMPARE(file.write(image), qint64(image.size()));
     }
     CreateCore();
-    QCOMPARE(QByteArray(mCore->GetChannelName(INPUT_CHANNEL, 0)), QByteArray("Vox"));
-    QCOMPARE(QByteArray(mCore->GetChannelName(MONO_GROUP_CHANNEL, 0)), QByteArray(""));
-    QCOMPARE(mCore->GetChannelColour(MONO_GROUP_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_BLUE));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(INPUT_CHANNEL, 0)), QByteArray("Vox"));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MONO_GROUP_CHANNEL, 0)), QByteArray(""));
+    QCOMPARE(mRack->mCore->GetChannelColour(MONO_GROUP_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_BLUE));
 }
 
 void tst_AudioCoreRX::channelNamesAndColoursByStripType()
 {
-    mCore->SetChannelColour(INPUT_CHANNEL, 2, 8);
-    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_GREEN));
-    mCore->SetChannelColour(INPUT_CHANNEL, 2, 7);
-    QCOMPARE(mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_WHITE));
+    mRack->mCore->SetChannelColour(INPUT_CHANNEL, 2, 8);
+    QCOMPARE(mRack->mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_GREEN));
+    mRack->mCore->SetChannelColour(INPUT_CHANNEL, 2, 7);
+    QCOMPARE(mRack->mCore->GetChannelColour(INPUT_CHANNEL, 2), UBYTE(LCD_BACKLIGHT_WHITE));
 
-    QVERIFY(!mCore->GetChannelName(DCA_CHANNEL, 24));
-    mCore->SetChannelName(DCA_CHANNEL, 24, "Nope");
-    QCOMPARE(mCore->GetChannelColour(DCA_CHANNEL, 24), UBYTE(0));
-    QVERIFY(!mCore->GetChannelName(MONO_WEDGE_CHANNEL, 0));
+    QVERIFY(!mRack->mCore->GetChannelName(DCA_CHANNEL, 24));
+    mRack->mCore->SetChannelName(DCA_CHANNEL, 24, "Nope");
+    QCOMPARE(mRack->mCore->GetChannelColour(DCA_CHANNEL, 24), UBYTE(0));
+    QVERIFY(!mRack->mCore->GetChannelName(MONO_WEDGE_CHANNEL, 0));
 
-    mCore->SetChannelName(MAIN_CHANNEL, 0, "PA");
-    mCore->SetChannelName(MAIN_CHANNEL, 1, "Right");
+    mRack->mCore->SetChannelName(MAIN_CHANNEL, 0, "PA");
+    mRack->mCore->SetChannelName(MAIN_CHANNEL, 1, "Right");
     // The default mains are one stereo pair: its right half shows the left name.
-    QCOMPARE(QByteArray(mCore->GetChannelName(MAIN_CHANNEL, 1)), QByteArray("PA"));
-    QCOMPARE(QByteArray(mCore->GetNameColourManager(7)->GetChannelName(1)), QByteArray("Right"));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MAIN_CHANNEL, 1)), QByteArray("PA"));
+    QCOMPARE(QByteArray(mRack->mCore->GetNameColourManager(7)->GetChannelName(1)), QByteArray("Right"));
 }
 
 void tst_AudioCoreRX::resetFromBusIsFirstChangedBus_data()
@@ -359,37 +322,38 @@ void tst_AudioCoreRX::mixerChangeKeepsMixesBeforeFirstChange()
 {
     for (int bus : {5, 15, 20, 30})
     {
-        mCore->GetMixChannel(bus)->GetDigitalAttenuator()->SetGain(SWORD(-100 * bus));
-        mCore->GetSendSourceSelectDriver(bus)->SetTapPoint(3);
+        mRack->mCore->GetMixChannel(bus)->GetDigitalAttenuator()->SetGain(SWORD(-100 * bus));
+        mRack->mCore->GetSendSourceSelectDriver(bus)->SetTapPoint(3);
     }
-    mCore->SetChannelName(MONO_MATRIX_CHANNEL, 0, "Later");
-    void* position = mStorage->GetAllocationPosition();
+    mRack->mCore->SetChannelName(MONO_MATRIX_CHANNEL, 0, "Later");
+    void* position = mRack->mStorage->GetAllocationPosition();
 
     sMixerConfigurationSettings settings = DefaultConfiguration();
     settings.mNumberOfMonoAuxes = 12;
-    SendMixerConfiguration(settings);
+    mRack->SendMixerConfiguration(settings);
 
-    QCOMPARE(mIdentification->GetMixerConfiguration(), settings);
-    QCOMPARE(mStorage->GetAllocationPosition(), position);
+    QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), settings);
+    QCOMPARE(mRack->mStorage->GetAllocationPosition(), position);
     for (int bus : {5, 15})
     {
-        QCOMPARE(mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), SWORD(-100 * bus));
-        QCOMPARE(mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(), UBYTE(3));
+        QCOMPARE(mRack->mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), SWORD(-100 * bus));
+        QCOMPARE(mRack->mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(), UBYTE(3));
     }
     for (int bus : {20, 30})
     {
-        QCOMPARE(mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
-        QCOMPARE(mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(), cSendSourceSelectDriver::DEFAULT_TAP_POINT);
+        QCOMPARE(mRack->mCore->GetMixChannel(bus)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+        QCOMPARE(mRack->mCore->GetSendSourceSelectDriver(bus)->GetTapPoint(),
+                 cSendSourceSelectDriver::DEFAULT_TAP_POINT);
     }
-    QCOMPARE(QByteArray(mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Mono Aux"));
-    QCOMPARE(QByteArray(mCore->GetMixChannel(22)->GetTypeName()), QByteArray("Main"));
+    QCOMPARE(QByteArray(mRack->mCore->GetMixChannel(20)->GetTypeName()), QByteArray("Mono Aux"));
+    QCOMPARE(QByteArray(mRack->mCore->GetMixChannel(22)->GetTypeName()), QByteArray("Main"));
     QVERIFY(Find("Send Source Select, Mono Aux 12 "));
     QVERIFY(Find("Parametric EQ, Mix Channel 23 - Intermediate"));
     QVERIFY(!Find("Parametric EQ, Mix Channel 24 - Intermediate"));
     QVERIFY(Find("Send Source Select, Unused 27 "));
     QVERIFY(!Find("Send Source Select, Unused 25 "));
     // Objects created after the mix channels keep their blocks.
-    QCOMPARE(QByteArray(mCore->GetChannelName(MONO_MATRIX_CHANNEL, 0)), QByteArray("Later"));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MONO_MATRIX_CHANNEL, 0)), QByteArray("Later"));
 }
 
 void tst_AudioCoreRX::slotLinkValuesFollowTheCards_data()
@@ -426,51 +390,51 @@ void tst_AudioCoreRX::slotLinkValuesFollowTheCards()
 void tst_AudioCoreRX::stereoPairRelinksIntermediatesAndBack()
 {
     using eKind = cAudioCoreRX::eInputIntermediate;
-    mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-600);
-    mCore->GetInputChannel(1)->GetDigitalAttenuator()->SetGain(-700);
+    mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-600);
+    mRack->mCore->GetInputChannel(1)->GetDigitalAttenuator()->SetGain(-700);
     const UWORD queuedBefore = gSystemBuilder->GetQueued();
 
     sIPStereoConfigurationData stereo;
     stereo.mStereo[0] = 1;
-    SendInputStereoConfiguration(stereo);
+    mRack->SendInputStereoConfiguration(stereo);
 
     for (int kind = 0; kind < cAudioCoreRX::NUMBER_OF_INPUT_INTERMEDIATES; ++kind)
     {
-        QVERIFY(mCore->GetInputIntermediate(eKind(kind), 0));
-        QVERIFY(!mCore->GetInputIntermediate(eKind(kind), 1));
+        QVERIFY(mRack->mCore->GetInputIntermediate(eKind(kind), 0));
+        QVERIFY(!mRack->mCore->GetInputIntermediate(eKind(kind), 1));
     }
-    const cUnitIntermediate* peq = mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, 0);
+    const cUnitIntermediate* peq = mRack->mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, 0);
     QCOMPARE(peq->GetLeftUnitName(), QByteArray("Parametric EQ, Input Channel 01"));
     QCOMPARE(peq->GetRightUnitName(), QByteArray("Parametric EQ, Input Channel 02"));
     QCOMPARE(QByteArray(peq->GetName()), QByteArray("Parametric EQ, Input Channel 01 - Intermediate"));
-    QVERIFY(mCore->GetInputIntermediate(cAudioCoreRX::INPUT_GATE, 0)->GetRightUnitName().isEmpty());
+    QVERIFY(mRack->mCore->GetInputIntermediate(cAudioCoreRX::INPUT_GATE, 0)->GetRightUnitName().isEmpty());
     QVERIFY(Find("Stereo Image Input Channel 01 - Intermediate"));
     QVERIFY(!Find("Parametric EQ, Input Channel 02 - Intermediate"));
-    QVERIFY(!mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
-    QVERIFY(mCore->GetInputChannel(0)->IsStereo());
+    QVERIFY(!mRack->mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
+    QVERIFY(mRack->mCore->GetInputChannel(0)->IsStereo());
     // Mono to stereo starts the pair afresh.
-    QCOMPARE(mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
-    QCOMPARE(mCore->GetInputChannel(1)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+    QCOMPARE(mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
+    QCOMPARE(mRack->mCore->GetInputChannel(1)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
     const UWORD queuedStereo = gSystemBuilder->GetQueued();
     QVERIFY(queuedStereo > queuedBefore);
 
-    mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-300);
-    SendInputStereoConfiguration(sIPStereoConfigurationData());
+    mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-300);
+    mRack->SendInputStereoConfiguration(sIPStereoConfigurationData());
 
     for (int input : {0, 1})
     {
-        const cUnitIntermediate* mono = mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, input);
+        const cUnitIntermediate* mono = mRack->mCore->GetInputIntermediate(cAudioCoreRX::INPUT_PARAMETRIC_EQ, input);
         QVERIFY(mono);
         QCOMPARE(mono->GetLeftUnitName(), QByteArray("Parametric EQ, Input Channel 0") + QByteArray::number(input + 1));
         QVERIFY(mono->GetRightUnitName().isEmpty());
-        QVERIFY(!mCore->GetInputIntermediate(cAudioCoreRX::INPUT_STEREO_IMAGE, input));
+        QVERIFY(!mRack->mCore->GetInputIntermediate(cAudioCoreRX::INPUT_STEREO_IMAGE, input));
     }
     QVERIFY(!Find("Stereo Image Input Channel 01 - Intermediate"));
     QVERIFY(Find("Delay, Input Channel 02 - Intermediate"));
-    QVERIFY(mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
-    QVERIFY(!mCore->GetInputChannel(0)->IsStereo());
+    QVERIFY(mRack->mCore->GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects());
+    QVERIFY(!mRack->mCore->GetInputChannel(0)->IsStereo());
     // Back to mono keeps what the channels hold.
-    QCOMPARE(mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), SWORD(-300));
+    QCOMPARE(mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), SWORD(-300));
     QVERIFY(gSystemBuilder->GetQueued() > queuedStereo);
 }
 
@@ -478,9 +442,9 @@ void tst_AudioCoreRX::surfaceLinkStatusIsTraced()
 {
     cTraceCapture traces;
     sQSnakeDeviceStatus status{};
-    mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_3, status);
+    mRack->mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_3, status);
     QCOMPARE(traces.CountErrors("Unhandled Q-Snake Status Changed"), 0);
-    mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_QSNAKE, status);
+    mRack->mCore->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_QSNAKE, status);
     QCOMPARE(traces.CountErrors("Unhandled Q-Snake Status Changed 4"), 1);
 }
 
@@ -492,16 +456,16 @@ void tst_AudioCoreRX::updateFiltersReachOnlyNamesAndColours()
     filter.mMix[21].mNameColour = 1;     // right half of the stereo main: not its own strip
     filter.mFXReturn[2].mNameColour = 1; // left side of FX return 2
     filter.mDCA[23].mNameColour = 1;
-    mCore->GetNameColourManager(0)->SetSceneUpdateFilter(7, true);
-    mCore->SetUpdateFilters(filter);
+    mRack->mCore->GetNameColourManager(0)->SetSceneUpdateFilter(7, true);
+    mRack->mCore->SetUpdateFilters(filter);
 
-    QVERIFY(mCore->GetNameColourManager(0)->GetSceneUpdateFilter(3));
-    QVERIFY(!mCore->GetNameColourManager(0)->GetSceneUpdateFilter(7));
-    QVERIFY(mCore->GetNameColourManager(3)->GetSceneUpdateFilter(0));
-    QVERIFY(!mCore->GetNameColourManager(7)->GetSceneUpdateFilter(0));
-    QVERIFY(!mCore->GetNameColourManager(7)->GetSceneUpdateFilter(1));
-    QVERIFY(mCore->GetNameColourManager(10)->GetSceneUpdateFilter(1));
-    QVERIFY(mCore->GetNameColourManager(11)->GetSceneUpdateFilter(23));
+    QVERIFY(mRack->mCore->GetNameColourManager(0)->GetSceneUpdateFilter(3));
+    QVERIFY(!mRack->mCore->GetNameColourManager(0)->GetSceneUpdateFilter(7));
+    QVERIFY(mRack->mCore->GetNameColourManager(3)->GetSceneUpdateFilter(0));
+    QVERIFY(!mRack->mCore->GetNameColourManager(7)->GetSceneUpdateFilter(0));
+    QVERIFY(!mRack->mCore->GetNameColourManager(7)->GetSceneUpdateFilter(1));
+    QVERIFY(mRack->mCore->GetNameColourManager(10)->GetSceneUpdateFilter(1));
+    QVERIFY(mRack->mCore->GetNameColourManager(11)->GetSceneUpdateFilter(23));
 }
 
 // A link naming a unit that never appears would stall every later link.
@@ -509,10 +473,10 @@ void tst_AudioCoreRX::queuedLinksAllComplete()
 {
     sIPStereoConfigurationData stereo;
     stereo.mStereo[3] = 1;
-    SendInputStereoConfiguration(stereo);
+    mRack->SendInputStereoConfiguration(stereo);
     sMixerConfigurationSettings settings = DefaultConfiguration();
     settings.mNumberOfStereoGroups = 2;
-    SendMixerConfiguration(settings);
+    mRack->SendMixerConfiguration(settings);
     QVERIFY(gSystemBuilder->GetQueued() > 0);
     for (int tick = 0; tick < 100000 && gSystemBuilder->GetQueued() > 0; ++tick)
     {
@@ -533,15 +497,15 @@ void tst_AudioCoreRX::editorSuppressionReachesEveryLocalDependency()
 {
     QFETCH(bool, suppress);
     // Start from the opposite state so every flag has to move.
-    mCore->SetSuppressEditorLocalDependencies(!suppress, false);
-    mCore->SetSuppressEditorLocalDependencies(suppress, !suppress);
-    QCOMPARE(mCore->GetFollowPanSettings()->GetSuppressEditorLocalDependencies(), suppress);
-    QCOMPARE(mCore->GetChannelGangingMaster()->GetPreventGangLinking(), suppress);
-    QCOMPARE(mCore->GetIPCtlrManagerHolder()->GetLocalDeviceLinking(), !suppress);
-    QCOMPARE(mCore->GetDCALevelsAndMutes()->GetSuppressEditorLocalDependencies(), suppress);
-    QCOMPARE(mCore->GetFXSendMixer()->GetSuppressEditorLocalDependencies(), suppress);
-    QCOMPARE(mCore->GetRTAControl()->GetEditorSuppressionActive(), suppress);
-    QCOMPARE(mCore->GetWirelessManager()->GetSuppressSennheiserUpdates(), suppress);
+    mRack->mCore->SetSuppressEditorLocalDependencies(!suppress, false);
+    mRack->mCore->SetSuppressEditorLocalDependencies(suppress, !suppress);
+    QCOMPARE(mRack->mCore->GetFollowPanSettings()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mRack->mCore->GetChannelGangingMaster()->GetPreventGangLinking(), suppress);
+    QCOMPARE(mRack->mCore->GetIPCtlrManagerHolder()->GetLocalDeviceLinking(), !suppress);
+    QCOMPARE(mRack->mCore->GetDCALevelsAndMutes()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mRack->mCore->GetFXSendMixer()->GetSuppressEditorLocalDependencies(), suppress);
+    QCOMPARE(mRack->mCore->GetRTAControl()->GetEditorSuppressionActive(), suppress);
+    QCOMPARE(mRack->mCore->GetWirelessManager()->GetSuppressSennheiserUpdates(), suppress);
 }
 
 void tst_AudioCoreRX::meterLookupLivesWithTheCore()
@@ -558,7 +522,7 @@ void tst_AudioCoreRX::wholeEngineFitsTheImage()
     cTraceCapture traces;
     CreateCore();
     QCOMPARE(traces.CountErrors("Alloccation out of range"), 0);
-    QVERIFY(mCore->GetInputChannel(127));
+    QVERIFY(mRack->mCore->GetInputChannel(127));
     QVERIFY(Find("Source Select Controller 20"));
 }
 
@@ -569,7 +533,7 @@ void tst_AudioCoreRX::recallFiltersReachNamesAndSelects()
     sMixerConfigurationSettings settings = DefaultConfiguration();
     settings.mNumberOfMonoFXSends = 2;
     settings.mNumberOfStereoFXSends = 1;
-    SendMixerConfiguration(settings);
+    mRack->SendMixerConfiguration(settings);
 
     cReridOdoSceneSafesOrRecallFilter filter;
     filter.mFXSend[0].mSendSource = 1;
@@ -582,31 +546,32 @@ void tst_AudioCoreRX::recallFiltersReachNamesAndSelects()
     filter.mFXReturn[3].mNameColour = 1;
     filter.mFXReturn[4].mNameColour = 1;
     filter.mDCA[31].mNameColour = 1;
-    mCore->SetRecallFilters(filter, 0);
+    mRack->mCore->SetRecallFilters(filter, 0);
 
-    QVERIFY(mCore->GetSendSourceSelectDriver(10)->GetRecallFilter());
-    QVERIFY(!mCore->GetSendSourceSelectDriver(11)->GetRecallFilter());
-    QVERIFY(mCore->GetSendSourceSelectDriver(22)->GetRecallFilter());
-    QVERIFY(mCore->GetSendSourceSelectDriver(23)->GetRecallFilter());
-    QVERIFY(mCore->GetSendSourceSelectDriver(24)->GetRecallFilter());
-    QVERIFY(mCore->GetSendSourceSelectDriver(25)->GetRecallFilter());
-    QVERIFY(!mCore->GetSendSourceSelectDriver(26)->GetRecallFilter());
-    QVERIFY(mCore->GetNameColourManager(6)->GetChannelRecallFilter(0));
-    QVERIFY(!mCore->GetNameColourManager(5)->GetChannelRecallFilter(2));
-    QVERIFY(mCore->GetNameColourManager(5)->GetChannelRecallFilter(5));
-    QVERIFY(!mCore->GetNameColourManager(10)->GetChannelRecallFilter(1));
-    QVERIFY(mCore->GetNameColourManager(10)->GetChannelRecallFilter(2));
+    QVERIFY(mRack->mCore->GetSendSourceSelectDriver(10)->GetRecallFilter());
+    QVERIFY(!mRack->mCore->GetSendSourceSelectDriver(11)->GetRecallFilter());
+    QVERIFY(mRack->mCore->GetSendSourceSelectDriver(22)->GetRecallFilter());
+    QVERIFY(mRack->mCore->GetSendSourceSelectDriver(23)->GetRecallFilter());
+    QVERIFY(mRack->mCore->GetSendSourceSelectDriver(24)->GetRecallFilter());
+    QVERIFY(mRack->mCore->GetSendSourceSelectDriver(25)->GetRecallFilter());
+    QVERIFY(!mRack->mCore->GetSendSourceSelectDriver(26)->GetRecallFilter());
+    QVERIFY(mRack->mCore->GetNameColourManager(6)->GetChannelRecallFilter(0));
+    QVERIFY(!mRack->mCore->GetNameColourManager(5)->GetChannelRecallFilter(2));
+    QVERIFY(mRack->mCore->GetNameColourManager(5)->GetChannelRecallFilter(5));
+    QVERIFY(!mRack->mCore->GetNameColourManager(10)->GetChannelRecallFilter(1));
+    QVERIFY(mRack->mCore->GetNameColourManager(10)->GetChannelRecallFilter(2));
 }
 
 void tst_AudioCoreRX::midiManagerReachesEveryStripTypeButMonitors()
 {
-    cReridOdoMIDIManager midi("MIDI Manager", mCore.get(), *mStorage);
-    QCOMPARE(mCore->GetReridOdoMIDIManager(), &midi);
+    cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
+    QCOMPARE(mRack->mCore->GetReridOdoMIDIManager(), &midi);
     for (int i = 0; i < cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS - 1; ++i)
     {
-        QCOMPARE(mCore->GetNameColourManager(i)->GetReridOdoMIDIManager(), &midi);
+        QCOMPARE(mRack->mCore->GetNameColourManager(i)->GetReridOdoMIDIManager(), &midi);
     }
-    QVERIFY(!mCore->GetNameColourManager(cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS - 1)->GetReridOdoMIDIManager());
+    QVERIFY(!mRack->mCore->GetNameColourManager(cAudioCoreRX::NUMBER_OF_NAME_COLOUR_MANAGERS - 1)
+                 ->GetReridOdoMIDIManager());
 }
 
 QTEST_GUILESS_MAIN(tst_AudioCoreRX)

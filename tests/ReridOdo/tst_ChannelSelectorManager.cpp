@@ -15,7 +15,7 @@ private slots:
     void everySurfaceHearsThatNoSelectorIsFree()
     {
         cRouterFixture fixture;
-        cChannelSelectorManager manager;
+        cChannelSelectorManager manager(nullptr);
         QVERIFY(gRegistryRouter->FindLocalObject("Channel Selector Manager") == &manager);
         cMessageRecorder first("First Surface Discovery");
         cMessageRecorder second("Second Surface Discovery");

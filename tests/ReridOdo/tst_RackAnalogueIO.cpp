@@ -1,5 +1,4 @@
 #include "AES-Standards/Convert.h"
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AnalogueInput.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
@@ -7,6 +6,7 @@
 #include "ReridOdo/Core/OutputPolarity.h"
 #include "TVNet/Core/RegistryRouter.h"
 
+#include "AudioCoreFixture.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 
@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int POLARITY_RECALL_FILTER = 20;
 
 QByteArray Word(UWORD value)
@@ -48,10 +47,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKRIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreRX> mCore;
-    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
 void tst_RackAnalogueIO::init()
@@ -59,22 +55,12 @@ void tst_RackAnalogueIO::init()
     mDir.reset(new QTemporaryDir());
     QVERIFY(mDir->isValid());
     mRouter.reset(new cRouterFixture(true));
-    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true));
-    mIdentification.reset(new cKRIdentification(nullptr, *mStorage));
-    gKRIdentification = mIdentification.get();
-    cQSnakeStatusManager* slotManagers[3] = {};
-    mCore.reset(
-        new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
-    mIdentification->SetACDM(mCore.get());
+    mRack.reset(new cAudioCoreFixture(mDir->filePath("sram.bin")));
 }
 
 void tst_RackAnalogueIO::cleanup()
 {
-    mIdentification->SetACDM(nullptr);
-    mCore.reset();
-    gKRIdentification = nullptr;
-    mIdentification.reset();
-    mStorage.reset();
+    mRack.reset();
     mRouter.reset();
     mDir.reset();
 }
@@ -83,7 +69,7 @@ void tst_RackAnalogueIO::preampGainReachesTheChannelMappersTrim()
 {
     cAnalogueInput* input = Find<cAnalogueInput>("ReridOdo Analogue Input, Number 12");
     QVERIFY(input);
-    cChannelMapper* mapper = mCore->GetChannelMapper();
+    cChannelMapper* mapper = mRack->mCore->GetChannelMapper();
     const UWORD trimAddress = 2 + 2 * 11;
     const ULONG before = mapper->GetCoefficient(trimAddress);
     cMessageRecorder sender("Sender");
@@ -98,7 +84,7 @@ void tst_RackAnalogueIO::sceneSafesReachPreampsAndPolarity()
     cReridOdoSceneSafesOrRecallFilter filter;
     filter.mLocalIO[5].mSettings = 1;
     filter.mOther.mFlags[POLARITY_RECALL_FILTER] = 1;
-    mCore->SetRecallFilters(filter, 0);
+    mRack->mCore->SetRecallFilters(filter, 0);
     QVERIFY(Find<cAnalogueInput>("ReridOdo Analogue Input, Number 06")->GetRecallFilter());
     QVERIFY(!Find<cAnalogueInput>("ReridOdo Analogue Input, Number 05")->GetRecallFilter());
 

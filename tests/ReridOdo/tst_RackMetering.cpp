@@ -1,8 +1,8 @@
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "TVNet/Core/RegistryRouter.h"
 
+#include "AudioCoreFixture.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 
@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr UWORD RTA_METER_DATA = 0x1012;
 constexpr UWORD RTA_SONOGRAM_DATA = 0x1013;
 } // namespace
@@ -32,10 +31,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKRIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreRX> mCore;
-    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
 void tst_RackMetering::init()
@@ -43,23 +39,13 @@ void tst_RackMetering::init()
     mDir.reset(new QTemporaryDir());
     QVERIFY(mDir->isValid());
     mRouter.reset(new cRouterFixture(true));
-    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true));
-    mIdentification.reset(new cKRIdentification(nullptr, *mStorage));
-    gKRIdentification = mIdentification.get();
-    cQSnakeStatusManager* slotManagers[3] = {};
-    mCore.reset(
-        new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
-    mIdentification->SetACDM(mCore.get());
+    mRack.reset(new cAudioCoreFixture(mDir->filePath("sram.bin")));
     mRouter->DeliverPending();
 }
 
 void tst_RackMetering::cleanup()
 {
-    mIdentification->SetACDM(nullptr);
-    mCore.reset();
-    gKRIdentification = nullptr;
-    mIdentification.reset();
-    mStorage.reset();
+    mRack.reset();
     mRouter.reset();
     mDir.reset();
 }

@@ -1,4 +1,3 @@
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/EX32DigitalOutput.h"
@@ -7,6 +6,7 @@
 #include "ReridOdo/Core/RTAControlNetObject.h"
 #include "TVNet/Core/RegistryRouter.h"
 
+#include "AudioCoreFixture.h"
 #include "RouterFixture.h"
 
 #include <QTemporaryDir>
@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4 << 20;
 constexpr int RACK_LINK_DIGITAL_OUTPUT_PAIRS = 32;
 constexpr int RTA_FILTER_BYTE = 48;
 constexpr int RACK_LINK_DIGITAL_OUTPUTS_FILTER_BYTE = 26;
@@ -44,14 +43,11 @@ private slots:
     void configurationChangesForgetTheSelectedChannel();
 
 private:
-    cRTAControlNetObject* RTA() const { return mCore->GetRTAControl()->GetRTAControlNetObject(); }
+    cRTAControlNetObject* RTA() const { return mRack->mCore->GetRTAControl()->GetRTAControlNetObject(); }
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cKRIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreRX> mCore;
-    cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
 void tst_RackRTAAndDigitalIO::init()
@@ -59,22 +55,12 @@ void tst_RackRTAAndDigitalIO::init()
     mDir.reset(new QTemporaryDir());
     QVERIFY(mDir->isValid());
     mRouter.reset(new cRouterFixture(true));
-    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true));
-    mIdentification.reset(new cKRIdentification(nullptr, *mStorage));
-    gKRIdentification = mIdentification.get();
-    cQSnakeStatusManager* slotManagers[3] = {};
-    mCore.reset(
-        new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
-    mIdentification->SetACDM(mCore.get());
+    mRack.reset(new cAudioCoreFixture(mDir->filePath("sram.bin"), 4 << 20));
 }
 
 void tst_RackRTAAndDigitalIO::cleanup()
 {
-    mIdentification->SetACDM(nullptr);
-    mCore.reset();
-    gKRIdentification = nullptr;
-    mIdentification.reset();
-    mStorage.reset();
+    mRack.reset();
     mRouter.reset();
     mDir.reset();
 }
@@ -82,10 +68,10 @@ void tst_RackRTAAndDigitalIO::cleanup()
 void tst_RackRTAAndDigitalIO::rtaPatchesTheCoresChannelMapper()
 {
     QCOMPARE(gRegistryRouter->FindLocalObject("RTA Control Manager"), static_cast<cNetObject*>(RTA()));
-    QVERIFY(mCore->GetRTAControl()->GetRTAMeterDataProcessor());
+    QVERIFY(mRack->mCore->GetRTAControl()->GetRTAMeterDataProcessor());
     // A fresh image locks analyser 1 to the stereo main.
-    QCOMPARE(mCore->GetChannelMapper()->GetRTAInputSource(4), sAudioSource(SOURCE_MAIN_OUT, 0));
-    QCOMPARE(mCore->GetChannelMapper()->GetRTAInputSource(12), sAudioSource(SOURCE_MAIN_OUT, 1));
+    QCOMPARE(mRack->mCore->GetChannelMapper()->GetRTAInputSource(4), sAudioSource(SOURCE_MAIN_OUT, 0));
+    QCOMPARE(mRack->mCore->GetChannelMapper()->GetRTAInputSource(12), sAudioSource(SOURCE_MAIN_OUT, 1));
 }
 
 void tst_RackRTAAndDigitalIO::otherFilterReachesRTAAndRackLinkDigitalOutputs_data()
@@ -101,7 +87,7 @@ void tst_RackRTAAndDigitalIO::otherFilterReachesRTAAndRackLinkDigitalOutputs()
     cReridOdoSceneSafesOrRecallFilter filter;
     filter.mOther.mFlags[RTA_FILTER_BYTE] = safe ? 1 : 0;
     filter.mOther.mFlags[RACK_LINK_DIGITAL_OUTPUTS_FILTER_BYTE] = safe ? 1 : 0;
-    mCore->SetRecallFilters(filter, 0);
+    mRack->mCore->SetRecallFilters(filter, 0);
     QCOMPARE(RTA()->GetRecallFilter(), safe);
     for (int pair = 0; pair < RACK_LINK_DIGITAL_OUTPUT_PAIRS; ++pair)
     {
@@ -114,17 +100,17 @@ void tst_RackRTAAndDigitalIO::configurationChangesForgetTheSelectedChannel()
 {
     RTA()->SetLastSel(0, MONO_GROUP_CHANNEL, 3);
     QCOMPARE(RTA()->GetCurrentChannel(0), sChannelStripKey(MONO_GROUP_CHANNEL, 3));
-    sMixerConfigurationSettings old = mIdentification->GetMixerConfiguration();
+    sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
     sMixerConfigurationSettings settings = old;
     settings.mNumberOfMonoGroups = 2;
-    QVERIFY(mIdentification->SetMixerConfiguration(settings));
-    mCore->NewMixerConfiguration(&old);
+    QVERIFY(mRack->mIdentification->SetMixerConfiguration(settings));
+    mRack->mCore->NewMixerConfiguration(&old);
     QCOMPARE(RTA()->GetLastChannel(0), sChannelStripKey());
     QCOMPARE(RTA()->GetCurrentChannel(0), sChannelStripKey());
 
     RTA()->SetLastSel(0, INPUT_CHANNEL, 7);
     sIPStereoConfigurationData oldStereo;
-    mCore->NewInputStereoConfiguration(&oldStereo);
+    mRack->mCore->NewInputStereoConfiguration(&oldStereo);
     QCOMPARE(RTA()->GetCurrentChannel(0), sChannelStripKey());
 }
 

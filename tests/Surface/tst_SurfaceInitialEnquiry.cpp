@@ -368,13 +368,18 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     // the options is traced and dropped.
     cPreAmpOptionDiscovery* options = Find<cPreAmpOptionDiscovery>("PreAmp Option Discovery");
     QVERIFY(options);
-    QVERIFY(options->GetOption(5));
+    QVERIFY(options->GetInputPreAmpTrimOnSurface(5));
     cTVNetMessage withdrawn(1);
     withdrawn.mMethod = 0x1005;
     withdrawn.SetDataBufferUBYTE(0, 0);
     options->EntrypointMessage(withdrawn);
-    QVERIFY(!options->GetOption(5));
-    QVERIFY(options->GetOption(127));
+    QVERIFY(!options->GetInputPreAmpTrimOnSurface(5));
+    // The surface passes the change on to its channel selector.
+    const auto& requests = mSurface->GetChannelSelector()->GetPreAmpRequests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.last().mRequest, cChannelSelectorLite::NEW_INPUT_PREAMP_OPTION);
+    QCOMPARE(requests.last().mNumber, 5);
+    QVERIFY(options->GetInputPreAmpTrimOnSurface(127));
     cTVNetMessage outside(1);
     outside.mMethod = 0x1080;
     options->EntrypointMessage(outside);

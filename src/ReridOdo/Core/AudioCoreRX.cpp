@@ -14,6 +14,7 @@
 #include "ReridOdo/Core/ChannelMapperUSBDriver.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/CompressorIntermediate.h"
+#include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/DelayIntermediate.h"
 #include "ReridOdo/Core/DelaySettings.h"
@@ -56,6 +57,7 @@
 #include "ReridOdo/Core/OutputPolarity.h"
 #include "ReridOdo/Core/PEQAttributesNetObject.h"
 #include "ReridOdo/Core/ParametricEQIntermediate.h"
+#include "ReridOdo/Core/PreAmpOptionManager.h"
 #include "ReridOdo/Core/PreampModelIntermediate.h"
 #include "ReridOdo/Core/RTAControlDriver.h"
 #include "ReridOdo/Core/ReridOdoIOCustomNameManager.h"
@@ -68,6 +70,7 @@
 #include "ReridOdo/Core/RoleManager.h"
 #include "ReridOdo/Core/SceneSafeManager.h"
 #include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/SennheiserMediaControlDeviceController.h"
 #include "ReridOdo/Core/SennheiserMediaControlManager.h"
 #include "ReridOdo/Core/SideChainPEQIntermediate.h"
 #include "ReridOdo/Core/SideChainSelectIntermediate.h"
@@ -81,6 +84,7 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -88,9 +92,23 @@ namespace
 constexpr UBYTE USB_PORT_PIN_73 = 73;
 constexpr UBYTE REMOVE_LINKS = 255;
 constexpr int NAME_SIZE = 128;
+constexpr int INPUT_MANAGER = 0;
 constexpr int MONO_FX_SEND_MANAGER = 5;
 constexpr int STEREO_FX_SEND_MANAGER = 6;
+constexpr int FX_RETURN_MANAGER = 10;
+constexpr int DCA_MANAGER = 11;
 constexpr int MONITOR_MANAGER = 12;
+// Bytes of the other recall filter after the channel mapper's.
+constexpr int OTHER_IO_PORT_SLOT_0 = 17;
+constexpr int OTHER_OUTPUT_POLARITY = 20;
+constexpr int OTHER_CHANNEL_GANGING = 22;
+constexpr int OTHER_QSNAKE_DRIVER = 23;
+constexpr int OTHER_DIRECT_OUTPUT_GLOBAL = 24;
+constexpr int OTHER_FX_GLOBAL_TAP_TEMPO = 25;
+constexpr int OTHER_QSNAKE_DIGITAL_OUTPUTS = 26;
+constexpr int OTHER_AUTO_MIC_MIXER = 27;
+constexpr int OTHER_SOURCE_SELECT_CONTROLLER_0 = 28;
+constexpr int OTHER_RTA_CONTROL = 48;
 constexpr UBYTE QSNAKE_USB_DRIVER_NUMBER = 33;
 constexpr UWORD METERING_REPEATER_PARAMETERS = 3528;
 const char* const PEQ_ATTRIBUTES_NAMES[cAudioCoreRX::NUMBER_OF_PEQ_ATTRIBUTES] = {
@@ -215,8 +233,7 @@ template <typename T> void DeleteAndClear(T*& object)
 
 cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/, cNonVolatileStorageManager& storage,
                            const cReridOdoSceneSafesOrRecallFilter& updateFilter,
-                           cReridOdoMacAddressManager* macAddressManager,
-                           cQSnakeStatusManager* rackLinkStatusManager,
+                           cReridOdoMacAddressManager* macAddressManager, cQSnakeStatusManager* rackLinkStatusManager,
                            cQSnakeStatusManager** slotLinkStatusManagers, bool hardwareType17,
                            cEthernetSwitchSetup* ethernetSwitchSetup)
     : mStorage(storage), mUpdateFilter(updateFilter), mMacAddressManager(macAddressManager),
@@ -225,7 +242,7 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/,
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager();
+    mChannelSelectorManager = new cChannelSelectorManager(mPreAmpOptionManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -303,10 +320,12 @@ void cAudioCoreRX::DestroyControllersAndManagers()
     }
     DeleteAndClear(mExternalDeviceController);
     DeleteAndClear(mExternalDeviceManager);
+    DeleteAndClear(mWirelessController);
     DeleteAndClear(mWirelessManager);
     DeleteAndClear(mIPCtlrManagerHolder);
     DeleteAndClear(mMeteringRepeater);
     DeleteAndClear(mSceneSafeManager);
+    DeleteAndClear(mPreAmpOptionManager);
     DeleteAndClear(mGlobalGainTrackingManager);
     DeleteAndClear(mMeteringSourcesGlobal);
     DeleteAndClear(mDirectOutputGlobal);
@@ -424,6 +443,7 @@ void cAudioCoreRX::CreateGlobalSettings()
 {
     mDirectOutputGlobal = new cDirectOutputGlobal();
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mStorage);
+    mPreAmpOptionManager = new cPreAmpOptionManager(mStorage);
     mGlobalGainTrackingManager = new cGlobalGainTrackingManager();
     mSceneSafeManager = new cSceneSafeManager("Scene safe manager");
 }
@@ -443,6 +463,7 @@ void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)
     mExternalDeviceManager = new cExternalDeviceManager();
     mExternalDeviceController = new cExternalDeviceController();
     mWirelessManager = new cSennheiserMediaControlManager();
+    mWirelessController = new cSennheiserMediaControlDeviceController(mWirelessManager);
     mFDSPDiagnosticManager = new cFDSPDiagnosticManager(usbManager);
 }
 
@@ -1038,7 +1059,17 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
 {
     // The rebuild clears every coefficient of the matrix.
     mFPGAMixer->BuildFPGAMixConfig();
+    mInputMixer->NewMixerConfiguration();
+    mAutoMicMixer->NewInputStereoConfiguration();
+    mMixMixer->NewMixerConfiguration(oldSettings);
     AttachFXPAFLChannels();
+    mFXMixer->NewMixerConfiguration();
+    mFXSendMixer->NewMixerConfiguration();
+    for (int pafl = 0; pafl < CurrentMixerConfiguration().mNumberOfPAFL; ++pafl)
+    {
+        mDCALevelsAndMutes->UpdatePAFLActiveLED(UBYTE(pafl));
+    }
+    mMonitorManager->ClearAllMonitorSources();
     DestroyMixIntermediates();
     DestroyMixChannels();
     // Rebuilt on the blocks they had at start-up; every later object's blocks stay.
@@ -1047,11 +1078,35 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     CreateAndResetMixChannels(oldSettings);
     mStorage.SetAllocationPosition(position);
     CreateMixIntermediates();
+    for (cInputChannel* channel : mInputChannels)
+    {
+        channel->NewMixerConfiguration();
+    }
+    SetMixChannelsMIDIManager();
+    mSceneSafeManager->NewMixerConfiguration();
+    mRoleManager->NewMixerConfiguration();
+    if (mChannelSelectorManager)
+    {
+        mChannelSelectorManager->NewMixerConfigurationPart1();
+    }
+    mChannelGangingMaster->NewMixerConfiguration();
+    mFollowPanSettings->NewMixerConfiguration();
+    mAutoMicMixer->CreatePAFLAssignments();
     mChannelMapper->NewMixerConfiguration();
+    if (mChannelSelectorManager)
+    {
+        mChannelSelectorManager->NewMixerConfigurationPart2();
+    }
     mRTAControl->NewMixerConfiguration();
+    mDynamicsManager->NewMixerConfiguration();
+    mIPCtlrManagerHolder->MixerConfigurationChanging();
     for (cSourceSelectorController* controller : mSourceSelectControllers)
     {
         controller->NewMixerConfiguration();
+    }
+    if (mCustomControllerConfigManager)
+    {
+        mCustomControllerConfigManager->NewMixerConfiguration(oldSettings);
     }
 }
 
@@ -1079,27 +1134,59 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
             LinkProcessingOrderingSelects(UBYTE(2 * p), REMOVE_LINKS);
         }
     }
+    mChannelGangingMaster->NewInputStereoConfiguration();
     SetInputStereoPairings(true);
     CreateInputIntermediates();
+    mInputMixer->NewInputStereoConfiguration();
+    if (mChannelSelectorManager)
+    {
+        mChannelSelectorManager->NewInputStereoConfiguration();
+    }
     mChannelMapper->NewInputStereoConfiguration();
     mRTAControl->NewInputStereoConfiguration();
+    for (cInputChannel* channel : mInputChannels)
+    {
+        channel->NewInputStereoConfiguration();
+    }
+    mAutoMicMixer->NewInputStereoConfiguration();
+    for (cMixChannel* channel : mMixChannels)
+    {
+        if (channel)
+        {
+            channel->NewInputStereoConfiguration();
+        }
+    }
+    mMonitorManager->ClearAllMonitorSources();
     const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
     for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
     {
         const bool stereo = newStereo.IsStereo(p);
-        if (stereo != oldStereo.IsStereo(p))
+        const bool changed = stereo != oldStereo.IsStereo(p);
+        if (changed)
         {
             mInputChannels[2 * p + 1]->SetAudioObjectsAllowInformOtherObjects(!stereo);
         }
-        if (stereo && !oldStereo.IsStereo(p))
+        mInputChannels[2 * p]->UpdateSidecChainSources(changed);
+        mInputChannels[2 * p + 1]->UpdateSidecChainSources(changed);
+    }
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        if (newStereo.IsStereo(p) && !oldStereo.IsStereo(p))
         {
             mInputChannels[2 * p]->Reset();
             mInputChannels[2 * p + 1]->Reset();
+            mPreAmpOptionManager->ResetStereoPair(2 * p);
         }
     }
+    mDynamicsManager->NewInputStereoConfiguration();
+    mIPCtlrManagerHolder->InputConfigurationChanged();
     for (cSourceSelectorController* controller : mSourceSelectControllers)
     {
         controller->NewInputStereoConfiguration();
+    }
+    if (mCustomControllerConfigManager)
+    {
+        mCustomControllerConfigManager->NewInputStereoConfiguration(oldData);
     }
 }
 
@@ -1151,55 +1238,234 @@ void cAudioCoreRX::SetChannelColour(eChannelStripType type, UBYTE number, UBYTE 
     }
 }
 
-void cAudioCoreRX::SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE /*roleID*/)
+void cAudioCoreRX::SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE roleID)
 {
-    mEffectiveRecallFilter = recallFilter;
-    // Controller k (from 1) follows byte 27 + k of the other filter.
-    for (int i = 0; i < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++i)
+    // The mixers hold references to the member, so it is filled in place.
+    mEffectiveRecallFilter = mSceneSafeManager->GetSceneSafes();
+    mEffectiveRecallFilter.Or(recallFilter);
+    if (roleID != 0)
     {
-        mSourceSelectControllers[i]->SetRecallSafe(recallFilter.mOther.mFlags[28 + i] != 0);
+        if (const cReridOdoSceneSafesOrRecallFilter* profile = mRoleManager->GetRoleProfileRecallFilter(roleID))
+        {
+            mEffectiveRecallFilter.Or(*profile);
+        }
     }
-    mRTAControl->SetRecallFilter(recallFilter.mOther.mFlags[48] != 0);
-    // One filter for all of the rack link's digital output pairs.
-    for (int pair = 0; mQSnakeDigitalOutputs && pair < mQSnakeDigitalOutputs->GetNumberOfObjects(); ++pair)
-    {
-        mQSnakeDigitalOutputs->SetRecallFilter(UWORD(pair), recallFilter.mOther.mFlags[26] != 0);
-    }
-    GetChannelMapper()->GetOutputPolarity()->SetRecallFilter(recallFilter.mOther.mFlags[20] != 0);
-    for (int n = 0; n < cReridOdoMicPreDriver::NUMBER_OF_INPUTS; ++n)
-    {
-        mMicPreDriver->SetRecallFilter(UWORD(n), recallFilter.mLocalIO[n].mSettings != 0);
-    }
+    const cReridOdoSceneSafesOrRecallFilter& filter = mEffectiveRecallFilter;
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
-    cNameColourManager* inputs = mNameColourManagers[0];
-    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    for (int n = 0; n < NUMBER_OF_INPUTS; n += stereo.IsStereo(n / 2) ? 2 : 1)
     {
-        // The right half of a stereo pair follows the left half's filter.
-        const int source = stereo.IsStereo(n / 2) ? n & ~1 : n;
-        inputs->SetChannelRecallFilter(UBYTE(n), recallFilter.mInput[source].mNameColour != 0);
+        InputRecallFilterChanged(UBYTE(n), filter.mInput[n]);
+    }
+    for (int i = 0; i < NUMBER_OF_FX_UNITS; ++i)
+    {
+        FXRecallFilterChanged(UBYTE(i), filter.mFX[i]);
+        FXSendRecallFilterChanged(UBYTE(i), filter.mFXSend[i]);
+    }
+    for (int k = 0; k < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_SIDES; k += 2)
+    {
+        FXReturnRecallFilterChanged(UBYTE(k), filter.mFXReturn[k]);
     }
     tBusLayout layout;
     BuildBusLayout(CurrentMixerConfiguration(), layout);
-    SetFXSendRecallFilters(recallFilter, layout);
-    cNameColourManager* fxReturns = FindNameColourManager(FX_RETURN_CHANNEL, 0);
-    for (int k = 0; k < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_SIDES; k += 2)
+    for (int bus = 0; bus < NUMBER_OF_BUSES; bus += layout[bus].mSide == 1 ? 2 : 1)
     {
-        fxReturns->SetChannelRecallFilter(UBYTE(k / 2), recallFilter.mFXReturn[k].mNameColour != 0);
-    }
-    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
-    {
-        // The right half of a stereo mix takes its left half's filter.
-        const int source = layout[bus].mSide == 2 ? bus - 1 : bus;
-        if (HasOwnSendSource(layout[bus].mType))
+        const eChannelStripType type = layout[bus].mType;
+        if (type != MONO_FX_SEND_CHANNEL && type != STEREO_FX_SEND_CHANNEL && type != FX_RETURN_CHANNEL)
         {
-            mSendSourceSelectDrivers[bus]->SetRecallFilter(recallFilter.mMix[source].mSendSource != 0);
+            MixRecallFilterChanged(UBYTE(bus), filter.mMix[bus]);
         }
     }
-    cNameColourManager* dcas = FindNameColourManager(DCA_CHANNEL, 0);
     for (int dca = 0; dca < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_DCAS; ++dca)
     {
-        dcas->SetChannelRecallFilter(UBYTE(dca), recallFilter.mDCA[dca].mNameColour != 0);
+        DCARecallFilterChanged(UBYTE(dca), filter.mDCA[dca]);
     }
+    OtherRecallFilterChanged(filter.mOther);
+    for (int n = 0; n < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_LOCAL_IO; ++n)
+    {
+        IORecallFilterChanged(UBYTE(n), filter.mLocalIO[n]);
+    }
+    for (int n = 0; n < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_QSNAKE_IO; ++n)
+    {
+        QSnakeIORecallFilterChanged(UBYTE(n), filter.mQSnakeIO[n]);
+    }
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+    {
+        for (int n = 0; n < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_IO; ++n)
+        {
+            PortBPlusQSnakeIORecallFilterChanged(UBYTE(slot), UBYTE(n), filter.mPortBIO[slot][n]);
+        }
+    }
+    IPControllersRecallFilterChanged(filter.mIPControllers);
+    DynamicsProcessorFilterChanged(filter.mDynamicsProcessors);
+}
+
+void cAudioCoreRX::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter& filter)
+{
+    if (input >= NUMBER_OF_INPUTS)
+    {
+        TRACE_ERROR("Input recall filter for input %d dropped", int(input));
+        return;
+    }
+    // The right half of a stereo pair follows the left half's filter.
+    const bool pair = input % 2 == 0 && CurrentInputStereoConfiguration().IsStereo(input / 2);
+    for (int n = input; n <= (pair ? input + 1 : input); ++n)
+    {
+        mInputChannels[n]->RecallFilterChanged(filter);
+        mNameColourManagers[INPUT_MANAGER]->SetChannelRecallFilter(UBYTE(n), filter.mNameColour != 0);
+        GetChannelMapper()->SetInputRecallFilter(UBYTE(n), filter.mPatch != 0);
+    }
+}
+
+void cAudioCoreRX::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter)
+{
+    // The FX returns' equaliser drivers that take the equaliser flag come with the effects.
+    if (cFXManagerDriver* manager = GetFXManager(fx))
+    {
+        manager->SetRecallFilter(filter.mUnit != 0);
+    }
+}
+
+void cAudioCoreRX::FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter)
+{
+    if (send >= cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX)
+    {
+        TRACE_ERROR("FX send recall filter for send %d dropped", int(send));
+        return;
+    }
+    const sMixerConfigurationSettings& settings = CurrentMixerConfiguration();
+    const int monoSends = settings.mNumberOfMonoFXSends;
+    tBusLayout layout;
+    BuildBusLayout(settings, layout);
+    if (send < monoSends)
+    {
+        SetStripSendSourceRecallFilter(layout, MONO_FX_SEND_CHANNEL, send, filter.mSendSource != 0);
+    }
+    else if (send < monoSends + settings.mNumberOfStereoFXSends)
+    {
+        const UBYTE number = UBYTE(send - monoSends);
+        SetStripSendSourceRecallFilter(layout, STEREO_FX_SEND_CHANNEL, number, filter.mSendSource != 0);
+        mNameColourManagers[STEREO_FX_SEND_MANAGER]->SetChannelRecallFilter(number, filter.mNameColour != 0);
+        return;
+    }
+    // Mono sends, and sends beyond the configuration, keep the mono names' flags.
+    mNameColourManagers[MONO_FX_SEND_MANAGER]->SetChannelRecallFilter(send, filter.mNameColour != 0);
+}
+
+void cAudioCoreRX::FXReturnRecallFilterChanged(UBYTE index, const sFXReturnSceneSafeRecallFilter& filter)
+{
+    if (index % 2 == 0 && index < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_SIDES)
+    {
+        mNameColourManagers[FX_RETURN_MANAGER]->SetChannelRecallFilter(UBYTE(index / 2), filter.mNameColour != 0);
+    }
+}
+
+void cAudioCoreRX::MixRecallFilterChanged(UBYTE bus, const sMixSceneSafeRecallFilter& filter)
+{
+    if (bus >= NUMBER_OF_BUSES)
+    {
+        TRACE_ERROR("Mix recall filter for bus %d dropped", int(bus));
+        return;
+    }
+    tBusLayout layout;
+    BuildBusLayout(CurrentMixerConfiguration(), layout);
+    const sBus& kind = layout[bus];
+    // The right half of a stereo mix follows its left half's filter.
+    const int last = kind.mSide == 1 && bus + 1 < NUMBER_OF_BUSES ? bus + 1 : bus;
+    for (int b = bus; b <= last; ++b)
+    {
+        mMixChannels[b]->RecallFilterChanged(filter);
+        if (HasOwnSendSource(kind.mType))
+        {
+            mSendSourceSelectDrivers[b]->SetRecallFilter(filter.mSendSource != 0);
+        }
+    }
+}
+
+void cAudioCoreRX::DCARecallFilterChanged(UBYTE dca, const sDCASceneSafeRecallFilter& filter)
+{
+    // The manager ignores channels beyond its 24.
+    mNameColourManagers[DCA_MANAGER]->SetChannelRecallFilter(dca, filter.mNameColour != 0);
+}
+
+void cAudioCoreRX::OtherRecallFilterChanged(const sReridOdoOtherSceneSafeRecallFilter& filter)
+{
+    sChannelMapperSceneSafeRecallFilter mapperFilter;
+    std::copy(filter.mFlags, filter.mFlags + sChannelMapperSceneSafeRecallFilter::SIZE, mapperFilter.mFlags);
+    GetChannelMapper()->SetRecallFilter(mapperFilter);
+    if (mPortBPlusManager)
+    {
+        for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
+        {
+            mPortBPlusManager->SetRecallFilter(UBYTE(slot), filter.mFlags[OTHER_IO_PORT_SLOT_0 + slot] != 0);
+        }
+    }
+    GetChannelMapper()->GetOutputPolarity()->SetRecallFilter(filter.mFlags[OTHER_OUTPUT_POLARITY] != 0);
+    // The talkback high-pass filter driver that takes its byte comes with the talkback.
+    mChannelGangingMaster->SetRecallFilter(filter.mFlags[OTHER_CHANNEL_GANGING] != 0);
+    mQSnakeDriver->SetRecallFilter(filter.mFlags[OTHER_QSNAKE_DRIVER] != 0);
+    mDirectOutputGlobal->SetRecallFilter(filter.mFlags[OTHER_DIRECT_OUTPUT_GLOBAL] != 0);
+    mFXGlobalTapTempo->SetRecallFilter(filter.mFlags[OTHER_FX_GLOBAL_TAP_TEMPO] != 0);
+    // One filter for all of the rack link's digital output pairs.
+    for (int pair = 0; mQSnakeDigitalOutputs && pair < mQSnakeDigitalOutputs->GetNumberOfObjects(); ++pair)
+    {
+        mQSnakeDigitalOutputs->SetRecallFilter(UWORD(pair), filter.mFlags[OTHER_QSNAKE_DIGITAL_OUTPUTS] != 0);
+    }
+    mAutoMicMixer->SetRecallFilter(filter.mFlags[OTHER_AUTO_MIC_MIXER] != 0);
+    for (int i = 0; i < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++i)
+    {
+        mSourceSelectControllers[i]->SetRecallSafe(filter.mFlags[OTHER_SOURCE_SELECT_CONTROLLER_0 + i] != 0);
+    }
+    mRTAControl->SetRecallFilter(filter.mFlags[OTHER_RTA_CONTROL] != 0);
+}
+
+void cAudioCoreRX::IORecallFilterChanged(UBYTE input, const sIOSceneSafeRecallFilter& filter)
+{
+    if (input < cReridOdoMicPreDriver::NUMBER_OF_INPUTS)
+    {
+        mMicPreDriver->SetRecallFilter(input, filter.mSettings != 0);
+    }
+}
+
+void cAudioCoreRX::QSnakeIORecallFilterChanged(UBYTE input, const sIOSceneSafeRecallFilter& filter)
+{
+    if (input >= QSNAKE_CHANNELS)
+    {
+        TRACE_ERROR("Expander link recall filter for input %d dropped", int(input));
+        return;
+    }
+    mQSnakeAnalogueInputs->SetRecallFilter(input, filter.mSettings != 0);
+    // One digital input carries two channels.
+    if (input % 2 == 0)
+    {
+        mQSnakeDigitalInputs->SetRecallFilter(UWORD(input / 2), filter.mSettings != 0);
+    }
+}
+
+void cAudioCoreRX::PortBPlusQSnakeIORecallFilterChanged(UBYTE slot, UBYTE input, const sIOSceneSafeRecallFilter& filter)
+{
+    if (slot >= NUMBER_OF_IO_PORT_SLOTS || input >= PORT_B_QSNAKE_CHANNELS)
+    {
+        TRACE_ERROR("I/O port recall filter for slot %d input %d dropped", int(slot), int(input));
+        return;
+    }
+    if (mPortBAnalogueInputs[slot])
+    {
+        mPortBAnalogueInputs[slot]->SetRecallFilter(input, filter.mSettings != 0);
+    }
+    if (mPortBDigitalInputs[slot] && input % 2 == 0)
+    {
+        mPortBDigitalInputs[slot]->SetRecallFilter(UWORD(input / 2), filter.mSettings != 0);
+    }
+}
+
+void cAudioCoreRX::IPControllersRecallFilterChanged(const sIPControllersSceneSafeRecallFilter& filter)
+{
+    mIPCtlrManagerHolder->SetRecallFilter(filter);
+}
+
+void cAudioCoreRX::DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter)
+{
+    mDynamicsManager->SetRecallFilter(filter);
 }
 
 bool cAudioCoreRX::HasOwnSendSource(eChannelStripType type)
@@ -1208,35 +1474,14 @@ bool cAudioCoreRX::HasOwnSendSource(eChannelStripType type)
            type == STEREO_AUX_CHANNEL || type == MAIN_CHANNEL;
 }
 
-void cAudioCoreRX::SetFXSendRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter,
-                                          const tBusLayout& layout)
+void cAudioCoreRX::SetStripSendSourceRecallFilter(const tBusLayout& layout, eChannelStripType type, UBYTE number,
+                                                  bool filter)
 {
-    const int monoSends = CurrentMixerConfiguration().mNumberOfMonoFXSends;
-    cNameColourManager* monoNames = mNameColourManagers[MONO_FX_SEND_MANAGER];
-    cNameColourManager* stereoNames = mNameColourManagers[STEREO_FX_SEND_MANAGER];
-    for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX; ++i)
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
     {
-        const sFXSendSceneSafeRecallFilter& filter = recallFilter.mFXSend[i];
-        const bool isMono = i < monoSends;
-        const eChannelStripType type = isMono ? MONO_FX_SEND_CHANNEL : STEREO_FX_SEND_CHANNEL;
-        const int number = isMono ? i : i - monoSends;
-        bool found = false;
-        for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+        if (layout[bus].mType == type && layout[bus].mNumber == number)
         {
-            if (layout[bus].mType == type && layout[bus].mNumber == number)
-            {
-                mSendSourceSelectDrivers[bus]->SetRecallFilter(filter.mSendSource != 0);
-                found = true;
-            }
-        }
-        if (found && !isMono)
-        {
-            stereoNames->SetChannelRecallFilter(UBYTE(number), filter.mNameColour != 0);
-        }
-        else
-        {
-            // Sends beyond the configuration keep their mono names' flags.
-            monoNames->SetChannelRecallFilter(UBYTE(i), filter.mNameColour != 0);
+            mSendSourceSelectDrivers[bus]->SetRecallFilter(filter);
         }
     }
 }
@@ -1305,6 +1550,22 @@ void cAudioCoreRX::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager)
             mNameColourManagers[i]->SetReridOdoMIDIManager(midiManager);
         }
     }
+    for (cInputChannel* channel : mInputChannels)
+    {
+        channel->SetReridOdoMIDIManager(midiManager);
+    }
+    SetMixChannelsMIDIManager();
+}
+
+void cAudioCoreRX::SetMixChannelsMIDIManager()
+{
+    tBusLayout layout;
+    BuildBusLayout(CurrentMixerConfiguration(), layout);
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        mMixChannels[bus]->SetReridOdoMIDIManager(mMIDIManager,
+                                                  sChannelStripKey(layout[bus].mType, layout[bus].mNumber));
+    }
 }
 
 void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second)
@@ -1319,28 +1580,105 @@ void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second
     mWirelessManager->SetSuppressSennheiserUpdates(suppress, second);
 }
 
-void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
-                                             sQSnakeDeviceStatus& /*status*/)
+void cAudioCoreRX::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
+                                              sQSnakeDeviceStatus& /*status*/)
 {
-    if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
+    if (mChannelSelectorManager)
     {
-        TRACE_ERROR("Unhandled Q-Snake Status Changed %d", int(location));
-        return;
+        mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
     }
+}
+
+void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
+                                             sQSnakeDeviceStatus& status)
+{
+    if (mChannelSelectorManager)
+    {
+        mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
+    }
+    GetChannelMapper()->QSnakeDeviceStatusChanged(int(location), status);
     // The trims follow the preamps the changed device now presents.
-    const int slot = int(location) - cQSnakeStatusManager::MIXRACK_PORTB_1;
     cReridOdoQSnakeAnalogueInputDriver* inputs = nullptr;
     if (location == cQSnakeStatusManager::MIXRACK_QSNAKE)
     {
         inputs = mQSnakeAnalogueInputs;
     }
-    else if (slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS)
+    else if (location >= cQSnakeStatusManager::MIXRACK_PORTB_1 && location <= cQSnakeStatusManager::MIXRACK_PORTB_3)
     {
-        inputs = mPortBAnalogueInputs[slot];
+        inputs = mPortBAnalogueInputs[location - cQSnakeStatusManager::MIXRACK_PORTB_1];
+    }
+    else
+    {
+        TRACE_ERROR("Unhandled Q-Snake Status Changed %d", int(location));
+        return;
     }
     if (inputs)
     {
         inputs->QSnakeDeviceStatusChanged();
+    }
+}
+
+void cAudioCoreRX::AssignInputInsert1(UBYTE input, bool assigned, bool flag)
+{
+    if (cInputChannel* channel = GetInputChannel(input))
+    {
+        channel->AssignInsert1(assigned, flag);
+    }
+}
+
+void cAudioCoreRX::AssignInputInsert2(UBYTE input, bool assigned, bool flag)
+{
+    if (cInputChannel* channel = GetInputChannel(input))
+    {
+        channel->AssignInsert2(assigned, flag);
+    }
+}
+
+void cAudioCoreRX::AssignMixInsert(UBYTE bus, bool assigned, bool flag)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+    {
+        channel->AssignInsert(assigned, flag);
+    }
+}
+
+void cAudioCoreRX::MuteExternalInput(UBYTE bus, SWORD value)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+    {
+        channel->MuteExternalInput(value);
+    }
+}
+
+void cAudioCoreRX::UnMuteExternalInput(UBYTE bus)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+    {
+        channel->UnMuteExternalInput();
+    }
+}
+
+void cAudioCoreRX::FXHasShortReturn(UBYTE fx, bool on)
+{
+    if (mFXMixer)
+    {
+        mFXMixer->TurnOnShortReturn(fx, on);
+    }
+}
+
+void cAudioCoreRX::FXHasShortSend(UBYTE fx, bool on)
+{
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->TurnOnShortSend(fx, on);
+    }
+}
+
+void cAudioCoreRX::FXIsInserted(UBYTE fx, bool inserted)
+{
+    if (cFXManagerDriver* manager = GetFXManager(fx))
+    {
+        manager->BypassWetDry(!inserted);
     }
 }
 
@@ -1352,6 +1690,21 @@ cChannelMapper* cAudioCoreRX::GetChannelMapper() const
 cNameColourManager* cAudioCoreRX::GetNameColourManager(int index) const
 {
     return index >= 0 && index < NUMBER_OF_NAME_COLOUR_MANAGERS ? mNameColourManagers[index] : nullptr;
+}
+
+cReridOdoQSnakeAnalogueInputDriver* cAudioCoreRX::GetPortBAnalogueInputs(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBAnalogueInputs[slot] : nullptr;
+}
+
+cReridOdoQSnakeDigitalInputDriver* cAudioCoreRX::GetPortBDigitalInputs(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBDigitalInputs[slot] : nullptr;
+}
+
+cFXManagerDriver* cAudioCoreRX::GetFXManager(int fx) const
+{
+    return fx >= 0 && fx < NUMBER_OF_FX_UNITS ? mFXManagers[fx] : nullptr;
 }
 
 cPortBPlusQSnakeDriver* cAudioCoreRX::GetPortBPlusQSnakeDriver(int slot) const

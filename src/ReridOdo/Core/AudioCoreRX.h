@@ -62,6 +62,7 @@ class cDelaySettings;
 class cPEQAttributesNetObject;
 class cDirectOutputGlobal;
 class cMeteringSourcesGlobal;
+class cPreAmpOptionManager;
 class cGlobalGainTrackingManager;
 class cSceneSafeManager;
 class cMeteringRepeaterBase;
@@ -72,6 +73,7 @@ class cRoleManager;
 class cExternalDeviceManager;
 class cExternalDeviceController;
 class cSennheiserMediaControlManager;
+class cSennheiserMediaControlDeviceController;
 class cFDSPDiagnosticManager;
 class cChannelSelectorManager;
 namespace CustomController
@@ -86,10 +88,10 @@ class cConfigManagerQZT;
 // Not finished: every object is created in its place, but many are still
 // empty models that keep no stored block; their blocks join the image when
 // they are completed, and images written before then load their later
-// objects' defaults. The equaliser drivers of the FX returns and the talkback,
-// the preamp option manager, the FX DSP set-up, the mixers' settings push,
-// the insert patch and the metering repeater's assignments come with their
-// own subsystems.
+// objects' defaults. The equaliser drivers of the FX returns and the talkback
+// (and with them their recall filters and MIDI), the FX DSP set-up, the
+// mixers' settings push, the insert patch and the metering repeater's
+// assignments come with their own subsystems.
 class cAudioCoreRX
 {
 public:
@@ -178,10 +180,23 @@ public:
     UBYTE GetChannelColour(eChannelStripType type, UBYTE number) const;
     void SetChannelColour(eChannelStripType type, UBYTE number, UBYTE colour);
 
-    // Not finished: the effective filter is the recall filter alone, and only
-    // the names, colours and send source selects take theirs; the scene safes,
-    // role profiles and the other modules' filters come with the scenes.
+    // The effective filter is the scene safes, the recall filter and, for a
+    // role other than 0, the role's profile; every module takes its part.
     void SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE roleID);
+    // One module's part each; numbers out of range are traced and dropped.
+    void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter& filter);
+    void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
+    void FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter);
+    // Only the left side (even index) of a return carries its name and colour.
+    void FXReturnRecallFilterChanged(UBYTE index, const sFXReturnSceneSafeRecallFilter& filter);
+    void MixRecallFilterChanged(UBYTE bus, const sMixSceneSafeRecallFilter& filter);
+    void DCARecallFilterChanged(UBYTE dca, const sDCASceneSafeRecallFilter& filter);
+    void OtherRecallFilterChanged(const sReridOdoOtherSceneSafeRecallFilter& filter);
+    void IORecallFilterChanged(UBYTE input, const sIOSceneSafeRecallFilter& filter);
+    void QSnakeIORecallFilterChanged(UBYTE input, const sIOSceneSafeRecallFilter& filter);
+    void PortBPlusQSnakeIORecallFilterChanged(UBYTE slot, UBYTE input, const sIOSceneSafeRecallFilter& filter);
+    void IPControllersRecallFilterChanged(const sIPControllersSceneSafeRecallFilter& filter);
+    void DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter);
     // Only names and colours take part in a scene update.
     void SetUpdateFilters(const cReridOdoSceneSafesOrRecallFilter& updateFilter);
 
@@ -189,8 +204,7 @@ public:
     // aside; second is set when they are re-enabled.
     void SetSuppressEditorLocalDependencies(bool suppress, bool second);
 
-    // Not finished: only the name and colour managers report to it; the
-    // channels' equaliser and filter units come with channel processing.
+    // The FX returns' equaliser units come with the effects and get it then.
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager);
     cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
     void SetCustomControllerConfigManager(CustomController::cConfigManagerQZT* manager)
@@ -198,11 +212,20 @@ public:
         mCustomControllerConfigManager = manager;
     }
 
-    // An expander link's devices changed. Only the rack's four locations are
-    // served; any other is traced.
-    // Not finished: the channel selector manager, channel mapper and analogue
-    // input drivers that it tells come with patching and the expander links.
+    // An expander link's devices are changing or changed. Only the rack's four
+    // locations have analogue input drivers to tell; any other is traced.
+    void QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location, sQSnakeDeviceStatus& status);
     void QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location, sQSnakeDeviceStatus& status);
+
+    // Delegations; each does nothing when its target does not exist.
+    void AssignInputInsert1(UBYTE input, bool assigned, bool flag);
+    void AssignInputInsert2(UBYTE input, bool assigned, bool flag);
+    void AssignMixInsert(UBYTE bus, bool assigned, bool flag);
+    void MuteExternalInput(UBYTE bus, SWORD value);
+    void UnMuteExternalInput(UBYTE bus);
+    void FXHasShortReturn(UBYTE fx, bool on);
+    void FXHasShortSend(UBYTE fx, bool on);
+    void FXIsInserted(UBYTE fx, bool inserted);
 
     const cReridOdoSceneSafesOrRecallFilter& GetEffectiveRecallFilter() const { return mEffectiveRecallFilter; }
     cNameColourManager* GetNameColourManager(int index) const;
@@ -219,7 +242,30 @@ public:
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCALevelsAndMutes; }
     cFXSendMixerDriver* GetFXSendMixer() const { return mFXSendMixer; }
     cRTAControlDriver* GetRTAControl() const { return mRTAControl; }
+    cPreAmpOptionManager* GetPreAmpOptionManager() const { return mPreAmpOptionManager; }
     cSennheiserMediaControlManager* GetWirelessManager() const { return mWirelessManager; }
+    cSennheiserMediaControlDeviceController* GetWirelessController() const { return mWirelessController; }
+    cInputMixerDriver* GetInputMixer() const { return mInputMixer; }
+    cMixMixerDriver* GetMixMixer() const { return mMixMixer; }
+    cFXMixerDriver* GetFXMixer() const { return mFXMixer; }
+    cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer; }
+    cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager; }
+    cSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager; }
+    cRoleManager* GetRoleManager() const { return mRoleManager; }
+    cChannelSelectorManager* GetChannelSelectorManager() const { return mChannelSelectorManager; }
+    cDynamicsManager* GetDynamicsManager() const { return mDynamicsManager; }
+    cDirectOutputGlobal* GetDirectOutputGlobal() const { return mDirectOutputGlobal; }
+    cFXGlobalTapTempo* GetFXGlobalTapTempo() const { return mFXGlobalTapTempo; }
+    cReridOdoMicPreDriver* GetMicPreDriver() const { return mMicPreDriver; }
+    cReridOdoQSnakeAnalogueInputDriver* GetQSnakeAnalogueInputs() const { return mQSnakeAnalogueInputs; }
+    cReridOdoQSnakeDigitalInputDriver* GetQSnakeDigitalInputs() const { return mQSnakeDigitalInputs; }
+    cReridOdoQSnakeAnalogueInputDriver* GetPortBAnalogueInputs(int slot) const;
+    cReridOdoQSnakeDigitalInputDriver* GetPortBDigitalInputs(int slot) const;
+    cFXManagerDriver* GetFXManager(int fx) const;
+    CustomController::cConfigManagerQZT* GetCustomControllerConfigManager() const
+    {
+        return mCustomControllerConfigManager;
+    }
     cInputChannel* GetInputChannel(int input) const;
     cMixChannel* GetMixChannel(int bus) const;
     cSendSourceSelectDriver* GetSendSourceSelectDriver(int bus) const;
@@ -249,7 +295,10 @@ private:
     // Groups, auxes and mains take their select's filter from the mix filter;
     // an FX send's select takes it from the FX send filter.
     static bool HasOwnSendSource(eChannelStripType type);
-    void SetFXSendRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, const tBusLayout& layout);
+    // The selects of every bus of one strip take the flag.
+    void SetStripSendSourceRecallFilter(const tBusLayout& layout, eChannelStripType type, UBYTE number, bool filter);
+    // Each mix channel's equaliser reports under its bus's strip key.
+    void SetMixChannelsMIDIManager();
 
     void CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
                                 cEthernetSwitchSetup* ethernetSwitchSetup);
@@ -334,6 +383,7 @@ private:
     cPEQAttributesNetObject* mPEQAttributes[NUMBER_OF_PEQ_ATTRIBUTES] = {};
     cDirectOutputGlobal* mDirectOutputGlobal = nullptr;
     cMeteringSourcesGlobal* mMeteringSourcesGlobal = nullptr;
+    cPreAmpOptionManager* mPreAmpOptionManager = nullptr;
     cGlobalGainTrackingManager* mGlobalGainTrackingManager = nullptr;
     cSceneSafeManager* mSceneSafeManager = nullptr;
     cMeteringRepeaterBase* mMeteringRepeater = nullptr;
@@ -344,6 +394,7 @@ private:
     cExternalDeviceManager* mExternalDeviceManager = nullptr;
     cExternalDeviceController* mExternalDeviceController = nullptr;
     cSennheiserMediaControlManager* mWirelessManager = nullptr;
+    cSennheiserMediaControlDeviceController* mWirelessController = nullptr;
     cFDSPDiagnosticManager* mFDSPDiagnosticManager = nullptr;
     cChannelSelectorManager* mChannelSelectorManager = nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/ChannelMapperBase.h"
+#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include <QRecursiveMutex>
 
@@ -8,7 +9,7 @@ class cAudioCoreRX;
 class cNonVolatileStorageManager;
 class cOutputPolarity;
 class cQSnakeStatusManager;
-class cReridOdoSceneSafesOrRecallFilter;
+struct sQSnakeDeviceStatus;
 
 // The rack's patch bay "Channel Mapper": the source of every patchable
 // destination, kept in the storage image, and the router's trim coefficients.
@@ -62,6 +63,28 @@ public:
     void NewQSnakePortBPolarity(UBYTE slot, UBYTE output);
 
     cOutputPolarity* GetOutputPolarity() const { return mOutputPolarity; }
+
+    // Until the status recall and expander patching come, the recall filters
+    // are only kept and the last expander location noted.
+    void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
+    const sChannelMapperSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+    // An input from 128 is ignored.
+    void SetInputRecallFilter(UBYTE input, bool filter)
+    {
+        if (input < NUMBER_OF_INPUT_RECALL_FILTERS)
+        {
+            mInputRecallFilters[input] = filter;
+        }
+    }
+    bool GetInputRecallFilter(UBYTE input) const
+    {
+        return input < NUMBER_OF_INPUT_RECALL_FILTERS && mInputRecallFilters[input];
+    }
+    void QSnakeDeviceStatusChanged(int location, const sQSnakeDeviceStatus& /*status*/)
+    {
+        mLastQSnakeChangedLocation = location;
+    }
+    int GetLastQSnakeChangedLocation() const { return mLastQSnakeChangedLocation; }
     const sAudioSource* GetLocalOutputSources() const { return mLocalOutputSource; }
     const sAudioSource* GetPMXOutputSources() const { return mPMXOutputSource; }
 
@@ -100,4 +123,8 @@ private:
     mutable QRecursiveMutex mCoeffRAMMutex;
     sCoefficient mCoeffRAM[NUMBER_OF_COEFFICIENTS];
     bool mCoeffRAMChanged = false;
+    static constexpr int NUMBER_OF_INPUT_RECALL_FILTERS = 128;
+    sChannelMapperSceneSafeRecallFilter mRecallFilter;
+    bool mInputRecallFilters[NUMBER_OF_INPUT_RECALL_FILTERS] = {};
+    int mLastQSnakeChangedLocation = -1;
 };

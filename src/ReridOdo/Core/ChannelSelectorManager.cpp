@@ -2,7 +2,10 @@
 
 #include "TVNet/Core/Syscall.h"
 
-cChannelSelectorManager::cChannelSelectorManager() : cNetObject("Channel Selector Manager", 1) {}
+cChannelSelectorManager::cChannelSelectorManager(const cPreAmpOptionManager* preAmpOptionManager)
+    : cNetObject("Channel Selector Manager", 1), mPreAmpOptionManager(preAmpOptionManager)
+{
+}
 
 cChannelSelectorManager::~cChannelSelectorManager()
 {

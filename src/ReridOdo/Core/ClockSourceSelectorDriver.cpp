@@ -2,7 +2,6 @@
 
 #include "ReridOdo/Core/ClockSourceSelector.h"
 #include "ReridOdo/Core/PLLStatusDriver.h"
-#include "ReridOdo/Core/USBFrameIO.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/Trace.h"
 
@@ -75,10 +74,7 @@ void cClockSourceSelectorDriver::SetClkConfigByte(eClockSource source)
 
 void cClockSourceSelectorDriver::GetPLLLockedMessage()
 {
-    if (!WriteUSBFrame(mUSBManager->GetDevice(), PLL_STATUS_REQUEST, sizeof(PLL_STATUS_REQUEST)))
-    {
-        TRACE_ERROR("Error Tx File");
-    }
+    WriteFrame(reinterpret_cast<const char*>(PLL_STATUS_REQUEST), sizeof(PLL_STATUS_REQUEST));
 }
 
 bool cClockSourceSelectorDriver::USBSetup()
@@ -111,6 +107,6 @@ void cClockSourceSelectorDriver::USBReturn()
         return;
     }
     mPLLRequestPending = 0;
-    mPLLStatus = ReadUSBByte(mUSBManager->GetDevice());
+    mPLLStatus = ReadByte();
     mUSBManager->USBSetPortPin(PLL_LOCKED_PIN, GetPLLLocked());
 }

@@ -2,6 +2,8 @@
 
 class cQZTReridOdoSceneManager;
 class cUserProfileManager;
+struct sMixerConfigurationSettings;
+struct sIPStereoConfigurationData;
 
 namespace CustomController
 {
@@ -21,7 +23,18 @@ public:
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cQZTReridOdoSceneManager* GetSceneManager() const { return mSceneManager; }
 
+    // Until the configurations come, the changes are only counted.
+    void NewMixerConfiguration(const sMixerConfigurationSettings* /*oldSettings*/) { ++mMixerConfigurationChanges; }
+    void NewInputStereoConfiguration(const sIPStereoConfigurationData* /*oldData*/)
+    {
+        ++mInputStereoConfigurationChanges;
+    }
+    int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
+    int GetInputStereoConfigurationChanges() const { return mInputStereoConfigurationChanges; }
+
 private:
+    int mMixerConfigurationChanges = 0;
+    int mInputStereoConfigurationChanges = 0;
     cUserProfileManager* mUserProfileManager;
     cQZTReridOdoSceneManager* mSceneManager;
 };

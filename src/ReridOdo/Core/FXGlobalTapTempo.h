@@ -12,4 +12,10 @@ public:
 
     explicit cFXGlobalTapTempo(const char* name);
     ~cFXGlobalTapTempo() override;
+
+    void SetRecallFilter(bool filter) { mRecallFilter = filter; }
+    bool GetRecallFilter() const { return mRecallFilter; }
+
+private:
+    bool mRecallFilter = false;
 };

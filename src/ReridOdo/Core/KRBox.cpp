@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ApplicationBase.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/QZTSceneStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
@@ -11,10 +12,13 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DateTimeManager.h"
 #include "ReridOdo/Core/EmbeddedPatchRecall.h"
+#include "ReridOdo/Core/EthernetSwitchSetup.h"
 #include "ReridOdo/Core/GigaVNXDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/LastShowRecalledManager.h"
 #include "ReridOdo/Core/MIDIMMCMediatorNetObj.h"
+#include "ReridOdo/Core/MixFPGASensorsDriver.h"
+#include "ReridOdo/Core/MixRackFPGAProgramming.h"
 #include "ReridOdo/Core/MixRackHardwareDiscovery.h"
 #include "ReridOdo/Core/PSUStatusMonitorDriver.h"
 #include "ReridOdo/Core/QZTReridOdoSceneManager.h"
@@ -38,6 +42,9 @@ constexpr UBYTE WORD_CLOCK_BNC_PIN = 69;
 constexpr UBYTE GIGAVNX_DRIVER_NUMBER = 43;
 constexpr UBYTE KINTEX_HARDWARE_TYPE = 17;
 constexpr UWORD QSNAKE_DEVICES = 10;
+constexpr UBYTE ETHERNET_SWITCH_SMI_ADDRESS = 16;
+constexpr UBYTE SENSORS_REGISTER_PAGE = 2;
+constexpr UBYTE SENSORS_BUS = 1;
 constexpr UWORD MMC_MEDIATOR_PARAMETER = PARAMETER_BASE + 6;
 constexpr UWORD MIDI_MANAGER_MMC_METHOD = 0x1001;
 constexpr UWORD MIDI_MANAGER_PARAMETER = PARAMETER_BASE;
@@ -70,8 +77,25 @@ int cKRBox::Construct(cApplicationBase* application)
     mHardwareDiscovery = new cMixRackHardwareDiscovery(mUSBManager);
     mMacAddressManager = new cReridOdoMacAddressManager(mUSBManager);
     mPSUStatusMonitor = new cPSUStatusMonitorDriver(mUSBManager);
-    // No device is ever opened here, so the board programming and the Ethernet
-    // switch that need one are never built.
+    // This program never opens the board device, so the rack is never programmed here.
+    if (mUSBManager->HasDevice())
+    {
+        mEthernetSwitchSetup = new cEthernetSwitchSetup(mUSBManager, ETHERNET_SWITCH_SMI_ADDRESS);
+        mFPGASensorsDriver =
+            new cMixFPGASensorsDriver(mUSBManager, cMixFPGASensorsDriver::KINTEX_DEVICE_CODE, SENSORS_REGISTER_PAGE,
+                                      SENSORS_BUS, "Kintex", cMixFPGASensorsDriver::PRINT_OFF, true, 0);
+        mFPGASensorsDriver->AssertPowerDown();
+        const UBYTE hardwareType = mHardwareDiscovery->GetHardwareType();
+        const cMixRackFPGAProgramming programming(mUSBManager, hardwareType);
+        gKRIdentification->SetMainBoardHardwareId(hardwareType);
+        gKRIdentification->SetAudioSlaveBoardHardwareId(programming.GetBoardHardwareId());
+        // The FX board is told apart only by its Lattice part.
+        gKRIdentification->SetFXBoardHardwareId(programming.GetLattice() ? 1 : 0);
+        if (programming.GetFailureCode() != 0)
+        {
+            return programming.GetFailureCode();
+        }
+    }
     mGigaVNXDriver = new cGigaVNXDriver(mUSBManager, GIGAVNX_DRIVER_NUMBER, mMacAddressManager->GetGigaVNXMacAddress(),
                                         "RurOdaz GigaVNX Status");
     mDSPManager = new cDSPManager(mUSBManager);
@@ -93,7 +117,8 @@ int cKRBox::Construct(cApplicationBase* application)
     }
     mAudioCore = new cAudioCoreRX(mUSBManager, mDSPManager, *mStorage, mSceneManager->GetSceneUpdateFilter(),
                                   mMacAddressManager, mQSnakeStatusManager, mPortBQSnakeStatusManagers,
-                                  mHardwareDiscovery->GetHardwareType() == KINTEX_HARDWARE_TYPE, nullptr);
+                                  mHardwareDiscovery->GetHardwareType() == KINTEX_HARDWARE_TYPE, mEthernetSwitchSetup);
+    EnableEthernetSwitchPorts();
     gKRIdentification->SetACDM(mAudioCore);
     mQSnakeStatusManager->CreateAssignments("Reridodo QSnake NetObject");
     for (int slot = 0; slot < NUMBER_OF_IO_SLOTS; ++slot)
@@ -150,8 +175,10 @@ cKRBox::~cKRBox()
     delete mSceneStorageManager;
     delete mDateTimeManager;
     delete mGPIO;
+    delete mEthernetSwitchSetup;
     delete mMacAddressManager;
     delete mPSUStatusMonitor;
+    delete mFPGASensorsDriver;
     delete mHardwareDiscovery;
     delete mUSBManager;
     delete mQSnakeStatusManager;
@@ -161,6 +188,24 @@ cKRBox::~cKRBox()
         delete manager;
     }
     delete mStorage;
+}
+
+void cKRBox::EnableEthernetSwitchPorts()
+{
+    cPortBPlusManager* ioPorts = mAudioCore->GetPortBPlusManager();
+    if (!mEthernetSwitchSetup || !ioPorts)
+    {
+        return;
+    }
+    // The cards that reach the network through the rack's switch.
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_SLOTS; ++slot)
+    {
+        const UBYTE card = ioPorts->GetCardID(slot);
+        if (card == 0 || card == 17 || card == 25)
+        {
+            mEthernetSwitchSetup->SetPortEnabledState(slot, true);
+        }
+    }
 }
 
 bool cKRBox::GetJumper(int index) const

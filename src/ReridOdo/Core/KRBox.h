@@ -8,11 +8,13 @@ class cClockSourceSelectorDriver;
 class cDateTimeManager;
 class cDSPManager;
 class cEmbeddedPatchRecall;
+class cEthernetSwitchSetup;
 class cFindMe;
 class cGigaVNXDriver;
 class ciMX6GPIO;
 class cLastShowRecalledManager;
 class cMIDIMMCMediatorNetObj;
+class cMixFPGASensorsDriver;
 class cMixRackHardwareDiscovery;
 class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
@@ -81,6 +83,7 @@ public:
 private:
     // Returns the boot status the construction stopped with, 0 when complete.
     int Construct(cApplicationBase* application);
+    void EnableEthernetSwitchPorts();
 
     int mBootStatus = 0;
     ciMX6GPIO* mGPIO = nullptr;
@@ -89,6 +92,9 @@ private:
     cMixRackHardwareDiscovery* mHardwareDiscovery = nullptr;
     cReridOdoMacAddressManager* mMacAddressManager = nullptr;
     cPSUStatusMonitorDriver* mPSUStatusMonitor = nullptr;
+    // Only a rack with an open board device has these two.
+    cEthernetSwitchSetup* mEthernetSwitchSetup = nullptr;
+    cMixFPGASensorsDriver* mFPGASensorsDriver = nullptr;
     cGigaVNXDriver* mGigaVNXDriver = nullptr;
     cDSPManager* mDSPManager = nullptr;
     cEmbeddedPatchRecall* mEmbeddedPatchRecall = nullptr;

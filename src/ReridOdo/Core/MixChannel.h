@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
+#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <QByteArray>
@@ -7,13 +9,15 @@
 class cNonVolatileStorageManager;
 class cNameColourManager;
 class cDigitalAttenuator;
+class cReridOdoMIDIManager;
 
 // One mix bus and its processing units, named after the bus's type, its
 // number within the type and its side.
 //
 // Not finished: of its units only the digital attenuator exists; the
 // equalisers, compressor, insert, delay and external input mute come with the
-// mixing engine.
+// mixing engine. Until then the channel keeps what its units will be given
+// (recall filter, insert assignment, external input mute, MIDI manager).
 class cMixChannel
 {
 public:
@@ -32,7 +36,38 @@ public:
     cNameColourManager* GetNameColourManager() const { return mNameColourManager; }
     cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
 
+    void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
+    void AssignInsert(bool assigned, bool /*flag*/) { mInsertAssigned = assigned; }
+    void MuteExternalInput(SWORD value)
+    {
+        mExternalInputMuted = true;
+        mExternalInputMuteValue = value;
+    }
+    void UnMuteExternalInput() { mExternalInputMuted = false; }
+    // The equaliser unit reports to it under the bus's strip key.
+    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key)
+    {
+        mMIDIManager = midiManager;
+        mMIDIStripKey = key;
+    }
+
+    int GetInputStereoConfigurationChanges() const { return mInputStereoConfigurationChanges; }
+    const sMixSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+    bool IsInsertAssigned() const { return mInsertAssigned; }
+    bool IsExternalInputMuted() const { return mExternalInputMuted; }
+    SWORD GetExternalInputMuteValue() const { return mExternalInputMuteValue; }
+    cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
+    const sChannelStripKey& GetMIDIStripKey() const { return mMIDIStripKey; }
+
 private:
+    int mInputStereoConfigurationChanges = 0;
+    sMixSceneSafeRecallFilter mRecallFilter;
+    bool mInsertAssigned = false;
+    bool mExternalInputMuted = false;
+    SWORD mExternalInputMuteValue = 0;
+    cReridOdoMIDIManager* mMIDIManager = nullptr;
+    sChannelStripKey mMIDIStripKey;
     UBYTE mBus;
     UBYTE mNumberInType;
     QByteArray mTypeName;

@@ -1,9 +1,5 @@
 #include "ReridOdo/Core/MixFPGAHSLinkStatusDriver.h"
 
-#include "ReridOdo/Core/USBFrameIO.h"
-#include "ReridOdo/Core/USBManager.h"
-#include "TVNet/Core/Trace.h"
-
 namespace
 {
 constexpr int LED_MASK_FRAME_LENGTH = 15;
@@ -42,10 +38,7 @@ void cMixFPGAHSLinkStatusDriver::SetMask(UBYTE mask)
 
 void cMixFPGAHSLinkStatusDriver::WriteFrame(const UBYTE* frame, int length)
 {
-    if (!WriteUSBFrame(mUSBManager->GetDevice(), frame, length))
-    {
-        TRACE_ERROR("Error Tx File");
-    }
+    cUSBDriverBase::WriteFrame(reinterpret_cast<const char*>(frame), length);
 }
 
 void cMixFPGAHSLinkStatusDriver::USBReturn()

@@ -1,11 +1,5 @@
 #include "ReridOdo/Core/MixFPGASensorsDriver.h"
 
-#include "ReridOdo/Core/USBFrameIO.h"
-#include "ReridOdo/Core/USBManager.h"
-#include "TVNet/Core/Trace.h"
-
-#include <QIODevice>
-
 namespace
 {
 constexpr int WRITE_FRAME_LENGTH = 15;
@@ -101,13 +95,7 @@ bool cMixFPGASensorsDriver::WriteCommand(eCommand command)
         index += READ_ZERO_BYTES;
         break;
     }
-    QIODevice* device = mUSBManager ? mUSBManager->GetDevice() : nullptr;
-    if (!WriteUSBFrame(device, frame, index))
-    {
-        TRACE_ERROR("Error Tx File - %s", qPrintable(device->errorString()));
-        return false;
-    }
-    return true;
+    return WriteFrame(reinterpret_cast<const char*>(frame), index, true);
 }
 
 void cMixFPGASensorsDriver::USBReturn()

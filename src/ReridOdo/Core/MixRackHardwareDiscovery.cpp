@@ -2,5 +2,7 @@
 
 cMixRackHardwareDiscovery::cMixRackHardwareDiscovery(cUSBManager* usbManager) : cUSBDriverBase(usbManager)
 {
-    AddDriver(32, 0);
+    AddDriver(USB_PRIORITY, 0);
+    USBStart();
+    RemoveDriver();
 }

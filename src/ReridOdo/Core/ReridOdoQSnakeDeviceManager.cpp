@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -99,6 +100,15 @@ sChannelStripKey cReridOdoQSnakeDeviceManager::GetChannelStripKeyForAudioSource(
     }
 }
 
+namespace
+{
+// A link has far fewer than 999 inputs; the bound keeps the label inside the name.
+int LinkInputLabel(const sAudioSource& source)
+{
+    return std::min(int(source.mSourceNumber) + 1, 999);
+}
+} // namespace
+
 void cReridOdoQSnakeDeviceManager::GetChannelNameForAudioSource(const sAudioSource& source, char* text) const
 {
     text[0] = '\0';
@@ -108,10 +118,10 @@ void cReridOdoQSnakeDeviceManager::GetChannelNameForAudioSource(const sAudioSour
         snprintf(text, NAME_TEXT_SIZE, "Surf");
         return;
     case SOURCE_QSNAKE_1_INPUT:
-        snprintf(text, NAME_TEXT_SIZE, "EX1-%d", source.mSourceNumber + 1);
+        snprintf(text, NAME_TEXT_SIZE, "EX1-%d", LinkInputLabel(source));
         return;
     case SOURCE_QSNAKE_2_INPUT:
-        snprintf(text, NAME_TEXT_SIZE, "EX3-%d", source.mSourceNumber + 1);
+        snprintf(text, NAME_TEXT_SIZE, "EX3-%d", LinkInputLabel(source));
         return;
     case SOURCE_FX_OUT:
         snprintf(text, NAME_TEXT_SIZE, "FX-%d", source.mSourceNumber / 2 + 1);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/NetObject.h"
 
 // The scene safes of the rack.
-// Not finished: registers under its name; the safes and their storage come with
-// the scenes.
+// Not finished: registers under its name and holds the safes it is given; their
+// messages and storage come with the scenes.
 class cSceneSafeManager : public cNetObject
 {
 public:
@@ -12,4 +13,13 @@ public:
 
     explicit cSceneSafeManager(const char* name);
     ~cSceneSafeManager() override;
+
+    const cReridOdoSceneSafesOrRecallFilter& GetSceneSafes() const { return mSceneSafes; }
+    void SetSceneSafes(const cReridOdoSceneSafesOrRecallFilter& safes) { mSceneSafes = safes; }
+    void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
+    int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
+
+private:
+    cReridOdoSceneSafesOrRecallFilter mSceneSafes;
+    int mMixerConfigurationChanges = 0;
 };

@@ -63,3 +63,14 @@ bool cUSBDriverBase::WriteFrame(const char* frame, int length, bool withErrorTex
     }
     return true;
 }
+
+UBYTE cUSBDriverBase::ReadByte() const
+{
+    QIODevice* device = mUSBManager ? mUSBManager->GetDevice() : nullptr;
+    char value = 0;
+    if (!device || device->read(&value, 1) != 1)
+    {
+        return 0;
+    }
+    return UBYTE(value);
+}

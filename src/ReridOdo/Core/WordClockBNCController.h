@@ -1,36 +1,27 @@
 #pragma once
 
-#include "TVNet/Core/NetObject.h"
+#include "QZTCommon/StoredSettingObject.h"
 
 class cUSBManager;
-class cNonVolatileStorageManager;
 
 // The direction of a word clock BNC socket, kept in storage and driven onto a
 // port pin as its inverse. The rack and the surface each have one.
-class cWordClockBNCController : public cNetObject
+class cWordClockBNCController : public cStoredSettingObject<UBYTE>
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
     static constexpr UBYTE STATUS_VERSION = 1;
 
     cWordClockBNCController(cUSBManager& usbManager, const char* name, UBYTE pin, cNonVolatileStorageManager& storage);
     ~cWordClockBNCController() override;
 
-    void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
-
-    void GetStatus(const cTVNetMessage& message);
-    void SetStatus(const cTVNetMessage& message);
-
-    bool GetDirection() const { return *mDirection != 0; }
+    bool GetDirection() const { return *mSetting != 0; }
     void SetWordClockBNCDirection();
 
 private:
-    void ApplyDirection(UBYTE value);
+    void ApplySetting(UBYTE value) override;
+    bool IsStatusVersionAccepted(UBYTE version) const override;
+    void RecallSetting(UBYTE value) override;
 
     cUSBManager& mUSBManager;
     UBYTE mPin;
-    UWORD* mFirstSentinel;
-    UBYTE* mDirection;
-    UWORD* mSecondSentinel;
 };

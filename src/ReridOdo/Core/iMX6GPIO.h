@@ -2,10 +2,8 @@
 
 #include "TVNet/Core/TVNetTypes.h"
 
-// The rack's four jumpers, read once when the rack is built.
-//
-// Not finished: there is no jumper block behind this program, so all four
-// stay clear; flag 0 would wipe the data root, which must never happen here.
+// The rack's four jumpers, read once when the rack is built. This program has
+// no jumper block, so all four stay clear: flag 0 would wipe the data root.
 class ciMX6GPIO
 {
 public:

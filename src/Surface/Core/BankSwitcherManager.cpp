@@ -1,5 +1,7 @@
 #include "Surface/Core/BankSwitcherManager.h"
 
+#include "TVNet/Core/ControlMessages.h"
+
 cBankSwitcherManager::cBankSwitcherManager(cReridOdoDiscoveryObjectBase*, cSwitchLEDUSBDriver*, cDisplayADriver**,
                                            cQSnakeStatusManager*, cQSnakeStatusManager*, cPortBSocketType**,
                                            cNonVolatileStorageManager&)
@@ -30,4 +32,47 @@ void cBankSwitcherManager::CancelFlipFaderGEQ() {}
 void cBankSwitcherManager::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter)
 {
     mRecallFilters = &filter;
+}
+
+void cBankSwitcherManager::NewIPChannelPatch()
+{
+    ++mInputPatchRefreshes;
+}
+
+void cBankSwitcherManager::NewLocalOutputPatch()
+{
+    ++mOutputPatchRefreshes;
+}
+
+void cBankSwitcherManager::NewGVNXOutputPatch()
+{
+    ++mOutputPatchRefreshes;
+}
+
+void cBankSwitcherManager::NewQSnake1OutputPatch()
+{
+    ++mOutputPatchRefreshes;
+}
+
+void cBankSwitcherManager::NewQSnake2OutputPatch()
+{
+    ++mOutputPatchRefreshes;
+}
+
+void cBankSwitcherManager::NewPMXOutputPatch()
+{
+    ++mOutputPatchRefreshes;
+}
+
+void cBankSwitcherManager::LinkExternalInput(UBYTE, bool)
+{
+    ++mExternalInputLinks;
+}
+
+void cBankSwitcherManager::ChangeSurfaceHeadphoneSource()
+{
+    PrepareInformMessage(mInformMessage, HEADPHONE_SOURCE_METHOD, 2);
+    mInformMessage.SetDataBufferUBYTE(0, 0);
+    mInformMessage.SetDataBufferUBYTE(mPAFLNumber, 1);
+    InformOtherObjects(mInformMessage);
 }

@@ -8,9 +8,11 @@ class cPortBSocketType;
 class cBankSwitcherManager;
 class cZerodBInput;
 
-// The surface's channel mapper discovery, with its zero-level reference input.
-// Not finished: see cChannelMapperDiscovery; the surface's own preamp links come
-// with the channel selection.
+// The surface's mirror of the rack's patch bay: when a source changes it re-links
+// the preamp controls of the channel selector to the right preamp, and presets
+// a surface input used as an insert return to the zero-level input's values.
+// Not finished: the surface's input strips come with the bank switchers, so only
+// the channel selector's preamp controls are re-linked.
 class cCX5000ChannelMapperDiscovery : public cChannelMapperDiscovery
 {
 public:
@@ -21,8 +23,40 @@ public:
                                   cPortBSocketType** socketTypes, cBankSwitcherManager* bankSwitcherManager);
     ~cCX5000ChannelMapperDiscovery() override;
 
+    void FarEndGigaVNXIdChanged(eGigaVNXConnection current) override;
+    void NewIPChannelAPatch(cTVNetMessage& message) override;
+    void NewIPChannelBPatch(cTVNetMessage& message) override;
+    void NewIPChannelCPatch(cTVNetMessage& message) override;
+    void NewIPChannelDPatch(cTVNetMessage& message) override;
+    bool NewActiveInputChannelSources(cTVNetMessage& message) override;
+    void NewIOModule1Patch(cTVNetMessage& message) override;
+    void NewIOModule2Patch(cTVNetMessage& message) override;
+    void NewIOModule3Patch(cTVNetMessage& message) override;
+    void NewLocalOutputPatch(cTVNetMessage& message) override;
+    void NewGVNXOutputPatch(cTVNetMessage& message) override;
+    void NewQSnake1OutputPatch(cTVNetMessage& message) override;
+    void NewQSnake2OutputPatch(cTVNetMessage& message) override;
+    void NewPMXOutputPatch(cTVNetMessage& message) override;
+    void VirtualSoundCheckUpdated() override;
+    void VirtualSoundCheckUpdated(UBYTE input) override;
+    void AboutToChangeSource(ePatchEvent event, sAudioSource* table, UWORD index, eChannelStripType stripType) override;
+    void HaveChangedSource(ePatchEvent event, sAudioSource* table, UWORD index, eChannelStripType stripType) override;
+    void FarEndGigaVNXIdChanging(eGigaVNXConnection previous) override;
+
+    void LinkInputMicPre(UBYTE input, bool remove);
+    void LinkExternalInput(UBYTE bus, bool remove);
+    void LinkMicPreToZerodB(sAudioSource source, bool remove);
+
     cZerodBInput* GetZerodBInput() const { return mZerodBInput; }
 
 private:
+    // The first bus of the mix a strip stands for, when that mix exists.
+    bool FindMixBus(eChannelStripType stripType, UWORD number, UBYTE& bus, bool& stereo) const;
+    void LinkExternalInputs(eChannelStripType stripType, UWORD number, bool remove);
+    // Linking and removing at once copies the zero-level values into the input.
+    void PresetMicPreToZerodB(sAudioSource source);
+    void ChangeHeadphoneSourceOnModule(eGigaVNXConnection module);
+
+    cBankSwitcherManager* mBankSwitcherManager;
     cZerodBInput* mZerodBInput;
 };

@@ -1,12 +1,14 @@
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 
+#include "Surface/Core/Surface.h"
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Trace.h"
 
 #include <cstdio>
 
-cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* name, cSurface*) : cNetObject(name, NUMBER_OF_PARAMETERS)
+cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* name, cSurface* surface)
+    : cNetObject(name, NUMBER_OF_PARAMETERS), mSurface(surface)
 {
     // Every option is offered until the rack says otherwise.
     for (UBYTE& option : mOptions)
@@ -22,18 +24,27 @@ cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
 
 void cPreAmpOptionDiscovery::EntrypointMessage(cTVNetMessage& message)
 {
-    const int index = int(message.mMethod) - PARAMETER_BASE;
+    const int input = int(message.mMethod) - PARAMETER_BASE;
     if (message.mMethod < PARAMETER_BASE)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (!IsParameterIndex(index))
+    if (!IsParameterIndex(input))
     {
         TRACE_ERROR("PreAmp Option Discovery: parameter 0x%X out of range", message.mMethod);
         return;
     }
-    mOptions[index] = message.GetDataBufferUBYTE(0);
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("PreAmp Option Discovery: option %d without data", input);
+        return;
+    }
+    mOptions[input] = message.GetDataBufferUBYTE(0) != 0 ? 1 : 0;
+    if (mSurface)
+    {
+        mSurface->NewInputPreAmpOption(UBYTE(input));
+    }
     InformOtherObjects(message);
 }
 

@@ -4,7 +4,7 @@
 
 class cSurface;
 
-// Which preamp options the rack offers, one flag per parameter, followed from
+// Whether each input's preamp trim is controlled on the surface, followed from
 // the rack's "PreAmp Option Manager".
 class cPreAmpOptionDiscovery : public cNetObject
 {
@@ -21,8 +21,9 @@ public:
     // Links every option of the rack's manager (its name behind the prefix) here.
     void CreateAssignments(const char* rackPrefix);
 
-    bool GetOption(int index) const { return IsParameterIndex(index) && mOptions[index] != 0; }
+    bool GetInputPreAmpTrimOnSurface(int input) const { return IsParameterIndex(input) && mOptions[input] != 0; }
 
 private:
     UBYTE mOptions[NUMBER_OF_PARAMETERS];
+    cSurface* mSurface;
 };

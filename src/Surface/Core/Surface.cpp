@@ -3,7 +3,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/ShellCommand.h"
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/EthernetSwitchSetup.h"
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/PortBPlusQSnakeDriver.h"
@@ -12,6 +11,7 @@
 #include "QZTCommon/QZTSceneStorageManager.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceIdentification.h"
+#include "ReridOdo/Core/EthernetSwitchSetup.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "ReridOdo/Core/WordClockBNCController.h"
 #include "Surface/Core/BankSwitcherManager.h"
@@ -1184,6 +1184,15 @@ void cSurface::PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket)
     if (mChannelSelector)
     {
         mChannelSelector->PortBInputSocketTypeChanged();
+    }
+}
+
+void cSurface::NewInputPreAmpOption(UBYTE input)
+{
+    // The rack's options can arrive before the channel selector is made.
+    if (mChannelSelector)
+    {
+        mChannelSelector->NewInputPreAmpOption(input);
     }
 }
 

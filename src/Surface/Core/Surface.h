@@ -169,6 +169,7 @@ public:
     void QSnakeDeviceStatusChanged(eQSnakeLocation location, sQSnakeDeviceStatus& status);
     void PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket);
     void PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket);
+    void NewInputPreAmpOption(UBYTE input);
     void NewMixerConfiguration(bool loading, bool changed);
     void NewInputConfiguration();
     void UserChanged();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TVNet/Core/NetObject.h"
+#include "QZTCommon/StoredSettingObject.h"
 
-class cNonVolatileStorageManager;
 class cSurfaceAESSampleRateSelectorDriver;
 
 // The sample rate of the surface's AES output.
@@ -15,30 +14,21 @@ enum eAESSampleRate : ULONG
 
 // "Surface AES Sample Rate": the surface's AES output rate, kept in storage;
 // "Surface SRC Bypass" follows it to switch the output's rate converter.
-class cSurfaceAESSampleRateSelector : public cNetObject
+class cSurfaceAESSampleRateSelector : public cStoredSettingObject<ULONG>
 {
 public:
     static constexpr const char* OBJECT_NAME = "Surface AES Sample Rate";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
     static constexpr UBYTE STATUS_VERSION = 2;
     static constexpr UBYTE OLDEST_STATUS_VERSION = 1;
 
     cSurfaceAESSampleRateSelector(cNonVolatileStorageManager& storage, cSurfaceAESSampleRateSelectorDriver* driver);
     ~cSurfaceAESSampleRateSelector() override;
 
-    void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
-
-    void GetStatus(const cTVNetMessage& message);
-    void SetStatus(const cTVNetMessage& message);
-
-    ULONG GetRate() const { return *mRate; }
+    ULONG GetRate() const { return *mSetting; }
 
 private:
-    void ApplyRate(ULONG rate);
+    void ApplySetting(UBYTE rate) override;
+    bool IsStatusVersionAccepted(UBYTE version) const override;
 
     cSurfaceAESSampleRateSelectorDriver* mDriver;
-    UWORD* mFirstSentinel;
-    ULONG* mRate;
-    UWORD* mSecondSentinel;
 };

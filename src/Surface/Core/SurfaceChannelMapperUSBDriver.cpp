@@ -2,7 +2,19 @@
 
 cSurfaceChannelMapperUSBDriver::cSurfaceChannelMapperUSBDriver(cUSBManager* usbManager,
                                                                cNonVolatileStorageManager& storage,
-                                                               cQSnakeStatusManager*, cQSnakeStatusManager**)
-    : cUSBDriverBase(usbManager), mChannelMapper(storage)
+                                                               cQSnakeStatusManager* surfacePort,
+                                                               cQSnakeStatusManager** ioPorts)
+    : cUSBDriverBase(usbManager), mChannelMapper(storage, surfacePort, ioPorts)
 {
+    AddDriver(USB_PRIORITY, 0);
+    mUpdateRequested = true;
+    USBStart();
+}
+
+bool cSurfaceChannelMapperUSBDriver::USBSetup()
+{
+    mUpdateRequested = false;
+    mChannelMapper.CleanCoeffRAM();
+    mChannelMapper.CleanSequenceRAM();
+    return false;
 }

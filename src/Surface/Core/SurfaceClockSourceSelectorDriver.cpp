@@ -1,6 +1,5 @@
 #include "Surface/Core/SurfaceClockSourceSelectorDriver.h"
 
-#include "ReridOdo/Core/USBFrameIO.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/SurfaceClockSourceSync.h"
 #include "Surface/Core/SurfacePLLStatusDriver.h"
@@ -74,10 +73,7 @@ bool cSurfaceClockSourceSelectorDriver::IsSourceChanged()
 
 void cSurfaceClockSourceSelectorDriver::GetPLLLockedMessage()
 {
-    if (!WriteUSBFrame(mUSBManager->GetDevice(), PLL_STATUS_REQUEST, sizeof(PLL_STATUS_REQUEST)))
-    {
-        TRACE_ERROR("Error Tx File");
-    }
+    WriteFrame(reinterpret_cast<const char*>(PLL_STATUS_REQUEST), sizeof(PLL_STATUS_REQUEST));
 }
 
 bool cSurfaceClockSourceSelectorDriver::GetPLLLocked()
@@ -114,5 +110,5 @@ void cSurfaceClockSourceSelectorDriver::USBReturn()
         return;
     }
     mPLLRequestPending = 0;
-    mPLLStatus = ReadUSBByte(mUSBManager->GetDevice());
+    mPLLStatus = ReadByte();
 }

@@ -1,19 +1,11 @@
 #include "Surface/Core/SurfaceClockSourceSync.h"
 
 #include "ReridOdo/Core/ClockSource.h"
-#include "Surface/Core/RackObjectLink.h"
 #include "Surface/Core/SurfaceClockSourceSelectorDriver.h"
-#include "TVNet/Core/ControlMessages.h"
-
-namespace
-{
-constexpr UWORD M_CLOCK_SOURCE = PARAMETER_BASE;
-} // namespace
 
 cSurfaceClockSourceSync::cSurfaceClockSourceSync(cSurfaceClockSourceSelectorDriver* driver)
-    : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS), mDriver(driver)
+    : cSurfaceRackSettingSync(OBJECT_NAME, RACK_OBJECT_NAME), mDriver(driver)
 {
-    QueueSyncLinkFromRack(RACK_OBJECT_NAME, M_CLOCK_SOURCE, OBJECT_NAME, M_CLOCK_SOURCE);
 }
 
 cSurfaceClockSourceSync::~cSurfaceClockSourceSync()
@@ -21,15 +13,7 @@ cSurfaceClockSourceSync::~cSurfaceClockSourceSync()
     Unregister();
 }
 
-void cSurfaceClockSourceSync::EntrypointMessage(cTVNetMessage& message)
+void cSurfaceClockSourceSync::ApplySetting(UBYTE source)
 {
-    if (message.mMethod != M_CLOCK_SOURCE)
-    {
-        cNetObject::EntrypointMessage(message);
-        return;
-    }
-    if (HasParameterData(message, 1, GetName()))
-    {
-        mDriver->SetClkConfigByte(eClockSource(message.GetDataBufferUBYTE(0)));
-    }
+    mDriver->SetClkConfigByte(eClockSource(source));
 }

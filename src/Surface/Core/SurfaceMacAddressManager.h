@@ -17,8 +17,6 @@ public:
     unsigned long long GetEXMacAddressBase() const { return mEXMacAddressBase; }
 
 private:
-    static void ReportMacAddress(const char* format, unsigned long long address);
-
     unsigned long long mGigaVNXMacAddress;
     unsigned long long mEXMacAddressBase;
 };

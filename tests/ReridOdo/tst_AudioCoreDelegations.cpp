@@ -1,0 +1,492 @@
+#include "QZTCommon/NameColourManager.h"
+#include "QZTCommon/QSnakeDriver.h"
+#include "ReridOdo/Core/AnalogueInput.h"
+#include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/AutoMicMixer.h"
+#include "ReridOdo/Core/ChannelGangingMaster.h"
+#include "ReridOdo/Core/ChannelMapper.h"
+#include "ReridOdo/Core/ChannelSelectorManager.h"
+#include "ReridOdo/Core/ConfigManagerQZT.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/DirectOutputGlobal.h"
+#include "ReridOdo/Core/DynamicsManager.h"
+#include "ReridOdo/Core/EX32DigitalInput.h"
+#include "ReridOdo/Core/FXGlobalTapTempo.h"
+#include "ReridOdo/Core/FXManagerDriver.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
+#include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
+#include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/MonitorManagerDriver.h"
+#include "ReridOdo/Core/RTAControlDriver.h"
+#include "ReridOdo/Core/RTAControlNetObject.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
+#include "ReridOdo/Core/ReridOdoMicPreDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeAnalogueInputDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeDigitalInputDriver.h"
+#include "ReridOdo/Core/RoleManager.h"
+#include "ReridOdo/Core/SceneSafeManager.h"
+#include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "ReridOdo/Core/SennheiserMediaControlDeviceController.h"
+#include "ReridOdo/Core/SennheiserMediaControlManager.h"
+
+#include "../RouterFixture.h"
+#include "../TraceCapture.h"
+#include "AudioCoreFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+constexpr int INPUT_NAMES = 0;
+constexpr int MONO_FX_SEND_NAMES = 5;
+constexpr int STEREO_FX_SEND_NAMES = 6;
+
+// Groups 0-3, stereo groups 4-7, mono FX sends 8-9, auxes 10-13, stereo FX
+// sends 14-17, stereo aux 18-19, stereo main 20-21, PAFL 22-23, matrices 24-25.
+sMixerConfigurationSettings MixedConfiguration()
+{
+    sMixerConfigurationSettings settings;
+    settings.mNumberOfMonoGroups = 4;
+    settings.mNumberOfStereoGroups = 2;
+    settings.mNumberOfMonoFXSends = 2;
+    settings.mNumberOfStereoFXSends = 2;
+    settings.mNumberOfMonoAuxes = 4;
+    settings.mNumberOfStereoAuxes = 1;
+    settings.mMainMixMode = MAIN_MIX_MODE_LR;
+    settings.mMainsStereo = true;
+    settings.mNumberOfPAFL = 1;
+    settings.mNumberOfMonoMatrices = 2;
+    return settings;
+}
+} // namespace
+
+// What the audio core hands on to the engine's objects: configuration changes,
+// scene recall filters, the editor's suppression, MIDI and the delegations.
+class tst_AudioCoreDelegations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mixerConfigurationChangeTellsEveryObject();
+    void mixChannelsReportToMIDIUnderTheirNewStripKeys();
+    void inputStereoConfigurationChangeTellsEveryObject_data();
+    void inputStereoConfigurationChangeTellsEveryObject();
+    void effectiveFilterCombinesSafesRecallAndRole_data();
+    void effectiveFilterCombinesSafesRecallAndRole();
+    void recallFilterReachesEveryModule();
+    void stereoHalvesFollowTheirLeftHalfsFilter();
+    void fxSendFiltersFollowTheConfiguration_data();
+    void fxSendFiltersFollowTheConfiguration();
+    void outOfRangeFilterNumbersAreTracedAndDropped();
+    void suppressingTwiceUnlinksTheGangsOnce();
+    void expanderStatusReachesSelectorsMapperThenInputs_data();
+    void expanderStatusReachesSelectorsMapperThenInputs();
+    void delegationsReachTheirTargets();
+    void delegationsWithoutATargetDoNothing();
+    void wirelessControllerServesTheWirelessManager();
+
+private:
+    cAudioCoreRX& Core() { return *mRack->mCore; }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cAudioCoreFixture> mRack;
+};
+
+void tst_AudioCoreDelegations::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mRouter = std::make_unique<cRouterFixture>(true);
+    mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"));
+}
+
+void tst_AudioCoreDelegations::cleanup()
+{
+    mRack.reset();
+    mRouter.reset();
+    mDir.reset();
+}
+
+void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
+{
+    CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
+    Core().SetCustomControllerConfigManager(&customControllers);
+    const sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
+    sMixerConfigurationSettings changed = MixedConfiguration();
+    changed.mNumberOfPAFL = 3;
+    mRack->SendMixerConfiguration(changed);
+    QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), changed);
+
+    QCOMPARE(Core().GetInputMixer()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
+    QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
+    QCOMPARE(Core().GetMixMixer()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetMixMixer()->GetOldSettings(), old);
+    QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
+    // One PAFL-active LED per PAFL bus of the new configuration.
+    QCOMPARE(Core().GetDCALevelsAndMutes()->GetPAFLActiveLEDUpdates(), 3);
+    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
+    for (int n = 0; n < cAudioCoreRX::NUMBER_OF_INPUTS; ++n)
+    {
+        QCOMPARE(Core().GetInputChannel(n)->GetMixerConfigurationChanges(), 1);
+    }
+    QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
+    QCOMPARE(Core().GetChannelGangingMaster()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetFollowPanSettings()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetDynamicsManager()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetIPCtlrManagerHolder()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(customControllers.GetMixerConfigurationChanges(), 1);
+
+    // The same configuration again is filtered out before the core.
+    mRack->SendMixerConfiguration(changed);
+    QCOMPARE(Core().GetInputMixer()->GetMixerConfigurationChanges(), 1);
+    Core().SetCustomControllerConfigManager(nullptr);
+}
+
+void tst_AudioCoreDelegations::mixChannelsReportToMIDIUnderTheirNewStripKeys()
+{
+    cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
+    QCOMPARE(Core().GetInputChannel(0)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetInputChannel(127)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+
+    mRack->SendMixerConfiguration(MixedConfiguration());
+    // The rebuilt channels get the manager again, under the new bus order.
+    QCOMPARE(Core().GetMixChannel(10)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(5)->GetMIDIStripKey(), sChannelStripKey(STEREO_GROUP_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(24)->GetMIDIStripKey(), sChannelStripKey(MONO_MATRIX_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(63)->GetMIDIStripKey(), sChannelStripKey(NO_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(63)->GetReridOdoMIDIManager(), &midi);
+}
+
+void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject_data()
+{
+    QTest::addColumn<bool>("toStereo");
+    QTest::newRow("pair 0 made stereo") << true;
+    QTest::newRow("pair 0 back to mono") << false;
+}
+
+void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
+{
+    QFETCH(bool, toStereo);
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[0] = 1;
+    if (!toStereo)
+    {
+        mRack->SendInputStereoConfiguration(stereo);
+        stereo.mStereo[0] = 0;
+    }
+    CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
+    Core().SetCustomControllerConfigManager(&customControllers);
+    const int changesBefore = Core().GetInputMixer()->GetInputStereoConfigurationChanges();
+    mRack->SendInputStereoConfiguration(stereo);
+
+    const int expected = changesBefore + 1;
+    QCOMPARE(Core().GetInputMixer()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetDynamicsManager()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
+    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
+    QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);
+    for (int n = 0; n < cAudioCoreRX::NUMBER_OF_INPUTS; ++n)
+    {
+        QCOMPARE(Core().GetInputChannel(n)->GetInputStereoConfigurationChanges(), expected);
+    }
+    for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
+    {
+        QCOMPARE(Core().GetMixChannel(bus)->GetInputStereoConfigurationChanges(), expected);
+    }
+    // Only the changed pair updates its side chains as changed.
+    QVERIFY(Core().GetInputChannel(0)->GetLastSideChainSourcesChanged());
+    QVERIFY(Core().GetInputChannel(1)->GetLastSideChainSourcesChanged());
+    QVERIFY(!Core().GetInputChannel(2)->GetLastSideChainSourcesChanged());
+    QCOMPARE(Core().GetInputChannel(2)->GetSideChainSourceUpdates(), expected);
+    QCOMPARE(Core().GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects(), !toStereo);
+    Core().SetCustomControllerConfigManager(nullptr);
+}
+
+void tst_AudioCoreDelegations::effectiveFilterCombinesSafesRecallAndRole_data()
+{
+    QTest::addColumn<int>("roleID");
+    QTest::addColumn<bool>("roleSafe");
+    QTest::newRow("role 0 ignores the profiles") << 0 << false;
+    QTest::newRow("role 2 adds its profile") << 2 << true;
+    QTest::newRow("a role without a profile adds nothing") << 7 << false;
+}
+
+void tst_AudioCoreDelegations::effectiveFilterCombinesSafesRecallAndRole()
+{
+    QFETCH(int, roleID);
+    QFETCH(bool, roleSafe);
+    cReridOdoSceneSafesOrRecallFilter safes;
+    safes.mInput[3].mNameColour = 1;
+    Core().GetSceneSafeManager()->SetSceneSafes(safes);
+    cReridOdoSceneSafesOrRecallFilter profile;
+    profile.mInput[6].mNameColour = 1;
+    profile.mOther.mFlags[48] = 1;
+    Core().GetRoleManager()->SetRoleProfileRecallFilter(2, profile);
+    // Role 0's profile would make everything safe if it were used.
+    cReridOdoSceneSafesOrRecallFilter roleZero;
+    roleZero.mInput[8].mNameColour = 1;
+    Core().GetRoleManager()->SetRoleProfileRecallFilter(0, roleZero);
+    cReridOdoSceneSafesOrRecallFilter recall;
+    recall.mInput[4].mNameColour = 1;
+
+    Core().SetRecallFilters(recall, UBYTE(roleID));
+
+    const cNameColourManager* names = Core().GetNameColourManager(INPUT_NAMES);
+    QVERIFY(Core().GetEffectiveRecallFilter().mInput[3].mNameColour != 0);
+    QVERIFY(names->GetChannelRecallFilter(3));
+    QVERIFY(names->GetChannelRecallFilter(4));
+    QCOMPARE(names->GetChannelRecallFilter(6), roleSafe);
+    QCOMPARE(Core().GetRTAControl()->GetRTAControlNetObject()->GetRecallFilter(), roleSafe);
+    QVERIFY(!names->GetChannelRecallFilter(8));
+    QVERIFY(!names->GetChannelRecallFilter(5));
+}
+
+void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
+{
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[9].mPatch = 1;
+    filter.mInput[9].mProcessing = 1;
+    filter.mFX[3].mUnit = 1;
+    filter.mMix[2].mProcessing = 1;
+    filter.mMix[2].mSendSource = 1;
+    filter.mMix[30].mProcessing = 1;
+    filter.mDCA[23].mNameColour = 1;
+    filter.mOther.mFlags[5] = 1;
+    filter.mOther.mFlags[22] = 1;
+    filter.mOther.mFlags[23] = 1;
+    filter.mOther.mFlags[24] = 1;
+    filter.mOther.mFlags[25] = 1;
+    filter.mOther.mFlags[27] = 1;
+    filter.mLocalIO[7].mSettings = 1;
+    filter.mQSnakeIO[4].mSettings = 1;
+    filter.mQSnakeIO[7].mSettings = 1;
+    filter.mPortBIO[1][10].mSettings = 1;
+    filter.mIPControllers.mFlags[3] = 1;
+    filter.mDynamicsProcessors.mFlags[10] = 1;
+
+    Core().SetRecallFilters(filter, 0);
+
+    QCOMPARE(Core().GetInputChannel(9)->GetRecallFilter().mProcessing, UBYTE(1));
+    QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(9));
+    QVERIFY(!Core().GetChannelMapper()->GetInputRecallFilter(8));
+    QVERIFY(Core().GetFXManager(3)->GetRecallFilter());
+    QVERIFY(!Core().GetFXManager(2)->GetRecallFilter());
+    QCOMPARE(Core().GetMixChannel(2)->GetRecallFilter().mProcessing, UBYTE(1));
+    QVERIFY(Core().GetSendSourceSelectDriver(2)->GetRecallFilter());
+    // Unused buses take their mix filter too.
+    QCOMPARE(Core().GetMixChannel(30)->GetRecallFilter().mProcessing, UBYTE(1));
+    QVERIFY(Core().GetNameColourManager(11)->GetChannelRecallFilter(23));
+    QCOMPARE(Core().GetChannelMapper()->GetRecallFilter().mFlags[5], UBYTE(1));
+    QVERIFY(Core().GetChannelGangingMaster()->GetRecallFilter());
+    QVERIFY(Core().GetQSnakeDriver()->GetRecallFilter());
+    QVERIFY(Core().GetDirectOutputGlobal()->GetRecallFilter());
+    QVERIFY(Core().GetFXGlobalTapTempo()->GetRecallFilter());
+    QVERIFY(Core().GetAutoMicMixer()->GetRecallFilter());
+    QVERIFY(!Core().GetRTAControl()->GetRTAControlNetObject()->GetRecallFilter());
+    QVERIFY(Core().GetMicPreDriver()->GetAnalogueInput(7)->GetRecallFilter());
+    QVERIFY(!Core().GetMicPreDriver()->GetAnalogueInput(6)->GetRecallFilter());
+    // An even expander input also sets its digital pair; an odd one does not.
+    QVERIFY(Core().GetQSnakeAnalogueInputs()->GetAnalogueInput(4)->GetRecallFilter());
+    QVERIFY(Core().GetQSnakeDigitalInputs()->GetEX32DigitalInput(2)->GetRecallFilter());
+    QVERIFY(Core().GetQSnakeAnalogueInputs()->GetAnalogueInput(7)->GetRecallFilter());
+    QVERIFY(!Core().GetQSnakeDigitalInputs()->GetEX32DigitalInput(3)->GetRecallFilter());
+    QVERIFY(Core().GetPortBAnalogueInputs(1)->GetAnalogueInput(10)->GetRecallFilter());
+    QVERIFY(Core().GetPortBDigitalInputs(1)->GetEX32DigitalInput(5)->GetRecallFilter());
+    QVERIFY(!Core().GetPortBAnalogueInputs(0)->GetAnalogueInput(10)->GetRecallFilter());
+    QCOMPARE(Core().GetIPCtlrManagerHolder()->GetRecallFilter().mFlags[3], UBYTE(1));
+    QCOMPARE(Core().GetDynamicsManager()->GetRecallFilter().mFlags[10], UBYTE(1));
+}
+
+void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
+{
+    mRack->SendMixerConfiguration(MixedConfiguration());
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[1] = 1;
+    mRack->SendInputStereoConfiguration(stereo);
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[2].mPatch = 1;
+    filter.mInput[3].mNameColour = 1; // the right half's own entry is not read
+    filter.mMix[4].mSendSource = 1;
+    filter.mMix[4].mProcessing = 1;
+    filter.mMix[5].mNameColour = 1;
+    Core().SetRecallFilters(filter, 0);
+
+    QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(3));
+    QVERIFY(!Core().GetNameColourManager(INPUT_NAMES)->GetChannelRecallFilter(3));
+    QCOMPARE(Core().GetMixChannel(5)->GetRecallFilter().mProcessing, UBYTE(1));
+    QVERIFY(Core().GetSendSourceSelectDriver(4)->GetRecallFilter());
+    QVERIFY(Core().GetSendSourceSelectDriver(5)->GetRecallFilter());
+    QVERIFY(!Core().GetSendSourceSelectDriver(6)->GetRecallFilter());
+}
+
+void tst_AudioCoreDelegations::fxSendFiltersFollowTheConfiguration_data()
+{
+    QTest::addColumn<int>("send");
+    QTest::addColumn<QList<int>>("selects");
+    QTest::addColumn<int>("namesManager");
+    QTest::addColumn<int>("namesChannel");
+    QTest::newRow("mono send") << 1 << QList<int>{9} << MONO_FX_SEND_NAMES << 1;
+    QTest::newRow("stereo send") << 3 << QList<int>{16, 17} << STEREO_FX_SEND_NAMES << 1;
+    QTest::newRow("beyond all sends") << 9 << QList<int>{} << MONO_FX_SEND_NAMES << 9;
+}
+
+void tst_AudioCoreDelegations::fxSendFiltersFollowTheConfiguration()
+{
+    QFETCH(int, send);
+    QFETCH(QList<int>, selects);
+    QFETCH(int, namesManager);
+    QFETCH(int, namesChannel);
+    mRack->SendMixerConfiguration(MixedConfiguration());
+    sFXSendSceneSafeRecallFilter filter;
+    filter.mNameColour = 1;
+    filter.mSendSource = 1;
+    Core().FXSendRecallFilterChanged(UBYTE(send), filter);
+
+    for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
+    {
+        QCOMPARE(Core().GetSendSourceSelectDriver(bus)->GetRecallFilter(), selects.contains(bus));
+    }
+    QVERIFY(Core().GetNameColourManager(namesManager)->GetChannelRecallFilter(UBYTE(namesChannel)));
+    const int otherManager = namesManager == MONO_FX_SEND_NAMES ? STEREO_FX_SEND_NAMES : MONO_FX_SEND_NAMES;
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        QVERIFY(!Core().GetNameColourManager(otherManager)->GetChannelRecallFilter(UBYTE(channel)));
+    }
+}
+
+void tst_AudioCoreDelegations::outOfRangeFilterNumbersAreTracedAndDropped()
+{
+    cTraceCapture traces;
+    Core().InputRecallFilterChanged(128, sInputSceneSafeRecallFilter());
+    Core().FXSendRecallFilterChanged(16, sFXSendSceneSafeRecallFilter());
+    Core().MixRecallFilterChanged(64, sMixSceneSafeRecallFilter());
+    Core().QSnakeIORecallFilterChanged(64, sIOSceneSafeRecallFilter());
+    Core().PortBPlusQSnakeIORecallFilterChanged(3, 0, sIOSceneSafeRecallFilter());
+    Core().PortBPlusQSnakeIORecallFilterChanged(0, 128, sIOSceneSafeRecallFilter());
+    QCOMPARE(traces.CountErrors("dropped"), 6);
+    // Odd FX return sides and local inputs beyond the preamps are ignored quietly.
+    sFXReturnSceneSafeRecallFilter fxReturn;
+    fxReturn.mNameColour = 1;
+    Core().FXReturnRecallFilterChanged(3, fxReturn);
+    QVERIFY(!Core().GetNameColourManager(10)->GetChannelRecallFilter(1));
+    Core().FXReturnRecallFilterChanged(32, fxReturn);
+    Core().IORecallFilterChanged(64, sIOSceneSafeRecallFilter());
+    QCOMPARE(traces.CountErrors("dropped"), 6);
+}
+
+void tst_AudioCoreDelegations::suppressingTwiceUnlinksTheGangsOnce()
+{
+    const cChannelGangingMaster* ganging = Core().GetChannelGangingMaster();
+    Core().SetSuppressEditorLocalDependencies(true, false);
+    Core().SetSuppressEditorLocalDependencies(true, false);
+    QCOMPARE(ganging->GetGangUnlinks(), 1);
+    QCOMPARE(ganging->GetGangLinks(), 0);
+    QVERIFY(ganging->GetPreventGangLinking());
+    QVERIFY(!Core().GetIPCtlrManagerHolder()->GetLocalDeviceLinking());
+
+    Core().SetSuppressEditorLocalDependencies(false, true);
+    QCOMPARE(ganging->GetGangUnlinks(), 1);
+    QCOMPARE(ganging->GetGangLinks(), 1);
+    QVERIFY(!ganging->GetPreventGangLinking());
+    QVERIFY(Core().GetIPCtlrManagerHolder()->GetLocalDeviceLinking());
+}
+
+void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("rack port") << int(cQSnakeStatusManager::MIXRACK_QSNAKE) << 0;
+    QTest::newRow("slot 1") << int(cQSnakeStatusManager::MIXRACK_PORTB_1) << 0;
+    QTest::newRow("slot 3") << int(cQSnakeStatusManager::MIXRACK_PORTB_3) << 0;
+    QTest::newRow("location 4") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << 1;
+}
+
+void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs()
+{
+    QFETCH(int, location);
+    QFETCH(int, errors);
+    cTraceCapture traces;
+    sQSnakeDeviceStatus status{};
+    const auto where = cQSnakeStatusManager::eQSnakeLocation(location);
+    Core().QSnakeDeviceStatusChanging(where, status);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangingLocation(), location);
+    Core().QSnakeDeviceStatusChanged(where, status);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangedLocation(), location);
+    QCOMPARE(Core().GetChannelMapper()->GetLastQSnakeChangedLocation(), location);
+    QCOMPARE(traces.CountErrors(QString("Unhandled Q-Snake Status Changed %1").arg(location)), errors);
+}
+
+void tst_AudioCoreDelegations::delegationsReachTheirTargets()
+{
+    Core().AssignInputInsert1(5, true, false);
+    Core().AssignInputInsert2(6, true, true);
+    QVERIFY(Core().GetInputChannel(5)->IsInsert1Assigned());
+    QVERIFY(!Core().GetInputChannel(5)->IsInsert2Assigned());
+    QVERIFY(Core().GetInputChannel(6)->IsInsert2Assigned());
+    Core().AssignMixInsert(3, true, false);
+    QVERIFY(Core().GetMixChannel(3)->IsInsertAssigned());
+    Core().MuteExternalInput(4, SWORD(-100));
+    QVERIFY(Core().GetMixChannel(4)->IsExternalInputMuted());
+    QCOMPARE(Core().GetMixChannel(4)->GetExternalInputMuteValue(), SWORD(-100));
+    Core().UnMuteExternalInput(4);
+    QVERIFY(!Core().GetMixChannel(4)->IsExternalInputMuted());
+    Core().FXHasShortReturn(2, true);
+    QVERIFY(Core().GetFXMixer()->IsShortReturnOn(2));
+    Core().FXHasShortSend(15, true);
+    QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(15));
+    Core().FXIsInserted(1, false);
+    QVERIFY(Core().GetFXManager(1)->IsWetDryBypassed());
+    Core().FXIsInserted(1, true);
+    QVERIFY(!Core().GetFXManager(1)->IsWetDryBypassed());
+}
+
+void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
+{
+    Core().AssignInputInsert1(128, true, false);
+    Core().AssignInputInsert2(255, true, false);
+    Core().AssignMixInsert(64, true, false);
+    Core().MuteExternalInput(200, SWORD(-1));
+    Core().UnMuteExternalInput(64);
+    Core().FXHasShortReturn(16, true);
+    Core().FXHasShortSend(16, true);
+    Core().FXIsInserted(16, false);
+    for (int fx = 0; fx < cAudioCoreRX::NUMBER_OF_FX_UNITS; ++fx)
+    {
+        QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(fx));
+        QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(fx));
+        QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
+    }
+    QVERIFY(!Core().GetInputChannel(127)->IsInsert1Assigned());
+    QVERIFY(!Core().GetMixChannel(63)->IsInsertAssigned());
+}
+
+void tst_AudioCoreDelegations::wirelessControllerServesTheWirelessManager()
+{
+    QVERIFY(Core().GetWirelessController());
+    QCOMPARE(Core().GetWirelessController()->GetManager(), Core().GetWirelessManager());
+}
+
+QTEST_GUILESS_MAIN(tst_AudioCoreDelegations)
+#include "tst_AudioCoreDelegations.moc"
