@@ -17,14 +17,16 @@ class cAudioCoreFixture
 public:
     static constexpr long long IMAGE_SIZE = 0x200000;
 
-    explicit cAudioCoreFixture(const QString& imagePath, long long imageSize = IMAGE_SIZE)
+    // The DSP manager, when given, must outlive the fixture.
+    explicit cAudioCoreFixture(const QString& imagePath, long long imageSize = IMAGE_SIZE,
+                               cDSPManager* dspManager = nullptr)
         : mStorage(new cNonVolatileStorageManager(imagePath, imageSize, false, true)),
           mIdentification(new cKRIdentification(nullptr, *mStorage))
     {
         gKRIdentification = mIdentification.get();
         cQSnakeStatusManager* slotManagers[3] = {};
-        mCore.reset(new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false,
-                                     nullptr));
+        mCore.reset(new cAudioCoreRX(nullptr, dspManager, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers,
+                                     false, nullptr));
         mIdentification->SetACDM(mCore.get());
     }
 

@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DirectOutputGlobal.h"
 #include "ReridOdo/Core/DynamicsManager.h"
 #include "ReridOdo/Core/EX32DigitalInput.h"
@@ -22,6 +23,8 @@
 #include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
+#include "ReridOdo/Core/ParametricEQDriver.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
 #include "ReridOdo/Core/RTAControlDriver.h"
 #include "ReridOdo/Core/RTAControlNetObject.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
@@ -95,6 +98,14 @@ private slots:
     void delegationsReachTheirTargets();
     void delegationsWithoutATargetDoNothing();
     void wirelessControllerServesTheWirelessManager();
+    void fxReturnEqualisersResolveByName();
+    void fxReturnsShareEachDSPInPairs();
+    void talkbackHighPassResolvesByName();
+    void fxReturnUnitIsTheLeftEqualisersUnit_data();
+    void fxReturnUnitIsTheLeftEqualisersUnit();
+    void fxEqualiserFlagReachesBothEqualisersOfItsReturn();
+    void otherFilterByte21ReachesOnlyTheTalkbackHighPass();
+    void midiManagerReachesTheFXReturnLeftEqualisers();
 
 private:
     cAudioCoreRX& Core() { return *mRack->mCore; }
@@ -102,7 +113,26 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cAudioCoreFixture> mRack;
+    std::unique_ptr<cDSPManager> mDSPManager;
 };
+
+namespace
+{
+cParametricEQUnit* FindEqualiser(const char* format, int number)
+{
+    char name[64];
+    snprintf(name, sizeof(name), format, number);
+    return dynamic_cast<cParametricEQUnit*>(gRegistryRouter->FindLocalObject(name));
+}
+
+cParametricEQUnit* FindTalkbackHighPass()
+{
+    return dynamic_cast<cParametricEQUnit*>(gRegistryRouter->FindLocalObject("Talkback Highpass Filter"));
+}
+
+const char* const LEFT_EQ = "Parametric EQ, FX Return Left %02d";
+const char* const RIGHT_EQ = "Parametric EQ, FX Return Right %02d";
+} // namespace
 
 void tst_AudioCoreDelegations::init()
 {
@@ -115,6 +145,7 @@ void tst_AudioCoreDelegations::init()
 void tst_AudioCoreDelegations::cleanup()
 {
     mRack.reset();
+    mDSPManager.reset();
     mRouter.reset();
     mDir.reset();
 }
@@ -486,6 +517,139 @@ void tst_AudioCoreDelegations::wirelessControllerServesTheWirelessManager()
 {
     QVERIFY(Core().GetWirelessController());
     QCOMPARE(Core().GetWirelessController()->GetManager(), Core().GetWirelessManager());
+}
+
+void tst_AudioCoreDelegations::fxReturnEqualisersResolveByName()
+{
+    for (int a = 0; a < cAudioCoreRX::NUMBER_OF_FX_RETURNS; ++a)
+    {
+        // Each DSP runs two returns: even returns take the lower coefficient blocks.
+        const ULONG leftAddress = a % 2 == 0 ? 2624 : 2664;
+        const char* formats[2] = {LEFT_EQ, RIGHT_EQ};
+        for (int side = 0; side < 2; ++side)
+        {
+            cParametricEQUnit* unit = FindEqualiser(formats[side], a + 1);
+            QVERIFY2(unit, qPrintable(QString("return %1 side %2").arg(a + 1).arg(side)));
+            QCOMPARE(unit->GetNumberOfBands(), UBYTE(4));
+            QVERIFY(unit->GetEnabled());
+            cParametricEQDriver* driver = unit->GetDriver();
+            QVERIFY(driver);
+            QCOMPARE(driver->GetParametricEQUnit(), unit);
+            QCOMPARE(driver->GetCoefficientAddress(), ULONG(leftAddress + 20 * side));
+            QCOMPARE(driver->GetDSPTransferBase(), ULONG(0x0B00));
+            QVERIFY(!driver->GetFPGAProcessor());
+            // The fixture's rack has no DSP manager.
+            QVERIFY(!driver->GetDSP());
+        }
+    }
+    QVERIFY(!FindEqualiser(LEFT_EQ, 17));
+    QVERIFY(!FindEqualiser(RIGHT_EQ, 0));
+}
+
+void tst_AudioCoreDelegations::fxReturnsShareEachDSPInPairs()
+{
+    mRack.reset();
+    mDSPManager = std::make_unique<cDSPManager>(nullptr);
+    mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"), cAudioCoreFixture::IMAGE_SIZE,
+                                                mDSPManager.get());
+    for (int a = 0; a < cAudioCoreRX::NUMBER_OF_FX_RETURNS; ++a)
+    {
+        cDSPM5637x* dsp = mDSPManager->GetFxDSP(UBYTE(a / 2));
+        QVERIFY(dsp);
+        QCOMPARE(FindEqualiser(LEFT_EQ, a + 1)->GetDriver()->GetDSP(), dsp);
+        QCOMPARE(FindEqualiser(RIGHT_EQ, a + 1)->GetDriver()->GetDSP(), dsp);
+    }
+}
+
+void tst_AudioCoreDelegations::talkbackHighPassResolvesByName()
+{
+    cParametricEQUnit* unit = FindTalkbackHighPass();
+    QVERIFY(unit);
+    QCOMPARE(unit->GetNumberOfBands(), UBYTE(1));
+    cParametricEQDriver* driver = unit->GetDriver();
+    QVERIFY(driver->GetFPGAProcessor());
+    QVERIFY(!driver->GetDSP());
+    QCOMPARE(driver->GetCoefficientAddress(), ULONG(95));
+}
+
+void tst_AudioCoreDelegations::fxReturnUnitIsTheLeftEqualisersUnit_data()
+{
+    QTest::addColumn<int>("fxReturn");
+    QTest::addColumn<int>("leftNumber");
+
+    QTest::newRow("first") << 0 << 1;
+    QTest::newRow("odd") << 5 << 6;
+    QTest::newRow("last") << 15 << 16;
+    QTest::newRow("one beyond") << 16 << 0;
+    QTest::newRow("far beyond") << 255 << 0;
+}
+
+void tst_AudioCoreDelegations::fxReturnUnitIsTheLeftEqualisersUnit()
+{
+    QFETCH(int, fxReturn);
+    QFETCH(int, leftNumber);
+
+    cParametricEQUnit* unit = Core().GetFXReturnParametricEQUnit(UBYTE(fxReturn));
+    if (leftNumber == 0)
+    {
+        QVERIFY(!unit);
+        return;
+    }
+    QVERIFY(unit);
+    QCOMPARE(unit, FindEqualiser(LEFT_EQ, leftNumber));
+}
+
+void tst_AudioCoreDelegations::fxEqualiserFlagReachesBothEqualisersOfItsReturn()
+{
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mFX[3].mEqualiser = 1;
+    Core().SetRecallFilters(filter, 0);
+    for (int a = 0; a < cAudioCoreRX::NUMBER_OF_FX_RETURNS; ++a)
+    {
+        QCOMPARE(FindEqualiser(LEFT_EQ, a + 1)->GetRecallSafe(), a == 3);
+        QCOMPARE(FindEqualiser(RIGHT_EQ, a + 1)->GetRecallSafe(), a == 3);
+    }
+    // The unit flag belongs to the FX slot, not to its return's equalisers.
+    QVERIFY(!Core().GetFXManager(3)->GetRecallFilter());
+    QVERIFY(!FindTalkbackHighPass()->GetRecallSafe());
+
+    Core().FXRecallFilterChanged(3, sFXSceneSafeRecallFilter());
+    QVERIFY(!FindEqualiser(LEFT_EQ, 4)->GetRecallSafe());
+    QVERIFY(!FindEqualiser(RIGHT_EQ, 4)->GetRecallSafe());
+
+    sFXSceneSafeRecallFilter safe;
+    safe.mEqualiser = 1;
+    Core().FXRecallFilterChanged(16, safe);
+    QVERIFY(!FindEqualiser(LEFT_EQ, 16)->GetRecallSafe());
+}
+
+void tst_AudioCoreDelegations::otherFilterByte21ReachesOnlyTheTalkbackHighPass()
+{
+    sReridOdoOtherSceneSafeRecallFilter other;
+    other.mFlags[21] = 1;
+    Core().OtherRecallFilterChanged(other);
+    QVERIFY(FindTalkbackHighPass()->GetRecallSafe());
+    QVERIFY(!Core().GetChannelGangingMaster()->GetRecallFilter());
+    QVERIFY(!FindEqualiser(LEFT_EQ, 1)->GetRecallSafe());
+
+    other.mFlags[21] = 0;
+    Core().OtherRecallFilterChanged(other);
+    QVERIFY(!FindTalkbackHighPass()->GetRecallSafe());
+}
+
+void tst_AudioCoreDelegations::midiManagerReachesTheFXReturnLeftEqualisers()
+{
+    cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
+    for (int a = 0; a < cAudioCoreRX::NUMBER_OF_FX_RETURNS; ++a)
+    {
+        cParametricEQUnit* left = FindEqualiser(LEFT_EQ, a + 1);
+        QCOMPARE(left->GetReridOdoMIDIManager(), &midi);
+        QCOMPARE(left->GetChannelStripType(), FX_RETURN_CHANNEL);
+        QCOMPARE(left->GetChannelStripNumber(), UBYTE(a));
+        // The right equaliser follows its left one and reports nothing itself.
+        QVERIFY(!FindEqualiser(RIGHT_EQ, a + 1)->GetReridOdoMIDIManager());
+    }
+    QVERIFY(!FindTalkbackHighPass()->GetReridOdoMIDIManager());
 }
 
 QTEST_GUILESS_MAIN(tst_AudioCoreDelegations)

@@ -16,6 +16,7 @@
 #include "ReridOdo/Core/CompressorIntermediate.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DelayIntermediate.h"
 #include "ReridOdo/Core/DelaySettings.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
@@ -56,7 +57,9 @@
 #include "ReridOdo/Core/MonitorMixerDriver.h"
 #include "ReridOdo/Core/OutputPolarity.h"
 #include "ReridOdo/Core/PEQAttributesNetObject.h"
+#include "ReridOdo/Core/ParametricEQDriver.h"
 #include "ReridOdo/Core/ParametricEQIntermediate.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
 #include "ReridOdo/Core/PreAmpOptionManager.h"
 #include "ReridOdo/Core/PreampModelIntermediate.h"
 #include "ReridOdo/Core/RTAControlDriver.h"
@@ -101,6 +104,7 @@ constexpr int MONITOR_MANAGER = 12;
 // Bytes of the other recall filter after the channel mapper's.
 constexpr int OTHER_IO_PORT_SLOT_0 = 17;
 constexpr int OTHER_OUTPUT_POLARITY = 20;
+constexpr int OTHER_TALKBACK_HPF = 21;
 constexpr int OTHER_CHANNEL_GANGING = 22;
 constexpr int OTHER_QSNAKE_DRIVER = 23;
 constexpr int OTHER_DIRECT_OUTPUT_GLOBAL = 24;
@@ -116,6 +120,16 @@ const char* const PEQ_ATTRIBUTES_NAMES[cAudioCoreRX::NUMBER_OF_PEQ_ATTRIBUTES] =
 const UBYTE PORT_B_USB_DRIVER_NUMBERS[cAudioCoreRX::NUMBER_OF_IO_PORT_SLOTS] = {41, 10, 42};
 constexpr int QSNAKE_CHANNELS = 64;
 constexpr int PORT_B_QSNAKE_CHANNELS = 128;
+// Each FX DSP runs two returns, each with a left and a right equaliser.
+constexpr UBYTE FX_RETURN_PEQ_BANDS = 4;
+constexpr double FX_RETURN_PEQ_DIVISOR = 8.0;
+constexpr double FX_RETURN_PEQ_SAMPLE_RATE = 48000.0;
+constexpr ULONG FX_RETURN_PEQ_COEFFICIENT_SCALE = 0x7FFFFF;
+constexpr ULONG FX_RETURN_PEQ_TRANSFER_BASE = 0x0B00;
+const ULONG FX_RETURN_PEQ_COEFFICIENT_ADDRESSES[2][2] = {{2624, 2644}, {2664, 2684}};
+constexpr UBYTE TALKBACK_HPF_BANDS = 1;
+constexpr double TALKBACK_HPF_SAMPLE_RATE = 96000.0;
+constexpr ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
 
 struct sExpanderLinkNames
 {
@@ -231,7 +245,7 @@ template <typename T> void DeleteAndClear(T*& object)
 }
 } // namespace
 
-cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/, cNonVolatileStorageManager& storage,
+cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNonVolatileStorageManager& storage,
                            const cReridOdoSceneSafesOrRecallFilter& updateFilter,
                            cReridOdoMacAddressManager* macAddressManager, cQSnakeStatusManager* rackLinkStatusManager,
                            cQSnakeStatusManager** slotLinkStatusManagers, bool hardwareType17,
@@ -241,7 +255,7 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* /*dspManager*/,
 {
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
-    CreateAudioCoreObjects(usbManager, hardwareType17, ethernetSwitchSetup);
+    CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
     mChannelSelectorManager = new cChannelSelectorManager(mPreAmpOptionManager);
     if (usbManager)
     {
@@ -356,7 +370,7 @@ void cAudioCoreRX::DestroyMixingObjects()
     DeleteAndClear(mFDSPDriver);
 }
 
-void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
+void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* dspManager, bool hardwareType17,
                                           cEthernetSwitchSetup* ethernetSwitchSetup)
 {
     mHSLinkStatusDriver = new cMixFPGAHSLinkStatusDriver(usbManager);
@@ -388,7 +402,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, bool hardware
     }
     CreateInputChannels();
     CreateInputIntermediates();
-    CreateFXReturnPEQ();
+    CreateFXReturnPEQ(dspManager);
     mStorageMark = mStorage.GetAllocationPosition();
     CreateMixChannels(NUMBER_OF_BUSES);
     CreateMixIntermediates();
@@ -618,11 +632,15 @@ void cAudioCoreRX::SetInputStereoPairings(bool flag)
 
 void cAudioCoreRX::CreateTalkbackHPF()
 {
+    mTalkbackHPF = new cParametricEQDriver(
+        "Talkback Highpass Filter", TALKBACK_HPF_BANDS, mStorage, 1.0, 1.0 / TALKBACK_HPF_SAMPLE_RATE,
+        TALKBACK_HPF_SAMPLE_RATE, TALKBACK_HPF_COEFFICIENT_SCALE, cFPGAMonitorProc::GetTalkbackHPFCoefBaseAddress(0),
+        nullptr, 0, mFPGAMonitorProc, false, false, nullptr, nullptr, 0, true, true);
     mTalkbackHPFIntermediate = new cParametricEQIntermediate("Talkback Highpass Filter - Intermediate", 1,
                                                              "Talkback Highpass Filter", nullptr);
 }
 
-void cAudioCoreRX::CreateFXReturnPEQ()
+void cAudioCoreRX::CreateFXReturnPEQ(cDSPManager* dspManager)
 {
     for (int a = 0; a < NUMBER_OF_FX_RETURNS; ++a)
     {
@@ -632,6 +650,16 @@ void cAudioCoreRX::CreateFXReturnPEQ()
         snprintf(name, sizeof(name), "Parametric EQ, FX Return %02d - Intermediate", a + 1);
         snprintf(left, sizeof(left), "Parametric EQ, FX Return Left %02d", a + 1);
         snprintf(right, sizeof(right), "Parametric EQ, FX Return Right %02d", a + 1);
+        cDSPM5637x* dsp = dspManager ? dspManager->GetFxDSP(UBYTE(a / 2)) : nullptr;
+        const ULONG* addresses = FX_RETURN_PEQ_COEFFICIENT_ADDRESSES[a % 2];
+        const char* names[2] = {left, right};
+        for (int side = 0; side < 2; ++side)
+        {
+            mFXReturnPEQDrivers[2 * a + side] = new cParametricEQDriver(
+                names[side], FX_RETURN_PEQ_BANDS, mStorage, FX_RETURN_PEQ_DIVISOR, 1.0 / FX_RETURN_PEQ_SAMPLE_RATE,
+                FX_RETURN_PEQ_SAMPLE_RATE, FX_RETURN_PEQ_COEFFICIENT_SCALE, addresses[side], dsp,
+                FX_RETURN_PEQ_TRANSFER_BASE, nullptr, false, false, PEQ_ATTRIBUTES_NAMES[0], nullptr, 0, false, true);
+        }
         mFXReturnPEQIntermediates[a] = new cParametricEQIntermediate(name, 4, left, right);
     }
 }
@@ -1044,15 +1072,18 @@ void cAudioCoreRX::DestroyMixChannels()
 
 void cAudioCoreRX::DestroyFXReturnPEQ()
 {
-    for (cUnitIntermediate*& intermediate : mFXReturnPEQIntermediates)
+    for (int a = 0; a < NUMBER_OF_FX_RETURNS; ++a)
     {
-        DeleteAndClear(intermediate);
+        DeleteAndClear(mFXReturnPEQIntermediates[a]);
+        DeleteAndClear(mFXReturnPEQDrivers[2 * a]);
+        DeleteAndClear(mFXReturnPEQDrivers[2 * a + 1]);
     }
 }
 
 void cAudioCoreRX::DestroyTalkbackHPF()
 {
     DeleteAndClear(mTalkbackHPFIntermediate);
+    DeleteAndClear(mTalkbackHPF);
 }
 
 void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSettings)
@@ -1318,10 +1349,15 @@ void cAudioCoreRX::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRe
 
 void cAudioCoreRX::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter)
 {
-    // The FX returns' equaliser drivers that take the equaliser flag come with the effects.
     if (cFXManagerDriver* manager = GetFXManager(fx))
     {
         manager->SetRecallFilter(filter.mUnit != 0);
+    }
+    // FX slot n feeds FX return n, whose two equalisers share the flag.
+    if (fx < NUMBER_OF_FX_RETURNS && mFXReturnPEQDrivers[2 * fx] && mFXReturnPEQDrivers[2 * fx + 1])
+    {
+        mFXReturnPEQDrivers[2 * fx]->SetRecallFilter(filter.mEqualiser != 0);
+        mFXReturnPEQDrivers[2 * fx + 1]->SetRecallFilter(filter.mEqualiser != 0);
     }
 }
 
@@ -1400,7 +1436,10 @@ void cAudioCoreRX::OtherRecallFilterChanged(const sReridOdoOtherSceneSafeRecallF
         }
     }
     GetChannelMapper()->GetOutputPolarity()->SetRecallFilter(filter.mFlags[OTHER_OUTPUT_POLARITY] != 0);
-    // The talkback high-pass filter driver that takes its byte comes with the talkback.
+    if (mTalkbackHPF)
+    {
+        mTalkbackHPF->SetRecallFilter(filter.mFlags[OTHER_TALKBACK_HPF] != 0);
+    }
     mChannelGangingMaster->SetRecallFilter(filter.mFlags[OTHER_CHANNEL_GANGING] != 0);
     mQSnakeDriver->SetRecallFilter(filter.mFlags[OTHER_QSNAKE_DRIVER] != 0);
     mDirectOutputGlobal->SetRecallFilter(filter.mFlags[OTHER_DIRECT_OUTPUT_GLOBAL] != 0);
@@ -1555,6 +1594,22 @@ void cAudioCoreRX::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager)
         channel->SetReridOdoMIDIManager(midiManager);
     }
     SetMixChannelsMIDIManager();
+    for (int a = 0; a < NUMBER_OF_FX_RETURNS; ++a)
+    {
+        if (cParametricEQUnit* unit = GetFXReturnParametricEQUnit(UBYTE(a)))
+        {
+            unit->SetReridOdoMIDIManager(midiManager, FX_RETURN_CHANNEL, UBYTE(a));
+        }
+    }
+}
+
+cParametricEQUnit* cAudioCoreRX::GetFXReturnParametricEQUnit(UBYTE fxReturn) const
+{
+    if (fxReturn >= NUMBER_OF_FX_RETURNS || !mFXReturnPEQDrivers[2 * fxReturn])
+    {
+        return nullptr;
+    }
+    return mFXReturnPEQDrivers[2 * fxReturn]->GetParametricEQUnit();
 }
 
 void cAudioCoreRX::SetMixChannelsMIDIManager()

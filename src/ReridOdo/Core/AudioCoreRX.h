@@ -60,6 +60,8 @@ class cReridOdoQSnakeDigitalOutputDriver;
 class cMeteringDriver;
 class cDelaySettings;
 class cPEQAttributesNetObject;
+class cParametricEQDriver;
+class cParametricEQUnit;
 class cDirectOutputGlobal;
 class cMeteringSourcesGlobal;
 class cPreAmpOptionManager;
@@ -88,10 +90,9 @@ class cConfigManagerQZT;
 // Not finished: every object is created in its place, but many are still
 // empty models that keep no stored block; their blocks join the image when
 // they are completed, and images written before then load their later
-// objects' defaults. The equaliser drivers of the FX returns and the talkback
-// (and with them their recall filters and MIDI), the FX DSP set-up, the
-// mixers' settings push, the insert patch and the metering repeater's
-// assignments come with their own subsystems.
+// objects' defaults. The FX DSP set-up, the mixers' settings push, the insert
+// patch and the metering repeater's assignments come with their own
+// subsystems.
 class cAudioCoreRX
 {
 public:
@@ -204,9 +205,11 @@ public:
     // aside; second is set when they are re-enabled.
     void SetSuppressEditorLocalDependencies(bool suppress, bool second);
 
-    // The FX returns' equaliser units come with the effects and get it then.
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager);
     cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
+    // The unit of the return's left equaliser, which speaks for the pair; none
+    // for a return out of range.
+    cParametricEQUnit* GetFXReturnParametricEQUnit(UBYTE fxReturn) const;
     void SetCustomControllerConfigManager(CustomController::cConfigManagerQZT* manager)
     {
         mCustomControllerConfigManager = manager;
@@ -300,7 +303,7 @@ private:
     // Each mix channel's equaliser reports under its bus's strip key.
     void SetMixChannelsMIDIManager();
 
-    void CreateAudioCoreObjects(cUSBManager* usbManager, bool hardwareType17,
+    void CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* dspManager, bool hardwareType17,
                                 cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateNameColourManagers();
@@ -316,7 +319,7 @@ private:
     void CreateExpanderLinks(cUSBManager* usbManager, bool hardwareType17);
     void CreateInputChannels();
     void CreateTalkbackHPF();
-    void CreateFXReturnPEQ();
+    void CreateFXReturnPEQ(cDSPManager* dspManager);
     void CreateMixChannels(UBYTE resetFromBus);
     void CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFromBus);
     void CreateSendSourceSelect(UBYTE bus, const char* typeName, int number, const char* side, bool filler);
@@ -419,6 +422,9 @@ private:
     cSendSourceSelectDriver* mSendSourceSelectDrivers[NUMBER_OF_BUSES] = {};
     cUnitIntermediate* mInputIntermediates[NUMBER_OF_INPUT_INTERMEDIATES][NUMBER_OF_INPUTS] = {};
     cUnitIntermediate* mMixIntermediates[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_BUSES] = {};
+    // Left and right of each return, interleaved.
+    cParametricEQDriver* mFXReturnPEQDrivers[2 * NUMBER_OF_FX_RETURNS] = {};
     cUnitIntermediate* mFXReturnPEQIntermediates[NUMBER_OF_FX_RETURNS] = {};
+    cParametricEQDriver* mTalkbackHPF = nullptr;
     cUnitIntermediate* mTalkbackHPFIntermediate = nullptr;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TVNet/Core/AudioDriver.h"
+#include "TVNet/Core/TVNetTypes.h"
+
+class cDSPM5637x;
+class cFPGAAudioProc;
+class cNonVolatileStorageManager;
+class cParametricEQUnit;
+struct sInputFlagAddressList;
+
+// Owns one parametric EQ unit and writes its coefficient words to an FPGA
+// processor or, failing that, to a DSP.
+//
+// Not finished: it keeps the hardware it is to write to and passes the recall
+// filter on to its unit. Writing coefficients and the bypass flag, and the
+// reset to defaults, come with the channel processing engine.
+class cParametricEQDriver : public cAudioDriver
+{
+public:
+    // coefficientAddress is the FPGA coefficient base, or for a DSP the
+    // address of band 0's coefficients.
+    cParametricEQDriver(const char* name, UBYTE numberOfBands, cNonVolatileStorageManager& storage, double divisor,
+                        double samplePeriod, double sampleRate, ULONG coefficientScale, ULONG coefficientAddress,
+                        cDSPM5637x* dsp, ULONG dspTransferBase, cFPGAAudioProc* fpgaProcessor, bool forceDefaults,
+                        bool flagBypass, const char* attributesName, sInputFlagAddressList* flagAddressList,
+                        UWORD channelIndex, bool recalculateOlderStatus, bool enabled);
+    ~cParametricEQDriver() override;
+
+    cParametricEQUnit* GetParametricEQUnit() const { return mUnit; }
+    void SetRecallFilter(bool filter);
+
+    cDSPM5637x* GetDSP() const { return mDSP; }
+    ULONG GetDSPTransferBase() const { return mDSPTransferBase; }
+    cFPGAAudioProc* GetFPGAProcessor() const { return mFPGAProcessor; }
+    ULONG GetCoefficientAddress() const { return mCoefficientAddress; }
+
+private:
+    // The audio object, with its own type.
+    cParametricEQUnit* mUnit;
+    cDSPM5637x* const mDSP;
+    const ULONG mDSPTransferBase;
+    cFPGAAudioProc* const mFPGAProcessor;
+    const ULONG mCoefficientAddress;
+};
