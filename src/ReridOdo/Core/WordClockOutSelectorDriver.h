@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/USBDriverBase.h"
-#include "ReridOdo/Core/WordClockOut.h"
+#include "QZTCommon/WordClockOut.h"
 
 class cNonVolatileStorageManager;
 class cWordClockOutSelector;

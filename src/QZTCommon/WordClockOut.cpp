@@ -1,4 +1,4 @@
-#include "ReridOdo/Core/WordClockOut.h"
+#include "QZTCommon/WordClockOut.h"
 
 bool GetWordClockOutSelectByte(ULONG rate, UBYTE& select)
 {
