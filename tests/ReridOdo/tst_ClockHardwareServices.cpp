@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/WordClockOutSelectorDriver.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "FakeBoardDevice.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
@@ -22,33 +23,6 @@ namespace
 constexpr long long IMAGE_SIZE = 4096;
 constexpr UBYTE BNC_PIN = 69;
 constexpr UWORD M_VALUE = PARAMETER_BASE;
-
-// Records what a driver writes to its board and hands it the answers queued
-// by the test; a write can be made to come up short.
-class cBoardDevice : public QIODevice
-{
-public:
-    cBoardDevice() { open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
-
-    QByteArray mWritten;
-    QByteArray mAnswers;
-    bool mShortWrites = false;
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 size = qMin(maxSize, qint64(mAnswers.size()));
-        memcpy(data, mAnswers.constData(), size_t(size));
-        mAnswers.remove(0, int(size));
-        return size;
-    }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const qint64 written = mShortWrites ? size - 1 : size;
-        mWritten.append(data, int(written));
-        return written;
-    }
-};
 
 QByteArray PinCommand(UBYTE pin, bool value)
 {
@@ -120,7 +94,7 @@ private:
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cBoardDevice> mDevice;
+    std::unique_ptr<cFakeBoardDevice> mDevice;
     std::unique_ptr<cUSBManager> mManager;
     std::unique_ptr<cMessageRecorder> mSender;
     std::unique_ptr<cMessageRecorder> mSubscriber;
@@ -133,7 +107,7 @@ void tst_ClockHardwareServices::init()
     QVERIFY(mDir->isValid());
     mRouter.reset(new cRouterFixture());
     mTraces.reset(new cTraceCapture());
-    mDevice.reset(new cBoardDevice());
+    mDevice.reset(new cFakeBoardDevice());
     mManager.reset(new cUSBManager("/dev/tv_mix_rack", "Version"));
     mManager->SetDevice(mDevice.get());
     mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("image"), IMAGE_SIZE, false, false));

@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/RTAMeterDataRaw.h"
 #include "ReridOdo/Core/USBManager.h"
 
+#include "FakeBoardDevice.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
@@ -27,36 +28,6 @@ constexpr UWORD MIX = 0x1003;
 constexpr UWORD DSP = 0x1004;
 constexpr UWORD MONITOR = 0x1007;
 constexpr int FRAMES_PER_CYCLE = 75;
-
-// A board that keeps every frame written to it and answers reads from a
-// prepared byte stream; it can also refuse every write.
-class cFakeBoard : public QIODevice
-{
-public:
-    cFakeBoard() { open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
-
-    QVector<QByteArray> mFrames;
-    QByteArray mAnswers;
-    bool mRefuseWrites = false;
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 size = qMin(maxSize, qint64(mAnswers.size()));
-        std::memcpy(data, mAnswers.constData(), size_t(size));
-        mAnswers.remove(0, int(size));
-        return size;
-    }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (mRefuseWrites)
-        {
-            return -1;
-        }
-        mFrames.append(QByteArray(data, int(size)));
-        return size;
-    }
-};
 
 // Keeps the last two raw RTA records it was handed.
 class cRecordingProcessor : public cRTAMeterDataProcessor
@@ -339,7 +310,7 @@ void tst_MeteringSources::rtaRecordsAreAllFloorWithoutDevice()
 
 void tst_MeteringSources::kickRunsFiveStepsWithSpecifiedFrames()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     mManager->SetDevice(&board);
     board.mAnswers = CycleAnswers({}, {});
     mManager->KickerTick();
@@ -386,7 +357,7 @@ void tst_MeteringSources::kickRunsFiveStepsWithSpecifiedFrames()
 
 void tst_MeteringSources::readingsLandInTheirBlocks()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     mManager->SetDevice(&board);
     // Input read 0 is the preamp of channels 1-64, read 15 the gate gain
     // reduction of 65-128; monitor read 17 is the signal generator.
@@ -416,7 +387,7 @@ void tst_MeteringSources::readingsLandInTheirBlocks()
 
 void tst_MeteringSources::rtaRecordsTakeSignalAndBandMeters()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     mManager->SetDevice(&board);
     cRecordingProcessor processor;
     mDriver->SetRTAMeterDataProcessor(&processor);
@@ -453,7 +424,7 @@ void tst_MeteringSources::rtaRecordsTakeSignalAndBandMeters()
 
 void tst_MeteringSources::offlineHardwareStillReadsMeters()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     mManager->SetDevice(&board);
     mManager->SetHardwareOffline(true);
     QVERIFY(!mDriver->GetOffline());
@@ -465,7 +436,7 @@ void tst_MeteringSources::offlineHardwareStillReadsMeters()
 void tst_MeteringSources::refusedWritesAreTracedAndCycleCarriesOn()
 {
     cTraceCapture traces;
-    cFakeBoard board;
+    cFakeBoardDevice board;
     board.mRefuseWrites = true;
     mManager->SetDevice(&board);
     mManager->KickerTick();

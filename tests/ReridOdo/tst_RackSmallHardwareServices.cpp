@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "ReridOdo/Core/iMX6GPIO.h"
 
+#include "FakeBoardDevice.h"
 #include "TraceCapture.h"
 
 #include <QIODevice>
@@ -11,42 +12,6 @@
 
 namespace
 {
-// A board that records what is written to it and answers from a queue.
-class cFakeBoard : public QIODevice
-{
-public:
-    explicit cFakeBoard(const QByteArray& answers = QByteArray(), bool refuseWrites = false)
-        : mAnswers(answers), mRefuseWrites(refuseWrites)
-    {
-        open(QIODevice::ReadWrite);
-    }
-
-    bool isSequential() const override { return true; }
-
-    QByteArray mWritten;
-    QByteArray mAnswers;
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 size = qMin(maxSize, qint64(mAnswers.size()));
-        memcpy(data, mAnswers.constData(), size_t(size));
-        mAnswers.remove(0, int(size));
-        return size;
-    }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (mRefuseWrites)
-        {
-            return -1;
-        }
-        mWritten.append(data, int(size));
-        return size;
-    }
-
-private:
-    bool mRefuseWrites;
-};
 
 QByteArray SMIFrame(UWORD data, UWORD command)
 {
@@ -94,7 +59,7 @@ void tst_RackSmallHardwareServices::withoutDeviceIdentityAndAddressesReadZero()
 
 void tst_RackSmallHardwareServices::discoveryIsRegisteredOnlyWhileItIsBuilt()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cMixRackHardwareDiscovery discovery(&manager);
@@ -108,7 +73,7 @@ void tst_RackSmallHardwareServices::discoveryIsRegisteredOnlyWhileItIsBuilt()
 void tst_RackSmallHardwareServices::macAddressBytesPrintMostSignificantFirst()
 {
     cTraceCapture traces;
-    cFakeBoard board(QByteArray("\x00\x11\x22\x33\x44\xFF", 6));
+    cFakeBoardDevice board(QByteArray("\x00\x11\x22\x33\x44\xFF", 6));
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cReridOdoMacAddressManager addresses(&manager);
@@ -123,7 +88,8 @@ void tst_RackSmallHardwareServices::macAddressBytesPrintMostSignificantFirst()
 void tst_RackSmallHardwareServices::shortMacRequestIsTraced()
 {
     cTraceCapture traces;
-    cFakeBoard board(QByteArray(6, char(0)), true);
+    cFakeBoardDevice board(QByteArray(6, char(0)));
+    board.mRefuseWrites = true;
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cReridOdoMacAddressManager addresses(&manager);
@@ -161,7 +127,7 @@ void tst_RackSmallHardwareServices::switchPortNumber()
 
 void tst_RackSmallHardwareServices::switchConstructorConfiguresDevice22()
 {
-    cFakeBoard board(QByteArray(2, char(0)));
+    cFakeBoardDevice board(QByteArray(2, char(0)));
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     {
@@ -203,7 +169,7 @@ void tst_RackSmallHardwareServices::changedPortIsWrittenOnce()
     QFETCH(int, slot);
     QFETCH(bool, enabled);
     QFETCH(QByteArray, frames);
-    cFakeBoard board;
+    cFakeBoardDevice board;
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
@@ -220,7 +186,7 @@ void tst_RackSmallHardwareServices::changedPortIsWrittenOnce()
 
 void tst_RackSmallHardwareServices::changedSlotWithoutSwitchPortIsClearedSilently()
 {
-    cFakeBoard board;
+    cFakeBoardDevice board;
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
@@ -239,7 +205,7 @@ void tst_RackSmallHardwareServices::changedSlotWithoutSwitchPortIsClearedSilentl
 void tst_RackSmallHardwareServices::slotOutsideTheThreeIsTracedAndDropped()
 {
     cTraceCapture traces;
-    cFakeBoard board;
+    cFakeBoardDevice board;
     cUSBManager manager("/dev/null-rack", "1.0");
     manager.SetDevice(&board);
     cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
