@@ -7,11 +7,16 @@
 
 #include <cstdio>
 
+const char* GetRackUnitPrefix()
+{
+    const cReridOdoDiscoveryObject* rack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    return rack ? rack->GetUnitPrefix() : "";
+}
+
 void QueueSyncLinkFromRack(const char* rackObjectName, UWORD sourceParameter, const char* destination,
                            UWORD destinationParameter)
 {
-    const cReridOdoDiscoveryObject* rack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
     char source[sParameterLinkingCommand::PATH_SIZE];
-    std::snprintf(source, sizeof(source), "%s%s", rack ? rack->GetUnitPrefix() : "", rackObjectName);
+    std::snprintf(source, sizeof(source), "%s%s", GetRackUnitPrefix(), rackObjectName);
     QueueLinkCommand(source, sourceParameter, destination, destinationParameter, false, true, false);
 }

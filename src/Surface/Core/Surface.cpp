@@ -4,6 +4,7 @@
 #include "Common/Qt/ShellCommand.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/PortBPlusQSnakeDriver.h"
 #include "QZTCommon/QSnakeDeviceManager.h"
@@ -30,11 +31,11 @@
 #include "Surface/Core/MCAActivationManager.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
-#include "QZTCommon/NameColourManager.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QZTSurfaceSceneManager.h"
 #include "Surface/Core/QuickNameManager.h"
+#include "Surface/Core/RackObjectLink.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelectNetObject.h"
@@ -300,21 +301,16 @@ cReridOdoDiscoveryObjectBase* RackDiscovery()
     return cDiscovery::Instance()->GetReridOdoDiscoveryObject();
 }
 
-const char* RackPrefix()
-{
-    cReridOdoDiscoveryObjectBase* rack = RackDiscovery();
-    return rack ? rack->GetUnitPrefix() : "";
-}
-
 void FormatRackName(char (&path)[sParameterLinkingCommand::PATH_SIZE], const char* name)
 {
-    std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), name);
+    std::snprintf(path, sizeof(path), "%s%s", GetRackUnitPrefix(), name);
 }
 
 void QueueLink(const sSurfaceLink& link)
 {
     char source[sParameterLinkingCommand::PATH_SIZE];
-    std::snprintf(source, sizeof(source), "%s%s", (link.mFlags & LINK_RACK_SOURCE) ? RackPrefix() : "", link.mSource);
+    std::snprintf(source, sizeof(source), "%s%s", (link.mFlags & LINK_RACK_SOURCE) ? GetRackUnitPrefix() : "",
+                  link.mSource);
     QueueLinkCommand(source, link.mSourceParam, link.mDestination, link.mDestParam, false,
                      (link.mFlags & LINK_SYNC) != 0, (link.mFlags & LINK_TWO_WAY) != 0);
 }
@@ -886,7 +882,7 @@ void cSurface::InitialEnquiryComplete()
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery);
 
     mPreAmpOptionDiscovery = new cPreAmpOptionDiscovery(cPreAmpOptionDiscovery::OBJECT_NAME, this);
-    mPreAmpOptionDiscovery->CreateAssignments(RackPrefix());
+    mPreAmpOptionDiscovery->CreateAssignments(GetRackUnitPrefix());
 
     mSurfaceSwitchManager = new cSurfaceSwitchManager("Surface Switch Manager");
 
