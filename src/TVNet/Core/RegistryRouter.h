@@ -5,6 +5,7 @@
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <QRecursiveMutex>
+#include <atomic>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +46,8 @@ public:
     // Delivers at once on the caller's thread.
     void SendLocalMessage(cTVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
+    // Without the buffer lock, so a waiting dispatcher can look often and cheaply.
+    bool HasBufferedMessages() const { return mBufferCount.load(std::memory_order_acquire) > 0; }
 
     // One delivery pass: until the buffer is empty or delivery is stopped.
     void SyscallPoll();
@@ -92,7 +95,8 @@ private:
     // once the buffer has seen its largest burst.
     std::vector<cTVNetMessage*> mBuffer;
     ULONG mBufferHead = 0;
-    ULONG mBufferCount = 0;
+    // Changed only under the buffer lock; atomic for HasBufferedMessages.
+    std::atomic<ULONG> mBufferCount{0};
 
     cTVNetMessagePool mPools;
     bool mCanRun = false;

@@ -75,19 +75,45 @@ void cSyscallThread::WakeDispatcher()
 
 void cSyscallThread::run()
 {
+    bool trafficIsDense = false;
     while (gDispatcherRunning.load())
     {
         gRegistryRouter->SyscallPoll();
+        if (trafficIsDense && PollBeforeSleep())
+        {
+            continue;
+        }
 
         // The sleeping flag is raised before the buffer is looked at again, so a
         // sender that queues after that look sees the flag and wakes us; one that
         // queued before it leaves a count we see. Either way no wake is lost.
         QMutexLocker lock(&gWaitMutex);
         gDispatcherSleeping.store(true);
+        const auto asleep = std::chrono::steady_clock::now();
         if (gDispatcherRunning.load() && gRegistryRouter->GetNumberOfMessagesInBuffer() == 0)
         {
             gWaitCondition.wait(&gWaitMutex);
         }
         gDispatcherSleeping.store(false);
+        trafficIsDense = std::chrono::steady_clock::now() - asleep < DENSE_TRAFFIC_GAP;
     }
+}
+
+bool cSyscallThread::PollBeforeSleep()
+{
+    const auto deadline = std::chrono::steady_clock::now() + POLL_BEFORE_SLEEP;
+    while (gDispatcherRunning.load(std::memory_order_relaxed))
+    {
+        if (gRegistryRouter->HasBufferedMessages())
+        {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            return false;
+        }
+        // The thread that is about to queue may be waiting for this very core.
+        QThread::yieldCurrentThread();
+    }
+    return false;
 }

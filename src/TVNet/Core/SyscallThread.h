@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
+#include <chrono>
 
 extern QWaitCondition* gSyscallWaitCondition;
 
@@ -24,9 +25,21 @@ public:
     // only a sleeping dispatcher needs the wait condition.
     static void WakeDispatcher();
 
+    // While messages keep coming less than DENSE_TRAFFIC_GAP apart (an exchange
+    // with another unit, a sync), the dispatcher looks for the next one for up
+    // to POLL_BEFORE_SLEEP before it sleeps: the answer to a request usually
+    // arrives within that, and waking a sleeping thread would add nearly half
+    // again to the answer's trip over loopback. Sparse traffic (ticks, a user
+    // at a fader) never polls.
+    static constexpr std::chrono::microseconds DENSE_TRAFFIC_GAP{1000};
+    static constexpr std::chrono::microseconds POLL_BEFORE_SLEEP{100};
+
 protected:
     void run() override;
 
 private:
+    // True when a message came within the time; false when the time ran out
+    // or delivery stopped.
+    static bool PollBeforeSleep();
     bool mRunning = false;
 };

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int RECEIVE_CHUNK = 256;
+constexpr int RECEIVE_CHUNK = 4096;
 } // namespace
 
 cTCPConnection::cTCPConnection(QTcpSocket& socket, unsigned short connectionId)

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -72,6 +73,8 @@ private slots:
     }
 
     void messagesFromOtherThreadsAreAllDelivered();
+    void messagesArriveOneByOneAtAnyPace_data();
+    void messagesArriveOneByOneAtAnyPace();
     void stoppedDispatcherLeavesMessagesBuffered();
     void tickDriverTicksObjectsWhenStarted();
     void withoutStartTicksOnlyTheParentIsTicked();
@@ -113,6 +116,46 @@ void tst_Dispatcher::messagesFromOtherThreadsAreAllDelivered()
     }
     QTRY_COMPARE_WITH_TIMEOUT(target.mReceived.load(), PRODUCERS * PER_PRODUCER, 10000);
     dispatcher.QuitSyscallAndWait();
+}
+
+void tst_Dispatcher::messagesArriveOneByOneAtAnyPace_data()
+{
+    QTest::addColumn<int>("gapUs");
+    // Back to back; inside the dispatcher's look-ahead; dense but past it; sparse.
+    QTest::newRow("no gap") << 0;
+    QTest::newRow("50 us") << 50;
+    QTest::newRow("400 us") << 400;
+    QTest::newRow("3 ms") << 3000;
+}
+
+// Each message waits for the one before it to be delivered, as a request waits
+// for its answer: whether the dispatcher is looking for work or asleep when a
+// message comes, it must be delivered.
+void tst_Dispatcher::messagesArriveOneByOneAtAnyPace()
+{
+    QFETCH(int, gapUs);
+    cCountingObject target("Target");
+    cSyscallThread dispatcher;
+    dispatcher.StartSyscall();
+
+    cTVNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = target.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    constexpr int MESSAGES = 150;
+    for (int i = 1; i <= MESSAGES; ++i)
+    {
+        SyscallSendMessage(message);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (target.mReceived.load() < i && std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+        QCOMPARE(target.mReceived.load(), i);
+        std::this_thread::sleep_for(std::chrono::microseconds(gapUs));
+    }
+    dispatcher.QuitSyscallAndWait();
+    QVERIFY(dispatcher.isFinished());
 }
 
 void tst_Dispatcher::stoppedDispatcherLeavesMessagesBuffered()
