@@ -204,6 +204,22 @@ void cRegistryRouter::PostLocalMessage(const cTVNetMessage& message)
     }
 }
 
+void cRegistryRouter::PostLocalMessages(const cTVNetMessage* messages, std::size_t count)
+{
+    bool queuedIntoEmptyBuffer = false;
+    {
+        QMutexLocker lock(&mBufferLock);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            queuedIntoEmptyBuffer = AddMessageToMessageBuffer(messages[i]) || queuedIntoEmptyBuffer;
+        }
+    }
+    if (queuedIntoEmptyBuffer)
+    {
+        cSyscallThread::WakeDispatcher();
+    }
+}
+
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
     QMutexLocker lock(&mBufferLock);

@@ -43,6 +43,8 @@ public:
     bool AddMessageToMessageBuffer(const cTVNetMessage& message);
     // Queues a copy and wakes the dispatcher.
     void PostLocalMessage(const cTVNetMessage& message);
+    // Queues copies of count messages in order under one lock, then wakes the dispatcher.
+    void PostLocalMessages(const cTVNetMessage* messages, std::size_t count);
     // Delivers at once on the caller's thread.
     void SendLocalMessage(cTVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();

@@ -85,8 +85,18 @@ void cConnectionBaseQt::TVNetMessageReceived(cTVNetMessage& message)
     {
         message.SetDataBufferUWORD(mConnectionId, 0);
     }
-    if (gRegistryRouter)
+    if (mReceivedCount == mReceived.size())
     {
-        gRegistryRouter->PostLocalMessage(message);
+        mReceived.emplace_back();
     }
+    mReceived[mReceivedCount++] = message;
+}
+
+void cConnectionBaseQt::PostReceivedMessages()
+{
+    if (mReceivedCount > 0 && gRegistryRouter)
+    {
+        gRegistryRouter->PostLocalMessages(mReceived.data(), mReceivedCount);
+    }
+    mReceivedCount = 0;
 }

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <vector>
 
 // Adds to the framing a transmit queue that any thread may fill and that the
 // connection's own thread drains in Transmit.
@@ -36,8 +37,15 @@ public:
     bool GetNextTransmitQueueItem(tFrame& item);
 
     // Both transports deliver alike: the message is marked as coming over this
-    // connection and posted to the registry router; the dispatcher delivers it.
+    // connection and held for PostReceivedMessages; the dispatcher delivers it.
     void TVNetMessageReceived(cTVNetMessage& message) override;
+
+protected:
+    // Posts what arrived since the last call to the registry router, in order
+    // and under one lock, so a burst of small frames does not meet the
+    // dispatcher on the router's buffer lock once per message. Called after
+    // every read and before a utility frame is acted on.
+    void PostReceivedMessages();
 
 signals:
     void Send();
@@ -50,4 +58,7 @@ private:
 
     QList<tFrame> mTransmitQueue;
     QMutex mTransmitQueueMutex;
+    // Kept with their data buffers between reads.
+    std::vector<cTVNetMessage> mReceived;
+    std::size_t mReceivedCount = 0;
 };

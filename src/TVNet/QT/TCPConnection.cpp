@@ -142,6 +142,7 @@ void cTCPConnection::Receive()
             return;
         }
         MessageReceived(buffer, unsigned(received));
+        PostReceivedMessages();
     }
 }
 
@@ -212,6 +213,8 @@ bool cTCPConnection::FlushWithin(int timeoutMs)
 
 void cTCPConnection::CheckDisconnectMessage(unsigned char* data, unsigned short length)
 {
+    // What came before a BYE or HELLO is handed on before it is acted on.
+    PostReceivedMessages();
     if (length == 3 && std::memcmp(data, "BYE", 3) == 0)
     {
         mByeReceived = true;

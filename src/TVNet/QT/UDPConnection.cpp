@@ -82,6 +82,7 @@ void cUDPConnection::ReadPendingDatagrams()
         }
         MessageReceived(reinterpret_cast<unsigned char*>(datagram.data()), unsigned(received));
     }
+    PostReceivedMessages();
 }
 
 void cUDPConnection::Transmit()
@@ -105,6 +106,7 @@ void cUDPConnection::Transmit()
 
 void cUDPConnection::CheckDisconnectMessage(unsigned char* data, unsigned short length)
 {
+    PostReceivedMessages();
     UtilMessageReceived(data, length);
 }
 

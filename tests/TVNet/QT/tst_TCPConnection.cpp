@@ -258,13 +258,37 @@ private slots:
         // Peer's connection id 0x0063; data word 0x0063, then parameter and method.
         const QByteArray frame = Bytes({0xF0, 0x00, 0x63, 0x00, int(target.GetHandle()), 0x00, 0x09, method >> 8,
                                         method & 0xFF, 0x00, 0x06, 0x00, 0x63, 0x10, 0x00, 0x10, 0x00, 0xF7});
-        Feed(connection, frame);
-        QCOMPARE(mFixture->Buffered(), ULONG(1));
+        mPair->mPeer->write(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(mFixture->Buffered(), ULONG(1), WAIT_MS);
         mFixture->DeliverPending();
         QCOMPARE(target.mMessages.size(), 1);
         QCOMPARE(target.mMessages[0].mConnectionId, UWORD(7));
         QCOMPARE(target.mMessages[0].mSource, UWORD(9));
         QCOMPARE(int(target.mMessages[0].GetDataBufferUWORD(0)), firstWord);
+    }
+
+    // Frames that arrive in one read with a BYE behind them all reach the
+    // router, in order, and the connection goes down once.
+    void framesBeforeByeInOneReadAreAllPosted()
+    {
+        cRecordingNetObject target("Framing Target");
+        cTCPConnection connection(mPair->mLocal, 7);
+        QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
+        QByteArray burst;
+        for (int value = 1; value <= 3; ++value)
+        {
+            burst += Bytes({0xF0, 0x00, 0x01, 0x00, int(target.GetHandle()), 0x00, 0x09, PARAMETER_BASE >> 8,
+                            PARAMETER_BASE & 0xFF, 0x00, 0x02, 0x00, value, 0xF7});
+        }
+        mPair->mPeer->write(burst + cConnectionBaseQt::GetByeMessage());
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, WAIT_MS);
+        QCOMPARE(mFixture->Buffered(), ULONG(3));
+        mFixture->DeliverPending();
+        QCOMPARE(target.mMessages.size(), 3);
+        for (int i = 0; i < 3; ++i)
+        {
+            QCOMPARE(int(target.mMessages[i].GetDataBufferUWORD(0)), i + 1);
+        }
     }
 
 private:
