@@ -1,13 +1,7 @@
 #include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
 
-#include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SystemBuilder.h"
-#include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
-
-#include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -16,24 +10,25 @@ const char* const CHANNEL_SELECTOR_MANAGER_NAME = "Channel Selector Manager";
 const char* const CHANNEL_MAPPER_NAME = "Channel Mapper";
 const char* const MIDI_MANAGER_NAME = "MIDI Manager";
 
-// The shortest answer each state's request may have; a shorter one counts as
-// a failed request.
-const UWORD MINIMUM_REPLY_LENGTH[cReridOdoDiscoveryObjectBase::NUMBER_OF_STATES] = {
-    2,  // the identification's handle
-    0,  // no request outstanding
-    1,  // the unit type text
-    0,  // the version string, any length
-    16, // the unit name
-    cDiscoveryObjectBase::NETWORK_SETTINGS_LENGTH,
+using S = cReridOdoDiscoveryObjectBase;
+
+const UWORD OWN_MINIMUM_REPLY_LENGTH[S::NUMBER_OF_STATES - S::NUMBER_OF_COMMON_STATES] = {
     1, // the DSP version text
-    cReridOdoDiscoveryObjectBase::NUMBER_OF_JUMPERS,
-    cReridOdoDiscoveryObjectBase::NUMBER_OF_HARDWARE_IDENTS,
+    S::NUMBER_OF_JUMPERS,
+    S::NUMBER_OF_HARDWARE_IDENTS,
     1, // the boot status
     0, // finished
 };
-} // namespace
 
-using S = cReridOdoDiscoveryObjectBase;
+const cEnquiryDiscoveryObjectBase::sEnquiry RACK_ENQUIRY = {S::FSM,
+                                                            S::eFinished,
+                                                            OWN_MINIMUM_REPLY_LENGTH,
+                                                            UNIT_TYPE_RX32,
+                                                            UNIT_TYPE_UNKNOWN_RERIDODO,
+                                                            "192.168.1.70",
+                                                            S::RETRY_COUNTDOWN_TICKS,
+                                                            S::RETRY_COUNTDOWN_TICKS};
+} // namespace
 
 // Columns: reply ok, reply fail, retry time ran out. A failed request waits for
 // the retry time and is then sent again; so is one that got no answer.
@@ -75,43 +70,20 @@ const S::sFSMCell S::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
 
 cReridOdoDiscoveryObjectBase::cReridOdoDiscoveryObjectBase(const char* name, const char* unitPrefix,
                                                            bool channelSelector, unsigned retryLimit, bool findNow)
-    : cDiscoveryObjectBase(name, unitPrefix, IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, true),
-      mChannelSelector(channelSelector), mRetryLimit(std::min(retryLimit, MAX_RETRY_LIMIT))
+    : cEnquiryDiscoveryObjectBase(name, unitPrefix, IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, RACK_ENQUIRY, retryLimit,
+                                  retryLimit, findNow),
+      mChannelSelector(channelSelector)
 {
-    SetDefaultNetworkSettings("192.168.1.70", "255.255.255.0", "192.168.1.254");
-    if (findNow)
-    {
-        FindKRBoxIdentification();
-    }
 }
 
 void cReridOdoDiscoveryObjectBase::EntrypointMessage(cTVNetMessage& message)
 {
-    switch (message.mMethod)
-    {
-    case M_REPLY_OK:
-    case M_REPLY_FAIL:
-        HandleReply(message);
-        return;
-    default:
-        break;
-    }
     if (message.mMethod > M_MIDI_CHANNEL && message.mMethod <= P_CHANNEL_SELECTOR_INSTANCE)
     {
         HandleParameter(message);
         return;
     }
-    cDiscoveryObjectBase::EntrypointMessage(message);
-}
-
-void cReridOdoDiscoveryObjectBase::HandleReply(cTVNetMessage& message)
-{
-    const bool waitingOnIdentification = mState >= eWaitingForUnitType && mState <= eWaitingForBootStatus;
-    if (waitingOnIdentification && !IsFromIdentification(message))
-    {
-        return;
-    }
-    ProcessEvent(ReplyEvent(message, MINIMUM_REPLY_LENGTH[mState]), &message);
+    cEnquiryDiscoveryObjectBase::EntrypointMessage(message);
 }
 
 void cReridOdoDiscoveryObjectBase::HandleParameter(cTVNetMessage& message)
@@ -169,68 +141,10 @@ void cReridOdoDiscoveryObjectBase::HandleParameter(cTVNetMessage& message)
     }
 }
 
-void cReridOdoDiscoveryObjectBase::ActionTick()
+bool cReridOdoDiscoveryObjectBase::PerformOwnAction(ULONG action, cTVNetMessage* message)
 {
-    if (mState == eFinished)
-    {
-        return;
-    }
-    if (mCancelled || (mState == eWaitingToFindAgain && mRetryCount >= mRetryLimit))
-    {
-        TimeOut();
-        return;
-    }
-    if (--mCountdown > 0)
-    {
-        return;
-    }
-    mCountdown = RETRY_COUNTDOWN_TICKS;
-    const bool finding = mState == eFindingIdentification || mState == eWaitingToFindAgain;
-    UBYTE& tries = finding ? mRetryCount : mRequestCount;
-    // Still waiting after the last try: the unit does not answer.
-    if (tries >= mRetryLimit)
-    {
-        TimeOut();
-        return;
-    }
-    ++tries;
-    ProcessEvent(eRetryTimeout, nullptr);
-}
-
-void cReridOdoDiscoveryObjectBase::TimeOut()
-{
-    mState = eFinished;
-    SendConnectionTimeoutMessage();
-}
-
-void cReridOdoDiscoveryObjectBase::ProcessEvent(eEvent event, cTVNetMessage* message)
-{
-    const sFSMCell& cell = FSM[mState][event];
-    if (cell.mNextState != mState)
-    {
-        mRequestCount = 1;
-    }
-    if (event != eRetryTimeout)
-    {
-        // An answer starts the wait for the next one, or the pause before a retry.
-        mCountdown = RETRY_COUNTDOWN_TICKS;
-    }
-    mState = eState(cell.mNextState);
-    PerformAction(cell.mAction, message);
-}
-
-void cReridOdoDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* message)
-{
-    if (PerformCommonAction(action, message))
-    {
-        return;
-    }
     switch (action)
     {
-    case ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE:
-        StoreUnitType(message);
-        CheckFirmwareVersion();
-        break;
     case ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION:
         StoreNetworkSettings(message);
         FindDSPVersion();
@@ -264,31 +178,13 @@ void cReridOdoDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* me
         }
         else
         {
-            QueueLink(IDENTIFICATION_NAME, P_RACK_AUDIO_CORE_CREATED, P_AUDIO_CORE_CREATED, false);
+            QueueLinkFromUnitObject(IDENTIFICATION_NAME, P_RACK_AUDIO_CORE_CREATED, P_AUDIO_CORE_CREATED, false);
         }
         break;
     default:
-        TRACE_ERROR("Unhandle action in KR identification object, %lu", static_cast<unsigned long>(action));
-        break;
+        return false;
     }
-}
-
-void cReridOdoDiscoveryObjectBase::CheckFirmwareVersion()
-{
-    if (GetUnitType() < UNIT_TYPE_RX32 || GetUnitType() > UNIT_TYPE_UNKNOWN_RERIDODO)
-    {
-        mState = eFinished;
-        SendUnitTypeInvalidMessage();
-        return;
-    }
-    if (IsFirmwareCompatible())
-    {
-        mVersionCompatible = true;
-        FindVersionString();
-        return;
-    }
-    mState = eFinished;
-    SendVersionMismatchMessage();
+    return true;
 }
 
 bool cReridOdoDiscoveryObjectBase::ReportsHardwareIdents() const
@@ -378,32 +274,17 @@ void cReridOdoDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
 {
     if (mChannelSelector)
     {
-        QueueLink(CHANNEL_SELECTOR_MANAGER_NAME, P_RACK_CHANNEL_SELECTOR_INSTANCE, P_CHANNEL_SELECTOR_INSTANCE, false);
+        QueueLinkFromUnitObject(CHANNEL_SELECTOR_MANAGER_NAME, P_RACK_CHANNEL_SELECTOR_INSTANCE,
+                                P_CHANNEL_SELECTOR_INSTANCE, false);
     }
-    QueueLink(IDENTIFICATION_NAME, P_RACK_INPUT_CONFIGURATION, P_INPUT_CONFIGURATION, false);
-    QueueLink(IDENTIFICATION_NAME, P_RACK_MIXER_CONFIGURATION, P_MIXER_CONFIGURATION, false);
+    QueueLinkFromUnitObject(IDENTIFICATION_NAME, P_RACK_INPUT_CONFIGURATION, P_INPUT_CONFIGURATION, false);
+    QueueLinkFromUnitObject(IDENTIFICATION_NAME, P_RACK_MIXER_CONFIGURATION, P_MIXER_CONFIGURATION, false);
     for (int k = 0; k < NUMBER_OF_SIG_GEN_ASSIGNS; ++k)
     {
-        QueueLink(CHANNEL_MAPPER_NAME, UWORD(P_RACK_FIRST_SIG_GEN_ASSIGN + k), UWORD(P_FIRST_SIG_GEN_ASSIGN + k), true);
+        QueueLinkFromUnitObject(CHANNEL_MAPPER_NAME, UWORD(P_RACK_FIRST_SIG_GEN_ASSIGN + k),
+                                UWORD(P_FIRST_SIG_GEN_ASSIGN + k), true);
     }
-    QueueLink(MIDI_MANAGER_NAME, P_RACK_MIDI_CHANNEL, M_MIDI_CHANNEL, true);
-}
-
-void cReridOdoDiscoveryObjectBase::QueueLink(const char* objectName, UWORD sourceParameter, UWORD destinationParameter,
-                                             bool twoWay)
-{
-    if (!gSystemBuilder)
-    {
-        TRACE_ERROR("No system builder to link \"%s%s\" to \"%s\"", GetUnitPrefix(), objectName, GetName());
-        return;
-    }
-    sParameterLinkingCommand command;
-    std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", GetUnitPrefix(), objectName);
-    strlcpy(command.mDestinationPath, GetName(), sizeof(command.mDestinationPath));
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.mSync = true;
-    gSystemBuilder->AddLinkCommandToList(command, twoWay);
+    QueueLinkFromUnitObject(MIDI_MANAGER_NAME, P_RACK_MIDI_CHANNEL, M_MIDI_CHANNEL, true);
 }
 
 void cReridOdoDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings* settings,
@@ -436,15 +317,12 @@ void cReridOdoDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInput
 
 void cReridOdoDiscoveryObjectBase::SendSyncFSMessage()
 {
-    cTVNetMessage message(0);
-    SendToIdentification(message, M_SYNC_FILE_SYSTEM);
+    SendToIdentificationWithoutData(M_SYNC_FILE_SYSTEM);
 }
 
 void cReridOdoDiscoveryObjectBase::LoadVirtualQSnakeDevice(UBYTE slot)
 {
-    cTVNetMessage message(1);
-    message.SetDataBufferUBYTE(slot, 0);
-    SendToIdentification(message, M_LOAD_VIRTUAL_QSNAKE_DEVICE);
+    SendToIdentificationWithByte(M_LOAD_VIRTUAL_QSNAKE_DEVICE, slot);
 }
 
 UBYTE cReridOdoDiscoveryObjectBase::GetChannelSelectorInstanceNumber() const

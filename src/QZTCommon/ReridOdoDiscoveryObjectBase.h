@@ -1,17 +1,16 @@
 #pragma once
 
+#include "QZTCommon/EnquiryDiscoveryObjectBase.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
-#include "TVNet/Core/DiscoveryObjectBase.h"
 #include "TVNet/Core/FirmwareVersion.h"
 
 // The system's view of one mix rack: runs the rack's initial enquiry, waits
 // for its audio core, links itself to the rack's configuration, channel mapper
 // and MIDI manager, and sends configuration changes back.
 //
-// Every request is tried again after a pause when it fails or gets no answer,
-// up to the retry limit; then, or when cancelled, the enquiry times out.
-class cReridOdoDiscoveryObjectBase : public cDiscoveryObjectBase
+// Each request is tried up to the retry limit, as the identification is.
+class cReridOdoDiscoveryObjectBase : public cEnquiryDiscoveryObjectBase
 {
 public:
     enum eState : ULONG
@@ -79,8 +78,6 @@ public:
     static constexpr int MAX_DSP_VERSION_LENGTH = 12;
     // Ticks between tries: 2.5 seconds at 20 ms a tick.
     static constexpr UWORD RETRY_COUNTDOWN_TICKS = 125;
-    // The retry count is eight bits wide.
-    static constexpr unsigned MAX_RETRY_LIMIT = 255;
 
     // The first rack firmware that answers the hardware idents request.
     static constexpr UBYTE HARDWARE_IDENTS_VERSION_MAJOR = FIRMWARE_VERSION_MAJOR;
@@ -98,14 +95,12 @@ public:
                                  bool findNow);
 
     void EntrypointMessage(cTVNetMessage& message) override;
-    void ActionTick() override;
 
     virtual void SendNewMixerConfigurationMessage(bool changed) = 0;
     virtual void SendNewInputConfigurationMessage() = 0;
-    virtual void SendInitialEnquiryCompleteMessage() = 0;
 
     // Ends the attempt with a time-out at the next tick, in whatever state.
-    void ConnectionCanceled() { mCancelled = true; }
+    void ConnectionCanceled() { CancelEnquiry(); }
 
     // Callers on other threads hold the dispatcher lock around these.
     void SendMixerConfigurationSetMessage(const sMixerConfigurationSettings* settings, bool loading);
@@ -120,9 +115,7 @@ public:
     UBYTE GetNumberOfInputSockets() const;
     UBYTE GetNumberOfOutputSockets() const;
 
-    eState GetState() const { return mState; }
-    UBYTE GetRetryCount() const { return mRetryCount; }
-    bool IsVersionCompatible() const { return mVersionCompatible; }
+    eState GetState() const { return eState(GetEnquiryState()); }
     const char* GetDSPVersion() const { return mDSPVersion; }
     UBYTE GetHardwareIdent(eHardwareIdent board) const { return mHardwareIdents[board]; }
     bool GetSigGenAssign(UBYTE index) const { return index < NUMBER_OF_SIG_GEN_ASSIGNS && mSigGenAssigns[index]; }
@@ -131,8 +124,7 @@ public:
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
 
 protected:
-    void ProcessEvent(eEvent event, cTVNetMessage* message);
-    void CheckFirmwareVersion();
+    bool PerformOwnAction(ULONG action, cTVNetMessage* message) override;
     // Whether the rack's firmware answers the hardware idents request.
     bool ReportsHardwareIdents() const;
 
@@ -146,29 +138,16 @@ protected:
     bool StoreMixerConfiguration(cTVNetMessage* message);
     void StoreInputStereoConfiguration(cTVNetMessage* message);
     void StoreSigGenAssignSettings(cTVNetMessage& message);
-    void InitialEnquiryComplete() { SendInitialEnquiryCompleteMessage(); }
     void NewInputConfiguration() { SendNewInputConfigurationMessage(); }
     void CreateAssignmentsAfterInitialEnquiryComplete() {}
     void CreateAssignmentsAfterAudioCoreCreated();
 
 private:
-    void PerformAction(ULONG action, cTVNetMessage* message);
-    void TimeOut();
-    void HandleReply(cTVNetMessage& message);
     void HandleParameter(cTVNetMessage& message);
-    // Queues a synchronised link from the rack object's parameter to one of ours.
-    void QueueLink(const char* objectName, UWORD sourceParameter, UWORD destinationParameter, bool twoWay);
 
-    eState mState = eFindingIdentification;
-    UWORD mCountdown = RETRY_COUNTDOWN_TICKS;
-    UBYTE mRetryCount = 1;
-    // Tries of the request the enquiry is waiting on; finds count in mRetryCount.
-    UBYTE mRequestCount = 1;
-    bool mCancelled = false;
     char mDSPVersion[MAX_DSP_VERSION_LENGTH + 1] = {};
     UBYTE mJumpers[NUMBER_OF_JUMPERS] = {};
     UBYTE mHardwareIdents[NUMBER_OF_HARDWARE_IDENTS] = {};
-    bool mVersionCompatible = false;
     bool mSigGenAssigns[NUMBER_OF_SIG_GEN_ASSIGNS] = {};
     bool mAwaitingFirstMixerConfiguration = true;
     bool mChannelSelector;
@@ -176,5 +155,4 @@ private:
     bool mLoading = false;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
-    unsigned mRetryLimit;
 };

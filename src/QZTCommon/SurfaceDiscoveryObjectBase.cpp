@@ -3,12 +3,9 @@
 #include "QZTCommon/RemoteSurfaceHardwareDiscovery.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SystemBuilder.h"
-#include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -22,30 +19,22 @@ const char* const STATE_DESCRIPTIONS[] = {
 };
 const char* const UNKNOWN_STATE_DESCRIPTION = "Unknown or Invalid State";
 
-// The shortest answer each state's request may have; a shorter one counts as
-// a refused request.
-const UWORD MINIMUM_REPLY_LENGTH[cSurfaceDiscoveryObjectBase::NUMBER_OF_STATES] = {
-    2,  // the identification's handle
-    0,  // no request outstanding
-    1,  // the unit type text
-    0,  // the version string, any length
-    16, // the unit name
-    cDiscoveryObjectBase::NETWORK_SETTINGS_LENGTH,
+using S = cSurfaceDiscoveryObjectBase;
+
+const UWORD OWN_MINIMUM_REPLY_LENGTH[S::NUMBER_OF_STATES - S::NUMBER_OF_COMMON_STATES] = {
     1, // five board version texts
-    1,
-    1,
-    1,
-    1,
+    1, 1, 1, 1,
     1, // the processing board configuration
     2, // three fader board configurations
-    2,
-    2,
+    2, 2,
     1, // the boot status
     0, // finished
 };
-} // namespace
 
-using S = cSurfaceDiscoveryObjectBase;
+const cEnquiryDiscoveryObjectBase::sEnquiry SURFACE_ENQUIRY = {
+    S::FSM,         S::eFinished,        OWN_MINIMUM_REPLY_LENGTH, UNIT_TYPE_KS1, UNIT_TYPE_UNKNOWN_SURFACE,
+    "192.168.1.71", S::FIND_RETRY_TICKS, S::REQUEST_RETRY_TICKS};
+} // namespace
 
 // Columns: reply ok, reply refused, retry time ran out. A refused request
 // waits for the retry time and is then sent again; so is one that got no
@@ -104,17 +93,12 @@ const S::sFSMCell S::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
 
 cSurfaceDiscoveryObjectBase::cSurfaceDiscoveryObjectBase(const char* name, const char* unitPrefix, unsigned retryLimit,
                                                          bool findNow)
-    : cDiscoveryObjectBase(name, unitPrefix, IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, true),
-      mRetryLimit(std::min(retryLimit, MAX_RETRY_LIMIT))
+    : cEnquiryDiscoveryObjectBase(name, unitPrefix, IDENTIFICATION_NAME, NUMBER_OF_PARAMETERS, SURFACE_ENQUIRY,
+                                  retryLimit, REQUEST_TRIES, findNow)
 {
     strlcpy(mReridOdoHostName, HOST_NAME_NOT_FOUND, sizeof(mReridOdoHostName));
-    SetDefaultNetworkSettings("192.168.1.71", "255.255.255.0", "192.168.1.254");
     // Named behind the stored prefix, which carries the "/" a path needs.
     mHardwareDiscovery = new cRemoteSurfaceHardwareDiscovery(GetUnitPrefix());
-    if (findNow)
-    {
-        FindKRBoxIdentification();
-    }
 }
 
 cSurfaceDiscoveryObjectBase::~cSurfaceDiscoveryObjectBase()
@@ -126,10 +110,6 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cTVNetMessage& message)
 {
     switch (message.mMethod)
     {
-    case M_REPLY_OK:
-    case M_REPLY_FAIL:
-        HandleReply(message);
-        break;
     case P_APPLICATION_STATE:
         SurfacesConnectionState(message);
         break;
@@ -146,88 +126,15 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cTVNetMessage& message)
         }
         break;
     default:
-        cDiscoveryObjectBase::EntrypointMessage(message);
+        cEnquiryDiscoveryObjectBase::EntrypointMessage(message);
         break;
     }
 }
 
-void cSurfaceDiscoveryObjectBase::HandleReply(cTVNetMessage& message)
+bool cSurfaceDiscoveryObjectBase::PerformOwnAction(ULONG action, cTVNetMessage* message)
 {
-    const bool waitingOnIdentification = mState >= eWaitingForUnitType && mState <= eWaitingForBootStatus;
-    if (waitingOnIdentification && !IsFromIdentification(message))
-    {
-        return;
-    }
-    ProcessEvent(ReplyEvent(message, MINIMUM_REPLY_LENGTH[mState]), &message);
-}
-
-void cSurfaceDiscoveryObjectBase::ActionTick()
-{
-    if (mState == eFinished)
-    {
-        return;
-    }
-    if (mState == eWaitingToFindAgain && mRetryCount >= mRetryLimit)
-    {
-        TimeOut();
-        return;
-    }
-    if (--mCountdown > 0)
-    {
-        return;
-    }
-    RestartCountdown();
-    UBYTE& tries = IsFinding() ? mRetryCount : mRequestCount;
-    const unsigned limit = IsFinding() ? mRetryLimit : REQUEST_TRIES;
-    // Still unanswered after the last try: the unit does not answer.
-    if (tries >= limit)
-    {
-        TimeOut();
-        return;
-    }
-    ++tries;
-    ProcessEvent(eRetryTimeout, nullptr);
-}
-
-void cSurfaceDiscoveryObjectBase::TimeOut()
-{
-    mState = eFinished;
-    SendConnectionTimeoutMessage();
-}
-
-void cSurfaceDiscoveryObjectBase::RestartCountdown()
-{
-    mCountdown = IsFinding() ? FIND_RETRY_TICKS : REQUEST_RETRY_TICKS;
-}
-
-void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, cTVNetMessage* message)
-{
-    const sFSMCell& cell = FSM[mState][event];
-    if (cell.mNextState != mState)
-    {
-        mRequestCount = 1;
-    }
-    mState = eState(cell.mNextState);
-    if (event != eRetryTimeout)
-    {
-        // An answer starts the wait for the next one, or the pause before a retry.
-        RestartCountdown();
-    }
-    PerformAction(cell.mAction, message);
-}
-
-void cSurfaceDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* message)
-{
-    if (PerformCommonAction(action, message))
-    {
-        return;
-    }
     switch (action)
     {
-    case ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE:
-        StoreUnitType(message);
-        CheckFirmwareVersion();
-        break;
     case ACTION_STORE_NETWORK_SETTINGS_REQUEST_PROCESSING_BOARD_VERSION:
         StoreNetworkSettings(message);
         FindProcessingBoardVersion();
@@ -307,62 +214,28 @@ void cSurfaceDiscoveryObjectBase::PerformAction(ULONG action, cTVNetMessage* mes
         SendInitialEnquiryCompleteMessage();
         break;
     default:
-        TRACE_ERROR("Unhandle action in KR identification object, %lu", static_cast<unsigned long>(action));
-        break;
+        return false;
     }
+    return true;
 }
 
-void cSurfaceDiscoveryObjectBase::CheckFirmwareVersion()
+void cSurfaceDiscoveryObjectBase::UnitAccepted()
 {
-    if (GetUnitType() < UNIT_TYPE_KS1 || GetUnitType() > UNIT_TYPE_UNKNOWN_SURFACE)
-    {
-        mState = eFinished;
-        SendUnitTypeInvalidMessage();
-        return;
-    }
-    if (IsFirmwareCompatible())
-    {
-        mVersionCompatible = true;
-        mHardwareDiscovery->SetSurfaceUnitType(GetUnitType());
-        FindVersionString();
-        return;
-    }
-    mState = eFinished;
-    SendVersionMismatchMessage();
+    mHardwareDiscovery->SetSurfaceUnitType(GetUnitType());
 }
 
 void cSurfaceDiscoveryObjectBase::CreateAssignments()
 {
-    char identification[sParameterLinkingCommand::PATH_SIZE];
-    std::snprintf(identification, sizeof(identification), "%s%s", GetUnitPrefix(), IDENTIFICATION_NAME);
-    QueueLink(identification, P_IDENTIFICATION_RERIDODO_HOST_NAME, GetName(), P_RERIDODO_HOST_NAME, true, true);
-    QueueLink(identification, P_IDENTIFICATION_APPLICATION_STATE, GetName(), P_APPLICATION_STATE, true, false);
+    QueueLinkFromUnitObject(IDENTIFICATION_NAME, P_IDENTIFICATION_RERIDODO_HOST_NAME, P_RERIDODO_HOST_NAME, true);
+    QueueLinkFromUnitObject(IDENTIFICATION_NAME, P_IDENTIFICATION_APPLICATION_STATE, P_APPLICATION_STATE, false);
 }
 
 void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 {
-    char path[sParameterLinkingCommand::PATH_SIZE];
-    std::snprintf(path, sizeof(path), "%s%s", GetUnitPrefix(), BANK_SWITCHER_MANAGER_NAME);
-    QueueLink(path, P_BANK_SWITCHER_MANAGER_PAFL_NUMBER, GetName(), P_PAFL_NUMBER, true, true);
-    std::snprintf(path, sizeof(path), "%s%s", GetUnitPrefix(), IDENTIFICATION_NAME);
-    QueueLink(GetName(), P_SURFACE_LOCK, path, P_IDENTIFICATION_SURFACE_LOCK, false, true);
-}
-
-void cSurfaceDiscoveryObjectBase::QueueLink(const char* sourcePath, UWORD sourceParameter, const char* destinationPath,
-                                            UWORD destinationParameter, bool sync, bool twoWay)
-{
-    if (!gSystemBuilder)
-    {
-        TRACE_ERROR("No system builder to link \"%s\" to \"%s\"", sourcePath, destinationPath);
-        return;
-    }
-    sParameterLinkingCommand command;
-    strlcpy(command.mSourcePath, sourcePath, sizeof(command.mSourcePath));
-    strlcpy(command.mDestinationPath, destinationPath, sizeof(command.mDestinationPath));
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.mSync = sync;
-    gSystemBuilder->AddLinkCommandToList(command, twoWay);
+    QueueLinkFromUnitObject(BANK_SWITCHER_MANAGER_NAME, P_BANK_SWITCHER_MANAGER_PAFL_NUMBER, P_PAFL_NUMBER, true);
+    char identification[sParameterLinkingCommand::PATH_SIZE];
+    FormatUnitObjectPath(identification, sizeof(identification), IDENTIFICATION_NAME);
+    QueueLink(GetName(), P_SURFACE_LOCK, identification, P_IDENTIFICATION_SURFACE_LOCK, false, true);
 }
 
 void cSurfaceDiscoveryObjectBase::StoreBoardVersion(eBoard board, cTVNetMessage* message)
@@ -477,19 +350,6 @@ void cSurfaceDiscoveryObjectBase::RequestCanceledConnection()
 void cSurfaceDiscoveryObjectBase::LoadVirtualQSnakeDevice(UBYTE slot)
 {
     SendToIdentificationWithByte(M_LOAD_VIRTUAL_QSNAKE_DEVICE, slot);
-}
-
-void cSurfaceDiscoveryObjectBase::SendToIdentificationWithByte(UWORD method, UBYTE value)
-{
-    cTVNetMessage message(1);
-    message.SetDataBufferUBYTE(value, 0);
-    SendToIdentification(message, method);
-}
-
-void cSurfaceDiscoveryObjectBase::SendToIdentificationWithoutData(UWORD method)
-{
-    cTVNetMessage message(0);
-    SendToIdentification(message, method);
 }
 
 const char* cSurfaceDiscoveryObjectBase::GetReridOdoHostName() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TVNet/Core/DiscoveryObjectBase.h"
+#include "QZTCommon/EnquiryDiscoveryObjectBase.h"
 #include "TVNet/Core/SurfaceApplicationState.h"
 
 class cRemoteSurfaceHardwareDiscovery;
@@ -10,10 +10,9 @@ class cRemoteSurfaceHardwareDiscovery;
 // boot status), then follows the surface's application state, rack host name,
 // PAFL number and lock.
 //
-// A failed request is sent again after a pause, and so is one that gets no
-// answer; when a request has had its tries, or the identification cannot be
-// found within the retry limit, the enquiry times out.
-class cSurfaceDiscoveryObjectBase : public cDiscoveryObjectBase
+// The identification is looked for often, within the retry limit; each
+// request has a few slower tries.
+class cSurfaceDiscoveryObjectBase : public cEnquiryDiscoveryObjectBase
 {
 public:
     enum eState : ULONG
@@ -111,8 +110,6 @@ public:
     // sent again: 2.5 s, so that a slow answer is not taken for the next one.
     static constexpr UWORD REQUEST_RETRY_TICKS = 125;
     static constexpr UBYTE REQUEST_TRIES = 4;
-    // The retry count is eight bits wide.
-    static constexpr unsigned MAX_RETRY_LIMIT = 255;
 
     enum eBoard
     {
@@ -128,11 +125,9 @@ public:
     ~cSurfaceDiscoveryObjectBase() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
-    void ActionTick() override;
 
     void SendChangeBusyMessageMessage(char*) override {}
     virtual void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) = 0;
-    virtual void SendInitialEnquiryCompleteMessage() = 0;
     virtual void SendPAFLNumberChangedMessage(UBYTE number) = 0;
 
     // GUI thread: these take the dispatcher lock to inform the subscribers.
@@ -169,14 +164,11 @@ public:
     bool GetMotorFaderHWConfig(int bank, int flag) const;
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
-    eState GetState() const { return mState; }
-    UBYTE GetRetryCount() const { return mRetryCount; }
-    bool IsVersionCompatible() const { return mVersionCompatible; }
+    eState GetState() const { return eState(GetEnquiryState()); }
 
 protected:
-    void ProcessEvent(eEvent event, cTVNetMessage* message);
-    void CheckFirmwareVersion();
-    void InitialEnquiryComplete() { SendInitialEnquiryCompleteMessage(); }
+    bool PerformOwnAction(ULONG action, cTVNetMessage* message) override;
+    void UnitAccepted() override;
     void CreateAssignments();
     void SurfaceIEQCreateAssignemnts();
 
@@ -204,27 +196,12 @@ protected:
     void SurfacesConnectionState(cTVNetMessage& message);
 
 private:
-    void PerformAction(ULONG action, cTVNetMessage* message);
-    void HandleReply(cTVNetMessage& message);
-    void TimeOut();
-    void RestartCountdown();
-    bool IsFinding() const { return mState == eFindingIdentification || mState == eWaitingToFindAgain; }
     void StoreBoardVersion(eBoard board, cTVNetMessage* message);
     void StoreMotorFaderHWConfig(int bank, cTVNetMessage* message);
-    void QueueLink(const char* sourcePath, UWORD sourceParameter, const char* destinationPath,
-                   UWORD destinationParameter, bool sync, bool twoWay);
-    void SendToIdentificationWithByte(UWORD method, UBYTE value);
-    void SendToIdentificationWithoutData(UWORD method);
     bool IsCompactSurface() const;
 
-    eState mState = eFindingIdentification;
     eSurfaceApplicationState mReportedState = SAS_INITIALISING;
     eSurfaceConnectionFailedSubTypes mReportedSubType = SCFST_INVALID_STATE;
-    UWORD mCountdown = FIND_RETRY_TICKS;
-    UBYTE mRetryCount = 1;
-    // Tries of the request the enquiry is waiting on; finds count in mRetryCount.
-    UBYTE mRequestCount = 1;
-    bool mVersionCompatible = false;
     UBYTE mPAFLNumber = 0;
     bool mSurfaceLock = false;
     bool mReridOdoHostNameReceived = false;
@@ -236,5 +213,4 @@ private:
     bool mProcessingBoardHWConfig = false;
     bool mMotorFaderHWConfig[3][2] = {};
     cRemoteSurfaceHardwareDiscovery* mHardwareDiscovery;
-    unsigned mRetryLimit;
 };
