@@ -8,6 +8,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
@@ -38,39 +39,6 @@ public:
     }
 
     QStringList mLinks;
-};
-
-// A subscriber that keeps what it is told.
-class cListener : public cNetObject
-{
-public:
-    cListener() : cNetObject("Mirror Listener", 1) {}
-    ~cListener() override { Unregister(); }
-    void EntrypointMessage(cTVNetMessage& message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE)
-        {
-            mReceived.append(message);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    void Subscribe(const cNetObject& publisher, UWORD parameter)
-    {
-        cTVNetMessage message(10);
-        message.mConnectionId = 0;
-        message.mDestination = publisher.GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(0, 0);
-        message.SetDataBufferUWORD(mHandle, 2);
-        message.SetDataBufferUWORD(parameter, 4);
-        message.SetDataBufferUWORD(parameter, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(0, 9);
-        gRegistryRouter->PostLocalMessage(message);
-    }
-    QVector<cTVNetMessage> mReceived;
 };
 
 constexpr UWORD INPUT_SOURCE_A = 0x1000;
@@ -350,8 +318,8 @@ void tst_SurfaceChannelMapperDiscovery::patchWithoutChannelSelectorIsSkipped()
 
 void tst_SurfaceChannelMapperDiscovery::shortTableIsTracedAndDropped()
 {
-    cListener listener;
-    listener.Subscribe(*mMirror, INPUT_SOURCE_A);
+    cMessageRecorder listener("Mirror Listener");
+    listener.Subscribe(*mMirror, INPUT_SOURCE_A, false);
     mRouter->DeliverPending();
     cTVNetMessage whole = TableMessage(INPUT_SOURCE_A, 128, 127, sAudioSource(SOURCE_GVNX_INPUT, 1));
     cTVNetMessage cut = whole;
@@ -375,9 +343,9 @@ void tst_SurfaceChannelMapperDiscovery::shortTableIsTracedAndDropped()
 
 void tst_SurfaceChannelMapperDiscovery::farEndChangeMovesTheSurfacePreampsAndIsPublished()
 {
-    cListener listener;
-    listener.Subscribe(*mMirror, cChannelMapperDiscovery::FAR_END_METHOD);
-    listener.Subscribe(*mBankSwitcher, cBankSwitcherManager::HEADPHONE_SOURCE_METHOD);
+    cMessageRecorder listener("Mirror Listener");
+    listener.Subscribe(*mMirror, cChannelMapperDiscovery::FAR_END_METHOD, false);
+    listener.Subscribe(*mBankSwitcher, cBankSwitcherManager::HEADPHONE_SOURCE_METHOD, false);
     mRouter->DeliverPending();
 
     mMirror->FarEndGigaVNXIdChanging(GIGAVNX_PORT_1);
@@ -419,8 +387,8 @@ void tst_SurfaceChannelMapperDiscovery::ioModulePatchOnTheFarEndChangesTheHeadph
     QFETCH(int, farEnd);
     QFETCH(bool, changed);
     mMirror->FarEndGigaVNXIdChanged(eGigaVNXConnection(farEnd));
-    cListener listener;
-    listener.Subscribe(*mBankSwitcher, cBankSwitcherManager::HEADPHONE_SOURCE_METHOD);
+    cMessageRecorder listener("Mirror Listener");
+    listener.Subscribe(*mBankSwitcher, cBankSwitcherManager::HEADPHONE_SOURCE_METHOD, false);
     mRouter->DeliverPending();
     Deliver(TableMessage(UWORD(IO_MODULE_1 + module), 128, 0, sAudioSource(SOURCE_GVNX_INPUT, 1)));
     mRouter->DeliverPending();
