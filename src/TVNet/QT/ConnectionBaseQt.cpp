@@ -1,11 +1,17 @@
 #include "TVNet/QT/ConnectionBaseQt.h"
 
 #include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/SystemMethods.h"
 
-cConnectionBaseQt::cConnectionBaseQt() : QObject(nullptr)
+#include <QThread>
+
+cConnectionBaseQt::cConnectionBaseQt() : QObject(nullptr), mPollTimer(this)
 {
     connect(this, &cConnectionBaseQt::Send, this, &cConnectionBaseQt::Transmit, Qt::QueuedConnection);
+    // A zero interval keeps the event loop polling instead of sleeping.
+    mPollTimer.setInterval(0);
+    connect(&mPollTimer, &QTimer::timeout, this, &cConnectionBaseQt::PollForMore);
 }
 
 cConnectionBaseQt::~cConnectionBaseQt()
@@ -94,9 +100,39 @@ void cConnectionBaseQt::TVNetMessageReceived(cTVNetMessage& message)
 
 void cConnectionBaseQt::PostReceivedMessages()
 {
-    if (mReceivedCount > 0 && gRegistryRouter)
+    if (mReceivedCount == 0)
+    {
+        return;
+    }
+    if (gRegistryRouter)
     {
         gRegistryRouter->PostLocalMessages(mReceived.data(), mReceivedCount);
     }
     mReceivedCount = 0;
+    KeepPollingWhileDense();
+}
+
+void cConnectionBaseQt::KeepPollingWhileDense()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - mLastPosted < cSyscallThread::DENSE_TRAFFIC_GAP)
+    {
+        mPollUntil = now + cSyscallThread::POLL_BEFORE_SLEEP;
+        if (!mPollTimer.isActive())
+        {
+            mPollTimer.start();
+        }
+    }
+    mLastPosted = now;
+}
+
+void cConnectionBaseQt::PollForMore()
+{
+    if (std::chrono::steady_clock::now() >= mPollUntil)
+    {
+        mPollTimer.stop();
+        return;
+    }
+    // The peer's answer may be waiting for this very core.
+    QThread::yieldCurrentThread();
 }

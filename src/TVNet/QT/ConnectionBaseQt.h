@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QTimer>
+#include <chrono>
 #include <vector>
 
 // Adds to the framing a transmit queue that any thread may fill and that the
@@ -52,13 +54,22 @@ signals:
 
 private slots:
     virtual void Transmit() = 0;
+    void PollForMore();
 
 private:
     void Enqueue(const tFrame& frame);
+    // While messages keep arriving as densely as the dispatcher polls for them,
+    // this thread's event loop looks at its sockets without sleeping for as long
+    // as the dispatcher does: waking a thread that sleeps in its event loop
+    // costs about as much again as the send itself on loopback.
+    void KeepPollingWhileDense();
 
     QList<tFrame> mTransmitQueue;
     QMutex mTransmitQueueMutex;
     // Kept with their data buffers between reads.
     std::vector<cTVNetMessage> mReceived;
     std::size_t mReceivedCount = 0;
+    QTimer mPollTimer;
+    std::chrono::steady_clock::time_point mLastPosted;
+    std::chrono::steady_clock::time_point mPollUntil;
 };

@@ -10,7 +10,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <chrono>
 #include <sys/socket.h>
+#include <thread>
 
 // The TCP connection's protocol, driven with byte tables on one end of a
 // loopback socket pair; the other end shows what went on the wire.
@@ -63,6 +65,23 @@ QByteArray Bytes(std::initializer_list<int> values)
         bytes.append(char(value));
     }
     return bytes;
+}
+
+QByteArray ParameterFrame(int destination, int value)
+{
+    return Bytes({0xF0, 0x00, 0x01, 0x00, destination, 0x00, 0x09, PARAMETER_BASE >> 8, PARAMETER_BASE & 0xFF, 0x00,
+                  0x02, 0x00, value, 0xF7});
+}
+
+// Runs this thread's event loop until the condition holds or the time is up.
+template <typename tCondition> bool ProcessEventsUntil(tCondition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+    {
+        QCoreApplication::processEvents();
+    }
+    return condition();
 }
 
 void Feed(cConnectionBase& connection, QByteArray bytes)
@@ -277,8 +296,7 @@ private slots:
         QByteArray burst;
         for (int value = 1; value <= 3; ++value)
         {
-            burst += Bytes({0xF0, 0x00, 0x01, 0x00, int(target.GetHandle()), 0x00, 0x09, PARAMETER_BASE >> 8,
-                            PARAMETER_BASE & 0xFF, 0x00, 0x02, 0x00, value, 0xF7});
+            burst += ParameterFrame(int(target.GetHandle()), value);
         }
         mPair->mPeer->write(burst + cConnectionBaseQt::GetByeMessage());
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, WAIT_MS);
@@ -289,6 +307,37 @@ private slots:
         {
             QCOMPARE(int(target.mMessages[i].GetDataBufferUWORD(0)), i + 1);
         }
+    }
+
+    void eventLoopPollsOnlyWhileTrafficIsDense_data()
+    {
+        QTest::addColumn<int>("gapUs");
+        QTest::addColumn<bool>("polls");
+        QTest::newRow("back to back") << 0 << true;
+        QTest::newRow("3 ms apart") << 3000 << false;
+    }
+    // Each frame waits for the one before it to be posted, as a request waits
+    // for its answer. Every frame arrives whether or not the connection's event
+    // loop is polling, and the polling ends once the traffic does, so an idle
+    // connection burns nothing.
+    void eventLoopPollsOnlyWhileTrafficIsDense()
+    {
+        QFETCH(int, gapUs);
+        QFETCH(bool, polls);
+        cTCPConnection connection(mPair->mLocal, 7);
+        auto* pollTimer = connection.findChild<QTimer*>();
+        QVERIFY(pollTimer);
+        QSignalSpy polled(pollTimer, &QTimer::timeout);
+        constexpr int FRAMES = 20;
+        for (int i = 1; i <= FRAMES; ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::microseconds(gapUs));
+            mPair->mPeer->write(ParameterFrame(1, i));
+            mPair->mPeer->flush();
+            QVERIFY(ProcessEventsUntil([&] { return mFixture->Buffered() == ULONG(i); }));
+        }
+        QVERIFY(ProcessEventsUntil([&] { return !pollTimer->isActive(); }));
+        QCOMPARE(!polled.isEmpty(), polls);
     }
 
 private:
