@@ -1,21 +1,15 @@
 #pragma once
 
-#include "Common/Qt/NonVolatileStorageManager.h"
-#include "TVNet/Core/ControlMessages.h"
-#include "TVNet/Core/NetObject.h"
-#include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SystemMethods.h"
+#include "QZTCommon/StoredSettingBase.h"
 
-// A one-byte hardware setting kept in storage between two sentinels (stored as
-// tValue, so each object keeps its own block size). Its one parameter sets it
-// and is passed on, the current store carries it behind a version byte, and a
-// new subscriber is told it. Concrete classes drive the hardware and call
-// Unregister() first in their destructors.
-template <typename tValue> class cStoredSettingObject : public cNetObject
+// A one-byte hardware setting in storage. Its one parameter sets it and is
+// passed on, and the current store carries it behind a version byte. Concrete
+// classes drive the hardware and call Unregister() first in their destructors.
+template <typename tValue> class cStoredSettingObject : public cStoredSettingBase<tValue>
 {
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    using tBase = cStoredSettingBase<tValue>;
 
+public:
     void EntrypointMessage(cTVNetMessage& message) override
     {
         switch (message.mMethod)
@@ -26,11 +20,11 @@ public:
         case M_ALL_GET_CURRENT_STORE:
             GetStatus(message);
             break;
-        case M_SETTING:
-            if (HasParameterData(message, 1, GetName()))
+        case tBase::M_SETTING:
+            if (HasParameterData(message, 1, this->GetName()))
             {
                 ApplySetting(message.GetDataBufferUBYTE(0));
-                InformOtherObjects(message);
+                this->InformOtherObjects(message);
             }
             break;
         default:
@@ -39,29 +33,11 @@ public:
         }
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override
-    {
-        if (sourceMethod != M_SETTING)
-        {
-            cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
-            return;
-        }
-        PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 0);
-        SyscallSendMessage(mReplyMessage);
-    }
-
-    void GetStatus(const cTVNetMessage& message)
-    {
-        PrepareSyncReply(mReplyMessage, message.mConnectionId, message.mSource, M_REPLY_OK, STATUS_LENGTH);
-        mReplyMessage.SetDataBufferUBYTE(mStatusVersion, 0);
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 1);
-        SyscallSendMessage(mReplyMessage);
-    }
+    void GetStatus(const cTVNetMessage& message) { this->ReplyWithStatus(message, mStatusVersion); }
 
     void SetStatus(const cTVNetMessage& message)
     {
-        if (!HasParameterData(message, STATUS_LENGTH, GetName()) ||
+        if (!HasParameterData(message, tBase::STATUS_LENGTH, this->GetName()) ||
             !IsStatusVersionAccepted(message.GetDataBufferUBYTE(0)))
         {
             return;
@@ -70,22 +46,12 @@ public:
     }
 
 protected:
-    static constexpr UWORD M_SETTING = PARAMETER_BASE;
+    using tBase::mSetting;
 
-    // A block whose sentinels are broken gets the default and new sentinels.
     cStoredSettingObject(const char* name, UBYTE statusVersion, cNonVolatileStorageManager& storage,
                          UWORD firstSentinel, UWORD secondSentinel, tValue defaultSetting)
-        : cNetObject(name, NUMBER_OF_PARAMETERS), mStatusVersion(statusVersion)
+        : tBase(name, storage, firstSentinel, secondSentinel, defaultSetting), mStatusVersion(statusVersion)
     {
-        mFirstSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-        mSetting = static_cast<tValue*>(storage.AllocateBBSRAM(sizeof(tValue)));
-        mSecondSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-        if (!storage.AreSentinelsCorrect(mFirstSentinel, firstSentinel, mSecondSentinel, secondSentinel, name))
-        {
-            *mSetting = defaultSetting;
-            *mFirstSentinel = firstSentinel;
-            *mSecondSentinel = secondSentinel;
-        }
     }
 
     // Stores the setting and drives the hardware with it.
@@ -105,17 +71,11 @@ protected:
     void ApplyAndInform(UBYTE setting)
     {
         ApplySetting(setting);
-        PrepareInformMessage(mInformMessage, M_SETTING, 1);
-        mInformMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 0);
-        InformOtherObjects(mInformMessage);
+        PrepareInformMessage(this->mInformMessage, tBase::M_SETTING, 1);
+        this->mInformMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 0);
+        this->InformOtherObjects(this->mInformMessage);
     }
 
-    tValue* mSetting;
-
 private:
-    static constexpr UWORD STATUS_LENGTH = 2;
-
     UBYTE mStatusVersion;
-    UWORD* mFirstSentinel;
-    UWORD* mSecondSentinel;
 };

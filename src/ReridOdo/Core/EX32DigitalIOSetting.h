@@ -1,25 +1,19 @@
 #pragma once
 
-#include "Common/Qt/NonVolatileStorageManager.h"
-#include "TVNet/Core/ControlMessages.h"
-#include "TVNet/Core/NetObject.h"
-#include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SystemMethods.h"
+#include "QZTCommon/StoredSettingBase.h"
 #include "TVNet/Core/Trace.h"
 
-// The one setting of a digital input or output pair (stored as tValue, so each
-// keeps its own block size): kept in storage, recalled and stored with scenes,
-// and handed to the driver that owns the pair. Concrete classes call
-// Unregister() first in their destructors.
-template <typename tValue> class cEX32DigitalIOSetting : public cNetObject
+// The one setting of a digital input or output pair: kept in storage, recalled
+// and stored with scenes, and handed to the driver that owns the pair. Concrete
+// classes call Unregister() first in their destructors.
+template <typename tValue> class cEX32DigitalIOSetting : public cStoredSettingBase<tValue>
 {
+    using tBase = cStoredSettingBase<tValue>;
+
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    static constexpr UWORD M_SETTING = PARAMETER_BASE;
     static constexpr UWORD HEAD_SENTINEL = 0xABF0;
     static constexpr UWORD TAIL_SENTINEL = 0xBA12;
     static constexpr UBYTE STATUS_VERSION = 1;
-    static constexpr UWORD STATUS_LENGTH = 2;
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -46,25 +40,13 @@ public:
         case M_CURRENT_STORE_TRACKING_CHANGES:
             SetTrackingChanges(message);
             break;
-        case M_SETTING:
+        case tBase::M_SETTING:
             SetSettingInParameter(message);
             break;
         default:
             cNetObject::EntrypointMessage(message);
             break;
         }
-    }
-
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override
-    {
-        if (sourceMethod != M_SETTING)
-        {
-            cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
-            return;
-        }
-        PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 0);
-        SyscallSendMessage(mReplyMessage);
     }
 
     void ResetStatus()
@@ -74,17 +56,11 @@ public:
         SendSetting();
     }
 
-    void GetStatus(cTVNetMessage& message)
-    {
-        PrepareSyncReply(mReplyMessage, message.mConnectionId, message.mSource, M_REPLY_OK, STATUS_LENGTH);
-        mReplyMessage.SetDataBufferUBYTE(STATUS_VERSION, 0);
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(*mSetting), 1);
-        SyscallSendMessage(mReplyMessage);
-    }
+    void GetStatus(cTVNetMessage& message) { this->ReplyWithStatus(message, STATUS_VERSION); }
 
     void SetStatus(cTVNetMessage& message)
     {
-        if (!HasLength(message, STATUS_LENGTH))
+        if (!HasLength(message, tBase::STATUS_LENGTH))
         {
             return;
         }
@@ -121,7 +97,7 @@ public:
     {
         if (mTrackingChanges && !mChangedSinceStore)
         {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+            this->SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
             return;
         }
         GetStatus(message);
@@ -134,23 +110,15 @@ public:
     bool GetChangedSinceStore() const { return mChangedSinceStore; }
 
 protected:
-    // A block whose sentinels are broken gets the default. statusAlwaysChanges:
-    // a status of the right version counts as a change even when it changes
-    // nothing.
+    using tBase::mSetting;
+
+    // statusAlwaysChanges: a status of the right version counts as a change
+    // even when it changes nothing.
     cEX32DigitalIOSetting(cNonVolatileStorageManager& storage, UWORD number, const char* name, tValue defaultSetting,
                           bool statusAlwaysChanges)
-        : cNetObject(name, NUMBER_OF_PARAMETERS), mNumber(number), mDefaultSetting(defaultSetting),
-          mStatusAlwaysChanges(statusAlwaysChanges)
+        : tBase(name, storage, HEAD_SENTINEL, TAIL_SENTINEL, defaultSetting), mNumber(number),
+          mDefaultSetting(defaultSetting), mStatusAlwaysChanges(statusAlwaysChanges)
     {
-        mHeadSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-        mSetting = static_cast<tValue*>(storage.AllocateBBSRAM(sizeof(tValue)));
-        mTailSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-        if (!storage.AreSentinelsCorrect(mHeadSentinel, HEAD_SENTINEL, mTailSentinel, TAIL_SENTINEL, GetName()))
-        {
-            *mSetting = defaultSetting;
-            *mHeadSentinel = HEAD_SENTINEL;
-            *mTailSentinel = TAIL_SENTINEL;
-        }
     }
 
     // The setting a message byte stands for.
@@ -164,8 +132,6 @@ protected:
         DriveSetting();
     }
 
-    tValue* mSetting;
-
 private:
     void SetSettingInParameter(cTVNetMessage& message)
     {
@@ -175,7 +141,7 @@ private:
         }
         mChangedSinceStore = true;
         ApplySetting(FromUBYTE(message.GetDataBufferUBYTE(0)));
-        InformOtherObjects(message);
+        this->InformOtherObjects(message);
     }
 
     // Tells every subscriber, none skipped as the sender.
@@ -185,16 +151,16 @@ private:
         message.mConnectionId = 0xFFFF;
         message.mSource = 0xFFFF;
         message.mDestination = 0xFFFF;
-        message.mMethod = M_SETTING;
+        message.mMethod = tBase::M_SETTING;
         message.SetDataBufferUBYTE(UBYTE(*mSetting), 0);
-        InformOtherObjects(message);
+        this->InformOtherObjects(message);
     }
 
     bool HasLength(const cTVNetMessage& message, int length) const
     {
         if (message.GetLength() < length)
         {
-            TRACE_ERROR("Short message %d for \"%s\": %d bytes, %d needed", message.mMethod, GetName(),
+            TRACE_ERROR("Short message %d for \"%s\": %d bytes, %d needed", message.mMethod, this->GetName(),
                         message.GetLength(), length);
             return false;
         }
@@ -204,8 +170,6 @@ private:
     UWORD mNumber;
     tValue mDefaultSetting;
     bool mStatusAlwaysChanges;
-    UWORD* mHeadSentinel;
-    UWORD* mTailSentinel;
     bool mRecallFilter = false;
     bool mTrackingChanges = false;
     bool mChangedSinceStore = false;
