@@ -46,11 +46,11 @@ UBYTE cQSnakeStatusManager::GetNumberOfCards(eAudioRackProductType type)
 
 UBYTE cQSnakeStatusManager::GetNumberOfInputsPerCard(eAudioRackProductType type)
 {
-    // A hub passes its inputs through without cards of its own.
-    if (!IsKnownProductType(type) || type == EX_HUB || type == YSTAR)
+    if (!IsKnownProductType(type))
     {
         return 0;
     }
+    // A hub has no cards of its own: it passes its inputs through.
     const sProductCards& row = PRODUCT_CARDS[type];
     return row.mCards == 0 ? 0 : UBYTE(row.mInputs / row.mCards);
 }

@@ -1,9 +1,26 @@
 #pragma once
 
+#include "ReridOdo/Core/USBManager.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
+#include <QStringList>
 #include <cstring>
+
+// The port-pin commands among the frames a board was sent, as "pin=value".
+inline QStringList PortPinCommands(const QList<QByteArray>& frames)
+{
+    QStringList pins;
+    for (const QByteArray& frame : frames)
+    {
+        if (frame.size() == cUSBManager::PORT_PIN_COMMAND_LENGTH && frame[2] == cUSBManager::SET_PORT_PIN_COMMAND)
+        {
+            pins.append(QString("%1=%2").arg(UBYTE(frame[3])).arg(int(frame[4])));
+        }
+    }
+    return pins;
+}
 
 // Plays a board behind a USB manager's recording seam: keeps what drivers
 // write, both as one byte stream and frame by frame, and answers reads from

@@ -3,6 +3,7 @@
 #include "ReridOdo/Core/MixRackFPGAProgramming.h"
 #include "ReridOdo/Core/USBManager.h"
 
+#include "FakeBoardDevice.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@ namespace
 {
 constexpr char CONTROL_REGISTER_HIGH = 0x14;
 constexpr char BOARD_ID_REGISTER_LOW = 0x02;
-constexpr char PORT_PIN_COMMAND = 0x0B;
 
 // Plays the rack's processing board: records every frame and answers reads
 // from the FPGA control register. Each load starts with a write that clears
@@ -32,18 +32,7 @@ public:
     int mInitPolls = 0;
     bool mRefuseWrites = false;
 
-    QStringList PortPins() const
-    {
-        QStringList pins;
-        for (const QByteArray& frame : mWritten)
-        {
-            if (frame.size() == 5 && frame[2] == PORT_PIN_COMMAND)
-            {
-                pins.append(QString("%1=%2").arg(UBYTE(frame[3])).arg(int(frame[4])));
-            }
-        }
-        return pins;
-    }
+    QStringList PortPins() const { return PortPinCommands(mWritten); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override

@@ -1,11 +1,8 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
-#include "QZTCommon/InputConfigurationSettings.h"
-#include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
-#include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/PreAmpOptionManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 
+#include "AudioCoreFixture.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
@@ -17,7 +14,6 @@
 namespace
 {
 constexpr long long IMAGE_SIZE = 4096;
-constexpr long long CORE_IMAGE_SIZE = 0x200000;
 constexpr int INPUTS = cPreAmpOptionManager::NUMBER_OF_INPUTS;
 
 QByteArray Byte(int value)
@@ -327,16 +323,10 @@ void tst_PreAmpOptionManager::audioCoreResetsTheOptionsOfANewStereoPair()
 {
     mRecorder.reset();
     mManager.reset();
-    mStorage.reset(new cNonVolatileStorageManager(mDir->filePath("core.bin"), CORE_IMAGE_SIZE, false, true));
-    cKRIdentification identification(nullptr, *mStorage);
-    gKRIdentification = &identification;
-    cReridOdoSceneSafesOrRecallFilter filter;
-    cQSnakeStatusManager* slotManagers[3] = {};
-    std::unique_ptr<cAudioCoreRX> core(
-        new cAudioCoreRX(nullptr, nullptr, *mStorage, filter, nullptr, nullptr, slotManagers, false, nullptr));
-    identification.SetACDM(core.get());
+    mStorage.reset();
+    cAudioCoreFixture rack(mDir->filePath("core.bin"));
 
-    cPreAmpOptionManager* manager = core->GetPreAmpOptionManager();
+    cPreAmpOptionManager* manager = rack.mCore->GetPreAmpOptionManager();
     QVERIFY(manager);
     QVERIFY(gRegistryRouter->FindLocalObject("PreAmp Option Manager") == manager);
     auto* selectors =
@@ -351,12 +341,9 @@ void tst_PreAmpOptionManager::audioCoreResetsTheOptionsOfANewStereoPair()
     }
     mRouter->DeliverPending();
 
-    sInputConfigurationSettings settings;
-    settings.mIPStereoConfigurationData.mStereo[1] = 1;
-    cTVNetMessage message;
-    message.SetLength(settings.GetTVNetMessageLength() + 1);
-    settings.PackTVNetMessage(message, 0);
-    identification.SetInputStereoConfiguration(message, true);
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[1] = 1;
+    rack.SendInputStereoConfiguration(stereo);
     mRouter->DeliverPending();
 
     // Pair 1 (inputs 2 and 3) became stereo; pair 2 stays mono and keeps its options.
@@ -364,10 +351,6 @@ void tst_PreAmpOptionManager::audioCoreResetsTheOptionsOfANewStereoPair()
     QVERIFY(!manager->GetInputPreAmpTrimOnSurface(3));
     QVERIFY(manager->GetInputPreAmpTrimOnSurface(4));
     QVERIFY(manager->GetInputPreAmpTrimOnSurface(5));
-
-    identification.SetACDM(nullptr);
-    core.reset();
-    gKRIdentification = nullptr;
 }
 
 QTEST_GUILESS_MAIN(tst_PreAmpOptionManager)

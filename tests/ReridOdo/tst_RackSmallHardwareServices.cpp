@@ -9,6 +9,7 @@
 
 #include <QIODevice>
 #include <QtTest>
+#include <memory>
 
 namespace
 {
@@ -21,6 +22,27 @@ QByteArray SMIFrame(UWORD data, UWORD command)
 }
 
 constexpr UBYTE SMI_ADDRESS = 16;
+
+// A switch on a board, its start-up frames cleared so that a test sees only its own.
+struct sSwitchOnBoard
+{
+    explicit sSwitchOnBoard(ULONG unitType)
+    {
+        mManager.SetDevice(&mBoard);
+        mSetup.reset(new cEthernetSwitchSetup(&mManager, SMI_ADDRESS));
+        mSetup->SetRackUnitType(unitType);
+        mBoard.mWritten.clear();
+    }
+    ~sSwitchOnBoard()
+    {
+        mSetup.reset();
+        mManager.SetDevice(nullptr);
+    }
+
+    cFakeBoardDevice mBoard;
+    cUSBManager mManager{"/dev/null-rack", "1.0"};
+    std::unique_ptr<cEthernetSwitchSetup> mSetup;
+};
 } // namespace
 
 class tst_RackSmallHardwareServices : public QObject
@@ -169,53 +191,35 @@ void tst_RackSmallHardwareServices::changedPortIsWrittenOnce()
     QFETCH(int, slot);
     QFETCH(bool, enabled);
     QFETCH(QByteArray, frames);
-    cFakeBoardDevice board;
-    cUSBManager manager("/dev/null-rack", "1.0");
-    manager.SetDevice(&board);
-    cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
-    setup.SetRackUnitType(ULONG(unitType));
-    board.mWritten.clear();
-    setup.SetPortEnabledState(UBYTE(slot), enabled);
-    QVERIFY(!setup.USBSetup());
-    QCOMPARE(board.mWritten, frames);
-    board.mWritten.clear();
-    setup.USBSetup();
-    QVERIFY(board.mWritten.isEmpty());
-    manager.SetDevice(nullptr);
+    sSwitchOnBoard rack{ULONG(unitType)};
+    rack.mSetup->SetPortEnabledState(UBYTE(slot), enabled);
+    QVERIFY(!rack.mSetup->USBSetup());
+    QCOMPARE(rack.mBoard.mWritten, frames);
+    rack.mBoard.mWritten.clear();
+    rack.mSetup->USBSetup();
+    QVERIFY(rack.mBoard.mWritten.isEmpty());
 }
 
 void tst_RackSmallHardwareServices::changedSlotWithoutSwitchPortIsClearedSilently()
 {
-    cFakeBoardDevice board;
-    cUSBManager manager("/dev/null-rack", "1.0");
-    manager.SetDevice(&board);
-    cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
-    setup.SetRackUnitType(4);
-    board.mWritten.clear();
-    setup.SetPortEnabledState(1, true);
-    setup.USBSetup();
-    QVERIFY(board.mWritten.isEmpty());
+    sSwitchOnBoard rack(4);
+    rack.mSetup->SetPortEnabledState(1, true);
+    rack.mSetup->USBSetup();
+    QVERIFY(rack.mBoard.mWritten.isEmpty());
     // The change was used up: a later port update on slot 0 writes only slot 0.
-    setup.SetPortEnabledState(0, true);
-    setup.USBSetup();
-    QCOMPARE(board.mWritten, SMIFrame(3, 0x9681) + SMIFrame(0, 0x9A81));
-    manager.SetDevice(nullptr);
+    rack.mSetup->SetPortEnabledState(0, true);
+    rack.mSetup->USBSetup();
+    QCOMPARE(rack.mBoard.mWritten, SMIFrame(3, 0x9681) + SMIFrame(0, 0x9A81));
 }
 
 void tst_RackSmallHardwareServices::slotOutsideTheThreeIsTracedAndDropped()
 {
     cTraceCapture traces;
-    cFakeBoardDevice board;
-    cUSBManager manager("/dev/null-rack", "1.0");
-    manager.SetDevice(&board);
-    cEthernetSwitchSetup setup(&manager, SMI_ADDRESS);
-    setup.SetRackUnitType(1);
-    board.mWritten.clear();
-    setup.SetPortEnabledState(3, true);
-    setup.USBSetup();
+    sSwitchOnBoard rack(1);
+    rack.mSetup->SetPortEnabledState(3, true);
+    rack.mSetup->USBSetup();
     QCOMPARE(traces.CountErrors("I/O slot 3 has no switch port"), 1);
-    QVERIFY(board.mWritten.isEmpty());
-    manager.SetDevice(nullptr);
+    QVERIFY(rack.mBoard.mWritten.isEmpty());
 }
 
 void tst_RackSmallHardwareServices::jumpersAreClear()

@@ -2,14 +2,13 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/SurfaceFPGAProgramming.h"
 
+#include "../ReridOdo/FakeBoardDevice.h"
 #include "TraceCapture.h"
 
 #include <QtTest>
 
 namespace
 {
-constexpr char PORT_PIN_COMMAND = 0x0B;
-
 // Plays the surface processing board: records what is written and answers
 // every read with its board id.
 class cFakeSurfaceBoard : public QIODevice
@@ -23,18 +22,7 @@ public:
     QList<QByteArray> mWritten;
     int mReads = 0;
 
-    QStringList PortPins() const
-    {
-        QStringList pins;
-        for (const QByteArray& frame : mWritten)
-        {
-            if (frame.size() == 5 && frame[2] == PORT_PIN_COMMAND)
-            {
-                pins.append(QString("%1=%2").arg(UBYTE(frame[3])).arg(int(frame[4])));
-            }
-        }
-        return pins;
-    }
+    QStringList PortPins() const { return PortPinCommands(mWritten); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override

@@ -7,7 +7,6 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
-#include <QFileDevice>
 
 // The DSP program and its constant tables are firmware; only their leading
 // words are known here, the rest is carried as zeros.
@@ -143,11 +142,7 @@ void cDSPManager::ProgramDSPs()
     {
         ProgramDSPsTranaction();
     }
-    auto* file = qobject_cast<QFileDevice*>(device);
-    if (file && !file->flush())
-    {
-        TRACE_ERROR("Flush failed");
-    }
+    FlushDevice();
 }
 
 void cDSPManager::ProgramDSPsTranaction()

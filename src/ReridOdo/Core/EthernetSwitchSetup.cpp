@@ -3,7 +3,6 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/Trace.h"
 
-#include <QFileDevice>
 #include <QIODevice>
 #include <QMutexLocker>
 
@@ -35,11 +34,6 @@ cEthernetSwitchSetup::cEthernetSwitchSetup(cUSBManager* usbManager, UBYTE smiDev
 
 void cEthernetSwitchSetup::ReadWriteGSwitchSMI(UWORD data, UWORD command)
 {
-    QIODevice* device = mUSBManager ? mUSBManager->GetDevice() : nullptr;
-    if (!device)
-    {
-        return;
-    }
     const char frame[SMI_FRAME_LENGTH] = {0x00,
                                           SMI_FRAME_LENGTH,
                                           SMI_COMMAND,
@@ -48,15 +42,8 @@ void cEthernetSwitchSetup::ReadWriteGSwitchSMI(UWORD data, UWORD command)
                                           char(data & 0xFF),
                                           char(command >> 8),
                                           char(command & 0xFF)};
-    if (device->write(frame, SMI_FRAME_LENGTH) != SMI_FRAME_LENGTH)
-    {
-        TRACE_ERROR("Error Tx File");
-    }
-    auto* file = qobject_cast<QFileDevice*>(device);
-    if (file && !file->flush())
-    {
-        TRACE_ERROR("Flush failed");
-    }
+    WriteFrame(frame, SMI_FRAME_LENGTH);
+    FlushDevice();
 }
 
 void cEthernetSwitchSetup::ReadWriteGSwitchSMIPhy(UWORD data, UWORD command)
@@ -113,15 +100,11 @@ UBYTE cEthernetSwitchSetup::GetSwitchPortNumber(UBYTE slot) const
 
 void cEthernetSwitchSetup::FlushAndReadAnswer()
 {
+    FlushDevice();
     QIODevice* device = mUSBManager ? mUSBManager->GetDevice() : nullptr;
     if (!device)
     {
         return;
-    }
-    auto* file = qobject_cast<QFileDevice*>(device);
-    if (file && !file->flush())
-    {
-        TRACE_ERROR("Flush failed");
     }
     char answer[ANSWER_LENGTH];
     device->read(answer, ANSWER_LENGTH);

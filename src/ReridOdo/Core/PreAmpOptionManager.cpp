@@ -35,9 +35,8 @@ cPreAmpOptionManager::~cPreAmpOptionManager()
 void cPreAmpOptionManager::EntrypointMessage(cTVNetMessage& message)
 {
     const int input = int(message.mMethod) - PARAMETER_BASE;
-    const bool ours =
-        IsParameterIndex(input) || message.mMethod == SET_ALL_METHOD || message.mMethod == CLEAR_ALL_METHOD;
-    if (!ours)
+    const bool allInputs = message.mMethod == SET_ALL_METHOD || message.mMethod == CLEAR_ALL_METHOD;
+    if (!IsParameterIndex(input) && !allInputs)
     {
         cNetObject::EntrypointMessage(message);
         return;
@@ -48,7 +47,7 @@ void cPreAmpOptionManager::EntrypointMessage(cTVNetMessage& message)
         return;
     }
     const bool value = message.GetDataBufferUBYTE(0) != 0;
-    if (message.mMethod == SET_ALL_METHOD || message.mMethod == CLEAR_ALL_METHOD)
+    if (allInputs)
     {
         // A zero byte asks for nothing.
         if (value)

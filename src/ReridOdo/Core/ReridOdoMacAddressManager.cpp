@@ -4,7 +4,6 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/Trace.h"
 
-#include <QFileDevice>
 #include <QIODevice>
 #include <cstdio>
 
@@ -24,11 +23,7 @@ cReridOdoMacAddressManager::cReridOdoMacAddressManager(cUSBManager* usbManager) 
     {
         TRACE_ERROR("Error Tx File ");
     }
-    auto* file = qobject_cast<QFileDevice*>(device);
-    if (file && !file->flush())
-    {
-        TRACE_ERROR("Flush failed");
-    }
+    FlushDevice();
     // The board sends the bytes in the host's (little-endian) order.
     unsigned char bytes[sizeof(unsigned long long)] = {};
     device->read(reinterpret_cast<char*>(bytes), MAC_ADDRESS_LENGTH);

@@ -3,6 +3,7 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/Trace.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 cUSBDriverBase::cUSBDriverBase(cUSBManager* manager) : mUSBManager(manager) {}
@@ -62,6 +63,15 @@ bool cUSBDriverBase::WriteFrame(const char* frame, int length, bool withErrorTex
         return false;
     }
     return true;
+}
+
+void cUSBDriverBase::FlushDevice() const
+{
+    auto* file = qobject_cast<QFileDevice*>(mUSBManager ? mUSBManager->GetDevice() : nullptr);
+    if (file && !file->flush())
+    {
+        TRACE_ERROR("Flush failed");
+    }
 }
 
 UBYTE cUSBDriverBase::ReadByte() const

@@ -39,6 +39,8 @@ protected:
     // Writes one frame to the manager's device; false without a device or on a
     // short write, which logs "Error Tx File" (with the device's error text when asked).
     bool WriteFrame(const char* frame, int length, bool withErrorText = false) const;
+    // Pushes what was written out to a file device; nothing without a device.
+    void FlushDevice() const;
     // One answer byte; 0 without a device or when the board gives none.
     UBYTE ReadByte() const;
 
