@@ -57,7 +57,6 @@ protected:
     ULONG GetEnquiryState() const { return mState; }
     // Ends the attempt with a time-out at the next tick, in whatever state.
     void CancelEnquiry() { mCancelled = true; }
-    void InitialEnquiryComplete() { SendInitialEnquiryCompleteMessage(); }
 
     // Queues a synchronised link from the unit's object of that name to one
     // of our parameters.

@@ -99,7 +99,7 @@ void cReridOdoDiscoveryObjectBase::HandleParameter(cTVNetMessage& message)
         if (mAwaitingFirstMixerConfiguration)
         {
             mAwaitingFirstMixerConfiguration = false;
-            InitialEnquiryComplete();
+            SendInitialEnquiryCompleteMessage();
         }
         else
         {

@@ -139,7 +139,6 @@ protected:
     void StoreInputStereoConfiguration(cTVNetMessage* message);
     void StoreSigGenAssignSettings(cTVNetMessage& message);
     void NewInputConfiguration() { SendNewInputConfigurationMessage(); }
-    void CreateAssignmentsAfterInitialEnquiryComplete() {}
     void CreateAssignmentsAfterAudioCoreCreated();
 
 private:

@@ -14,12 +14,11 @@ cReridOdoMicPreDriver::cReridOdoMicPreDriver(cUSBManager* usbManager, cNonVolati
                                              cChannelMapper* channelMapper)
     : cLocalMicPreDriver(usbManager), mChannelMapper(channelMapper)
 {
-    CreateInputs(storage, "ReridOdo Analogue Input, Number %02d");
     for (bool& dirty : mGroupDirty)
     {
         dirty = true;
     }
-    mDirty = true;
+    CreateInputs(storage, "ReridOdo Analogue Input, Number %02d");
     AddDriver(PRIORITY, KICK_PERIOD);
     USBStart();
     if (mUSBManager)

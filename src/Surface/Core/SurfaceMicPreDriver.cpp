@@ -17,7 +17,6 @@ cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager* usbManager, cNonVolatile
 {
     mSRCController = new cSurfaceDigitalSampleRateController(this);
     CreateInputs(storage, "Surface Analogue Input, Number %02d");
-    mDirty = true;
     AddDriver(PRIORITY, KICK_PERIOD);
     USBStart();
     if (mUSBManager)
