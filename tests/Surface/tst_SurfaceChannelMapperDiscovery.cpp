@@ -4,10 +4,9 @@
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
-#include "TVNet/Core/ParameterLinkingCommand.h"
-#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
@@ -18,29 +17,6 @@
 
 namespace
 {
-// Keeps every queued link command instead of making it.
-class cRecordingBuilder : public cSystemBuilder
-{
-public:
-    cRecordingBuilder()
-        : cSystemBuilder("Recording System Builder", 0, 40, cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks,
-                         nullptr)
-    {
-    }
-    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool) override
-    {
-        mLinks.append(QStringLiteral("%1 0x%2 -> %3 0x%4%5%6")
-                          .arg(command.mSourcePath)
-                          .arg(command.mSourceParam, 0, 16)
-                          .arg(command.mDestinationPath)
-                          .arg(command.mDestParam, 0, 16)
-                          .arg(command.mSync ? " sync" : "")
-                          .arg(command.mRemove ? " remove" : ""));
-    }
-
-    QStringList mLinks;
-};
-
 constexpr UWORD INPUT_SOURCE_A = 0x1000;
 constexpr UWORD ACTIVE_SOURCES = 0x1004;
 constexpr UWORD INSERT_RETURN_1 = 0x108A;
@@ -183,7 +159,7 @@ void tst_SurfaceChannelMapperDiscovery::insertReturnPresetsTheSurfacePreampOnce(
     QFETCH(int, number);
     QFETCH(QString, input);
     Deliver(TableMessage(INSERT_RETURN_1, 128, 10, sAudioSource(eAudioSourceType(type), UWORD(number))));
-    QCOMPARE(mBuilder->mLinks, input.isEmpty() ? QStringList() : ZeroDbPreset(input));
+    QCOMPARE(mBuilder->Links(), input.isEmpty() ? QStringList() : ZeroDbPreset(input));
     QCOMPARE(mMirror->GetChannelInsertASource(sChannelStripKey(INPUT_CHANNEL, 10)),
              sAudioSource(eAudioSourceType(type), UWORD(number)));
 }
@@ -194,17 +170,17 @@ void tst_SurfaceChannelMapperDiscovery::stereoMixInsertReturnPresetsBothSides()
     config.mNumberOfMonoGroups = 4;
     mMirror->NewMixerConfiguration(config);
     Deliver(TableMessage(MONO_GROUP_INSERT_RETURNS, 64, 2, sAudioSource(SOURCE_GVNX_INPUT, 5)));
-    QCOMPARE(mBuilder->mLinks, ZeroDbPreset("Surface Analogue Input, Number 06"));
+    QCOMPARE(mBuilder->Links(), ZeroDbPreset("Surface Analogue Input, Number 06"));
 
     // A group beyond the configuration has no mix to preset for.
-    mBuilder->mLinks.clear();
+    mBuilder->mCommands.clear();
     Deliver(TableMessage(MONO_GROUP_INSERT_RETURNS, 64, 5, sAudioSource(SOURCE_GVNX_INPUT, 5)));
-    QCOMPARE(mBuilder->mLinks, QStringList());
+    QCOMPARE(mBuilder->Links(), QStringList());
 
     config.mNumberOfStereoGroups = 2;
     mMirror->NewMixerConfiguration(config);
     Deliver(TableMessage(MONO_GROUP_INSERT_RETURNS + 1, 32, 1, sAudioSource(SOURCE_GVNX_INPUT, 2)));
-    QCOMPARE(mBuilder->mLinks,
+    QCOMPARE(mBuilder->Links(),
              ZeroDbPreset("Surface Analogue Input, Number 03") + ZeroDbPreset("Surface Analogue Input, Number 04"));
 }
 
@@ -293,7 +269,7 @@ void tst_SurfaceChannelMapperDiscovery::unknownPatchEventIsTracedAndChangesNothi
     QCOMPARE(mTraces->CountErrors("Unknown patching event!"), 2);
     QCOMPARE(mTraces->CountErrors("Unknown patching event! Event = 14"), 1);
     QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
-    QVERIFY(mBuilder->mLinks.isEmpty());
+    QVERIFY(mBuilder->Links().isEmpty());
 }
 
 // The channel selector is made after the mirror; patch messages and far-end
@@ -412,10 +388,10 @@ void tst_SurfaceChannelMapperDiscovery::optionsStartOfferedAndFollowTheRack()
     QVERIFY(options.GetInputPreAmpTrimOnSurface(4));
 
     options.CreateAssignments("Rack/");
-    QCOMPARE(mBuilder->mLinks.size(), 128);
-    QCOMPARE(mBuilder->mLinks.first(),
+    QCOMPARE(mBuilder->Links().size(), 128);
+    QCOMPARE(mBuilder->Links().first(),
              QString("Rack/PreAmp Option Manager 0x1000 -> PreAmp Option Discovery 0x1000 sync"));
-    QCOMPARE(mBuilder->mLinks.last(),
+    QCOMPARE(mBuilder->Links().last(),
              QString("Rack/PreAmp Option Manager 0x107f -> PreAmp Option Discovery 0x107f sync"));
 }
 

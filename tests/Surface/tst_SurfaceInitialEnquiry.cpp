@@ -1,11 +1,13 @@
 #include "QZTCommon/ApplicationReridodoInterface.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/QSnakeStatusManagerParent.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/RecordingSurfaceParent.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
@@ -13,7 +15,6 @@
 #include "Surface/Core/DisplayADriver.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
-#include "QZTCommon/NameColourManager.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
@@ -35,46 +36,6 @@
 
 namespace
 {
-// Keeps every queued link command instead of making it, so the order the
-// surface queues them in can be read back.
-class cRecordingBuilder : public cSystemBuilder
-{
-public:
-    cRecordingBuilder()
-        : cSystemBuilder("Recording System Builder", 0, 40, cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks,
-                         nullptr)
-    {
-    }
-    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect) override
-    {
-        sParameterLinkingCommand copy = command;
-        copy.mBidirect = bidirect;
-        mCommands.append(copy);
-    }
-
-    QVector<sParameterLinkingCommand> mCommands;
-};
-
-// What a link command says, as text, so a failed comparison shows the link.
-QString Describe(const QString& source, UWORD sourceParam, const QString& destination, UWORD destParam, bool sync,
-                 bool twoWay, bool remove)
-{
-    return QStringLiteral("%1 0x%2 -> %3 0x%4%5%6%7")
-        .arg(source)
-        .arg(sourceParam, 0, 16)
-        .arg(destination)
-        .arg(destParam, 0, 16)
-        .arg(sync ? " sync" : "")
-        .arg(twoWay ? " two-way" : "")
-        .arg(remove ? " remove" : "");
-}
-
-QString Describe(const sParameterLinkingCommand& command)
-{
-    return Describe(command.mSourcePath, command.mSourceParam, command.mDestinationPath, command.mDestParam,
-                    command.mSync, command.mBidirect, command.mRemove);
-}
-
 // The application's part: reports from the rack discovery object go to the surface.
 class cTestApplication : public cApplicationReridodoInterface, public cQSnakeStatusManagerParent
 {
@@ -211,7 +172,6 @@ private:
     void CompleteEnquiry(const sMixerConfigurationSettings& settings);
     void SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool loading);
     void SendInputConfiguration(const QByteArray& pairs);
-    QStringList Links(int from = 0) const;
     template <typename T> T* Find(const char* name) const
     {
         return dynamic_cast<T*>(gRegistryRouter->FindLocalObject(name));
@@ -284,16 +244,6 @@ void tst_SurfaceInitialEnquiry::CompleteEnquiry(const sMixerConfigurationSetting
     QVERIFY(mSurface->GetBankSwitcherManager());
 }
 
-QStringList tst_SurfaceInitialEnquiry::Links(int from) const
-{
-    QStringList links;
-    for (int i = from; i < mBuilder->mCommands.size(); ++i)
-    {
-        links += Describe(mBuilder->mCommands[i]);
-    }
-    return links;
-}
-
 void tst_SurfaceInitialEnquiry::enquiryQueuesTheSurfaceLinksInOrder_data()
 {
     QTest::addColumn<int>("unitType");
@@ -316,7 +266,7 @@ void tst_SurfaceInitialEnquiry::enquiryQueuesTheSurfaceLinksInOrder()
     CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
 
     const QStringList expected = ExpectedSurfaceLinks(prefix, compact);
-    const QStringList links = Links();
+    const QStringList links = mBuilder->Links();
     const int first = links.indexOf(expected.first());
     QVERIFY2(first >= 0, qPrintable(expected.first()));
     QCOMPARE(links.mid(first, expected.size()), expected);
@@ -359,7 +309,7 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
         expected += Describe("host/PreAmp Option Manager", 0x1000 + option, "PreAmp Option Discovery", 0x1000 + option,
                              SYNC, false, false);
     }
-    const QStringList links = Links();
+    const QStringList links = mBuilder->Links();
     const int first = links.indexOf(expected.first());
     QVERIFY(first >= 0);
     QCOMPARE(links.mid(first, expected.size()), expected);
@@ -410,7 +360,7 @@ void tst_SurfaceInitialEnquiry::monoMeterFollowsTheMainMixMode()
     CompleteEnquiry(MixerConfiguration(eMainMixMode(mode), UBYTE(monoGroups)));
 
     const QStringList expected = MonoMeterLinks(UWORD(meter), UWORD(peak), false);
-    QVERIFY2(Links().join('\n').contains(expected.join('\n')), qPrintable(Links().join('\n')));
+    QVERIFY2(mBuilder->Links().join('\n').contains(expected.join('\n')), qPrintable(mBuilder->Links().join('\n')));
     const bool followsMains = mode >= 2;
     QCOMPARE(int(mSurface->GetMonoMeterParamPoint()), followsMains ? meter : 0);
     QCOMPARE(int(mSurface->GetMonoMeterPeakParamPoint()), followsMains ? peak : 0);
@@ -423,8 +373,8 @@ void tst_SurfaceInitialEnquiry::unknownMainMixModeLinksNoMonoMeter()
     CompleteEnquiry(MixerConfiguration(eMainMixMode(7)));
 
     QCOMPARE(int(mSurface->GetMixerConfiguration().mMainMixMode), 7);
-    QCOMPARE(Links().filter("Control Surface Main Meter Mono"), QStringList());
-    QCOMPARE(Links().filter("Control Surface PAFL Mono Peak LED"), QStringList());
+    QCOMPARE(mBuilder->Links().filter("Control Surface Main Meter Mono"), QStringList());
+    QCOMPARE(mBuilder->Links().filter("Control Surface PAFL Mono Peak LED"), QStringList());
     QCOMPARE(mTraces->CountErrors("No mono meter for main mix mode 7"), 1);
 }
 
@@ -438,7 +388,7 @@ void tst_SurfaceInitialEnquiry::mainMixModeChangeRemakesTheMonoMeterLinks()
 
     SendMixerConfiguration(MixerConfiguration(MAIN_MIX_MODE_LR_MSUM), true);
 
-    QCOMPARE(Links(before), MonoMeterLinks(0x1DC1, 0x1DC2, true) + MonoMeterLinks(0x15CB, 0x1D5D, false));
+    QCOMPARE(mBuilder->Links(before), MonoMeterLinks(0x1DC1, 0x1DC2, true) + MonoMeterLinks(0x15CB, 0x1D5D, false));
     QCOMPARE(mSurface->GetMixerConfiguration(), MixerConfiguration(MAIN_MIX_MODE_LR_MSUM));
     QCOMPARE(mSurface->GetChannelMapperDiscovery()->GetMixerConfiguration(), MixerConfiguration(MAIN_MIX_MODE_LR_MSUM));
     QCOMPARE(selector->GetNumberOfMixerConfigurations(), selectorUpdates + 1);
@@ -455,7 +405,7 @@ void tst_SurfaceInitialEnquiry::unchangedConfigurationRelinksNothing()
 
     SendMixerConfiguration(MixerConfiguration(MAIN_MIX_MODE_LR), false);
 
-    QCOMPARE(Links(before), QStringList());
+    QCOMPARE(mBuilder->Links(before), QStringList());
     QCOMPARE(mSurface->GetChannelSelector()->GetNumberOfMixerConfigurations(), 0);
     QCOMPARE(mSurface->GetSoftControlManager()->GetNumberOfMixerConfigurationChanges(), 0);
 }
@@ -468,7 +418,7 @@ void tst_SurfaceInitialEnquiry::loadingWithoutChangeOnlyRecallsTheShow()
 
     mSurface->NewMixerConfiguration(true, false);
 
-    QCOMPARE(Links(before), QStringList());
+    QCOMPARE(mBuilder->Links(before), QStringList());
     QCOMPARE(mSurface->GetSoftControlManager()->GetNumberOfMixerConfigurationChanges(), 0);
 }
 
@@ -521,7 +471,7 @@ void tst_SurfaceInitialEnquiry::secondEnquiryBuildsNothingTwice()
     mSurface->InitialEnquiryComplete();
 
     QCOMPARE(mSurface->GetBankSwitcherManager(), bankSwitcher);
-    QCOMPARE(Links(before), QStringList());
+    QCOMPARE(mBuilder->Links(before), QStringList());
     QCOMPARE(mTraces->CountErrors("Surface initial enquiry already complete"), 1);
 }
 

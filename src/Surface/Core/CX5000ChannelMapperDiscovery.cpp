@@ -1,6 +1,7 @@
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
 
 #include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
+#include "ReridOdo/Core/AnalogueInput.h"
 #include "ReridOdo/Core/ZerodBInput.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/ChannelSelectorLite.h"
@@ -33,7 +34,9 @@ const sSurfaceInputRange SURFACE_INPUT_RANGES[] = {
 };
 
 // Gain, phantom power and pad of the zero-level input to those of the preamp.
-const UWORD ZERO_DB_LINKS[][2] = {{0x1000, 0x1001}, {0x1001, 0x1003}, {0x1002, 0x1004}};
+const UWORD ZERO_DB_LINKS[][2] = {{0x1000, cAnalogueInput::GAIN_PARAMETER},
+                                  {0x1001, cAnalogueInput::PHANTOM_POWER_PARAMETER},
+                                  {0x1002, cAnalogueInput::PAD_PARAMETER}};
 } // namespace
 
 cCX5000ChannelMapperDiscovery::cCX5000ChannelMapperDiscovery(const char* name,
@@ -64,54 +67,39 @@ void cCX5000ChannelMapperDiscovery::FarEndGigaVNXIdChanged(eGigaVNXConnection cu
     {
         mChannelSelector->LinkSurfacePreAmps(current, LINK);
     }
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->ChangeSurfaceHeadphoneSource();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::ChangeSurfaceHeadphoneSource);
 }
 
 void cCX5000ChannelMapperDiscovery::NewIPChannelAPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewIPChannelAPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewIPChannelPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewIPChannelPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewIPChannelBPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewIPChannelBPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewIPChannelPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewIPChannelPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewIPChannelCPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewIPChannelCPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewIPChannelPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewIPChannelPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewIPChannelDPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewIPChannelDPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewIPChannelPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewIPChannelPatch);
 }
 
 bool cCX5000ChannelMapperDiscovery::NewActiveInputChannelSources(cTVNetMessage& message)
 {
     const bool changed = cChannelMapperDiscovery::NewActiveInputChannelSources(message);
-    if (changed && mBankSwitcherManager)
+    if (changed)
     {
-        mBankSwitcherManager->NewIPChannelPatch();
+        UpdateBankSwitcher(&cBankSwitcherManager::NewIPChannelPatch);
     }
     return changed;
 }
@@ -137,46 +125,31 @@ void cCX5000ChannelMapperDiscovery::NewIOModule3Patch(cTVNetMessage& message)
 void cCX5000ChannelMapperDiscovery::NewLocalOutputPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewLocalOutputPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewLocalOutputPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewLocalOutputPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewGVNXOutputPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewGVNXOutputPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewGVNXOutputPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewGVNXOutputPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewQSnake1OutputPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewQSnake1OutputPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewQSnake1OutputPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewQSnake1OutputPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewQSnake2OutputPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewQSnake2OutputPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewQSnake2OutputPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewQSnake2OutputPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::NewPMXOutputPatch(cTVNetMessage& message)
 {
     cChannelMapperDiscovery::NewPMXOutputPatch(message);
-    if (mBankSwitcherManager)
-    {
-        mBankSwitcherManager->NewPMXOutputPatch();
-    }
+    UpdateBankSwitcher(&cBankSwitcherManager::NewPMXOutputPatch);
 }
 
 void cCX5000ChannelMapperDiscovery::VirtualSoundCheckUpdated()
@@ -345,8 +318,16 @@ void cCX5000ChannelMapperDiscovery::PresetMicPreToZerodB(sAudioSource source)
 
 void cCX5000ChannelMapperDiscovery::ChangeHeadphoneSourceOnModule(eGigaVNXConnection module)
 {
-    if (GetFarEndGigaVNXConnection() == module && mBankSwitcherManager)
+    if (GetFarEndGigaVNXConnection() == module)
     {
-        mBankSwitcherManager->ChangeSurfaceHeadphoneSource();
+        UpdateBankSwitcher(&cBankSwitcherManager::ChangeSurfaceHeadphoneSource);
+    }
+}
+
+void cCX5000ChannelMapperDiscovery::UpdateBankSwitcher(void (cBankSwitcherManager::*update)())
+{
+    if (mBankSwitcherManager)
+    {
+        (mBankSwitcherManager->*update)();
     }
 }

@@ -56,6 +56,8 @@ private:
     // Linking and removing at once copies the zero-level values into the input.
     void PresetMicPreToZerodB(sAudioSource source);
     void ChangeHeadphoneSourceOnModule(eGigaVNXConnection module);
+    // Does nothing for a mirror made without bank switchers.
+    void UpdateBankSwitcher(void (cBankSwitcherManager::*update)());
 
     cBankSwitcherManager* mBankSwitcherManager;
     cZerodBInput* mZerodBInput;

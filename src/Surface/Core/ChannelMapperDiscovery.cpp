@@ -93,11 +93,11 @@ cChannelMapperDiscovery::~cChannelMapperDiscovery()
 
 void cChannelMapperDiscovery::EntrypointMessage(cTVNetMessage& message)
 {
+    using tPatchHandler = void (cChannelMapperDiscovery::*)(cTVNetMessage&);
     const UWORD method = message.mMethod;
     mTableRefused = false;
     if (method >= INPUT_SOURCE_A_METHOD && method < ACTIVE_SOURCES_METHOD)
     {
-        using tPatchHandler = void (cChannelMapperDiscovery::*)(cTVNetMessage&);
         static const tPatchHandler INPUT_SOURCE_HANDLERS[] = {
             &cChannelMapperDiscovery::NewIPChannelAPatch, &cChannelMapperDiscovery::NewIPChannelBPatch,
             &cChannelMapperDiscovery::NewIPChannelCPatch, &cChannelMapperDiscovery::NewIPChannelDPatch};
@@ -119,7 +119,6 @@ void cChannelMapperDiscovery::EntrypointMessage(cTVNetMessage& message)
     }
     else if (method >= IO_MODULE_1_METHOD && method < GVNX_OUTPUT_METHOD)
     {
-        using tPatchHandler = void (cChannelMapperDiscovery::*)(cTVNetMessage&);
         static const tPatchHandler IO_MODULE_HANDLERS[] = {&cChannelMapperDiscovery::NewIOModule1Patch,
                                                            &cChannelMapperDiscovery::NewIOModule2Patch,
                                                            &cChannelMapperDiscovery::NewIOModule3Patch};

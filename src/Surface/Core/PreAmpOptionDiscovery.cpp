@@ -1,5 +1,6 @@
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 
+#include "ReridOdo/Core/PreAmpOptionManager.h"
 #include "Surface/Core/Surface.h"
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
@@ -51,7 +52,7 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cTVNetMessage& message)
 void cPreAmpOptionDiscovery::CreateAssignments(const char* rackPrefix)
 {
     char rackName[sParameterLinkingCommand::PATH_SIZE];
-    std::snprintf(rackName, sizeof(rackName), "%s%s", rackPrefix, RACK_MANAGER_NAME);
+    std::snprintf(rackName, sizeof(rackName), "%s%s", rackPrefix, cPreAmpOptionManager::OBJECT_NAME);
     for (UWORD option = 0; option < NUMBER_OF_PARAMETERS; ++option)
     {
         QueueLinkCommand(rackName, PARAMETER_BASE + option, GetName(), PARAMETER_BASE + option, false, true, false);

@@ -10,7 +10,6 @@ class cPreAmpOptionDiscovery : public cNetObject
 {
 public:
     static constexpr const char* OBJECT_NAME = "PreAmp Option Discovery";
-    static constexpr const char* RACK_MANAGER_NAME = "PreAmp Option Manager";
     static constexpr UWORD NUMBER_OF_PARAMETERS = 128;
 
     cPreAmpOptionDiscovery(const char* name, cSurface* surface);

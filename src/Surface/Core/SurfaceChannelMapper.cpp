@@ -37,10 +37,8 @@ constexpr UWORD START_OF_IO_MODULE_2_COEFFS =
     cSurfaceChannelMapper::START_OF_PORT_B_QSNAKE_COEFFS + 2 * cSurfaceChannelMapper::PORT_B_INPUTS_PER_SLOT;
 } // namespace
 
-cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager& storage, cQSnakeStatusManager* surfacePort,
-                                             cQSnakeStatusManager** ioPorts)
-    : mNumberOfRegions(NUMBER_OF_PORTS), mSurfaceQSnakeStatusManager(surfacePort), mPortBQSnakeStatusManagers(ioPorts),
-      mOutputPolarity(cSurfaceOutputPolarity::OBJECT_NAME, storage, this)
+cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager& storage)
+    : mOutputPolarity(cSurfaceOutputPolarity::OBJECT_NAME, storage, this)
 {
     InitialiseChannelMap();
     InitialiseCoeffRAM();
@@ -50,9 +48,8 @@ cSurfaceChannelMapper::cSurfaceChannelMapper(cNonVolatileStorageManager& storage
 void cSurfaceChannelMapper::InitialiseChannelMap()
 {
     int index = 0;
-    for (int region = 0; region < mNumberOfRegions; ++region)
+    for (const sPortRegion& definition : mSequenceRAMDefinition)
     {
-        const sPortRegion& definition = mSequenceRAMDefinition[region];
         for (UWORD channel = 0; channel < definition.mSize; ++channel, ++index)
         {
             if (index >= CHANNEL_MAP_SIZE)
@@ -84,13 +81,13 @@ void cSurfaceChannelMapper::InitialiseCoeffRAM()
 UWORD cSurfaceChannelMapper::GetChannelMapIndex(int port) const
 {
     UWORD index = 0;
-    for (int region = 0; region < mNumberOfRegions; ++region)
+    for (const sPortRegion& definition : mSequenceRAMDefinition)
     {
-        if (mSequenceRAMDefinition[region].mPort == port)
+        if (definition.mPort == port)
         {
             return index;
         }
-        index = UWORD(index + mSequenceRAMDefinition[region].mSize);
+        index = UWORD(index + definition.mSize);
     }
     TRACE_ERROR("ChannelMapperPort- %d, Not found!", port);
     return index;
@@ -240,9 +237,10 @@ void cSurfaceChannelMapper::NewSurfaceQSnakePortBPolarity(UBYTE slot, UBYTE outp
     ApplyPolarity(UWORD(GetChannelMapIndex(port) + output), mOutputPolarity.GetQSnakePortBPolarity(slot, output));
 }
 
-void cSurfaceChannelMapper::SetCoeffPair(UWORD first, SLONG coeff)
+void cSurfaceChannelMapper::SetCoeffPair(UWORD first, GAIN gain)
 {
     QMutexLocker lock(&mCoeffRAMMutex);
+    const SLONG coeff = SLONG(COEFF_LOOKUP.GetCoeffS4d27(gain));
     if (mCoeffRAM[first].mCoeff == coeff)
     {
         return;
@@ -267,7 +265,7 @@ void cSurfaceChannelMapper::SetSurfaceInputGain(UBYTE input, GAIN gain)
         return;
     }
     mSurfaceInputGain[input] = gain;
-    SetCoeffPair(UWORD(START_OF_LOCAL_INPUT_COEFFS + 2 * input), SLONG(COEFF_LOOKUP.GetCoeffS4d27(gain)));
+    SetCoeffPair(UWORD(START_OF_LOCAL_INPUT_COEFFS + 2 * input), gain);
 }
 
 void cSurfaceChannelMapper::SetQSnakeInputGain(UBYTE input, GAIN gain, bool portB)
@@ -282,9 +280,14 @@ void cSurfaceChannelMapper::SetQSnakeInputGain(UBYTE input, GAIN gain, bool port
     {
         return;
     }
+    StoreQSnakeInputGain(input, gain, portB);
+}
+
+void cSurfaceChannelMapper::StoreQSnakeInputGain(int input, GAIN gain, bool portB)
+{
     (portB ? mPortBInputGain : mQSnakeInputGain)[input] = gain;
     const UWORD start = portB ? START_OF_PORT_B_QSNAKE_COEFFS : START_OF_QSNAKE_COEFFS;
-    SetCoeffPair(UWORD(start + 2 * input), SLONG(COEFF_LOOKUP.GetCoeffS4d27(gain)));
+    SetCoeffPair(UWORD(start + 2 * input), gain);
 }
 
 void cSurfaceChannelMapper::QSnakeDeviceStatusChanged(eQSnakeLocation location, sQSnakeDeviceStatus& status)
@@ -329,10 +332,7 @@ void cSurfaceChannelMapper::QSnakeDeviceStatusChanged(eQSnakeLocation location, 
                 TRACE_ERROR("QSnake input %d out of range", input);
                 continue;
             }
-            const int index = firstInput + input;
-            (portB ? mPortBInputGain : mQSnakeInputGain)[index] = 0;
-            const UWORD start = portB ? START_OF_PORT_B_QSNAKE_COEFFS : START_OF_QSNAKE_COEFFS;
-            SetCoeffPair(UWORD(start + 2 * index), SLONG(COEFF_LOOKUP.GetCoeffS4d27(0)));
+            StoreQSnakeInputGain(firstInput + input, 0, portB);
         }
     }
 }

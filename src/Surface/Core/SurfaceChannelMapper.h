@@ -89,8 +89,7 @@ public:
     static constexpr int NUMBER_OF_PORT_B_INPUTS = 256;
     static constexpr int PORT_B_INPUTS_PER_SLOT = 128;
 
-    cSurfaceChannelMapper(cNonVolatileStorageManager& storage, cQSnakeStatusManager* surfacePort = nullptr,
-                          cQSnakeStatusManager** ioPorts = nullptr);
+    explicit cSurfaceChannelMapper(cNonVolatileStorageManager& storage);
     virtual ~cSurfaceChannelMapper() = default;
 
     cSurfaceChannelMapper(const cSurfaceChannelMapper&) = delete;
@@ -124,7 +123,7 @@ public:
     GAIN GetQSnakeInputGain(UBYTE input, bool portB) const;
 
     cSurfaceOutputPolarity& GetOutputPolarity() { return mOutputPolarity; }
-    UWORD GetNumberOfRegions() const { return mNumberOfRegions; }
+    UWORD GetNumberOfRegions() const { return NUMBER_OF_PORTS; }
     // index below CHANNEL_MAP_SIZE, SEQUENCE_RAM_SIZE and COEFF_RAM_SIZE.
     UWORD GetChannelMapEntry(int index) const { return mChannelMap[index]; }
     const sSequenceRAMSlot& GetSequenceRAMSlot(int index) const { return mSequenceRAM[index]; }
@@ -145,9 +144,10 @@ private:
     bool RouteToGVNX(UWORD firstSlot, const sInputRange& inputs, UWORD firstCoeff);
     void ApplyPolarity(UWORD index, bool inverted);
     // Under the mutex: a coefficient pair of gain and negated gain.
-    void SetCoeffPair(UWORD first, SLONG coeff);
+    void SetCoeffPair(UWORD first, GAIN gain);
+    // The caller holds the mutex and has range-checked the input.
+    void StoreQSnakeInputGain(int input, GAIN gain, bool portB);
 
-    UWORD mNumberOfRegions;
     const sPortRegion mSequenceRAMDefinition[NUMBER_OF_PORTS] = {
         {PORT_DIGITAL_INS_ANALOGUE_OUTS, SIZE_OF_DIGITAL_INS_ANALOGUE_OUTS},
         {PORT_ANALOGUE_INS_DIGITAL_OUTS, SIZE_OF_ANALOGUE_INS_DIGITAL_OUTS},
@@ -168,7 +168,5 @@ private:
     GAIN mSurfaceInputGain[NUMBER_OF_SURFACE_INPUTS] = {};
     GAIN mQSnakeInputGain[NUMBER_OF_QSNAKE_INPUTS] = {};
     GAIN mPortBInputGain[NUMBER_OF_PORT_B_INPUTS] = {};
-    cQSnakeStatusManager* mSurfaceQSnakeStatusManager;
-    cQSnakeStatusManager** mPortBQSnakeStatusManagers;
     cSurfaceOutputPolarity mOutputPolarity;
 };

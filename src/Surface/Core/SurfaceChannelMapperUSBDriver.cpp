@@ -2,9 +2,8 @@
 
 cSurfaceChannelMapperUSBDriver::cSurfaceChannelMapperUSBDriver(cUSBManager* usbManager,
                                                                cNonVolatileStorageManager& storage,
-                                                               cQSnakeStatusManager* surfacePort,
-                                                               cQSnakeStatusManager** ioPorts)
-    : cUSBDriverBase(usbManager), mChannelMapper(storage, surfacePort, ioPorts)
+                                                               cQSnakeStatusManager*, cQSnakeStatusManager**)
+    : cUSBDriverBase(usbManager), mChannelMapper(storage)
 {
     AddDriver(USB_PRIORITY, 0);
     mUpdateRequested = true;
