@@ -127,6 +127,8 @@ constexpr double FX_RETURN_PEQ_SAMPLE_RATE = 48000.0;
 constexpr ULONG FX_RETURN_PEQ_COEFFICIENT_SCALE = 0x7FFFFF;
 constexpr ULONG FX_RETURN_PEQ_TRANSFER_BASE = 0x0B00;
 const ULONG FX_RETURN_PEQ_COEFFICIENT_ADDRESSES[2][2] = {{2624, 2644}, {2664, 2684}};
+// The intermediate finds the filter's unit by this name.
+constexpr const char* TALKBACK_HPF_NAME = "Talkback Highpass Filter";
 constexpr UBYTE TALKBACK_HPF_BANDS = 1;
 constexpr double TALKBACK_HPF_SAMPLE_RATE = 96000.0;
 constexpr ULONG TALKBACK_HPF_COEFFICIENT_SCALE = 0x40000000;
@@ -242,6 +244,12 @@ template <typename T> void DeleteAndClear(T*& object)
 {
     delete object;
     object = nullptr;
+}
+
+// None for an index outside the table.
+template <typename T, size_t N> T* EntryOrNull(T* const (&table)[N], int index)
+{
+    return index >= 0 && index < int(N) ? table[index] : nullptr;
 }
 } // namespace
 
@@ -633,11 +641,11 @@ void cAudioCoreRX::SetInputStereoPairings(bool flag)
 void cAudioCoreRX::CreateTalkbackHPF()
 {
     mTalkbackHPF = new cParametricEQDriver(
-        "Talkback Highpass Filter", TALKBACK_HPF_BANDS, mStorage, 1.0, 1.0 / TALKBACK_HPF_SAMPLE_RATE,
-        TALKBACK_HPF_SAMPLE_RATE, TALKBACK_HPF_COEFFICIENT_SCALE, cFPGAMonitorProc::GetTalkbackHPFCoefBaseAddress(0),
-        nullptr, 0, mFPGAMonitorProc, false, false, nullptr, nullptr, 0, true, true);
-    mTalkbackHPFIntermediate = new cParametricEQIntermediate("Talkback Highpass Filter - Intermediate", 1,
-                                                             "Talkback Highpass Filter", nullptr);
+        TALKBACK_HPF_NAME, TALKBACK_HPF_BANDS, mStorage, 1.0, 1.0 / TALKBACK_HPF_SAMPLE_RATE, TALKBACK_HPF_SAMPLE_RATE,
+        TALKBACK_HPF_COEFFICIENT_SCALE, cFPGAMonitorProc::GetTalkbackHPFCoefBaseAddress(0), nullptr, 0,
+        mFPGAMonitorProc, false, false, nullptr, nullptr, 0, true, true);
+    mTalkbackHPFIntermediate = new cParametricEQIntermediate("Talkback Highpass Filter - Intermediate",
+                                                             TALKBACK_HPF_BANDS, TALKBACK_HPF_NAME, nullptr);
 }
 
 void cAudioCoreRX::CreateFXReturnPEQ(cDSPManager* dspManager)
@@ -660,7 +668,7 @@ void cAudioCoreRX::CreateFXReturnPEQ(cDSPManager* dspManager)
                 FX_RETURN_PEQ_SAMPLE_RATE, FX_RETURN_PEQ_COEFFICIENT_SCALE, addresses[side], dsp,
                 FX_RETURN_PEQ_TRANSFER_BASE, nullptr, false, false, PEQ_ATTRIBUTES_NAMES[0], nullptr, 0, false, true);
         }
-        mFXReturnPEQIntermediates[a] = new cParametricEQIntermediate(name, 4, left, right);
+        mFXReturnPEQIntermediates[a] = new cParametricEQIntermediate(name, FX_RETURN_PEQ_BANDS, left, right);
     }
 }
 
@@ -1116,18 +1124,12 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     SetMixChannelsMIDIManager();
     mSceneSafeManager->NewMixerConfiguration();
     mRoleManager->NewMixerConfiguration();
-    if (mChannelSelectorManager)
-    {
-        mChannelSelectorManager->NewMixerConfigurationPart1();
-    }
+    mChannelSelectorManager->NewMixerConfigurationPart1();
     mChannelGangingMaster->NewMixerConfiguration();
     mFollowPanSettings->NewMixerConfiguration();
     mAutoMicMixer->CreatePAFLAssignments();
     mChannelMapper->NewMixerConfiguration();
-    if (mChannelSelectorManager)
-    {
-        mChannelSelectorManager->NewMixerConfigurationPart2();
-    }
+    mChannelSelectorManager->NewMixerConfigurationPart2();
     mRTAControl->NewMixerConfiguration();
     mDynamicsManager->NewMixerConfiguration();
     mIPCtlrManagerHolder->MixerConfigurationChanging();
@@ -1169,10 +1171,7 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
     SetInputStereoPairings(true);
     CreateInputIntermediates();
     mInputMixer->NewInputStereoConfiguration();
-    if (mChannelSelectorManager)
-    {
-        mChannelSelectorManager->NewInputStereoConfiguration();
-    }
+    mChannelSelectorManager->NewInputStereoConfiguration();
     mChannelMapper->NewInputStereoConfiguration();
     mRTAControl->NewInputStereoConfiguration();
     for (cInputChannel* channel : mInputChannels)
@@ -1182,10 +1181,7 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
     mAutoMicMixer->NewInputStereoConfiguration();
     for (cMixChannel* channel : mMixChannels)
     {
-        if (channel)
-        {
-            channel->NewInputStereoConfiguration();
-        }
+        channel->NewInputStereoConfiguration();
     }
     mMonitorManager->ClearAllMonitorSources();
     const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
@@ -1354,7 +1350,7 @@ void cAudioCoreRX::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilte
         manager->SetRecallFilter(filter.mUnit != 0);
     }
     // FX slot n feeds FX return n, whose two equalisers share the flag.
-    if (fx < NUMBER_OF_FX_RETURNS && mFXReturnPEQDrivers[2 * fx] && mFXReturnPEQDrivers[2 * fx + 1])
+    if (fx < NUMBER_OF_FX_RETURNS)
     {
         mFXReturnPEQDrivers[2 * fx]->SetRecallFilter(filter.mEqualiser != 0);
         mFXReturnPEQDrivers[2 * fx + 1]->SetRecallFilter(filter.mEqualiser != 0);
@@ -1428,24 +1424,18 @@ void cAudioCoreRX::OtherRecallFilterChanged(const sReridOdoOtherSceneSafeRecallF
     sChannelMapperSceneSafeRecallFilter mapperFilter;
     std::copy(filter.mFlags, filter.mFlags + sChannelMapperSceneSafeRecallFilter::SIZE, mapperFilter.mFlags);
     GetChannelMapper()->SetRecallFilter(mapperFilter);
-    if (mPortBPlusManager)
+    for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
     {
-        for (int slot = 0; slot < NUMBER_OF_IO_PORT_SLOTS; ++slot)
-        {
-            mPortBPlusManager->SetRecallFilter(UBYTE(slot), filter.mFlags[OTHER_IO_PORT_SLOT_0 + slot] != 0);
-        }
+        mPortBPlusManager->SetRecallFilter(UBYTE(slot), filter.mFlags[OTHER_IO_PORT_SLOT_0 + slot] != 0);
     }
     GetChannelMapper()->GetOutputPolarity()->SetRecallFilter(filter.mFlags[OTHER_OUTPUT_POLARITY] != 0);
-    if (mTalkbackHPF)
-    {
-        mTalkbackHPF->SetRecallFilter(filter.mFlags[OTHER_TALKBACK_HPF] != 0);
-    }
+    mTalkbackHPF->SetRecallFilter(filter.mFlags[OTHER_TALKBACK_HPF] != 0);
     mChannelGangingMaster->SetRecallFilter(filter.mFlags[OTHER_CHANNEL_GANGING] != 0);
     mQSnakeDriver->SetRecallFilter(filter.mFlags[OTHER_QSNAKE_DRIVER] != 0);
     mDirectOutputGlobal->SetRecallFilter(filter.mFlags[OTHER_DIRECT_OUTPUT_GLOBAL] != 0);
     mFXGlobalTapTempo->SetRecallFilter(filter.mFlags[OTHER_FX_GLOBAL_TAP_TEMPO] != 0);
     // One filter for all of the rack link's digital output pairs.
-    for (int pair = 0; mQSnakeDigitalOutputs && pair < mQSnakeDigitalOutputs->GetNumberOfObjects(); ++pair)
+    for (int pair = 0; pair < mQSnakeDigitalOutputs->GetNumberOfObjects(); ++pair)
     {
         mQSnakeDigitalOutputs->SetRecallFilter(UWORD(pair), filter.mFlags[OTHER_QSNAKE_DIGITAL_OUTPUTS] != 0);
     }
@@ -1487,11 +1477,9 @@ void cAudioCoreRX::PortBPlusQSnakeIORecallFilterChanged(UBYTE slot, UBYTE input,
         TRACE_ERROR("I/O port recall filter for slot %d input %d dropped", int(slot), int(input));
         return;
     }
-    if (mPortBAnalogueInputs[slot])
-    {
-        mPortBAnalogueInputs[slot]->SetRecallFilter(input, filter.mSettings != 0);
-    }
-    if (mPortBDigitalInputs[slot] && input % 2 == 0)
+    mPortBAnalogueInputs[slot]->SetRecallFilter(input, filter.mSettings != 0);
+    // One digital input carries two channels.
+    if (input % 2 == 0)
     {
         mPortBDigitalInputs[slot]->SetRecallFilter(UWORD(input / 2), filter.mSettings != 0);
     }
@@ -1534,7 +1522,7 @@ void cAudioCoreRX::SetUpdateFilters(const cReridOdoSceneSafesOrRecallFilter& upd
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; n += stereo.IsStereo(n / 2) ? 2 : 1)
     {
-        mNameColourManagers[0]->SetSceneUpdateFilter(UBYTE(n), updateFilter.mInput[n].mNameColour != 0);
+        mNameColourManagers[INPUT_MANAGER]->SetSceneUpdateFilter(UBYTE(n), updateFilter.mInput[n].mNameColour != 0);
     }
     cNameColourManager* fxReturns = FindNameColourManager(FX_RETURN_CHANNEL, 0);
     for (int i = 0; i < NUMBER_OF_FX_RETURNS; ++i)
@@ -1596,20 +1584,13 @@ void cAudioCoreRX::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager)
     SetMixChannelsMIDIManager();
     for (int a = 0; a < NUMBER_OF_FX_RETURNS; ++a)
     {
-        if (cParametricEQUnit* unit = GetFXReturnParametricEQUnit(UBYTE(a)))
-        {
-            unit->SetReridOdoMIDIManager(midiManager, FX_RETURN_CHANNEL, UBYTE(a));
-        }
+        GetFXReturnParametricEQUnit(UBYTE(a))->SetReridOdoMIDIManager(midiManager, FX_RETURN_CHANNEL, UBYTE(a));
     }
 }
 
 cParametricEQUnit* cAudioCoreRX::GetFXReturnParametricEQUnit(UBYTE fxReturn) const
 {
-    if (fxReturn >= NUMBER_OF_FX_RETURNS || !mFXReturnPEQDrivers[2 * fxReturn])
-    {
-        return nullptr;
-    }
-    return mFXReturnPEQDrivers[2 * fxReturn]->GetParametricEQUnit();
+    return fxReturn < NUMBER_OF_FX_RETURNS ? mFXReturnPEQDrivers[2 * fxReturn]->GetParametricEQUnit() : nullptr;
 }
 
 void cAudioCoreRX::SetMixChannelsMIDIManager()
@@ -1638,35 +1619,24 @@ void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second
 void cAudioCoreRX::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
                                               sQSnakeDeviceStatus& /*status*/)
 {
-    if (mChannelSelectorManager)
-    {
-        mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
-    }
+    mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
 }
 
 void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
                                              sQSnakeDeviceStatus& status)
 {
-    if (mChannelSelectorManager)
-    {
-        mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
-    }
+    mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
     GetChannelMapper()->QSnakeDeviceStatusChanged(int(location), status);
-    // The trims follow the preamps the changed device now presents.
-    cReridOdoQSnakeAnalogueInputDriver* inputs = nullptr;
-    if (location == cQSnakeStatusManager::MIXRACK_QSNAKE)
-    {
-        inputs = mQSnakeAnalogueInputs;
-    }
-    else if (location >= cQSnakeStatusManager::MIXRACK_PORTB_1 && location <= cQSnakeStatusManager::MIXRACK_PORTB_3)
-    {
-        inputs = mPortBAnalogueInputs[location - cQSnakeStatusManager::MIXRACK_PORTB_1];
-    }
-    else
+    if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
     {
         TRACE_ERROR("Unhandled Q-Snake Status Changed %d", int(location));
         return;
     }
+    // The trims follow the preamps the changed device now presents.
+    cReridOdoQSnakeAnalogueInputDriver* inputs =
+        location == cQSnakeStatusManager::MIXRACK_QSNAKE
+            ? mQSnakeAnalogueInputs
+            : GetPortBAnalogueInputs(location - cQSnakeStatusManager::MIXRACK_PORTB_1);
     if (inputs)
     {
         inputs->QSnakeDeviceStatusChanged();
@@ -1715,18 +1685,12 @@ void cAudioCoreRX::UnMuteExternalInput(UBYTE bus)
 
 void cAudioCoreRX::FXHasShortReturn(UBYTE fx, bool on)
 {
-    if (mFXMixer)
-    {
-        mFXMixer->TurnOnShortReturn(fx, on);
-    }
+    mFXMixer->TurnOnShortReturn(fx, on);
 }
 
 void cAudioCoreRX::FXHasShortSend(UBYTE fx, bool on)
 {
-    if (mFXSendMixer)
-    {
-        mFXSendMixer->TurnOnShortSend(fx, on);
-    }
+    mFXSendMixer->TurnOnShortSend(fx, on);
 }
 
 void cAudioCoreRX::FXIsInserted(UBYTE fx, bool inserted)
@@ -1744,59 +1708,55 @@ cChannelMapper* cAudioCoreRX::GetChannelMapper() const
 
 cNameColourManager* cAudioCoreRX::GetNameColourManager(int index) const
 {
-    return index >= 0 && index < NUMBER_OF_NAME_COLOUR_MANAGERS ? mNameColourManagers[index] : nullptr;
+    return EntryOrNull(mNameColourManagers, index);
 }
 
 cReridOdoQSnakeAnalogueInputDriver* cAudioCoreRX::GetPortBAnalogueInputs(int slot) const
 {
-    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBAnalogueInputs[slot] : nullptr;
+    return EntryOrNull(mPortBAnalogueInputs, slot);
 }
 
 cReridOdoQSnakeDigitalInputDriver* cAudioCoreRX::GetPortBDigitalInputs(int slot) const
 {
-    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBDigitalInputs[slot] : nullptr;
+    return EntryOrNull(mPortBDigitalInputs, slot);
 }
 
 cFXManagerDriver* cAudioCoreRX::GetFXManager(int fx) const
 {
-    return fx >= 0 && fx < NUMBER_OF_FX_UNITS ? mFXManagers[fx] : nullptr;
+    return EntryOrNull(mFXManagers, fx);
 }
 
 cPortBPlusQSnakeDriver* cAudioCoreRX::GetPortBPlusQSnakeDriver(int slot) const
 {
-    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBQSnakeDrivers[slot] : nullptr;
+    return EntryOrNull(mPortBQSnakeDrivers, slot);
 }
 
 cQSnakeDeviceManager* cAudioCoreRX::GetPortBPlusQSnakeDeviceManager(int slot) const
 {
-    return slot >= 0 && slot < NUMBER_OF_IO_PORT_SLOTS ? mPortBQSnakeDeviceManagers[slot] : nullptr;
+    return EntryOrNull(mPortBQSnakeDeviceManagers, slot);
 }
 
 cInputChannel* cAudioCoreRX::GetInputChannel(int input) const
 {
-    return input >= 0 && input < NUMBER_OF_INPUTS ? mInputChannels[input] : nullptr;
+    return EntryOrNull(mInputChannels, input);
 }
 
 cMixChannel* cAudioCoreRX::GetMixChannel(int bus) const
 {
-    return bus >= 0 && bus < NUMBER_OF_BUSES ? mMixChannels[bus] : nullptr;
+    return EntryOrNull(mMixChannels, bus);
 }
 
 cSendSourceSelectDriver* cAudioCoreRX::GetSendSourceSelectDriver(int bus) const
 {
-    return bus >= 0 && bus < NUMBER_OF_BUSES ? mSendSourceSelectDrivers[bus] : nullptr;
+    return EntryOrNull(mSendSourceSelectDrivers, bus);
 }
 
 cUnitIntermediate* cAudioCoreRX::GetInputIntermediate(eInputIntermediate kind, int input) const
 {
-    return kind >= 0 && kind < NUMBER_OF_INPUT_INTERMEDIATES && input >= 0 && input < NUMBER_OF_INPUTS
-               ? mInputIntermediates[kind][input]
-               : nullptr;
+    return kind >= 0 && kind < NUMBER_OF_INPUT_INTERMEDIATES ? EntryOrNull(mInputIntermediates[kind], input) : nullptr;
 }
 
 cUnitIntermediate* cAudioCoreRX::GetMixIntermediate(eMixIntermediate kind, int bus) const
 {
-    return kind >= 0 && kind < NUMBER_OF_MIX_INTERMEDIATES && bus >= 0 && bus < NUMBER_OF_BUSES
-               ? mMixIntermediates[kind][bus]
-               : nullptr;
+    return kind >= 0 && kind < NUMBER_OF_MIX_INTERMEDIATES ? EntryOrNull(mMixIntermediates[kind], bus) : nullptr;
 }

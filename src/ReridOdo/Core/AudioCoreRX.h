@@ -184,7 +184,8 @@ public:
     // The effective filter is the scene safes, the recall filter and, for a
     // role other than 0, the role's profile; every module takes its part.
     void SetRecallFilters(const cReridOdoSceneSafesOrRecallFilter& recallFilter, UBYTE roleID);
-    // One module's part each; numbers out of range are traced and dropped.
+    // One module's part each. An input, FX send, mix, expander input or slot out
+    // of range is traced and dropped; other numbers out of range are ignored.
     void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter& filter);
     void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter& filter);
     void FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter);

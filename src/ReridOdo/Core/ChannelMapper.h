@@ -71,15 +71,12 @@ public:
     // An input from 128 is ignored.
     void SetInputRecallFilter(UBYTE input, bool filter)
     {
-        if (input < NUMBER_OF_INPUT_RECALL_FILTERS)
+        if (input < NUMBER_OF_INPUTS)
         {
             mInputRecallFilters[input] = filter;
         }
     }
-    bool GetInputRecallFilter(UBYTE input) const
-    {
-        return input < NUMBER_OF_INPUT_RECALL_FILTERS && mInputRecallFilters[input];
-    }
+    bool GetInputRecallFilter(UBYTE input) const { return input < NUMBER_OF_INPUTS && mInputRecallFilters[input]; }
     void QSnakeDeviceStatusChanged(int location, const sQSnakeDeviceStatus& /*status*/)
     {
         mLastQSnakeChangedLocation = location;
@@ -123,8 +120,7 @@ private:
     mutable QRecursiveMutex mCoeffRAMMutex;
     sCoefficient mCoeffRAM[NUMBER_OF_COEFFICIENTS];
     bool mCoeffRAMChanged = false;
-    static constexpr int NUMBER_OF_INPUT_RECALL_FILTERS = 128;
     sChannelMapperSceneSafeRecallFilter mRecallFilter;
-    bool mInputRecallFilters[NUMBER_OF_INPUT_RECALL_FILTERS] = {};
+    bool mInputRecallFilters[NUMBER_OF_INPUTS] = {};
     int mLastQSnakeChangedLocation = -1;
 };

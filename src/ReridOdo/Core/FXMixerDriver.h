@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QZTCommon/FXProgramDefine.h"
+
 #include <bitset>
 
 // Mixes the FX returns into the buses.
@@ -8,21 +10,19 @@
 class cFXMixerDriver
 {
 public:
-    static constexpr int NUMBER_OF_FX = 16;
-
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     // An FX number from 16 is ignored.
     void TurnOnShortReturn(int fx, bool on)
     {
-        if (fx >= 0 && fx < NUMBER_OF_FX)
+        if (fx >= 0 && fx < NUMBER_OF_FX_UNITS)
         {
             mShortReturn[size_t(fx)] = on;
         }
     }
-    bool IsShortReturnOn(int fx) const { return fx >= 0 && fx < NUMBER_OF_FX && mShortReturn[size_t(fx)]; }
+    bool IsShortReturnOn(int fx) const { return fx >= 0 && fx < NUMBER_OF_FX_UNITS && mShortReturn[size_t(fx)]; }
     int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
 
 private:
     int mMixerConfigurationChanges = 0;
-    std::bitset<NUMBER_OF_FX> mShortReturn;
+    std::bitset<NUMBER_OF_FX_UNITS> mShortReturn;
 };

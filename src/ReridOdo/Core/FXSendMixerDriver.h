@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QZTCommon/FXProgramDefine.h"
+
 #include <bitset>
 
 // Mixes the FX sends.
@@ -8,24 +10,22 @@
 class cFXSendMixerDriver
 {
 public:
-    static constexpr int NUMBER_OF_FX = 16;
-
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     // An FX number from 16 is ignored.
     void TurnOnShortSend(int fx, bool on)
     {
-        if (fx >= 0 && fx < NUMBER_OF_FX)
+        if (fx >= 0 && fx < NUMBER_OF_FX_UNITS)
         {
             mShortSend[size_t(fx)] = on;
         }
     }
-    bool IsShortSendOn(int fx) const { return fx >= 0 && fx < NUMBER_OF_FX && mShortSend[size_t(fx)]; }
+    bool IsShortSendOn(int fx) const { return fx >= 0 && fx < NUMBER_OF_FX_UNITS && mShortSend[size_t(fx)]; }
     int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
     void SetSuppressEditorLocalDependencies(bool suppress) { mSuppressEditorLocalDependencies = suppress; }
     bool GetSuppressEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
 
 private:
     int mMixerConfigurationChanges = 0;
-    std::bitset<NUMBER_OF_FX> mShortSend;
+    std::bitset<NUMBER_OF_FX_UNITS> mShortSend;
     bool mSuppressEditorLocalDependencies = false;
 };
