@@ -98,6 +98,9 @@ private:
     cManager& Manager() { return *mDriver->GetManager(); }
     void Send(UWORD method, const QByteArray& data);
     void Fsm(const sUSBAudioStatusReply& reply);
+    // Plugs a drive in and builds the record list, ending with the play list's
+    // first entry asked for.
+    void WalkToPlayListBuild(const QList<QByteArray>& recordings);
     // Plugs a drive in and builds both lists, ending in "no playback file set"
     // with no command waiting.
     void WalkToNoFileSet(const QList<QByteArray>& recordings, const QList<QByteArray>& plays);
@@ -146,7 +149,7 @@ void tst_SurfaceUSBAudio::Fsm(const sUSBAudioStatusReply& reply)
     Manager().ActionTick();
 }
 
-void tst_SurfaceUSBAudio::WalkToNoFileSet(const QList<QByteArray>& recordings, const QList<QByteArray>& plays)
+void tst_SurfaceUSBAudio::WalkToPlayListBuild(const QList<QByteArray>& recordings)
 {
     Fsm(DriveReply());
     Fsm(DriveReply());
@@ -161,6 +164,11 @@ void tst_SurfaceUSBAudio::WalkToNoFileSet(const QList<QByteArray>& recordings, c
     Fsm(DriveReply());
     QCOMPARE(mDriver->GetState(), USB_AUDIO_BUILDING_PLAY_LIST);
     Fsm(DriveReply());
+}
+
+void tst_SurfaceUSBAudio::WalkToNoFileSet(const QList<QByteArray>& recordings, const QList<QByteArray>& plays)
+{
+    WalkToPlayListBuild(recordings);
     for (const QByteArray& name : plays)
     {
         mDriver->PlaybackFileNameReceived(PlayEntry(name.constData(), ("Long " + name).constData()));
@@ -367,12 +375,7 @@ void tst_SurfaceUSBAudio::scannedFilesReachTheLists()
 
 void tst_SurfaceUSBAudio::fileIsNotLostWhileManagerHasNotTakenTheLast()
 {
-    Fsm(DriveReply());
-    Fsm(DriveReply());
-    Fsm(DriveReply());
-    mDriver->RecFileNameReceived(RecEntry("           ", 254));
-    Fsm(DriveReply());
-    Fsm(DriveReply());
+    WalkToPlayListBuild({});
     QCOMPARE(mDriver->GetPlayListBuild(), UBYTE(cSurfaceUSBAudioDriver::BUILD_READING));
 
     mDriver->PlaybackFileNameReceived(PlayEntry("ONE     WAV", "One"));

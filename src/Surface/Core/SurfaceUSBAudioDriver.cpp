@@ -588,72 +588,74 @@ void cSurfaceUSBAudioDriver::RaiseRecordingNumber(const char* entry)
     }
 }
 
-void cSurfaceUSBAudioDriver::PlaybackFileNameReceived(const sUSBAudioPlaybackNameReply& reply)
+bool cSurfaceUSBAudioDriver::IsFileToAdd(SLONG result, UBYTE attributes, const char* entry, UBYTE& build,
+                                         UWORD& nextEntry, bool (cSurfaceUSBAudioDriver::*readName)(UWORD))
 {
-    if (reply.mResult == READ_FAILED)
+    if (result == READ_FAILED)
     {
-        mPlayListBuild = BUILD_NOT_STARTED;
-        return;
+        build = BUILD_NOT_STARTED;
+        return false;
     }
-    if (reply.mAttributes == END_OF_FOLDER || mPlayNextEntry == 0xFFFF)
+    if (attributes == END_OF_FOLDER || nextEntry == 0xFFFF)
     {
-        mPlayListBuild = BUILD_COMPLETE;
-        return;
+        build = BUILD_COMPLETE;
+        return false;
     }
+    const bool wavFile = ValidWavFile(entry, attributes);
     // The manager takes one file per tick: while it has not taken the last
     // one, the entry is read again rather than lost.
-    if (reply.mAttributes == READ_AGAIN || (mPendingFile && ValidWavFile(reply.mShortName, reply.mAttributes)))
+    if (attributes == READ_AGAIN || (mPendingFile && wavFile))
     {
-        PlayReadName(mPlayNextEntry);
+        (this->*readName)(nextEntry);
+        return false;
+    }
+    if (!wavFile)
+    {
+        (this->*readName)(++nextEntry);
+        return false;
+    }
+    return true;
+}
+
+void cSurfaceUSBAudioDriver::PlaybackFileNameReceived(const sUSBAudioPlaybackNameReply& reply)
+{
+    if (!IsFileToAdd(reply.mResult, reply.mAttributes, reply.mShortName, mPlayListBuild, mPlayNextEntry,
+                     &cSurfaceUSBAudioDriver::PlayReadName))
+    {
         return;
     }
-    if (ValidWavFile(reply.mShortName, reply.mAttributes))
+    char shortName[ARGUMENT_LENGTH];
+    char longName[FILE_NAME_LENGTH];
+    FormatShortName(reply.mShortName, shortName);
+    const size_t longLength = strnlen(reply.mLongName, sizeof(reply.mLongName) - 1);
+    memcpy(longName, reply.mLongName, longLength);
+    longName[longLength] = '\0';
+    AddPendingFile(shortName, longName, mCurrentPlaybackFolder);
+    if (!CountFile(mPlayFileCount, mPlayListBuild))
     {
-        char shortName[ARGUMENT_LENGTH];
-        char longName[FILE_NAME_LENGTH];
-        FormatShortName(reply.mShortName, shortName);
-        const size_t longLength = strnlen(reply.mLongName, sizeof(reply.mLongName) - 1);
-        memcpy(longName, reply.mLongName, longLength);
-        longName[longLength] = '\0';
-        AddPendingFile(shortName, longName, mCurrentPlaybackFolder);
-        if (CountFile(mPlayFileCount, mPlayListBuild))
-        {
-            return;
-        }
+        PlayReadName(++mPlayNextEntry);
     }
-    PlayReadName(++mPlayNextEntry);
 }
 
 void cSurfaceUSBAudioDriver::RecFileNameReceived(const sUSBAudioRecNameReply& reply)
 {
-    if (reply.mResult == READ_FAILED)
+    if (!IsFileToAdd(reply.mResult, reply.mAttributes, reply.mShortName, mRecListBuild, mRecNextEntry,
+                     &cSurfaceUSBAudioDriver::RecReadName))
     {
-        mRecListBuild = BUILD_NOT_STARTED;
         return;
     }
-    if (reply.mAttributes == END_OF_FOLDER || mRecNextEntry == 0xFFFF)
+    char shortName[ARGUMENT_LENGTH];
+    FormatShortName(reply.mShortName, shortName);
+    AddPendingFile(shortName, shortName, USB_AUDIO_RECORD_FOLDER);
+    RaiseRecordingNumber(reply.mShortName);
+    if (CountFile(mRecFileCount, mRecListBuild))
     {
-        mRecListBuild = BUILD_COMPLETE;
-        return;
+        mRecordFolderFull = true;
     }
-    if (reply.mAttributes == READ_AGAIN || (mPendingFile && ValidWavFile(reply.mShortName, reply.mAttributes)))
+    else
     {
-        RecReadName(mRecNextEntry);
-        return;
+        RecReadName(++mRecNextEntry);
     }
-    if (ValidWavFile(reply.mShortName, reply.mAttributes))
-    {
-        char shortName[ARGUMENT_LENGTH];
-        FormatShortName(reply.mShortName, shortName);
-        AddPendingFile(shortName, shortName, USB_AUDIO_RECORD_FOLDER);
-        RaiseRecordingNumber(reply.mShortName);
-        if (CountFile(mRecFileCount, mRecListBuild))
-        {
-            mRecordFolderFull = true;
-            return;
-        }
-    }
-    RecReadName(++mRecNextEntry);
 }
 
 void cSurfaceUSBAudioDriver::AddPendingFile(const char* shortName, const char* longName, UBYTE folder)

@@ -193,7 +193,11 @@ private:
     void RequestCommand(eCommand command);
     void RequestFolder(UBYTE folder);
     bool ReadName(const char* prefix, eCommand command, UWORD index);
-    void StateRefused(const char* format) const;
+    // What both folder lists do alike with an entry: a failed read, the end of
+    // the folder, an entry to read again and one that is no WAV file. True when
+    // the entry is a WAV file for the list.
+    bool IsFileToAdd(SLONG result, UBYTE attributes, const char* entry, UBYTE& build, UWORD& nextEntry,
+                     bool (cSurfaceUSBAudioDriver::*readName)(UWORD));
     void TakePlaybackPosition(const sUSBAudioStatusReply& reply, bool succeeded);
     void StopWithoutFile();
     void RecordingFinished();

@@ -48,8 +48,9 @@ public:
     static constexpr const char* OBJECT_NAME = "Surface USB Audio Manager";
     static constexpr UWORD NUMBER_OF_PARAMETERS = M_END - PARAMETER_BASE;
     static constexpr UWORD NO_TRACK = 0xFFFF;
-    static constexpr int MAX_NAME_LENGTH = 254;
-    static constexpr int ARMED_NAME_LENGTH = 12;
+    // The driver's name buffers, less their terminating zero.
+    static constexpr int MAX_NAME_LENGTH = cSurfaceUSBAudioDriver::FILE_NAME_LENGTH - 1;
+    static constexpr int ARMED_NAME_LENGTH = cSurfaceUSBAudioDriver::ARGUMENT_LENGTH - 1;
     static constexpr UWORD DEFAULT_BIT_DEPTH = 24;
     static constexpr UWORD PLAYBACK_FILE_LENGTH = 19;
 
