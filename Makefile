@@ -7,8 +7,10 @@ JOBS ?= $(shell nproc)
 setup:
 	@tools/setup-debian.sh
 
+# An existing build folder is not configured again: the build re-runs CMake
+# itself when a CMake file changes.
 configure: setup
-	@cmake --preset $(PRESET)
+	@test -f build/$(PRESET)/CMakeCache.txt || cmake --preset $(PRESET)
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -20,9 +22,9 @@ test: build
 	@tools/run-fuzz.sh
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-# A longer fuzz run: make fuzz FUZZ_SECONDS=3600
+# A longer fuzz run (an hour unless told otherwise): make fuzz FUZZ_SECONDS=600
 fuzz: setup
-	@tools/run-fuzz.sh $(FUZZ_SECONDS)
+	@tools/run-fuzz.sh $(or $(FUZZ_SECONDS),3600)
 
 # The object network's figures, then the editor's start-up under Xvfb.
 bench: build

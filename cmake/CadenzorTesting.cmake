@@ -1,26 +1,63 @@
-# cz_add_test(NAME SOURCES <files> [LINK <libs>] [GUI] [NET] [TIMEOUT <s>] [LABELS <l>])
+# cz_add_test(NAME SOURCES <files> [LINK <libs>] [GUI] [NET] [TIMEOUT <s>] [LABELS <l>]
+#             [DEFINES <d>] [DEPENDS <targets>])
+#   Adds the test class NAME to the executable of the current test group
+#   (CZ_TEST_GROUP, one per layer: a new test costs a compile, not a link of the
+#   whole program) and declares it to CTest as a test of its own, so a failure
+#   names the class, classes run in parallel and `ctest -R` picks one.
 #   GUI: runs under xvfb-run where a real display is needed.
 #   NET: runs in a private network namespace with only loopback up, so nothing
-#        the test sends leaves the machine; skipped where namespaces are denied.
+#        the test sends leaves the machine (tools/netns-run.sh).
+#   DEFINES: compile definitions for this class's sources alone.
+#   DEPENDS: targets the class needs built before it runs (peer programs).
 set(CZ_TEST_SKIP_CODE 77)
 
-# Every test links the same Qt modules so that one precompiled header serves all.
+# Every group links the same Qt modules so that one precompiled header serves all;
+# the runner's main() lives beside it.
 set(CZ_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Qml Qt5::Quick Qt5::Test)
-add_library(cz_testpch STATIC "${PROJECT_SOURCE_DIR}/tests/TestPch.cpp")
-target_link_libraries(cz_testpch PUBLIC ${CZ_TEST_QT})
-target_precompile_headers(cz_testpch PRIVATE <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <vector> <string>)
+add_library(cz_testmain STATIC "${PROJECT_SOURCE_DIR}/tests/TestMain.cpp")
+target_link_libraries(cz_testmain PUBLIC ${CZ_TEST_QT})
+target_include_directories(cz_testmain PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+target_precompile_headers(cz_testmain PRIVATE <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <vector> <string>)
+
+function(cz_test_group_target group out)
+  set(target cz_tests_${group})
+  if(NOT TARGET ${target})
+    add_executable(${target})
+    target_link_libraries(${target} PRIVATE cz_testmain ${CZ_TEST_QT})
+    target_precompile_headers(${target} REUSE_FROM cz_testmain)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CZ_TEST_BIN_DIR}")
+  endif()
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
 
 function(cz_add_test name)
-  cmake_parse_arguments(ARG "GUI;NET" "TIMEOUT" "SOURCES;LINK;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} ${CZ_TEST_QT})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_precompile_headers(${name} REUSE_FROM cz_testpch)
+  cmake_parse_arguments(ARG "GUI;NET" "TIMEOUT" "SOURCES;LINK;LABELS;DEFINES;DEPENDS" ${ARGN})
+  if(NOT CZ_TEST_GROUP)
+    message(FATAL_ERROR "cz_add_test(${name}): set CZ_TEST_GROUP for this folder")
+  endif()
+  cz_test_group_target(${CZ_TEST_GROUP} group)
+
+  set(sources)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source "${source}" ABSOLUTE)
+    list(APPEND sources "${source}")
+  endforeach()
+  # A file shared by several classes of a group is compiled once.
+  get_target_property(present ${group} SOURCES)
+  list(REMOVE_ITEM sources ${present})
+  target_sources(${group} PRIVATE ${sources})
+  target_link_libraries(${group} PRIVATE ${ARG_LINK})
+  if(ARG_DEFINES)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${group} PROPERTIES COMPILE_DEFINITIONS "${ARG_DEFINES}")
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${group} ${ARG_DEPENDS})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
 
-  set(command $<TARGET_FILE:${name}>)
+  set(command $<TARGET_FILE:${group}> ${name})
   set(labels ${ARG_LABELS})
   if(ARG_NET)
     set(command "${PROJECT_SOURCE_DIR}/tools/netns-run.sh" ${command})

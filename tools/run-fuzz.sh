@@ -1,16 +1,18 @@
 #!/bin/sh
-# Builds the frame receiver's libFuzzer target with clang in build/fuzz and
-# runs it for a while (60 s unless told otherwise), keeping what it learns in
-# build/fuzz/corpus/FrameReceiver. Exits non-zero when the fuzzer finds a crash
-# or a disagreement; the input that caused it is left in build/fuzz/.
+# Builds the frame receiver's libFuzzer target with clang in build/fuzz, replays
+# the seed frames kept in fuzz/corpus/FrameReceiver and what earlier runs learnt
+# (build/fuzz/corpus/FrameReceiver), then fuzzes for a while (15 s unless told
+# otherwise), keeping what it learns. Exits non-zero when the fuzzer finds a
+# crash or a disagreement; the input that caused it is left in build/fuzz/.
 #   tools/run-fuzz.sh          a short run, as `make test` does
-#   tools/run-fuzz.sh 3600     an hour
+#   tools/run-fuzz.sh 3600     an hour, as `make fuzz` does
 set -e
 
-SECONDS_TO_RUN="${1:-60}"
+SECONDS_TO_RUN="${1:-15}"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build/fuzz"
 CORPUS="$BUILD/corpus/FrameReceiver"
+SEEDS="$ROOT/fuzz/corpus/FrameReceiver"
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "SKIP: fuzz_FrameReceiver not run: clang++ is not installed (tools/setup-debian.sh installs it)"
@@ -28,10 +30,10 @@ cmake --build "$BUILD" --target fuzz_FrameReceiver -j "${JOBS:-$(nproc)}"
 
 mkdir -p "$CORPUS"
 LOG="$BUILD/fuzz_FrameReceiver.log"
-echo "Fuzzing the frame receiver for $SECONDS_TO_RUN s (log: $LOG)"
+echo "Replaying the frame receiver's corpus, then fuzzing it for $SECONDS_TO_RUN s (log: $LOG)"
 # -close_fd_mask=1 keeps the error traces of malformed frames off the terminal.
 if ! "$BUILD/fuzz/fuzz_FrameReceiver" -max_total_time="$SECONDS_TO_RUN" -close_fd_mask=1 -print_final_stats=1 \
-  -artifact_prefix="$BUILD/" "$CORPUS" >"$LOG" 2>&1; then
+  -artifact_prefix="$BUILD/" "$CORPUS" "$SEEDS" >"$LOG" 2>&1; then
   tail -n 40 "$LOG"
   echo "FAIL: fuzz_FrameReceiver found a fault; the input is in $BUILD/ (crash-*, leak-*, timeout-*)"
   exit 1

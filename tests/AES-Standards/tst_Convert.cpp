@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <limits>
 
@@ -256,5 +256,5 @@ void tst_Convert::timeWordsComeBackAtMostOneLower()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_Convert)
+CZ_TEST_GUILESS_MAIN(tst_Convert)
 #include "tst_Convert.moc"

@@ -11,7 +11,7 @@
 #include "TraceCapture.h"
 
 #include <QPointer>
-#include <QtTest>
+#include "TestMain.h"
 #include <atomic>
 #include <memory>
 
@@ -200,5 +200,5 @@ void tst_ApplicationBase::eventLogServerLinksToClient()
     QVERIFY(mTraces->Errors().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_ApplicationBase)
+CZ_TEST_GUILESS_MAIN(tst_ApplicationBase)
 #include "tst_ApplicationBase.moc"

@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 #include <cmath>
 #include <complex>
@@ -323,5 +323,5 @@ void tst_BiquadFunctions::unusableSettingsGivePassThrough()
     QCOMPARE(traces.CountErrors("Unusable"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_BiquadFunctions)
+CZ_TEST_GUILESS_MAIN(tst_BiquadFunctions)
 #include "tst_BiquadFunctions.moc"

@@ -3,7 +3,7 @@
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -482,5 +482,5 @@ private:
     std::unique_ptr<cTestMapper> mMapper;
 };
 
-QTEST_GUILESS_MAIN(tst_ChannelMapperBase)
+CZ_TEST_GUILESS_MAIN(tst_ChannelMapperBase)
 #include "tst_ChannelMapperBase.moc"

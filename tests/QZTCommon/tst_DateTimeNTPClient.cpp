@@ -7,7 +7,7 @@
 
 #include <QSignalSpy>
 #include <QUdpSocket>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 // Runs in a private network namespace, as root, so that the NTP server the
@@ -373,5 +373,5 @@ void tst_DateTimeNTPClient::managerClockChangeAsksAgain()
     QVERIFY(AnswerRequest(Reply(WallClockNow())));
 }
 
-QTEST_GUILESS_MAIN(tst_DateTimeNTPClient)
+CZ_TEST_GUILESS_MAIN(tst_DateTimeNTPClient)
 #include "tst_DateTimeNTPClient.moc"

@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -172,5 +172,5 @@ void tst_DynamicsProgramDefines::offsetOutOfWordRangeIsLimited()
     QCOMPARE(traces.CountErrors("Value out of range"), 3);
 }
 
-QTEST_GUILESS_MAIN(tst_DynamicsProgramDefines)
+CZ_TEST_GUILESS_MAIN(tst_DynamicsProgramDefines)
 #include "tst_DynamicsProgramDefines.moc"

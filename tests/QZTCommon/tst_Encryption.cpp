@@ -1,6 +1,6 @@
 #include "QZTCommon/Users/Encryption.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_Encryption : public QObject
 {
@@ -95,5 +95,5 @@ void tst_Encryption::hashIsFixedForGood()
     QCOMPARE(cEncryption::EncryptPassword("password        "), ULONG(0xA223C7FE));
 }
 
-QTEST_GUILESS_MAIN(tst_Encryption)
+CZ_TEST_GUILESS_MAIN(tst_Encryption)
 #include "tst_Encryption.moc"

@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -104,5 +104,5 @@ void tst_EventLoggerController::loggerRunsOnItsThreadAndIsWithdrawnWithIt()
     QVERIFY(!ReadAll(gLogDirectory + "TestEventLog.log").contains("After the logger"));
 }
 
-QTEST_GUILESS_MAIN(tst_EventLoggerController)
+CZ_TEST_GUILESS_MAIN(tst_EventLoggerController)
 #include "tst_EventLoggerController.moc"

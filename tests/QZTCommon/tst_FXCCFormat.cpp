@@ -1,6 +1,6 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXCCFormat.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_FXCCFormat : public QObject
 {
@@ -151,5 +151,5 @@ void tst_FXCCFormat::qmlSlotsFollowTheDisplayRule()
     QCOMPARE(valueFormat->interpretUnits(UWORD(32960)), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_FXCCFormat)
+CZ_TEST_GUILESS_MAIN(tst_FXCCFormat)
 #include "tst_FXCCFormat.moc"

@@ -3,7 +3,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -265,5 +265,5 @@ void tst_FXProgramDefine::familyFunctionsKeepThePassedRecordWithoutAssignment()
     QCOMPARE(int(cFXSoftRotaryUtility::GetTwoTapDelaySoftRotaryIFXParameter(Program(10), 5, passed).mType), 27);
 }
 
-QTEST_GUILESS_MAIN(tst_FXProgramDefine)
+CZ_TEST_GUILESS_MAIN(tst_FXProgramDefine)
 #include "tst_FXProgramDefine.moc"

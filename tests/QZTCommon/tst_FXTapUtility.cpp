@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -175,5 +175,5 @@ void tst_FXTapUtility::delayRanges()
     QCOMPARE(int(cFXTapUtility::GetTapDelayMeterOnThreshold(Program(6))), -1536);
 }
 
-QTEST_GUILESS_MAIN(tst_FXTapUtility)
+CZ_TEST_GUILESS_MAIN(tst_FXTapUtility)
 #include "tst_FXTapUtility.moc"

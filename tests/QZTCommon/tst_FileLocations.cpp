@@ -2,7 +2,7 @@
 #include "TraceCapture.h"
 
 #include <QDir>
-#include <QtTest>
+#include "TestMain.h"
 
 // The data tree is the program's on-disk vocabulary: every user of a file asks
 // for its path here, so the table below is what must never drift.
@@ -252,5 +252,5 @@ void tst_FileLocations::testRootPutsEveryRootInOneFolder()
     QCOMPARE(cFileLocations::DataDirectory(), Data());
 }
 
-QTEST_GUILESS_MAIN(tst_FileLocations)
+CZ_TEST_GUILESS_MAIN(tst_FileLocations)
 #include "tst_FileLocations.moc"

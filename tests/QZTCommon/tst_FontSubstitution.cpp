@@ -1,7 +1,7 @@
 #include "QZTCommon/QZTDefines.h"
 
 #include <QFont>
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_FontSubstitution : public QObject
 {
@@ -65,5 +65,5 @@ void tst_FontSubstitution::sharedFaderLookupsStopWhereTheirFadersStop()
     QCOMPARE(int(FADER_LOOKUP.GetIndex(cFaderLookup::FADER_LAW[230])), 230);
 }
 
-QTEST_GUILESS_MAIN(tst_FontSubstitution)
+CZ_TEST_GUILESS_MAIN(tst_FontSubstitution)
 #include "tst_FontSubstitution.moc"

@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -162,5 +162,5 @@ void tst_InputConfigurationSettings::restoreOfAMissingFileKeepsSettings()
     QCOMPARE(traces.Errors().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_InputConfigurationSettings)
+CZ_TEST_GUILESS_MAIN(tst_InputConfigurationSettings)
 #include "tst_InputConfigurationSettings.moc"

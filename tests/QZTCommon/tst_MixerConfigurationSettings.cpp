@@ -4,7 +4,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 
 Q_DECLARE_METATYPE(eChannelStripType)
 
@@ -409,5 +409,5 @@ void tst_MixerConfigurationSettings::truncatedFileLeavesSettingsUnchanged()
     QCOMPARE(traces.Errors().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_MixerConfigurationSettings)
+CZ_TEST_GUILESS_MAIN(tst_MixerConfigurationSettings)
 #include "tst_MixerConfigurationSettings.moc"

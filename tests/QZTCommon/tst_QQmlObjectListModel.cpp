@@ -5,7 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QJSEngine>
 #include <QPointer>
-#include <QtTest>
+#include "TestMain.h"
 
 class cListItem : public QObject
 {
@@ -370,5 +370,5 @@ void tst_QQmlObjectListModel::validParentHasNoRows()
     QCOMPARE(mModel->rowCount(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_QQmlObjectListModel)
+CZ_TEST_GUILESS_MAIN(tst_QQmlObjectListModel)
 #include "tst_QQmlObjectListModel.moc"

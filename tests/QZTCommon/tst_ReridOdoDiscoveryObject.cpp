@@ -11,7 +11,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <map>
 #include <memory>
@@ -706,5 +706,5 @@ void tst_ReridOdoDiscoveryObject::discoveryKeepsOneObject()
     QVERIFY(!gRegistryRouter->FindLocalObject("ReridOdo Discovery Object"));
 }
 
-QTEST_GUILESS_MAIN(tst_ReridOdoDiscoveryObject)
+CZ_TEST_GUILESS_MAIN(tst_ReridOdoDiscoveryObject)
 #include "tst_ReridOdoDiscoveryObject.moc"

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 // The settings file is shared with other versions of the program, so every
 // key keeps its exact spelling and a missing key reads as its default.
@@ -63,5 +63,5 @@ void tst_SettingsKeys::missingKeysReadAsTheirDefaults()
              QStringLiteral("Custom"));
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsKeys)
+CZ_TEST_GUILESS_MAIN(tst_SettingsKeys)
 #include "tst_SettingsKeys.moc"

@@ -2,7 +2,7 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -151,5 +151,5 @@ void tst_SharedDefines::keysAndNamesAreCompletedWithArguments()
     QCOMPARE(USER_PROFILE_NAME.arg(4), QStringLiteral("User 4"));
 }
 
-QTEST_GUILESS_MAIN(tst_SharedDefines)
+CZ_TEST_GUILESS_MAIN(tst_SharedDefines)
 #include "tst_SharedDefines.moc"

@@ -5,7 +5,7 @@
 #include "QuietApplications.h"
 #include "RouterFixture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 class tst_SurfaceDiscovery : public QObject
@@ -51,5 +51,5 @@ void tst_SurfaceDiscovery::connectReplacesTheObject()
     QVERIFY(!gRegistryRouter->FindLocalObject("Surface Discovery Object"));
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceDiscovery)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceDiscovery)
 #include "tst_SurfaceDiscovery.moc"

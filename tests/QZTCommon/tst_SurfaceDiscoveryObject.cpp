@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -577,5 +577,5 @@ void tst_SurfaceDiscoveryObject::bankSwitchersAreNamedBehindThePrefix()
     QCOMPARE(mTraces->CountErrors(QStringLiteral("Unknown Bank 3")), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceDiscoveryObject)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceDiscoveryObject)
 #include "tst_SurfaceDiscoveryObject.moc"

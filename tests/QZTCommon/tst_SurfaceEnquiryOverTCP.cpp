@@ -12,7 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include "TestMain.h"
 #include <functional>
 #include <memory>
 
@@ -157,5 +157,5 @@ void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceEnquiryOverTCP)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceEnquiryOverTCP)
 #include "tst_SurfaceEnquiryOverTCP.moc"

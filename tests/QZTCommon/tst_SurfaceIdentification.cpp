@@ -10,7 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -522,5 +522,5 @@ void tst_SurfaceIdentification::newSubscriberGetsConnectionCount()
     QCOMPARE(mProbe->mReceived.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceIdentification)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceIdentification)
 #include "tst_SurfaceIdentification.moc"

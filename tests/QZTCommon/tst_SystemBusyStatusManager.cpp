@@ -6,7 +6,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_SystemBusyStatusManager : public QObject
 {
@@ -95,5 +95,5 @@ void tst_SystemBusyStatusManager::reportFromAnImpossibleConnectionIsDropped()
     QCOMPARE(traces.CountErrors("Bad busy report"), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_SystemBusyStatusManager)
+CZ_TEST_GUILESS_MAIN(tst_SystemBusyStatusManager)
 #include "tst_SystemBusyStatusManager.moc"

@@ -1,7 +1,7 @@
 #include "QZTCommon/TVCCFormat.h"
 #include "QZTCommon/TVCCValueInterpreter.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 using Format = cTVCCFormat;
 
@@ -287,5 +287,5 @@ void tst_TVCCFormat::offsetGainTexts()
     QCOMPARE(TVCCValueInterpreter::GetOffsetGainString(UWORD(word), scale), text);
 }
 
-QTEST_GUILESS_MAIN(tst_TVCCFormat)
+CZ_TEST_GUILESS_MAIN(tst_TVCCFormat)
 #include "tst_TVCCFormat.moc"

@@ -3,7 +3,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -100,5 +100,5 @@ void tst_TVCCFormatQml::qmlFormatPrintsAsCpp()
     QCOMPARE(format->GetCompressUnits(), compress);
 }
 
-QTEST_GUILESS_MAIN(tst_TVCCFormatQml)
+CZ_TEST_GUILESS_MAIN(tst_TVCCFormatQml)
 #include "tst_TVCCFormatQml.moc"

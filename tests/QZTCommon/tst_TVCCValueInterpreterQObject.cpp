@@ -8,7 +8,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -334,5 +334,5 @@ void tst_TVCCValueInterpreterQObject::destroyedInterpreterReleasesItsControl()
     QCOMPARE(manager.GetCurrentObjectName(), nullptr);
 }
 
-QTEST_MAIN(tst_TVCCValueInterpreterQObject)
+CZ_TEST_MAIN(tst_TVCCValueInterpreterQObject)
 #include "tst_TVCCValueInterpreterQObject.moc"

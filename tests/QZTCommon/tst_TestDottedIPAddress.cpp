@@ -4,7 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 // Runs in a private network namespace: only 127.0.0.1 is ever contacted.
@@ -72,5 +72,5 @@ void tst_TestDottedIPAddress::testCreatedOnAnotherThreadRunsInMainThread()
     QVERIFY(owned->mReachable);
 }
 
-QTEST_GUILESS_MAIN(tst_TestDottedIPAddress)
+CZ_TEST_GUILESS_MAIN(tst_TestDottedIPAddress)
 #include "tst_TestDottedIPAddress.moc"

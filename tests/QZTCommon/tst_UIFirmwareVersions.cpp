@@ -2,7 +2,7 @@
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_UIFirmwareVersions : public QObject
 {
@@ -53,5 +53,5 @@ void tst_UIFirmwareVersions::missingUnitsHaveNoVersions()
     QVERIFY(versions.GetMixRackFirmwareVersion().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_UIFirmwareVersions)
+CZ_TEST_GUILESS_MAIN(tst_UIFirmwareVersions)
 #include "tst_UIFirmwareVersions.moc"

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 // The application object's own files and its singleton rules, without
@@ -196,5 +196,5 @@ void tst_Application::roleIsZeroWithoutASurface()
     QCOMPARE(application.GetCurrentRoleID(), UWORD(0));
 }
 
-QTEST_MAIN(tst_Application)
+CZ_TEST_MAIN(tst_Application)
 #include "tst_Application.moc"

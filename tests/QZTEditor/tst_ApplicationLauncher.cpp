@@ -22,7 +22,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include "TestMain.h"
 #include <functional>
 #include <memory>
 
@@ -310,5 +310,5 @@ void tst_ApplicationLauncher::connectedSystemBringsUpTheUserInterface()
     QCOMPARE(cApplication::Instance(), nullptr);
 }
 
-QTEST_MAIN(tst_ApplicationLauncher)
+CZ_TEST_MAIN(tst_ApplicationLauncher)
 #include "tst_ApplicationLauncher.moc"

@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 #include <vector>
 
@@ -631,5 +631,5 @@ void tst_ApplicationStates::rebuiltDialogIsConnectedToTheRunningSystem()
     cTouchScreenFontManager::DeleteInstance();
 }
 
-QTEST_MAIN(tst_ApplicationStates)
+CZ_TEST_MAIN(tst_ApplicationStates)
 #include "tst_ApplicationStates.moc"

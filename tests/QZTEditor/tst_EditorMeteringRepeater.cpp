@@ -8,7 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -245,5 +245,5 @@ void tst_EditorMeteringRepeater::damagedSentinelLoadsTheDefaults()
     QCOMPARE(mTraces->Errors().size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_EditorMeteringRepeater)
+CZ_TEST_GUILESS_MAIN(tst_EditorMeteringRepeater)
 #include "tst_EditorMeteringRepeater.moc"

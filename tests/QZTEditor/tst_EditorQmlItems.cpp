@@ -12,7 +12,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -219,5 +219,5 @@ void tst_EditorQmlItems::hotPlugManagerKeepsFoldersWithSeparator()
     QCOMPARE(spy.at(1).at(0).toBool(), false);
 }
 
-QTEST_MAIN(tst_EditorQmlItems)
+CZ_TEST_MAIN(tst_EditorQmlItems)
 #include "tst_EditorQmlItems.moc"

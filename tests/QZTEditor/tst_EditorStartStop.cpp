@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "EditorProcess.h"
 
 #include <QTcpSocket>
@@ -42,5 +43,5 @@ void tst_EditorStartStop::signalStopsTheEditorCleanly()
     QCOMPARE(editor.Output().count("Booted in: "), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_EditorStartStop)
+CZ_TEST_GUILESS_MAIN(tst_EditorStartStop)
 #include "tst_EditorStartStop.moc"

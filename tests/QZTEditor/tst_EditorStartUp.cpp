@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "EditorProcess.h"
 #include "TVNet/Core/FirmwareVersion.h"
 
@@ -73,5 +74,5 @@ void tst_EditorStartUp::secondInstanceIsRefusedAndAKilledOneDoesNotBlock()
     QCOMPARE(third.Process().exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_EditorStartUp)
+CZ_TEST_GUILESS_MAIN(tst_EditorStartUp)
 #include "tst_EditorStartUp.moc"

@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QSettings>
 #include <QTimer>
-#include <QtTest>
+#include "TestMain.h"
 #include <functional>
 
 // The first-start question, driven the way a user answers it: the modal run
@@ -175,5 +175,5 @@ void tst_InitialSystemSetupDialog::storedModelThatIsNotOfferedCannotBeConfirmed(
     QCOMPARE(QSettings().value(SETTINGS_MIX_RACK_ID).toInt(), int(UNIT_TYPE_UNKNOWN_RERIDODO));
 }
 
-QTEST_MAIN(tst_InitialSystemSetupDialog)
+CZ_TEST_MAIN(tst_InitialSystemSetupDialog)
 #include "tst_InitialSystemSetupDialog.moc"

@@ -16,7 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 // The offline set-up as the settings hold it, and what each change stores.
 class tst_OfflineSystemManager : public QObject
@@ -419,5 +419,5 @@ void tst_OfflineSystemManager::pageChoicesFromQmlWithoutChoiceStoreNoCard()
     QVERIFY(cApplicationLauncher::mRestartApplication);
 }
 
-QTEST_GUILESS_MAIN(tst_OfflineSystemManager)
+CZ_TEST_GUILESS_MAIN(tst_OfflineSystemManager)
 #include "tst_OfflineSystemManager.moc"

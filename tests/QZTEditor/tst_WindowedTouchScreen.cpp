@@ -22,7 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -175,7 +175,7 @@ void tst_WindowedTouchScreen::windowedTouchScreenFollowsTheScreenHeight()
     child.setProcessEnvironment(environment);
     child.start(xvfbRun,
                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 2560x%1x24").arg(screenHeight),
-                 QCoreApplication::applicationFilePath()});
+                 QCoreApplication::applicationFilePath(), QStringLiteral("tst_WindowedTouchScreen")});
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitCode(), 0);
     const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -317,7 +317,9 @@ void tst_WindowedTouchScreen::scalingFactorsReadBackWhatWasWritten()
     QVERIFY(height == value || (std::isnan(value) && std::isnan(height)));
 }
 
-int main(int argc, char** argv)
+namespace
+{
+int RunTest(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(CHILD_SLIDER_VARIABLE))
     {
@@ -327,5 +329,8 @@ int main(int argc, char** argv)
     tst_WindowedTouchScreen test;
     return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+CZ_TEST_MAIN_FUNCTION(tst_WindowedTouchScreen, RunTest)
 
 #include "tst_WindowedTouchScreen.moc"

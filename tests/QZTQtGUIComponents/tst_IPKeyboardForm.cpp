@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include "TestMain.h"
 
 Q_DECLARE_METATYPE(eMessageResult)
 Q_DECLARE_METATYPE(QHostAddress)
@@ -111,5 +111,5 @@ void tst_IPKeyboardForm::actionButtonsReportTheirResult()
     QCOMPARE(results.at(1).at(1).value<eMessageResult>(), MESSAGE_RESULT_NO_ACTION);
 }
 
-QTEST_MAIN(tst_IPKeyboardForm)
+CZ_TEST_MAIN(tst_IPKeyboardForm)
 #include "tst_IPKeyboardForm.moc"

@@ -4,7 +4,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 Q_DECLARE_METATYPE(const sButtonDetail*)
 
@@ -221,5 +221,5 @@ void tst_PopupMessage::nullSwitchIsNotStyled()
     QCOMPARE(button.GetStyle(), MOMENTARY_GREEN);
 }
 
-QTEST_MAIN(tst_PopupMessage)
+CZ_TEST_MAIN(tst_PopupMessage)
 #include "tst_PopupMessage.moc"

@@ -3,7 +3,7 @@
 #include "QZTQtGUIComponents/ProjectUIUtility.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 Q_DECLARE_METATYPE(const sProjectCCFormat*)
 
@@ -123,5 +123,5 @@ void tst_ProjectCCFormat::channelColoursFallBackToNoColour()
     QCOMPARE(cProjectUIUtility::GetQColour(eLCDBacklightColours(colour)), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_ProjectCCFormat)
+CZ_TEST_GUILESS_MAIN(tst_ProjectCCFormat)
 #include "tst_ProjectCCFormat.moc"

@@ -4,7 +4,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_BasicWidgets : public QObject
 {
@@ -121,5 +121,5 @@ void tst_BasicWidgets::panelDrawsOnlyItsStyle()
     QCOMPARE(qAlpha(picture.pixel(10, 10)) == 255, opaque);
 }
 
-QTEST_MAIN(tst_BasicWidgets)
+CZ_TEST_MAIN(tst_BasicWidgets)
 #include "tst_BasicWidgets.moc"

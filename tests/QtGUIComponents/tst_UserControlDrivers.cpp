@@ -3,7 +3,7 @@
 #include "QtGUIComponents/Widgets/UserControlDelayedCCDeltaDriverQObject.h"
 #include "QtGUIComponents/Widgets/UserControlNonLinearCCDriverQObject.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -167,5 +167,5 @@ void tst_UserControlDrivers::deltasStopAtTheEndsOfTheRange()
     QCOMPARE(driver.mDeltaDriver->ReadControllerDelta(), SWORD(0));
 }
 
-QTEST_GUILESS_MAIN(tst_UserControlDrivers)
+CZ_TEST_GUILESS_MAIN(tst_UserControlDrivers)
 #include "tst_UserControlDrivers.moc"

@@ -9,7 +9,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -435,5 +435,5 @@ void tst_AnalogueInput::goingOnlineRestoresAndReportsSnapshot()
     QCOMPARE(mWatcher->Received(PHANTOM_METHOD), QVector<QByteArray>({Byte(0)}));
 }
 
-QTEST_GUILESS_MAIN(tst_AnalogueInput)
+CZ_TEST_GUILESS_MAIN(tst_AnalogueInput)
 #include "tst_AnalogueInput.moc"

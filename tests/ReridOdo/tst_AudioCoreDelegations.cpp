@@ -42,7 +42,7 @@
 #include "AudioCoreFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -652,5 +652,5 @@ void tst_AudioCoreDelegations::midiManagerReachesTheFXReturnLeftEqualisers()
     QVERIFY(!FindTalkbackHighPass()->GetReridOdoMIDIManager());
 }
 
-QTEST_GUILESS_MAIN(tst_AudioCoreDelegations)
+CZ_TEST_GUILESS_MAIN(tst_AudioCoreDelegations)
 #include "tst_AudioCoreDelegations.moc"

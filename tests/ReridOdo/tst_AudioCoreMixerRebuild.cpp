@@ -8,7 +8,7 @@
 #include "AudioCoreFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -105,5 +105,5 @@ private:
     std::unique_ptr<cAudioCoreFixture> mRack;
 };
 
-QTEST_GUILESS_MAIN(tst_AudioCoreMixerRebuild)
+CZ_TEST_GUILESS_MAIN(tst_AudioCoreMixerRebuild)
 #include "tst_AudioCoreMixerRebuild.moc"

@@ -24,7 +24,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -574,5 +574,5 @@ void tst_AudioCoreRX::midiManagerReachesEveryStripTypeButMonitors()
                  ->GetReridOdoMIDIManager());
 }
 
-QTEST_GUILESS_MAIN(tst_AudioCoreRX)
+CZ_TEST_GUILESS_MAIN(tst_AudioCoreRX)
 #include "tst_AudioCoreRX.moc"

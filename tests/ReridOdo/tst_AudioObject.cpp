@@ -3,7 +3,7 @@
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -108,5 +108,5 @@ void tst_AudioObject::informingResumesWithTheNextChangeOnly()
     QCOMPARE(mView->Received(PARAMETER_BASE), QVector<QByteArray>{QByteArray(1, 4)});
 }
 
-QTEST_GUILESS_MAIN(tst_AudioObject)
+CZ_TEST_GUILESS_MAIN(tst_AudioObject)
 #include "tst_AudioObject.moc"

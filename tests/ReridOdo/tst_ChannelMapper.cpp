@@ -10,7 +10,7 @@
 #include "RackTestObjects.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -235,5 +235,5 @@ private:
     cReridOdoSceneSafesOrRecallFilter mFilter;
 };
 
-QTEST_GUILESS_MAIN(tst_ChannelMapper)
+CZ_TEST_GUILESS_MAIN(tst_ChannelMapper)
 #include "tst_ChannelMapper.moc"

@@ -3,7 +3,7 @@
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 // Until the selectors exist, a surface that asks for one must get the answer
 // that none is free, so it links no selector controls that nothing would serve.
@@ -34,5 +34,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ChannelSelectorManager)
+CZ_TEST_GUILESS_MAIN(tst_ChannelSelectorManager)
 #include "tst_ChannelSelectorManager.moc"

@@ -15,7 +15,7 @@
 
 #include <QIODevice>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -495,5 +495,5 @@ void tst_ClockHardwareServices::bncStatusReplyAndNewSubscriberGetTheFlag()
     QCOMPARE(mSubscriber->Received(M_VALUE), QVector<QByteArray>{Bytes({0})});
 }
 
-QTEST_GUILESS_MAIN(tst_ClockHardwareServices)
+CZ_TEST_GUILESS_MAIN(tst_ClockHardwareServices)
 #include "tst_ClockHardwareServices.moc"

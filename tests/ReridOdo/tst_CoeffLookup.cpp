@@ -1,6 +1,6 @@
 #include "ReridOdo/Core/CoeffLookup.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_CoeffLookup : public QObject
 {
@@ -108,5 +108,5 @@ void tst_CoeffLookup::otherStepsPerDB()
     QCOMPARE(lookup.GetCoeffSd23(-100000 / 20), ULONG(8388607.0 * std::pow(10.0, -19 / 20.0)));
 }
 
-QTEST_GUILESS_MAIN(tst_CoeffLookup)
+CZ_TEST_GUILESS_MAIN(tst_CoeffLookup)
 #include "tst_CoeffLookup.moc"

@@ -9,7 +9,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -448,5 +448,5 @@ void tst_DSPManager::refusedDiagnosticRequestIsAnsweredWithFail()
     QCOMPARE(mTraces->CountErrors(error), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_DSPManager)
+CZ_TEST_GUILESS_MAIN(tst_DSPManager)
 #include "tst_DSPManager.moc"

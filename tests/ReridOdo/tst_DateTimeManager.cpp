@@ -7,7 +7,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <ctime>
 #include <memory>
 
@@ -160,5 +160,5 @@ void tst_DateTimeManager::shortAnswerEndsTheRead()
     QCOMPARE(mTraces->CountErrors("Short date and time answer"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_DateTimeManager)
+CZ_TEST_GUILESS_MAIN(tst_DateTimeManager)
 #include "tst_DateTimeManager.moc"

@@ -13,7 +13,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -347,5 +347,5 @@ void tst_DigitalIO::outputBoardSetUpTakesOneStep()
     QVERIFY(!board.USBSetup());
 }
 
-QTEST_GUILESS_MAIN(tst_DigitalIO)
+CZ_TEST_GUILESS_MAIN(tst_DigitalIO)
 #include "tst_DigitalIO.moc"

@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_DynamicsUnit : public QObject
 {
@@ -43,5 +43,5 @@ void tst_DynamicsUnit::unknownTypeIsTracedAndRefused()
     QCOMPARE(traces.CountErrors(QStringLiteral("Unhandled DynamicsType: %1").arg(type)), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_DynamicsUnit)
+CZ_TEST_GUILESS_MAIN(tst_DynamicsUnit)
 #include "tst_DynamicsUnit.moc"

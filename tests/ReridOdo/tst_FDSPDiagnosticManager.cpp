@@ -6,7 +6,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -234,5 +234,5 @@ void tst_FDSPDiagnosticManager::readFramesCarryPointerAndReadRegister()
     QCOMPARE(device.data().toHex(), (pointer + code + read).toHex());
 }
 
-QTEST_GUILESS_MAIN(tst_FDSPDiagnosticManager)
+CZ_TEST_GUILESS_MAIN(tst_FDSPDiagnosticManager)
 #include "tst_FDSPDiagnosticManager.moc"

@@ -9,7 +9,7 @@
 
 #include <QBuffer>
 #include <QSet>
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <memory>
 
@@ -635,5 +635,5 @@ void tst_FPGAAudioProcessors::sdramInitWritesOneWord()
     QCOMPARE(Last(*mDriver, FPGA_DELAY_UNIT).mWords[0], ULONG(0));
 }
 
-QTEST_GUILESS_MAIN(tst_FPGAAudioProcessors)
+CZ_TEST_GUILESS_MAIN(tst_FPGAAudioProcessors)
 #include "tst_FPGAAudioProcessors.moc"

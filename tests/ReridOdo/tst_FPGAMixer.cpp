@@ -3,7 +3,7 @@
 
 #include "../TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -341,5 +341,5 @@ private:
     std::unique_ptr<cFPGAMixer> mMixer;
 };
 
-QTEST_GUILESS_MAIN(tst_FPGAMixer)
+CZ_TEST_GUILESS_MAIN(tst_FPGAMixer)
 #include "tst_FPGAMixer.moc"

@@ -7,7 +7,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -432,5 +432,5 @@ void tst_FPGAProgramming::routerRefusesAMissingMap()
     QVERIFY(!router.GetEndedOnOddBoundary());
 }
 
-QTEST_GUILESS_MAIN(tst_FPGAProgramming)
+CZ_TEST_GUILESS_MAIN(tst_FPGAProgramming)
 #include "tst_FPGAProgramming.moc"

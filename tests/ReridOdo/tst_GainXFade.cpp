@@ -1,6 +1,6 @@
 #include "ReridOdo/Core/GainXFade.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -98,5 +98,5 @@ void tst_GainXFade::noFramesDoesNotDivideByZero()
     QCOMPARE(int(fade.mStep), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_GainXFade)
+CZ_TEST_GUILESS_MAIN(tst_GainXFade)
 #include "tst_GainXFade.moc"

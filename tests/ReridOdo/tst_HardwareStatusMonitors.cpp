@@ -9,7 +9,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -295,5 +295,5 @@ void tst_HardwareStatusMonitors::sensorsDriverRegistersOnlyWithPrintControl()
     QCOMPARE(int(mManager->GetDriverEntry(0).mKickPeriod), 250);
 }
 
-QTEST_GUILESS_MAIN(tst_HardwareStatusMonitors)
+CZ_TEST_GUILESS_MAIN(tst_HardwareStatusMonitors)
 #include "tst_HardwareStatusMonitors.moc"

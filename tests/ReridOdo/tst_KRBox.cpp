@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 class tst_KRBox : public QObject
@@ -223,5 +223,5 @@ void tst_KRBox::scenePreviewAndFiltersLeaveTheRackRunning()
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_KRBox)
+CZ_TEST_GUILESS_MAIN(tst_KRBox)
 #include "tst_KRBox.moc"

@@ -10,7 +10,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -376,5 +376,5 @@ void tst_KRIdentification::unitTypeStrings()
     QCOMPARE(QString(UnitTypeStrings::GetUnitTypeString(eUnitType(unitType))), text);
 }
 
-QTEST_GUILESS_MAIN(tst_KRIdentification)
+CZ_TEST_GUILESS_MAIN(tst_KRIdentification)
 #include "tst_KRIdentification.moc"

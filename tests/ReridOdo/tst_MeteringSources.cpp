@@ -14,7 +14,7 @@
 
 #include <QIODevice>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <memory>
 
@@ -542,5 +542,5 @@ void tst_MeteringSources::newSubscriberGetsCurrentPoint()
     QCOMPARE(mRecorder->Received(0x1001), QVector<QByteArray>{QByteArray(1, char(15))});
 }
 
-QTEST_GUILESS_MAIN(tst_MeteringSources)
+CZ_TEST_GUILESS_MAIN(tst_MeteringSources)
 #include "tst_MeteringSources.moc"

@@ -6,7 +6,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -315,5 +315,5 @@ void tst_OutputPolarity::directSetterReprogramsWithoutMessages()
     QCOMPARE(mWatcher->mReceived.size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_OutputPolarity)
+CZ_TEST_GUILESS_MAIN(tst_OutputPolarity)
 #include "tst_OutputPolarity.moc"

@@ -8,7 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -353,5 +353,5 @@ void tst_PreAmpOptionManager::audioCoreResetsTheOptionsOfANewStereoPair()
     QVERIFY(manager->GetInputPreAmpTrimOnSurface(5));
 }
 
-QTEST_GUILESS_MAIN(tst_PreAmpOptionManager)
+CZ_TEST_GUILESS_MAIN(tst_PreAmpOptionManager)
 #include "tst_PreAmpOptionManager.moc"

@@ -16,7 +16,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -304,5 +304,5 @@ void tst_QSnakeDrivers::channelsOutOfRangeAreIgnored()
     QVERIFY(!mLink->GetSRCBypass(48));
 }
 
-QTEST_GUILESS_MAIN(tst_QSnakeDrivers)
+CZ_TEST_GUILESS_MAIN(tst_QSnakeDrivers)
 #include "tst_QSnakeDrivers.moc"

@@ -12,7 +12,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <memory>
 
@@ -592,5 +592,5 @@ void tst_RTAControl::meterFramePublishesBothRecords()
     QCOMPARE(mRecorder->Received(cRTA::M_RTA_SONOGRAM_DATA).first().size(), 249);
 }
 
-QTEST_GUILESS_MAIN(tst_RTAControl)
+CZ_TEST_GUILESS_MAIN(tst_RTAControl)
 #include "tst_RTAControl.moc"

@@ -10,7 +10,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <complex>
 
@@ -501,5 +501,5 @@ void tst_RTAMeterData::legacyLayoutTakesRowsByProcessorParity()
     QVERIFY(std::abs(Decode(buffer.GetEntry(63).mWords[3]) + 0.626544277) < 1e-6);
 }
 
-QTEST_GUILESS_MAIN(tst_RTAMeterData)
+CZ_TEST_GUILESS_MAIN(tst_RTAMeterData)
 #include "tst_RTAMeterData.moc"

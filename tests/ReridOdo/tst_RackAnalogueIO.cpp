@@ -11,7 +11,7 @@
 #include "RouterFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -114,5 +114,5 @@ void tst_RackAnalogueIO::polarityResetTellsEverySlotOutput()
     QCOMPARE(watcher.Received(0x11DF), QVector<QByteArray>({QByteArray(1, 0)}));
 }
 
-QTEST_GUILESS_MAIN(tst_RackAnalogueIO)
+CZ_TEST_GUILESS_MAIN(tst_RackAnalogueIO)
 #include "tst_RackAnalogueIO.moc"

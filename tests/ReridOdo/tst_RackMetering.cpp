@@ -7,7 +7,7 @@
 #include "RouterFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -99,5 +99,5 @@ void tst_RackMetering::subscriberGetsBlocksAndRTARecordsEveryTick()
     QCOMPARE(UBYTE(sonograms.last()[125 + 123]), UBYTE(1));
 }
 
-QTEST_GUILESS_MAIN(tst_RackMetering)
+CZ_TEST_GUILESS_MAIN(tst_RackMetering)
 #include "tst_RackMetering.moc"

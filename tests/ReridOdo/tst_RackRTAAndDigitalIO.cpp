@@ -10,7 +10,7 @@
 #include "RouterFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -114,5 +114,5 @@ void tst_RackRTAAndDigitalIO::configurationChangesForgetTheSelectedChannel()
     QCOMPARE(RTA()->GetCurrentChannel(0), sChannelStripKey());
 }
 
-QTEST_GUILESS_MAIN(tst_RackRTAAndDigitalIO)
+CZ_TEST_GUILESS_MAIN(tst_RackRTAAndDigitalIO)
 #include "tst_RackRTAAndDigitalIO.moc"

@@ -8,7 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QIODevice>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -231,5 +231,5 @@ void tst_RackSmallHardwareServices::jumpersAreClear()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_RackSmallHardwareServices)
+CZ_TEST_GUILESS_MAIN(tst_RackSmallHardwareServices)
 #include "tst_RackSmallHardwareServices.moc"

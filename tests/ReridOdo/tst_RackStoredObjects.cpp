@@ -9,7 +9,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <memory>
 
@@ -192,5 +192,5 @@ void tst_RackStoredObjects::bncStoredDirectionSurvivesRestart()
     QCOMPARE(device.data(), PinCommand(BNC_PIN, true));
 }
 
-QTEST_GUILESS_MAIN(tst_RackStoredObjects)
+CZ_TEST_GUILESS_MAIN(tst_RackStoredObjects)
 #include "tst_RackStoredObjects.moc"

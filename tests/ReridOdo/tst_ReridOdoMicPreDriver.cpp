@@ -13,7 +13,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -271,5 +271,5 @@ void tst_ReridOdoMicPreDriver::transferCycleTakesTheDirtyFlags()
     QVERIFY(!mDriver->USBSetup());
 }
 
-QTEST_GUILESS_MAIN(tst_ReridOdoMicPreDriver)
+CZ_TEST_GUILESS_MAIN(tst_ReridOdoMicPreDriver)
 #include "tst_ReridOdoMicPreDriver.moc"

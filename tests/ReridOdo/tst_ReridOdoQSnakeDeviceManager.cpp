@@ -10,7 +10,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -193,5 +193,5 @@ void tst_ReridOdoQSnakeDeviceManager::lcdDataMessageLayout()
                                        24));
 }
 
-QTEST_GUILESS_MAIN(tst_ReridOdoQSnakeDeviceManager)
+CZ_TEST_GUILESS_MAIN(tst_ReridOdoQSnakeDeviceManager)
 #include "tst_ReridOdoQSnakeDeviceManager.moc"

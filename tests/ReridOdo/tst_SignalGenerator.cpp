@@ -12,7 +12,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <memory>
 
@@ -440,5 +440,5 @@ void tst_SignalGenerator::storedSettingsSurviveRestart()
     QVERIFY(Manager().GetMute());
 }
 
-QTEST_GUILESS_MAIN(tst_SignalGenerator)
+CZ_TEST_GUILESS_MAIN(tst_SignalGenerator)
 #include "tst_SignalGenerator.moc"

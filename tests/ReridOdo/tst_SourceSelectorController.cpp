@@ -12,7 +12,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 #include <vector>
 
@@ -583,5 +583,5 @@ void tst_SourceSelectorController::shortMessagesAreTracedAndDropped()
     QVERIFY(mRecorder->mReceived.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_SourceSelectorController)
+CZ_TEST_GUILESS_MAIN(tst_SourceSelectorController)
 #include "tst_SourceSelectorController.moc"

@@ -4,7 +4,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <vector>
 
 namespace
@@ -480,5 +480,5 @@ void tst_USBDriverFDSP::idleDisabledDriverGoesOffline()
     QVERIFY(driver.GetOffline());
 }
 
-QTEST_GUILESS_MAIN(tst_USBDriverFDSP)
+CZ_TEST_GUILESS_MAIN(tst_USBDriverFDSP)
 #include "tst_USBDriverFDSP.moc"

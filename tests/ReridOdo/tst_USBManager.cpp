@@ -4,7 +4,7 @@
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 #include <vector>
 
@@ -354,5 +354,5 @@ void tst_USBManager::driverWithoutManagerDoesNothing()
     QVERIFY(!orphan.IsKicked());
 }
 
-QTEST_GUILESS_MAIN(tst_USBManager)
+CZ_TEST_GUILESS_MAIN(tst_USBManager)
 #include "tst_USBManager.moc"

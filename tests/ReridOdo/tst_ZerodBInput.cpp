@@ -6,7 +6,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -275,5 +275,5 @@ void tst_ZerodBInput::linksOfADeletedProxyDoNotHoldTheBuilder()
     QVERIFY(later.IsActive());
 }
 
-QTEST_GUILESS_MAIN(tst_ZerodBInput)
+CZ_TEST_GUILESS_MAIN(tst_ZerodBInput)
 #include "tst_ZerodBInput.moc"

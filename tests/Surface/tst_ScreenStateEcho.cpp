@@ -3,7 +3,7 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -144,5 +144,5 @@ void tst_ScreenStateEcho::otherMethodsAreNotRelayed()
     QCOMPARE(mSettings->mReceived.size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_ScreenStateEcho)
+CZ_TEST_GUILESS_MAIN(tst_ScreenStateEcho)
 #include "tst_ScreenStateEcho.moc"

@@ -17,7 +17,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -441,5 +441,5 @@ void tst_Surface::showFileManagerIsMadeOnce()
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_Surface)
+CZ_TEST_GUILESS_MAIN(tst_Surface)
 #include "tst_Surface.moc"

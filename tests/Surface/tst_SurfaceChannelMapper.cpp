@@ -9,7 +9,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -500,5 +500,5 @@ void tst_SurfaceChannelMapper::driverWithoutADeviceLeavesTheModelDirty()
     QVERIFY(driver.GetChannelMapper()->GetSequenceRAMDirty());
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceChannelMapper)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceChannelMapper)
 #include "tst_SurfaceChannelMapper.moc"

@@ -12,7 +12,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -405,5 +405,5 @@ void tst_SurfaceChannelMapperDiscovery::optionMessageWithoutDataIsDropped()
     QCOMPARE(mTraces->CountErrors("without data"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceChannelMapperDiscovery)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceChannelMapperDiscovery)
 #include "tst_SurfaceChannelMapperDiscovery.moc"

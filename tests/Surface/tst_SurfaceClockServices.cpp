@@ -24,7 +24,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -361,5 +361,5 @@ void tst_SurfaceClockServices::surfaceLinkMaskKeepsItsOwnBit()
     QVERIFY(!driver.GetOffline());
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceClockServices)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceClockServices)
 #include "tst_SurfaceClockServices.moc"

@@ -8,7 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 class tst_SurfaceDigitalInputDriver : public QObject
@@ -113,5 +113,5 @@ void tst_SurfaceDigitalInputDriver::unknownPairChangesNothing()
     QCOMPARE(mPreamps->GetSRCBypass(), before);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceDigitalInputDriver)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceDigitalInputDriver)
 #include "tst_SurfaceDigitalInputDriver.moc"

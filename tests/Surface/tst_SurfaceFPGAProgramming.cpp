@@ -5,7 +5,7 @@
 #include "../ReridOdo/FakeBoardDevice.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -93,5 +93,5 @@ void tst_SurfaceFPGAProgramming::withoutBoardRoutingFPGAFailsAndGigabitIsNotLoad
     QCOMPARE(manager.GetDriverCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceFPGAProgramming)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceFPGAProgramming)
 #include "tst_SurfaceFPGAProgramming.moc"

@@ -31,7 +31,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -698,5 +698,5 @@ void tst_SurfaceInitialEnquiry::midiStripFiltersTakeEveryOtherByte()
     QVERIFY(!strips->GetSceneUpdateFilter(0));
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceInitialEnquiry)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceInitialEnquiry)
 #include "tst_SurfaceInitialEnquiry.moc"

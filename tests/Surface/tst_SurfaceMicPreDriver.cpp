@@ -12,7 +12,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -175,5 +175,5 @@ void tst_SurfaceMicPreDriver::invalidInputNumberIsTraced()
     QVERIFY(mDriver->GetAnalogueInput(7)->GetRecallFilter());
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceMicPreDriver)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceMicPreDriver)
 #include "tst_SurfaceMicPreDriver.moc"

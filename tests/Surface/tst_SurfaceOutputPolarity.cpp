@@ -6,7 +6,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -178,5 +178,5 @@ void tst_SurfaceOutputPolarity::resetRewritesEverySlotOutput()
     QCOMPARE(mWatcher->Received(SURFACE_OUTPUT_2).size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceOutputPolarity)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceOutputPolarity)
 #include "tst_SurfaceOutputPolarity.moc"

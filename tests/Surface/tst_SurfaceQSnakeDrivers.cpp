@@ -13,7 +13,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -183,5 +183,5 @@ void tst_SurfaceQSnakeDrivers::lookupsOutOfRangeAreTraced()
     QCOMPARE(int(mLink->GetMicPre(32).mGain), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceQSnakeDrivers)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceQSnakeDrivers)
 #include "tst_SurfaceQSnakeDrivers.moc"

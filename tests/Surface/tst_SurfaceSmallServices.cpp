@@ -3,7 +3,7 @@
 #include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_SurfaceSmallServices : public QObject
 {
@@ -73,5 +73,5 @@ void tst_SurfaceSmallServices::filterFlagOutsideTheFilterIsDropped()
     QCOMPARE(traces.CountErrors("out of range"), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceSmallServices)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceSmallServices)
 #include "tst_SurfaceSmallServices.moc"

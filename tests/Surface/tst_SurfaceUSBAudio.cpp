@@ -7,7 +7,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <cstring>
 #include <memory>
@@ -590,5 +590,5 @@ void tst_SurfaceUSBAudio::formatProgressIsBounded()
     QCOMPARE(mRecorder->Received(cManager::M_FORMAT_PROGRESS), QVector<QByteArray>{QByteArray(1, char(percent))});
 }
 
-QTEST_GUILESS_MAIN(tst_SurfaceUSBAudio)
+CZ_TEST_GUILESS_MAIN(tst_SurfaceUSBAudio)
 #include "tst_SurfaceUSBAudio.moc"

@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/South/Views/GeneralInfo/GeneralInfoConfig.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterConfig.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 // The fields and meter source points that the bottom screen area offers.
 class tst_BottomAreaTables : public QObject
@@ -74,5 +74,5 @@ void tst_BottomAreaTables::meterSourcePointsFollowTheOfferedOrder()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_BottomAreaTables)
+CZ_TEST_GUILESS_MAIN(tst_BottomAreaTables)
 #include "tst_BottomAreaTables.moc"

@@ -6,7 +6,7 @@
 #include "TouchScreen/Forms/Processing/PeakLimiter76ReleaseLookup.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 Q_DECLARE_METATYPE(const cNonLinearLookup*)
 
@@ -122,5 +122,5 @@ void tst_CompressorLookups::onlyTheRepeatedKnobPositionsAreDiagnosed()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_CompressorLookups)
+CZ_TEST_GUILESS_MAIN(tst_CompressorLookups)
 #include "tst_CompressorLookups.moc"

@@ -2,7 +2,7 @@
 #include "TouchScreen/Core/GUIMeteringUtility.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_ControlData : public QObject
 {
@@ -77,5 +77,5 @@ void tst_ControlData::meterSourcesAreDescribedByType()
     QCOMPARE(cGUIMeteringUtility::GetMeterSourceDescription(eMeterType(type)), description);
 }
 
-QTEST_GUILESS_MAIN(tst_ControlData)
+CZ_TEST_GUILESS_MAIN(tst_ControlData)
 #include "tst_ControlData.moc"

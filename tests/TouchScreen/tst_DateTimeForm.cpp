@@ -7,7 +7,7 @@
 #include "TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 class tst_DateTimeForm : public QObject
@@ -89,5 +89,5 @@ void tst_DateTimeForm::formReloadsWhenTheClientReportsNewTime()
     QVERIFY(form.GetLoadedDate() == before || form.GetLoadedDate() == after);
 }
 
-QTEST_MAIN(tst_DateTimeForm)
+CZ_TEST_MAIN(tst_DateTimeForm)
 #include "tst_DateTimeForm.moc"

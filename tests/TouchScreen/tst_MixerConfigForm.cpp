@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -254,5 +254,5 @@ void tst_MixerConfigForm::mainStripSwitchesOnlyWithMains()
     QVERIFY(Shown("LRChannelsIndividual"));
 }
 
-QTEST_MAIN(tst_MixerConfigForm)
+CZ_TEST_MAIN(tst_MixerConfigForm)
 #include "tst_MixerConfigForm.moc"

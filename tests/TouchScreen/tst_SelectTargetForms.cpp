@@ -12,7 +12,7 @@
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceFormParent.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -259,5 +259,5 @@ void tst_SelectTargetForms::choosingASurfaceAndConfirmingRestartsForIt()
     cTouchScreenApplicationInterface::SetInstance(nullptr);
 }
 
-QTEST_MAIN(tst_SelectTargetForms)
+CZ_TEST_MAIN(tst_SelectTargetForms)
 #include "tst_SelectTargetForms.moc"

@@ -16,7 +16,7 @@
 #include "TraceCapture.h"
 
 #include <QHBoxLayout>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -203,5 +203,5 @@ void tst_SurfaceLockForm::staticHelpFormKeepsItsKeyAndLayout()
     QVERIFY(form.findChild<QHBoxLayout*>(QStringLiteral("mMainLayout")) != nullptr);
 }
 
-QTEST_MAIN(tst_SurfaceLockForm)
+CZ_TEST_MAIN(tst_SurfaceLockForm)
 #include "tst_SurfaceLockForm.moc"

@@ -6,7 +6,7 @@
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -191,5 +191,5 @@ void tst_ThemeColours::qmlReadsTheThemeSingleton()
     QVERIFY(!theme.isNull());
 }
 
-QTEST_MAIN(tst_ThemeColours)
+CZ_TEST_MAIN(tst_ThemeColours)
 #include "tst_ThemeColours.moc"

@@ -19,7 +19,7 @@
 #include "TraceCapture.h"
 
 #include <QPointer>
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -488,5 +488,5 @@ void tst_UnconnectedRootForm::declinedPowerRequestCanBeAskedAgain()
     QVERIFY(mCapture->Notifications().filter(QStringLiteral("request ignored")).isEmpty());
 }
 
-QTEST_MAIN(tst_UnconnectedRootForm)
+CZ_TEST_MAIN(tst_UnconnectedRootForm)
 #include "tst_UnconnectedRootForm.moc"

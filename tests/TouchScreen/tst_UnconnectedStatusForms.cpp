@@ -11,7 +11,7 @@
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -204,5 +204,5 @@ void tst_UnconnectedStatusForms::answeringYesDisablesBothButtonsAndLeavesTheHost
     QVERIFY(dialog.findChild<cLostCommsForm*>(QStringLiteral("LostCommsForm")) == form);
 }
 
-QTEST_MAIN(tst_UnconnectedStatusForms)
+CZ_TEST_MAIN(tst_UnconnectedStatusForms)
 #include "tst_UnconnectedStatusForms.moc"

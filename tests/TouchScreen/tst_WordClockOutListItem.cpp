@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/Setup/Config/WordClockOutListItem.h"
 
 #include <QTranslator>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -61,5 +61,5 @@ void tst_WordClockOutListItem::translatesInTheAudioSourceContext()
     QCOMPARE(item.GetDescription(), QString("<48kHz>"));
 }
 
-QTEST_GUILESS_MAIN(tst_WordClockOutListItem)
+CZ_TEST_GUILESS_MAIN(tst_WordClockOutListItem)
 #include "tst_WordClockOutListItem.moc"

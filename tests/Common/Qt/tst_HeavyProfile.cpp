@@ -4,7 +4,7 @@
 #include "TraceCapture.h"
 
 #include <QThread>
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_HeavyProfile : public QObject
 {
@@ -159,5 +159,5 @@ void tst_HeavyProfile::shellCommandsFailWithoutRunning()
     QVERIFY(StartRunShellCommandChildProcess());
 }
 
-QTEST_GUILESS_MAIN(tst_HeavyProfile)
+CZ_TEST_GUILESS_MAIN(tst_HeavyProfile)
 #include "tst_HeavyProfile.moc"

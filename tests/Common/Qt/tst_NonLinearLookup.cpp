@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 class tst_NonLinearLookup : public QObject
 {
@@ -70,5 +70,5 @@ void tst_NonLinearLookup::repeatedWordIsDiagnosedOnce()
     QCOMPARE(traces.CountErrors("Index: 1 >= 2  --  Value: 20 >= 20"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_NonLinearLookup)
+CZ_TEST_GUILESS_MAIN(tst_NonLinearLookup)
 #include "tst_NonLinearLookup.moc"

@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 
 namespace
@@ -252,5 +252,5 @@ void tst_NonVolatileStorageManager::unusableFileGivesDetachedZeroedBlocks()
     QVERIFY(object.mData != reinterpret_cast<ULONG*>(object.mFirstSentinel));
 }
 
-QTEST_GUILESS_MAIN(tst_NonVolatileStorageManager)
+CZ_TEST_GUILESS_MAIN(tst_NonVolatileStorageManager)
 #include "tst_NonVolatileStorageManager.moc"

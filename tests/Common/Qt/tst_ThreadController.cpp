@@ -3,7 +3,7 @@
 
 #include <QAtomicInt>
 #include <QAtomicPointer>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ThreadController)
+CZ_TEST_GUILESS_MAIN(tst_ThreadController)
 #include "tst_ThreadController.moc"

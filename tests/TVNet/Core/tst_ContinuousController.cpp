@@ -7,7 +7,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cmath>
 #include <memory>
 
@@ -652,5 +652,5 @@ void tst_ContinuousController::linkWithoutObjectIsRefused()
     QCOMPARE(mTraces->CountErrors("Audio object not created!"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_ContinuousController)
+CZ_TEST_GUILESS_MAIN(tst_ContinuousController)
 #include "tst_ContinuousController.moc"

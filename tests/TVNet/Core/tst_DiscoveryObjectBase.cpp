@@ -5,7 +5,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -361,5 +361,5 @@ void tst_DiscoveryObjectBase::midiChannelIsStoredAndPublished()
     QCOMPARE(int(listener.mReceived.front().GetDataBufferUBYTE(0)), 9);
 }
 
-QTEST_GUILESS_MAIN(tst_DiscoveryObjectBase)
+CZ_TEST_GUILESS_MAIN(tst_DiscoveryObjectBase)
 #include "tst_DiscoveryObjectBase.moc"

@@ -7,7 +7,7 @@
 #include "RouterFixture.h"
 #include "TestObjects.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -287,5 +287,5 @@ void tst_Dispatcher::strlcpyAndStrlcatFollowBsd()
     QCOMPARE(buffer[size], 'Z'); // nothing written past the size
 }
 
-QTEST_GUILESS_MAIN(tst_Dispatcher)
+CZ_TEST_GUILESS_MAIN(tst_Dispatcher)
 #include "tst_Dispatcher.moc"

@@ -6,7 +6,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -241,5 +241,5 @@ void tst_MultiController::assigningObjectDrivesTheAssignment()
     QCOMPARE(multi.GetAssignedChild(), UBYTE(1));
 }
 
-QTEST_GUILESS_MAIN(tst_MultiController)
+CZ_TEST_GUILESS_MAIN(tst_MultiController)
 #include "tst_MultiController.moc"

@@ -4,7 +4,7 @@
 #include "TestObjects.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -280,5 +280,5 @@ void tst_NetObject::forgottenUnregisterIsCaughtByTheBase()
     QVERIFY(again.GetHandle() != INVALID_HANDLE);
 }
 
-QTEST_GUILESS_MAIN(tst_NetObject)
+CZ_TEST_GUILESS_MAIN(tst_NetObject)
 #include "tst_NetObject.moc"

@@ -8,7 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -180,5 +180,5 @@ void tst_NetworkConnectionCounter::otherMethodsSignalNothing()
     QCOMPARE(traces.CountErrors("Empty number of connections"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_NetworkConnectionCounter)
+CZ_TEST_GUILESS_MAIN(tst_NetworkConnectionCounter)
 #include "tst_NetworkConnectionCounter.moc"

@@ -5,7 +5,7 @@
 #include "TraceCapture.h"
 
 #include <QFile>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <memory>
 
@@ -359,5 +359,5 @@ void tst_RegistryRouter::objectLeavingTheTickListStopsBeingTicked()
     QVERIFY(!victim);
 }
 
-QTEST_GUILESS_MAIN(tst_RegistryRouter)
+CZ_TEST_GUILESS_MAIN(tst_RegistryRouter)
 #include "tst_RegistryRouter.moc"

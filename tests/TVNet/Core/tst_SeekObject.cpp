@@ -6,7 +6,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <map>
 #include <memory>
 
@@ -289,5 +289,5 @@ void tst_SeekObject::overlongPathIsNotFound()
     QCOMPARE(mTraces->CountErrors("Object path too long"), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_SeekObject)
+CZ_TEST_GUILESS_MAIN(tst_SeekObject)
 #include "tst_SeekObject.moc"

@@ -9,7 +9,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <memory>
 
 namespace
@@ -391,5 +391,5 @@ void tst_SwitchLedMeter::shortMeterMessagesAreDropped()
     QCOMPARE(driver.GetAttackStep(), SWORD(5));
 }
 
-QTEST_GUILESS_MAIN(tst_SwitchLedMeter)
+CZ_TEST_GUILESS_MAIN(tst_SwitchLedMeter)
 #include "tst_SwitchLedMeter.moc"

@@ -5,7 +5,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <map>
 #include <memory>
@@ -490,5 +490,5 @@ void tst_SystemBuilder::currentLinkIsReportedAsAnError()
     QCOMPARE(QString::fromUtf8(mBuilder->GetHead().mSourcePath), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_SystemBuilder)
+CZ_TEST_GUILESS_MAIN(tst_SystemBuilder)
 #include "tst_SystemBuilder.moc"

@@ -9,7 +9,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 
 namespace
@@ -168,5 +168,5 @@ void tst_SystemBusyStatusNode::builderIsBusyWhileItMakesLinks()
     QCOMPARE(mRecorder->mReceived, (QList<QByteArray>{BusyState(1), BusyState(0)}));
 }
 
-QTEST_GUILESS_MAIN(tst_SystemBusyStatusNode)
+CZ_TEST_GUILESS_MAIN(tst_SystemBusyStatusNode)
 #include "tst_SystemBusyStatusNode.moc"

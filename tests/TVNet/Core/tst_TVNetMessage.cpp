@@ -3,7 +3,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 
 class tst_TVNetMessage : public QObject
@@ -273,5 +273,5 @@ void tst_TVNetMessage::dynamicPoolRefusesOverItsCap()
     QCOMPARE(pool.GetBytesInUse(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_TVNetMessage)
+CZ_TEST_GUILESS_MAIN(tst_TVNetMessage)
 #include "tst_TVNetMessage.moc"

@@ -3,7 +3,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryFile>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstdio>
 #include <thread>
 #include <unistd.h>
@@ -166,5 +166,5 @@ void tst_Trace::linesOfTwoThreadsNeverMix()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_Trace)
+CZ_TEST_GUILESS_MAIN(tst_Trace)
 #include "tst_Trace.moc"

@@ -2,7 +2,7 @@
 
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 namespace
 {
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ConnectionFraming)
+CZ_TEST_GUILESS_MAIN(tst_ConnectionFraming)
 #include "tst_ConnectionFraming.moc"

@@ -4,7 +4,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
-#include <QtTest>
+#include "TestMain.h"
 
 // The heartbeat watcher on its own thread with a shortened tick; no sockets.
 class tst_LostCommsReceiver : public QObject
@@ -73,5 +73,5 @@ private:
     QList<QPair<UWORD, bool>> mWarnings;
 };
 
-QTEST_GUILESS_MAIN(tst_LostCommsReceiver)
+CZ_TEST_GUILESS_MAIN(tst_LostCommsReceiver)
 #include "tst_LostCommsReceiver.moc"

@@ -10,7 +10,7 @@
 
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include <QtTest>
+#include "TestMain.h"
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -374,5 +374,5 @@ private:
     QList<UWORD> mDisconnected;
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkConnection)
+CZ_TEST_GUILESS_MAIN(tst_NetworkConnection)
 #include "tst_NetworkConnection.moc"

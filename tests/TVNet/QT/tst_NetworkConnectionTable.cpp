@@ -5,7 +5,7 @@
 #include "TraceCapture.h"
 
 #include <QThread>
-#include <QtTest>
+#include "TestMain.h"
 
 // The connection manager's bookkeeping, without any socket.
 class tst_NetworkConnectionTable : public QObject
@@ -143,5 +143,5 @@ private:
     cNetworkConnection* mNetwork = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkConnectionTable)
+CZ_TEST_GUILESS_MAIN(tst_NetworkConnectionTable)
 #include "tst_NetworkConnectionTable.moc"

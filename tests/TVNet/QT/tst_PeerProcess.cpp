@@ -7,7 +7,7 @@
 #include "TraceCapture.h"
 
 #include <QProcess>
-#include <QtTest>
+#include "TestMain.h"
 #include <csignal>
 #include <cstring>
 
@@ -274,5 +274,5 @@ private:
     QList<UWORD> mDisconnected;
 };
 
-QTEST_GUILESS_MAIN(tst_PeerProcess)
+CZ_TEST_GUILESS_MAIN(tst_PeerProcess)
 #include "tst_PeerProcess.moc"

@@ -8,7 +8,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include "TestMain.h"
 
 #include <chrono>
 #include <sys/socket.h>
@@ -346,5 +346,5 @@ private:
     sSocketPair* mPair = nullptr;
 };
 
-QTEST_GUILESS_MAIN(tst_TCPConnection)
+CZ_TEST_GUILESS_MAIN(tst_TCPConnection)
 #include "tst_TCPConnection.moc"

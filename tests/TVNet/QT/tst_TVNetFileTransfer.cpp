@@ -9,7 +9,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest/QtTest>
+#include "TestMain.h"
 
 #include <functional>
 #include <memory>
@@ -535,5 +535,5 @@ void tst_TVNetFileTransfer::seekingSenderFindsItsReceiverByName()
     QCOMPARE(ReadAll(Target("b")), Content(79991));
 }
 
-QTEST_GUILESS_MAIN(tst_TVNetFileTransfer)
+CZ_TEST_GUILESS_MAIN(tst_TVNetFileTransfer)
 #include "tst_TVNetFileTransfer.moc"

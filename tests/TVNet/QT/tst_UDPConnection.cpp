@@ -6,7 +6,7 @@
 #include "TraceCapture.h"
 
 #include <QUdpSocket>
-#include <QtTest>
+#include "TestMain.h"
 
 // The side channel on loopback: only the peer's address and port are heard,
 // and nothing is sent before the peer's port is known.
@@ -92,5 +92,5 @@ private:
     QUdpSocket mPeer;
 };
 
-QTEST_GUILESS_MAIN(tst_UDPConnection)
+CZ_TEST_GUILESS_MAIN(tst_UDPConnection)
 #include "tst_UDPConnection.moc"

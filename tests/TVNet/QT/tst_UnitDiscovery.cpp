@@ -5,7 +5,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
-#include <QtTest/QtTest>
+#include "TestMain.h"
 
 #include <memory>
 
@@ -291,5 +291,5 @@ void tst_UnitDiscovery::stoppingAFindNameLosesOnlyItsUnits()
     QVERIFY(mFinder->GetFoundUnits().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_UnitDiscovery)
+CZ_TEST_GUILESS_MAIN(tst_UnitDiscovery)
 #include "tst_UnitDiscovery.moc"

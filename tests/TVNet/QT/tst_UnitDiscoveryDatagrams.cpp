@@ -2,7 +2,7 @@
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/UnitFinder.h"
 
-#include <QtTest/QtTest>
+#include "TestMain.h"
 
 // The discovery datagrams as byte tables; nothing here opens a socket.
 class tst_UnitDiscoveryDatagrams : public QObject
@@ -197,5 +197,5 @@ void tst_UnitDiscoveryDatagrams::unitIdentityIgnoresExtraText()
     QVERIFY(unit != (sUnit{QHostAddress("127.0.0.1"), "Rack", "QZT Surface Find", "1"}));
 }
 
-QTEST_GUILESS_MAIN(tst_UnitDiscoveryDatagrams)
+CZ_TEST_GUILESS_MAIN(tst_UnitDiscoveryDatagrams)
 #include "tst_UnitDiscoveryDatagrams.moc"
