@@ -1,8 +1,8 @@
 #include "AES-Standards/Convert.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <cmath>
 #include <limits>
 

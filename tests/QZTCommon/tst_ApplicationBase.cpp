@@ -8,10 +8,10 @@
 #include "TVNet/Core/SyscallThread.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QPointer>
-#include "TestMain.h"
 #include <atomic>
 #include <memory>
 

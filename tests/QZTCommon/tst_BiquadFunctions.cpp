@@ -1,8 +1,7 @@
 #include "QZTCommon/BiquadFunctions.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 #include <cmath>
 #include <complex>

@@ -2,7 +2,6 @@
 
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
-
 #include "TestMain.h"
 
 #include <memory>

@@ -3,11 +3,11 @@
 #include "TVNet/Core/Syscall.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
-#include "TestMain.h"
 #include <memory>
 
 // Runs in a private network namespace, as root, so that the NTP server the

@@ -1,8 +1,7 @@
 #include "QZTCommon/DynamicsProgramDefines.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 namespace
 {

@@ -1,5 +1,4 @@
 #include "QZTCommon/Users/Encryption.h"
-
 #include "TestMain.h"
 
 class tst_Encryption : public QObject

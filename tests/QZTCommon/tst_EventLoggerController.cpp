@@ -1,10 +1,10 @@
 #include "Common/Qt/FileEventLogger.h"
 #include "QZTCommon/EventLoggerController.h"
 #include "TVNet/Core/Trace.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 namespace
 {

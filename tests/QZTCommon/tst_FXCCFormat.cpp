@@ -1,5 +1,4 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXCCFormat.h"
-
 #include "TestMain.h"
 
 class tst_FXCCFormat : public QObject

@@ -1,9 +1,8 @@
 #include "QZTCommon/FXProgramDefine.h"
 #include "QZTCommon/FXSoftRotaryUtility.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 namespace
 {

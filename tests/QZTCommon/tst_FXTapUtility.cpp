@@ -1,8 +1,7 @@
 #include "QZTCommon/FXTapUtility.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "QZTCommon/FileLocations.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QDir>
-#include "TestMain.h"
 
 // The data tree is the program's on-disk vocabulary: every user of a file asks
 // for its path here, so the table below is what must never drift.

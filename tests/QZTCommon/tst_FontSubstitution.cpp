@@ -1,7 +1,7 @@
 #include "QZTCommon/QZTDefines.h"
+#include "TestMain.h"
 
 #include <QFont>
-#include "TestMain.h"
 
 class tst_FontSubstitution : public QObject
 {

@@ -2,11 +2,11 @@
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "TVNet/Core/TVNetMessage.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
-#include "TestMain.h"
 
 namespace
 {

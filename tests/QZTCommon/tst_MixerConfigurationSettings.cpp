@@ -1,10 +1,10 @@
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "TVNet/Core/TVNetMessage.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include "TestMain.h"
 
 Q_DECLARE_METATYPE(eChannelStripType)
 

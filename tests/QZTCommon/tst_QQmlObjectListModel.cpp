@@ -1,11 +1,11 @@
 #include "QZTCommon/QQmlObjectListModel.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJSEngine>
 #include <QPointer>
-#include "TestMain.h"
 
 class cListItem : public QObject
 {

@@ -8,10 +8,10 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <cstring>
 #include <map>
 #include <memory>

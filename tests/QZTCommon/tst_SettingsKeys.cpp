@@ -1,8 +1,8 @@
 #include "QZTCommon/QZTDefines.h"
+#include "TestMain.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 // The settings file is shared with other versions of the program, so every
 // key keeps its exact spelling and a missing key reads as its default.

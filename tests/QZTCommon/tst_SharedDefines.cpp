@@ -1,7 +1,6 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
-
 #include "TestMain.h"
 
 namespace

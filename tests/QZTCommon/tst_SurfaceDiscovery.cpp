@@ -4,8 +4,8 @@
 
 #include "QuietApplications.h"
 #include "RouterFixture.h"
-
 #include "TestMain.h"
+
 #include <memory>
 
 class tst_SurfaceDiscovery : public QObject

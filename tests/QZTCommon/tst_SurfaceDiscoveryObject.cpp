@@ -10,12 +10,12 @@
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

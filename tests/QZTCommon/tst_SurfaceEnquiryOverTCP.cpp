@@ -7,12 +7,13 @@
 #include "TVNet/QT/NetworkConnectionCounter.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
-#include "TestMain.h"
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -154,7 +155,14 @@ void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
 
     // A finished enquiry reports nothing more.
     QVERIFY(!RunUntil([this] { return mApplication.mComplete + mApplication.mOtherReports > 1; }, 1000));
-    QCOMPARE(mTraces->Errors(), QStringList());
+    // An ordinary user may not give the heartbeat sender its real-time priority;
+    // the program says so, and that is no fault of the enquiry.
+    QStringList errors = mTraces->Errors();
+    errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                [](const QString& error)
+                                { return error.contains("Unable to set LostCommsSender priority"); }),
+                 errors.end());
+    QCOMPARE(errors, QStringList());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SurfaceEnquiryOverTCP)

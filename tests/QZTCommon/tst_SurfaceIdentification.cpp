@@ -6,11 +6,11 @@
 #include "RouterFixture.h"
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TVNet/Core/SystemMethods.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

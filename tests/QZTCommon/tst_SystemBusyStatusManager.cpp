@@ -4,9 +4,8 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 class tst_SystemBusyStatusManager : public QObject
 {

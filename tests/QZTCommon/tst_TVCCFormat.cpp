@@ -1,6 +1,5 @@
 #include "QZTCommon/TVCCFormat.h"
 #include "QZTCommon/TVCCValueInterpreter.h"
-
 #include "TestMain.h"
 
 using Format = cTVCCFormat;

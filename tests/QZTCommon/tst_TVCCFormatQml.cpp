@@ -1,9 +1,9 @@
 #include "QZTCommon/TVCCFormat.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include "TestMain.h"
 
 #include <memory>
 

@@ -6,9 +6,8 @@
 #include "TVNet/Core/Syscall.h"
 
 #include "RouterFixture.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 #include <memory>
 

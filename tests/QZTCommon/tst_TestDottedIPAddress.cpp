@@ -1,10 +1,10 @@
 #include "QZTCommon/TestDottedIPAddress.h"
 #include "TVNet/QT/ConnectionBaseQt.h"
+#include "TestMain.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include "TestMain.h"
 #include <memory>
 
 // Runs in a private network namespace: only 127.0.0.1 is ever contacted.

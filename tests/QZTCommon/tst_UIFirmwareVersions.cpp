@@ -1,8 +1,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "TVNet/Core/FirmwareVersion.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 class tst_UIFirmwareVersions : public QObject
 {

@@ -3,11 +3,11 @@
 #include "QZTCommon/FileLocations.h"
 #include "QZTEditor/Application.h"
 #include "TVNet/Core/FirmwareVersion.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 // The application object's own files and its singleton rules, without

@@ -12,6 +12,7 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/QT/MultiUnitFinder.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
@@ -22,7 +23,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-#include "TestMain.h"
 #include <functional>
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include "QZTEditor/Application.h"
 #include "QZTEditor/RemoteConnection/QmlAssignmentsUtility.h"
 #include "QZTEditor/RemoteConnection/SurfaceQmlBackEnd.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/HistogramManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include "TestMain.h"
 #include <memory>
 #include <vector>
 

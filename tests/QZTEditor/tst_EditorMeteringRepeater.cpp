@@ -5,10 +5,10 @@
 #include "QZTEditor/EditorMeteringRepeater.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

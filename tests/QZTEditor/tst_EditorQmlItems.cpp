@@ -6,13 +6,13 @@
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "EditorProcess.h"
+#include "TestMain.h"
 
 #include <QTcpSocket>
 

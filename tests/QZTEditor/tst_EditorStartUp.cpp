@@ -1,6 +1,6 @@
-#include "TestMain.h"
 #include "EditorProcess.h"
 #include "TVNet/Core/FirmwareVersion.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTcpSocket>

@@ -1,6 +1,7 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTEditor/InitialSystemSetupDialog.h"
 #include "QZTEditor/OfflineSystemManager.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,7 +9,6 @@
 #include <QQuickItem>
 #include <QSettings>
 #include <QTimer>
-#include "TestMain.h"
 #include <functional>
 
 // The first-start question, driven the way a user answers it: the modal run

@@ -8,6 +8,7 @@
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/OfflineSystemManager.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 // The offline set-up as the settings hold it, and what each change stores.
 class tst_OfflineSystemManager : public QObject

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
@@ -22,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -1,10 +1,10 @@
 #include "QZTQtGUIComponents/IPKeyboardForm.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include "TestMain.h"
 
 Q_DECLARE_METATYPE(eMessageResult)
 Q_DECLARE_METATYPE(QHostAddress)

@@ -2,9 +2,8 @@
 #include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 Q_DECLARE_METATYPE(const sButtonDetail*)
 

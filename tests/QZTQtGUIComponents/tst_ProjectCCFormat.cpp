@@ -1,9 +1,8 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTQtGUIComponents/ProjectCCFormat.h"
 #include "QZTQtGUIComponents/ProjectUIUtility.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 Q_DECLARE_METATYPE(const sProjectCCFormat*)
 

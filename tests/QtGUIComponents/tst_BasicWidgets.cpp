@@ -3,7 +3,6 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-
 #include "TestMain.h"
 
 class tst_BasicWidgets : public QObject

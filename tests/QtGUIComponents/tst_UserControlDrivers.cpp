@@ -2,7 +2,6 @@
 #include "QtGUIComponents/Widgets/UserControlCCDriverQObject.h"
 #include "QtGUIComponents/Widgets/UserControlDelayedCCDeltaDriverQObject.h"
 #include "QtGUIComponents/Widgets/UserControlNonLinearCCDriverQObject.h"
-
 #include "TestMain.h"
 
 #include <memory>

@@ -6,10 +6,10 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -40,9 +40,9 @@
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
 #include "AudioCoreFixture.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <memory>
 

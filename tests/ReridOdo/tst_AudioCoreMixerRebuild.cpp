@@ -6,9 +6,9 @@
 
 #include "../RouterFixture.h"
 #include "AudioCoreFixture.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <memory>
 

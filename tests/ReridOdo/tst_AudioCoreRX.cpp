@@ -21,10 +21,10 @@
 
 #include "AudioCoreFixture.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

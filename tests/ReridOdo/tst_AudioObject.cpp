@@ -2,8 +2,8 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
-
 #include "TestMain.h"
+
 #include <memory>
 
 namespace

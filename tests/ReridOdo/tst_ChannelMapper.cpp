@@ -8,9 +8,9 @@
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
 #include "RackTestObjects.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <memory>
 

@@ -2,7 +2,6 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
-
 #include "TestMain.h"
 
 // Until the selectors exist, a surface that asks for one must get the answer

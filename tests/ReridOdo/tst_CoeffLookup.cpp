@@ -1,5 +1,4 @@
 #include "ReridOdo/Core/CoeffLookup.h"
-
 #include "TestMain.h"
 
 class tst_CoeffLookup : public QObject

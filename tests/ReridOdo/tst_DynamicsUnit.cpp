@@ -1,8 +1,7 @@
 #include "ReridOdo/Core/DynamicsUnit.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 class tst_DynamicsUnit : public QObject
 {

@@ -5,11 +5,11 @@
 #include "ReridOdo/Core/FPGAMonitorProc.h"
 #include "ReridOdo/Core/USBManager.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QSet>
-#include "TestMain.h"
 #include <cmath>
 #include <memory>
 

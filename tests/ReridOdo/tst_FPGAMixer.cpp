@@ -2,7 +2,6 @@
 #include "ReridOdo/Core/USBDriverFDSP.h"
 
 #include "../TraceCapture.h"
-
 #include "TestMain.h"
 
 #include <memory>

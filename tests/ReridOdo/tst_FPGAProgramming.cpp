@@ -4,10 +4,10 @@
 #include "ReridOdo/Core/USBManager.h"
 
 #include "FakeBoardDevice.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include "TestMain.h"
 
 namespace
 {

@@ -1,5 +1,4 @@
 #include "ReridOdo/Core/GainXFade.h"
-
 #include "TestMain.h"
 
 namespace

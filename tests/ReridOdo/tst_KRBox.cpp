@@ -10,12 +10,12 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 class tst_KRBox : public QObject

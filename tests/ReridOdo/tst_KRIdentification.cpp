@@ -6,11 +6,11 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

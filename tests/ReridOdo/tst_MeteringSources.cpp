@@ -10,11 +10,11 @@
 #include "FakeBoardDevice.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QIODevice>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <cstring>
 #include <memory>
 

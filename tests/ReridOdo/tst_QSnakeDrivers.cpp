@@ -13,10 +13,10 @@
 #include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

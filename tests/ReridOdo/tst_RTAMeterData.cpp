@@ -8,9 +8,9 @@
 #include "ReridOdo/Core/USBDriverFDSP.h"
 #include "TVNet/Core/TVNetMessage.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <cmath>
 #include <complex>
 

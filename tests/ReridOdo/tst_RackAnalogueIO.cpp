@@ -9,9 +9,9 @@
 #include "AudioCoreFixture.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

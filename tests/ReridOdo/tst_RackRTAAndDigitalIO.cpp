@@ -8,9 +8,9 @@
 
 #include "AudioCoreFixture.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

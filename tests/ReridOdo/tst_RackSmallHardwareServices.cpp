@@ -5,10 +5,10 @@
 #include "ReridOdo/Core/iMX6GPIO.h"
 
 #include "FakeBoardDevice.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QIODevice>
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -6,10 +6,10 @@
 #include "TVNet/Core/RegistryRouter.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <cstring>
 #include <memory>
 

@@ -9,11 +9,11 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -9,10 +9,10 @@
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 #include <vector>
 

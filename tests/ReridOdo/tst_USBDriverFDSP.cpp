@@ -1,10 +1,10 @@
 #include "ReridOdo/Core/USBDriverFDSP.h"
 #include "ReridOdo/Core/USBManager.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include "TestMain.h"
 #include <vector>
 
 namespace

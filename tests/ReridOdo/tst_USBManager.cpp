@@ -1,10 +1,10 @@
 #include "ReridOdo/Core/USBDriverBase.h"
 #include "ReridOdo/Core/USBManager.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
-#include "TestMain.h"
 #include <memory>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "RouterFixture.h"
 #include "Surface/Core/ScreenStateEcho.h"
 #include "TVNet/Core/SystemMethods.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <memory>
 
 namespace

@@ -13,11 +13,11 @@
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

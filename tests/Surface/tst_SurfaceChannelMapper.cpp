@@ -5,11 +5,11 @@
 #include "Surface/Core/SurfaceChannelMapperUSBDriver.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

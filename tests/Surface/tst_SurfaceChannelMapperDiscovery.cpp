@@ -9,10 +9,10 @@
 #include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

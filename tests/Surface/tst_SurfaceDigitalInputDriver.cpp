@@ -5,10 +5,10 @@
 #include "TVNet/Core/RegistryRouter.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 class tst_SurfaceDigitalInputDriver : public QObject

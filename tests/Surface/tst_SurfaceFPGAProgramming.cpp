@@ -3,9 +3,8 @@
 #include "Surface/Core/SurfaceFPGAProgramming.h"
 
 #include "../ReridOdo/FakeBoardDevice.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 namespace
 {

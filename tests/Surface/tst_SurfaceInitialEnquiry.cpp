@@ -27,11 +27,11 @@
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

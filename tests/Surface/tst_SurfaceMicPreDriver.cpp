@@ -8,11 +8,11 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

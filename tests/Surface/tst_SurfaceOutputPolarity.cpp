@@ -3,10 +3,10 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

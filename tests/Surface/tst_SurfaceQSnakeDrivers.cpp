@@ -10,10 +10,10 @@
 #include "Surface/Core/SurfaceQSnakeDigitalOutputDriver.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <memory>
 
 namespace

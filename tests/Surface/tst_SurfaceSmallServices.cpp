@@ -1,9 +1,8 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/SurfaceMacAddressManager.h"
 #include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 class tst_SurfaceSmallServices : public QObject
 {

@@ -4,10 +4,10 @@
 #include "RouterFixture.h"
 #include "Surface/Core/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudioSurfaceNetObject.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <cstring>
 #include <memory>

@@ -1,7 +1,6 @@
+#include "TestMain.h"
 #include "TouchScreen/Forms/South/Views/GeneralInfo/GeneralInfoConfig.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterConfig.h"
-
-#include "TestMain.h"
 
 // The fields and meter source points that the bottom screen area offers.
 class tst_BottomAreaTables : public QObject

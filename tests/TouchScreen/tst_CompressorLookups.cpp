@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TouchScreen/Forms/Processing/MightyCompInGainLookup.h"
 #include "TouchScreen/Forms/Processing/MightyCompReleaseLookup.h"
 #include "TouchScreen/Forms/Processing/PeakLimiter76AttackLookup.h"
@@ -5,8 +6,6 @@
 #include "TouchScreen/Forms/Processing/PeakLimiter76OutputLookup.h"
 #include "TouchScreen/Forms/Processing/PeakLimiter76ReleaseLookup.h"
 #include "TraceCapture.h"
-
-#include "TestMain.h"
 
 Q_DECLARE_METATYPE(const cNonLinearLookup*)
 

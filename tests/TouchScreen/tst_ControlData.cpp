@@ -1,8 +1,7 @@
+#include "TestMain.h"
 #include "TouchScreen/Core/ControlData.h"
 #include "TouchScreen/Core/GUIMeteringUtility.h"
 #include "TraceCapture.h"
-
-#include "TestMain.h"
 
 class tst_ControlData : public QObject
 {

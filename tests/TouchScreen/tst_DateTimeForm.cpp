@@ -3,11 +3,11 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/RegistryRouter.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <memory>
 
 class tst_DateTimeForm : public QObject

@@ -6,6 +6,7 @@
 
 #include "QuietApplications.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include "TestMain.h"
 #include <memory>
 
 namespace

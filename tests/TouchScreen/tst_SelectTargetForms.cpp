@@ -5,14 +5,13 @@
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TVNet/QT/MultiUnitFinder.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenApplicationInterface.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetMixRackForm.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetMixRackFormParent.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceFormParent.h"
-
-#include "TestMain.h"
 
 namespace
 {

@@ -10,13 +10,13 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QuietApplications.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/StaticHelpForm.h"
 #include "TouchScreen/Forms/Home/SurfaceLockForm.h"
 #include "TraceCapture.h"
 
 #include <QHBoxLayout>
-#include "TestMain.h"
 #include <memory>
 
 namespace

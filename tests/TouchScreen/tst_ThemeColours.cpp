@@ -1,12 +1,12 @@
 #include "TouchScreen/Core/ThemeColours.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include "TestMain.h"
 #include <cmath>
 #include <limits>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/RegistryRouter.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -19,7 +20,6 @@
 #include "TraceCapture.h"
 
 #include <QPointer>
-#include "TestMain.h"
 #include <memory>
 
 namespace

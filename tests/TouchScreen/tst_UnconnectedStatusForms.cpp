@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Unconnected/CancelConnectionForm.h"
@@ -10,8 +11,6 @@
 #include "TouchScreen/Forms/Unconnected/ConnectingToSurfaceForm.h"
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
 #include "TraceCapture.h"
-
-#include "TestMain.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
+#include "TestMain.h"
 #include "TouchScreen/Forms/Setup/Config/WordClockOutListItem.h"
 
 #include <QTranslator>
-#include "TestMain.h"
 
 namespace
 {

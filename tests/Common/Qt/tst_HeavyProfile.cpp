@@ -1,10 +1,10 @@
 #include "Common/Qt/HeavyProfile.h"
 #include "Common/Qt/ShellCommand.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QThread>
-#include "TestMain.h"
 
 class tst_HeavyProfile : public QObject
 {

@@ -1,8 +1,7 @@
 #include "Common/Misc/FaderLookup.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 class tst_NonLinearLookup : public QObject
 {

@@ -1,10 +1,10 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <cstring>
 
 namespace

@@ -1,9 +1,9 @@
 #include "Common/Qt/ThreadController.h"
 #include "Common/Qt/ThreadWorker.h"
+#include "TestMain.h"
 
 #include <QAtomicInt>
 #include <QAtomicPointer>
-#include "TestMain.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include "ControlFakeDrivers.h"
 #include "ControlProbe.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <cmath>
 #include <memory>
 

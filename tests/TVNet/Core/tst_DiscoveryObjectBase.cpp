@@ -3,9 +3,9 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <cstring>
 #include <memory>
 #include <vector>

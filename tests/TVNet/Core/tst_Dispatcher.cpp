@@ -6,8 +6,8 @@
 
 #include "RouterFixture.h"
 #include "TestObjects.h"
-
 #include "TestMain.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "RouterFixture.h"
 #include "TestObjects.h"
 #include "TraceCapture.h"
-
 #include "TestMain.h"
+
 #include <memory>
 
 namespace

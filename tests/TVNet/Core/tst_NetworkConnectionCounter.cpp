@@ -5,10 +5,10 @@
 #include "TVNet/QT/NetworkConnectionCounter.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
-#include "TestMain.h"
 
 namespace
 {

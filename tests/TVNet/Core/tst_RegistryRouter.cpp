@@ -3,9 +3,9 @@
 #include "RouterFixture.h"
 #include "TestObjects.h"
 #include "TraceCapture.h"
+#include "TestMain.h"
 
 #include <QFile>
-#include "TestMain.h"
 #include <cstring>
 #include <memory>
 

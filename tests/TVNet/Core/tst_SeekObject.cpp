@@ -4,9 +4,9 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <map>
 #include <memory>
 

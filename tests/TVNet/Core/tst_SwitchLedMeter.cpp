@@ -7,9 +7,9 @@
 
 #include "ControlProbe.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <memory>
 
 namespace

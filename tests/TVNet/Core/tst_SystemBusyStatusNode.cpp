@@ -7,9 +7,9 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
-#include "TestMain.h"
 #include <cstring>
 
 namespace

@@ -2,8 +2,8 @@
 #include "TVNet/Core/TVNetMessagePool.h"
 
 #include "TraceCapture.h"
-
 #include "TestMain.h"
+
 #include <cstring>
 
 class tst_TVNetMessage : public QObject

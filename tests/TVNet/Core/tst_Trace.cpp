@@ -1,9 +1,9 @@
 #include "TVNet/Core/Trace.h"
 
 #include "TraceCapture.h"
+#include "TestMain.h"
 
 #include <QTemporaryFile>
-#include "TestMain.h"
 #include <cstdio>
 #include <thread>
 #include <unistd.h>

@@ -1,8 +1,7 @@
 #include "TVNet/QT/ConnectionBaseQt.h"
 
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 namespace
 {

@@ -2,9 +2,8 @@
 #include "TVNet/QT/NetworkConnection.h"
 
 #include "RouterFixture.h"
-#include "TraceCapture.h"
-
 #include "TestMain.h"
+#include "TraceCapture.h"
 
 // The heartbeat watcher on its own thread with a shortened tick; no sockets.
 class tst_LostCommsReceiver : public QObject

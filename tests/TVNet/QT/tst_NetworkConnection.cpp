@@ -6,11 +6,11 @@
 
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include "TestMain.h"
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>

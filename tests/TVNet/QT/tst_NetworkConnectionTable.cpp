@@ -2,10 +2,10 @@
 #include "TVNet/QT/NetworkConnection.h"
 
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QThread>
-#include "TestMain.h"
 
 // The connection manager's bookkeeping, without any socket.
 class tst_NetworkConnectionTable : public QObject

@@ -4,10 +4,10 @@
 
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QProcess>
-#include "TestMain.h"
 #include <csignal>
 #include <cstring>
 

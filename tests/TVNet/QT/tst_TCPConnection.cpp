@@ -4,11 +4,11 @@
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
 #include "TVNet/QT/NetworkConnection.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include "TestMain.h"
 
 #include <chrono>
 #include <sys/socket.h>

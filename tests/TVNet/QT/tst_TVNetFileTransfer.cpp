@@ -6,10 +6,10 @@
 #include "TVNet/QT/TVNetFileReceiver.h"
 #include "TVNet/QT/TVNetFileSender.h"
 #include "TVNet/QT/TVNetFileSenderWithoutSeek.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <functional>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
 #include "TVNet/QT/NetworkConnection.h"
+#include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QUdpSocket>
-#include "TestMain.h"
 
 // The side channel on loopback: only the peer's address and port are heard,
 // and nothing is sent before the peer's port is known.

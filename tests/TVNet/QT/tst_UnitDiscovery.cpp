@@ -1,11 +1,11 @@
 #include "TVNet/QT/FindMe.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/UnitFinder.h"
+#include "TestMain.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
-#include "TestMain.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "TVNet/QT/FindMe.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/UnitFinder.h"
-
 #include "TestMain.h"
 
 // The discovery datagrams as byte tables; nothing here opens a socket.
