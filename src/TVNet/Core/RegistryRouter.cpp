@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 cRegistryRouter* gRegistryRouter = nullptr;
 
@@ -96,16 +97,11 @@ bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     return true;
 }
 
-void cRegistryRouter::RemoveFromList(std::vector<cNetObject*>& list, cNetObject* object)
-{
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
-}
-
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
     QMutexLocker lock(&mRegistryLock);
-    RemoveFromList(mTickList, object);
-    RemoveFromList(mTockList, object);
+    mTickList.Remove(object);
+    mTockList.Remove(object);
     const UWORD handle = object->GetHandle();
     if (handle == 0 || handle > MAX_HANDLE || mObjectTable[handle] != object)
     {
@@ -120,13 +116,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     QMutexLocker lock(&mRegistryLock);
-    mTickList.push_back(object);
+    mTickList.Add(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     QMutexLocker lock(&mRegistryLock);
-    mTockList.push_back(object);
+    mTockList.Add(object);
 }
 
 const char* cRegistryRouter::GetObjectName(UWORD handle) const
@@ -157,17 +153,36 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
     *pooled = message;
     if (mBufferCount == mBuffer.size())
     {
-        // Unroll the ring into a larger one.
-        std::vector<cTVNetMessage*> larger(mBuffer.size() * 2, nullptr);
-        for (ULONG i = 0; i < mBufferCount; ++i)
-        {
-            larger[i] = mBuffer[(mBufferHead + i) % mBuffer.size()];
-        }
-        mBuffer.swap(larger);
-        mBufferHead = 0;
+        GrowBuffer();
     }
     mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
     return ++mBufferCount == 1;
+}
+
+void cRegistryRouter::GrowBuffer()
+{
+    // Unroll the ring into a larger one.
+    std::vector<cTVNetMessage*> larger(mBuffer.size() * 2, nullptr);
+    for (ULONG i = 0; i < mBufferCount; ++i)
+    {
+        larger[i] = mBuffer[(mBufferHead + i) % mBuffer.size()];
+    }
+    mBuffer.swap(larger);
+    mBufferHead = 0;
+}
+
+void cRegistryRouter::ReturnToBufferHead(cTVNetMessage* const* messages, ULONG count)
+{
+    while (mBufferCount + count > mBuffer.size())
+    {
+        GrowBuffer();
+    }
+    for (ULONG i = count; i > 0; --i)
+    {
+        mBufferHead = (mBufferHead + ULONG(mBuffer.size()) - 1) % mBuffer.size();
+        mBuffer[mBufferHead] = messages[i - 1];
+        ++mBufferCount;
+    }
 }
 
 void cRegistryRouter::ReportPoolRefusal(const cTVNetMessage& message)
@@ -242,8 +257,11 @@ void cRegistryRouter::Deliver(cTVNetMessage& message)
     if (message.mDestination > MAX_HANDLE)
     {
         // A peer's frame, or an object refused registration, can carry any handle.
-        TRACE_ERROR("Message for invalid handle 0x%X dropped, Method: 0x%X, Source: 0x%X, ConnId: %d",
-                    message.mDestination, message.mMethod, message.mSource, message.mConnectionId);
+        if (message.mConnectionId == LOCAL_CONNECTION_ID || PeerTraceAllowed(message.mConnectionId))
+        {
+            TRACE_ERROR("Message for invalid handle 0x%X dropped, Method: 0x%X, Source: 0x%X, ConnId: %d",
+                        message.mDestination, message.mMethod, message.mSource, message.mConnectionId);
+        }
         return;
     }
     if (cNetObject* object = mObjectTable[message.mDestination])
@@ -284,31 +302,68 @@ void cRegistryRouter::SyscallPoll()
         {
             return;
         }
-        for (ULONG i = 0; i < taken; ++i)
+        // A stop is honoured at the next message, not at the end of the batch.
+        ULONG delivered = 0;
+        while (delivered < taken && mCanRun.load(std::memory_order_acquire))
         {
             QMutexLocker lock(&mRegistryLock);
-            Deliver(*batch[i]);
+            Deliver(*batch[delivered++]);
         }
         QMutexLocker lock(&mBufferLock);
-        for (ULONG i = 0; i < taken; ++i)
+        for (ULONG i = 0; i < delivered; ++i)
         {
             mPools.ReturnTVNetMessage(batch[i]);
+        }
+        if (delivered < taken)
+        {
+            ReturnToBufferHead(batch + delivered, taken - delivered);
+            return;
         }
     }
 }
 
+bool cRegistryRouter::PeerTraceAllowed(UWORD connectionId)
+{
+    ULONG suppressed = 0;
+    if (!mPeerTraceLimiter.MayTrace(connectionId, suppressed))
+    {
+        return false;
+    }
+    if (suppressed > 0)
+    {
+        TRACE_ERROR("%lu further faults from connection %d were not traced", static_cast<unsigned long>(suppressed),
+                    connectionId);
+    }
+    return true;
+}
+
+void cRegistryRouter::SetPeerTraceClock(cPeerTraceLimiter::tClock clock)
+{
+    QMutexLocker lock(&mRegistryLock);
+    mPeerTraceLimiter.SetClock(std::move(clock));
+}
+
 void cRegistryRouter::EntrypointMessage(cTVNetMessage& message)
 {
+    const bool fromPeer = message.mConnectionId != LOCAL_CONNECTION_ID;
+    // Only the local tick driver may tick (a peer's tick would upset the count
+    // of ticks in flight and with it the throttle), only this router queues
+    // the tock, and a dump writes a file here.
+    const char* const localOnly = message.mMethod == M_REG_TICK                ? "Tick"
+                                  : message.mMethod == M_REG_TOCK              ? "Tock"
+                                  : message.mMethod == M_TEST_PRINT_MESS_POOLS ? "Message dump"
+                                                                               : nullptr;
+    if (fromPeer && localOnly)
+    {
+        if (PeerTraceAllowed(message.mConnectionId))
+        {
+            TRACE_ERROR("%s from connection %d ignored", localOnly, message.mConnectionId);
+        }
+        return;
+    }
     switch (message.mMethod)
     {
     case M_REG_TICK:
-        // Only the local tick driver may tick: a peer's tick would upset the
-        // count of ticks in flight and with it the throttle.
-        if (message.mConnectionId != LOCAL_CONNECTION_ID)
-        {
-            TRACE_ERROR("Tick from connection %d ignored", message.mConnectionId);
-            return;
-        }
         RegistryTick();
         break;
     case M_REG_FIND_OBJECT:
@@ -323,23 +378,19 @@ void cRegistryRouter::EntrypointMessage(cTVNetMessage& message)
         PrintMesspools();
         break;
     default:
-        TRACE_ERROR("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
-                    message.mMethod, message.mSource, message.mConnectionId);
+        if (!fromPeer || PeerTraceAllowed(message.mConnectionId))
+        {
+            TRACE_ERROR(
+                "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
+                message.mMethod, message.mSource, message.mConnectionId);
+        }
         break;
     }
 }
 
 void cRegistryRouter::RegistryTick()
 {
-    // A ticked object may leave the list while it is ticked.
-    const std::vector<cNetObject*> ticked = mTickList;
-    for (cNetObject* object : ticked)
-    {
-        if (std::find(mTickList.begin(), mTickList.end(), object) != mTickList.end())
-        {
-            object->ActionTick();
-        }
-    }
+    mTickList.ForEach([](cNetObject* object) { object->ActionTick(); });
     mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
     mRouterMessage.mDestination = REGISTRY_HANDLE;
     mRouterMessage.mSource = REGISTRY_HANDLE;
@@ -350,14 +401,7 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    const std::vector<cNetObject*> tocked = mTockList;
-    for (cNetObject* object : tocked)
-    {
-        if (std::find(mTockList.begin(), mTockList.end(), object) != mTockList.end())
-        {
-            object->ActionTock();
-        }
-    }
+    mTockList.ForEach([](cNetObject* object) { object->ActionTock(); });
 }
 
 void cRegistryRouter::SendRouterMessage()
@@ -381,17 +425,15 @@ void cRegistryRouter::FindObject(cTVNetMessage& message)
 
     if (const char* slash = std::strchr(path, '/'))
     {
-        const std::string host(path, slash - path);
-        const UWORD connectionId = NetworkFindConnection(host.c_str());
-        if (connectionId != INVALID_CONNECTION_ID)
+        if (message.mConnectionId == LOCAL_CONNECTION_ID)
         {
-            // The far router answers the seeker directly.
-            const std::string rest(slash + 1);
-            message.mConnectionId = connectionId;
-            message.SetLength(UWORD(rest.size() + 1));
-            message.SetDataBufferString(rest.c_str(), 0);
-            SendNetworkMessage(message);
+            FindOnUnit(message, std::string(path, slash - path), slash + 1);
             return;
+        }
+        // A peer may not make this unit connect to an address of its choosing.
+        if (PeerTraceAllowed(message.mConnectionId))
+        {
+            TRACE_ERROR("Find of \"%s\" from connection %d refused", path, message.mConnectionId);
         }
         mRouterMessage.mMethod = M_REPLY_FAIL;
         mRouterMessage.SetLength(0);
@@ -411,6 +453,72 @@ void cRegistryRouter::FindObject(cTVNetMessage& message)
         mRouterMessage.SetLength(0);
     }
     SendRouterMessage();
+}
+
+// The find waits for a connection to the unit, which is made on a thread of its
+// own: the dispatcher, and everyone who takes its lock, never waits for a
+// connect.
+void cRegistryRouter::FindOnUnit(cTVNetMessage& request, const std::string& hostName, const char* objectPath)
+{
+    const UWORD connectionId = NetworkExistingConnection(hostName.c_str());
+    if (connectionId != INVALID_CONNECTION_ID)
+    {
+        ForwardFind(request, connectionId, objectPath);
+        return;
+    }
+    {
+        QMutexLocker lock(&mWaitingFindsLock);
+        mWaitingFinds.push_back(sWaitingFind{hostName, request});
+    }
+    if (!NetworkConnectInBackground(hostName.c_str()))
+    {
+        ConnectionAttemptEnded(hostName, INVALID_CONNECTION_ID);
+    }
+}
+
+void cRegistryRouter::ConnectionAttemptEnded(const std::string& hostName, UWORD connectionId)
+{
+    std::vector<sWaitingFind> ended;
+    {
+        QMutexLocker lock(&mWaitingFindsLock);
+        const auto waiting =
+            std::stable_partition(mWaitingFinds.begin(), mWaitingFinds.end(),
+                                  [&](const sWaitingFind& find) { return find.mHostName != hostName; });
+        std::move(waiting, mWaitingFinds.end(), std::back_inserter(ended));
+        mWaitingFinds.erase(waiting, mWaitingFinds.end());
+    }
+    for (sWaitingFind& find : ended)
+    {
+        if (connectionId == INVALID_CONNECTION_ID)
+        {
+            FailFind(find.mRequest);
+            continue;
+        }
+        const char* path = find.mRequest.GetDataBufferString(0);
+        ForwardFind(find.mRequest, connectionId, path + hostName.size() + 1);
+    }
+}
+
+void cRegistryRouter::ForwardFind(cTVNetMessage& request, UWORD connectionId, const char* objectPath)
+{
+    // The far router answers the seeker directly.
+    const std::string rest(objectPath);
+    request.mConnectionId = connectionId;
+    request.SetLength(UWORD(rest.size() + 1));
+    request.SetDataBufferString(rest.c_str(), 0);
+    SendNetworkMessage(request);
+}
+
+void cRegistryRouter::FailFind(const cTVNetMessage& request)
+{
+    // Its own message: this may run off the dispatcher thread.
+    cTVNetMessage reply;
+    reply.mConnectionId = LOCAL_CONNECTION_ID;
+    reply.mDestination = request.mSource;
+    reply.mSource = REGISTRY_HANDLE;
+    reply.mMethod = M_REPLY_FAIL;
+    reply.SetLength(0);
+    PostLocalMessage(reply);
 }
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool flag)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "TVNet/Core/PeerTraceLimiter.h"
+#include "TVNet/Core/ScanList.h"
 #include "TVNet/Core/TVNetMessage.h"
 #include "TVNet/Core/TVNetMessagePool.h"
 #include "TVNet/Core/TVNetTypes.h"
 
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +67,11 @@ public:
     void RegistryTick();
     void RegistryTock();
     void ConnectionTerminated(UWORD connectionId, bool flag);
+    // The outcome of a connection attempt that finds were waiting for: the
+    // connection's id, or 0xFFFF. Any thread; it needs no registry lock.
+    void ConnectionAttemptEnded(const std::string& hostName, UWORD connectionId);
+    // Traces caused by peers are limited per connection; tests drive the clock.
+    void SetPeerTraceClock(cPeerTraceLimiter::tClock clock);
 
     // Appends a dump of the buffered messages to "Messpools.txt".
     void PrintMesspools();
@@ -72,10 +81,22 @@ private:
     static constexpr int NAME_SLOT_SIZE = MAX_OBJECT_NAME_LENGTH + 1;
     static constexpr ULONG DELIVERY_BATCH_SIZE = 64;
 
+    struct sWaitingFind
+    {
+        std::string mHostName;
+        cTVNetMessage mRequest;
+    };
+
     void Deliver(cTVNetMessage& message);
+    // Puts messages taken for delivery back at the head of the buffer, in order.
+    void ReturnToBufferHead(cTVNetMessage* const* messages, ULONG count);
+    void GrowBuffer();
+    bool PeerTraceAllowed(UWORD connectionId);
+    void FindOnUnit(cTVNetMessage& request, const std::string& hostName, const char* objectPath);
+    static void ForwardFind(cTVNetMessage& request, UWORD connectionId, const char* objectPath);
+    void FailFind(const cTVNetMessage& request);
     void SendRouterMessage();
     void ReportPoolRefusal(const cTVNetMessage& message);
-    static void RemoveFromList(std::vector<cNetObject*>& list, cNetObject* object);
     QString DescribeHandle(UWORD handle) const;
 
     QRecursiveMutex mRegistryLock;
@@ -89,8 +110,8 @@ private:
     int mTakePosition = 0;
     int mPutPosition = 0;
 
-    std::vector<cNetObject*> mTickList;
-    std::vector<cNetObject*> mTockList;
+    cScanList mTickList;
+    cScanList mTockList;
     cTVNetMessage mRouterMessage;
 
     // A ring of pooled messages that only ever grows, so queueing never allocates
@@ -101,8 +122,14 @@ private:
     std::atomic<ULONG> mBufferCount{0};
 
     cTVNetMessagePool mPools;
-    bool mCanRun = false;
+    // Written under the buffer lock; read for every message delivered.
+    std::atomic<bool> mCanRun{false};
     bool mPoolFailureReported = false;
+    // Used on the dispatcher thread only.
+    cPeerTraceLimiter mPeerTraceLimiter;
+    // Finds waiting for a connection attempt to their unit.
+    QMutex mWaitingFindsLock;
+    std::vector<sWaitingFind> mWaitingFinds;
 };
 
 extern cRegistryRouter* gRegistryRouter;

@@ -7,6 +7,8 @@ cClientConnectionThreadController::cClientConnectionThreadController(UWORD conne
       mClientWorker(new cClientConnectionThreadWorker(connectionId, hostName))
 {
     SetWorker(mClientWorker);
+    connect(mClientWorker, &cClientConnectionThreadWorker::ConnectionAttemptFinished, this,
+            &cClientConnectionThreadController::ConnectionAttemptFinished, Qt::DirectConnection);
 }
 
 bool cClientConnectionThreadController::IsSocketConnected()

@@ -19,6 +19,11 @@ public:
     bool DidHostNameResolve();
     void AbortPendingConnectionAttempt();
 
+signals:
+    // From the connection's thread, once the attempt has connected, failed,
+    // timed out or been aborted.
+    void ConnectionAttemptFinished();
+
 private:
     cClientConnectionThreadWorker* mClientWorker;
 };

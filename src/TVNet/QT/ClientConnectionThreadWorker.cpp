@@ -86,9 +86,16 @@ void cClientConnectionThreadWorker::WaitForSocketAttemptingConnection()
 
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
-    mFinishedAttemptingConnection = true;
-    mAttemptCondition.wakeAll();
+    {
+        QMutexLocker lock(&mAttemptMutex);
+        if (mFinishedAttemptingConnection)
+        {
+            return;
+        }
+        mFinishedAttemptingConnection = true;
+        mAttemptCondition.wakeAll();
+    }
+    emit ConnectionAttemptFinished();
 }
 
 bool cClientConnectionThreadWorker::IsAttemptFinished()

@@ -30,6 +30,8 @@ public:
 
 signals:
     void AbortPendingConnectionAttemptRequested();
+    // Once per attempt, on the connection's thread.
+    void ConnectionAttemptFinished();
 
 protected:
     void InitOnThread() override;

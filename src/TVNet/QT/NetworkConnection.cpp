@@ -12,6 +12,7 @@
 #include "TVNet/QT/TCPConnection.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <atomic>
 #include <unistd.h>
@@ -122,6 +123,7 @@ cNetworkConnection::cNetworkConnection() : QObject(nullptr)
             Qt::DirectConnection);
     connect(this, &cNetworkConnection::CallDisconnectAtIndex, this, &cNetworkConnection::DisconnectAtIndex,
             Qt::QueuedConnection);
+    SetBackOffClock(nullptr);
 }
 
 cNetworkConnection::~cNetworkConnection()
@@ -146,6 +148,13 @@ void cNetworkConnection::Uninitialise()
         }
         stopping.append(mRetiringControllers);
         mRetiringControllers.clear();
+        for (cClientConnectionThreadController* controller : qAsConst(mConnectingControllers))
+        {
+            FreeSlot(controller->GetConnectionID() - 1);
+            controller->Quit();
+            stopping.append(controller);
+        }
+        mConnectingControllers.clear();
     }
     // The workers' destructors send BYE on every connection still open.
     for (cConnectionThreadControllerBase* controller : qAsConst(stopping))
@@ -279,22 +288,61 @@ void cNetworkConnection::StartConnection(cConnectionThreadControllerBase* contro
     controller->Start();
 }
 
-UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
+cClientConnectionThreadController* cNetworkConnection::StartOutgoingConnection(const std::string& hostName,
+                                                                               bool inBackground)
 {
     const UWORD id = AcquireNextAvaiableConnectionID();
     if (id == INVALID_CONNECTION_ID)
     {
         TRACE_DIAGNOSTIC("Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
-        return INVALID_CONNECTION_ID;
+        return nullptr;
     }
     TRACE_DIAGNOSTIC("Outgoing Remote Connection: %d - \"%s\"", id, hostName.c_str());
     auto* controller = new cClientConnectionThreadController(id, hostName);
+    if (inBackground)
+    {
+        {
+            QMutexLocker lock(&mConnectionTableMutex);
+            mConnectingControllers.append(controller);
+        }
+        // Connected before the thread starts, so an attempt that ends at once is not missed.
+        connect(
+            controller, &cClientConnectionThreadController::ConnectionAttemptFinished, this,
+            [this, controller, hostName]
+            {
+                {
+                    QMutexLocker lock(&mConnectionTableMutex);
+                    if (!mConnectingControllers.removeOne(controller))
+                    {
+                        return;
+                    }
+                }
+                EndBackgroundConnection(hostName, CompleteOutgoingConnection(controller, hostName));
+            },
+            Qt::QueuedConnection);
+    }
     StartConnection(controller);
+    return controller;
+}
+
+UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
+{
+    cClientConnectionThreadController* controller = StartOutgoingConnection(hostName, false);
+    if (!controller)
+    {
+        return INVALID_CONNECTION_ID;
+    }
     SetPendingClientConnectionThread(controller);
     // Bounded: the worker gives the attempt up after a few seconds.
     controller->WaitForSocketAttemptingConnection();
     SetPendingClientConnectionThread(nullptr);
+    return CompleteOutgoingConnection(controller, hostName);
+}
 
+UWORD cNetworkConnection::CompleteOutgoingConnection(cClientConnectionThreadController* controller,
+                                                     const std::string& hostName)
+{
+    const UWORD id = controller->GetConnectionID();
     if (controller->IsSocketConnected())
     {
         controller->moveToThread(thread());
@@ -311,6 +359,54 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
     ReleaseConnectionID(id);
     delete controller;
     return INVALID_CONNECTION_ID;
+}
+
+bool cNetworkConnection::ConnectInBackground(const std::string& hostName)
+{
+    {
+        QMutexLocker lock(&mBackOffMutex);
+        switch (mBackOff.Begin(hostName, mBackOffClock()))
+        {
+        case cConnectBackOff::eBackingOff:
+            return false;
+        case cConnectBackOff::eAlreadyRunning:
+            return true;
+        case cConnectBackOff::eStarted:
+            break;
+        }
+    }
+    // Controllers are made and reaped on the main thread.
+    QMetaObject::invokeMethod(
+        this, [this, hostName] { StartBackgroundConnection(hostName); }, Qt::QueuedConnection);
+    return true;
+}
+
+void cNetworkConnection::StartBackgroundConnection(const std::string& hostName)
+{
+    // A connection may have been made since the attempt was asked for.
+    const UWORD existing = GetConnectionIDFromHostName(hostName);
+    if (existing != INVALID_CONNECTION_ID || !StartOutgoingConnection(hostName, true))
+    {
+        EndBackgroundConnection(hostName, existing);
+    }
+}
+
+void cNetworkConnection::EndBackgroundConnection(const std::string& hostName, UWORD connectionId)
+{
+    {
+        QMutexLocker lock(&mBackOffMutex);
+        mBackOff.End(hostName, mBackOffClock(), connectionId != INVALID_CONNECTION_ID);
+    }
+    if (gRegistryRouter)
+    {
+        gRegistryRouter->ConnectionAttemptEnded(hostName, connectionId);
+    }
+}
+
+void cNetworkConnection::SetBackOffClock(std::function<qint64()> clock)
+{
+    QMutexLocker lock(&mBackOffMutex);
+    mBackOffClock = clock ? std::move(clock) : [] { return QDeadlineTimer::current().deadline(); };
 }
 
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
@@ -591,6 +687,18 @@ UWORD NetworkFindConnection(const char* hostName)
     }
     const UWORD existing = connection->GetConnectionIDFromHostName(hostName);
     return existing != INVALID_CONNECTION_ID ? existing : connection->OutgoingRemoteConnection(hostName);
+}
+
+UWORD NetworkExistingConnection(const char* hostName)
+{
+    cNetworkConnection* connection = gNetworkConnection.load();
+    return connection && hostName ? connection->GetConnectionIDFromHostName(hostName) : INVALID_CONNECTION_ID;
+}
+
+bool NetworkConnectInBackground(const char* hostName)
+{
+    cNetworkConnection* connection = gNetworkConnection.load();
+    return connection && hostName && connection->ConnectInBackground(hostName);
 }
 
 void SendNetworkMessage(const cTVNetMessage& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TVNet/Core/TVNetTypes.h"
+#include "TVNet/QT/ConnectBackOff.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <array>
+#include <functional>
 #include <string>
 
 class cClientConnectionThreadController;
@@ -46,6 +48,13 @@ public:
 
     // Blocks until the connect has succeeded or failed; the id, or 0xFFFF.
     UWORD OutgoingRemoteConnection(const std::string& hostName);
+    // Any thread, without waiting: the attempt runs on the connection's own
+    // thread and its outcome goes to the registry router's
+    // ConnectionAttemptEnded. False when no attempt may be made now, because
+    // the unit failed lately and its back-off has not run out.
+    bool ConnectInBackground(const std::string& hostName);
+    // Milliseconds on a clock that never goes back; tests drive the back-off with it.
+    void SetBackOffClock(std::function<qint64()> clock);
     void IncomingRemoteConnection(qintptr socketDescriptor);
     void SetPendingClientConnectionThread(cClientConnectionThreadController* controller);
     void AbortPendingClientConnection();
@@ -89,6 +98,11 @@ private:
     void FreeSlot(int index);
     void CloseLostComms(UWORD connectionId);
     void StartConnection(cConnectionThreadControllerBase* controller);
+    // Null when no connection id is free.
+    cClientConnectionThreadController* StartOutgoingConnection(const std::string& hostName, bool inBackground);
+    UWORD CompleteOutgoingConnection(cClientConnectionThreadController* controller, const std::string& hostName);
+    void StartBackgroundConnection(const std::string& hostName);
+    void EndBackgroundConnection(const std::string& hostName, UWORD connectionId);
     // Ends a connection that is out of the table without waiting for it: its
     // thread is asked to quit and the controller is deleted on the main thread
     // once the thread has finished.
@@ -106,6 +120,11 @@ private:
     cClientConnectionThreadController* mPendingClientConnection = nullptr;
     // Guarded by the table mutex.
     QList<cConnectionThreadControllerBase*> mRetiringControllers;
+    // Attempts made in the background, until their outcome is taken; guarded by the table mutex.
+    QList<cClientConnectionThreadController*> mConnectingControllers;
+    QMutex mBackOffMutex;
+    cConnectBackOff mBackOff;
+    std::function<qint64()> mBackOffClock;
 
     static cNetworkConnection* mNetworkConnection;
     static bool mAllowInstanceOf;
@@ -117,6 +136,10 @@ void NetworkInitialise();
 void SetNetworkConnection(cNetworkConnection* connection);
 // The connection to the unit, opening one when there is none; 0xFFFF on failure.
 UWORD NetworkFindConnection(const char* hostName);
+// The connection to the unit, or 0xFFFF; never connects.
+UWORD NetworkExistingConnection(const char* hostName);
+// See cNetworkConnection::ConnectInBackground; false without a network connection.
+bool NetworkConnectInBackground(const char* hostName);
 void SendNetworkMessage(const cTVNetMessage& message);
 void SendNetworkDatagramMessage(const cTVNetMessage& message);
 std::string NetworkGetHostNameFromConnId(UWORD id);

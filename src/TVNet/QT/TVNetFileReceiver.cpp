@@ -5,7 +5,7 @@
 #include "TVNet/QT/TVNetFileTransfer.h"
 
 cTVNetFileReceiver::cTVNetFileReceiver(const char* name, QString targetFolder)
-    : cNetObject(name, 0), mTargetFolder(targetFolder)
+    : cNetObject(name, 0, true), mTargetFolder(targetFolder)
 {
 }
 
@@ -33,6 +33,7 @@ void cTVNetFileReceiver::EntrypointMessage(cTVNetMessage& message)
         SendReply(message, false);
         return;
     }
+    mIdleTicks = 0;
     SendReply(message, mTransfer->UnpackMessage(message, mTargetFolder, QString(), nullptr));
     if (mTransfer->IsComplete())
     {
@@ -48,6 +49,17 @@ void cTVNetFileReceiver::ConnectionTerminated(UWORD connectionId, bool flag)
         mTransfer.reset();
     }
     cNetObject::ConnectionTerminated(connectionId, flag);
+}
+
+void cTVNetFileReceiver::ActionTick()
+{
+    // A sender that vanished mid-file (deleted, or silent on a live
+    // connection) would otherwise keep out every other sender for ever.
+    if (mTransfer && ++mIdleTicks >= mInactivityTimeoutTicks)
+    {
+        TRACE_ERROR("File transfer from a silent sender ended");
+        mTransfer.reset();
+    }
 }
 
 void cTVNetFileReceiver::SendReply(cTVNetMessage& message, bool ok)

@@ -10,7 +10,8 @@
 
 cTVNetFileSenderBase::cTVNetFileSenderBase(UWORD transferMethod, UWORD destinationConnectionId, UWORD destinationHandle)
     : mReady(destinationHandle != INVALID_HANDLE), mTransferMethod(transferMethod),
-      mDestinationConnectionId(destinationConnectionId), mDestinationHandle(destinationHandle)
+      mDestinationConnectionId(destinationConnectionId), mDestinationHandle(destinationHandle),
+      mSeekCountdown(mReady ? 0 : SEEK_TIMEOUT_TICKS)
 {
 }
 
@@ -114,6 +115,11 @@ bool cTVNetFileSenderBase::SendNextMessage(cTVNetMessage& message)
 void cTVNetFileSenderBase::ActionTickBase(cTVNetMessage& message)
 {
     QMutexLocker lock(&mLock);
+    if (mSeekCountdown > 0 && --mSeekCountdown == 0)
+    {
+        TRACE_ERROR("File receiver not found");
+        ReportError();
+    }
     if (WaitingForReply() && --mReplyCountdown == 0)
     {
         mReady = false;
@@ -176,9 +182,16 @@ bool cTVNetFileSenderBase::HandleReply(const cTVNetMessage& reply, cTVNetMessage
 void cTVNetFileSenderBase::ReceiverFound(UWORD connectionId, UWORD handle, cTVNetMessage& message)
 {
     QMutexLocker lock(&mLock);
+    if (mSeekCountdown == 0)
+    {
+        // The search was given up; its late answer changes nothing.
+        return;
+    }
+    mSeekCountdown = 0;
     if (handle == INVALID_HANDLE)
     {
         TRACE_ERROR("File receiver not found");
+        ReportError();
         return;
     }
     mDestinationConnectionId = connectionId;

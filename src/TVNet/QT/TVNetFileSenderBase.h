@@ -23,6 +23,8 @@ class cTVNetFileSenderBase : public QObject
 public:
     // 10 s at the 20 ms router tick.
     static constexpr SLONG REPLY_TIMEOUT_TICKS = 500;
+    // The same for the answer to the search for the receiver.
+    static constexpr SLONG SEEK_TIMEOUT_TICKS = 500;
 
     cTVNetFileSenderBase(UWORD transferMethod, UWORD destinationConnectionId, UWORD destinationHandle);
     ~cTVNetFileSenderBase() override;
@@ -74,5 +76,7 @@ private:
     bool mSendRequested = false;
     bool mCancelled = false;
     SLONG mReplyCountdown = 0;
+    // Runs while the receiver is being looked for; 0 once it is found or given up.
+    SLONG mSeekCountdown = 0;
     std::unique_ptr<cTVNetFileTransfer> mTransfer;
 };

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -59,6 +61,12 @@ private slots:
     void unknownRouterMethodIsTraced();
     void messageDumpDescribesEachMessage();
     void objectLeavingTheTickListStopsBeingTicked();
+    void objectsJoiningDuringATickWaitForTheNext();
+    void newcomerAtARemovedObjectsAddressIsNotTickedInThatPass();
+    void stopIsHonouredBetweenMessagesOfABatch();
+    void peerMayNotUseTheRoutersLocalMethods_data();
+    void peerMayNotUseTheRoutersLocalMethods();
+    void peerFaultsAreTracedAtMostOncePerSecondPerConnection();
 
 private:
     std::unique_ptr<cRouterFixture> mRouter;
@@ -164,7 +172,8 @@ void tst_RegistryRouter::findAnswersWithTheHandle()
     cRecordingObject seeker("Seeker", 0);
     cRecordingObject target("Target Object", 0);
     gRegistryRouter->PostLocalMessage(FindRequest(seeker, path.constData()));
-    mRouter->DeliverPending();
+    // A find on another unit is answered once the attempt to connect has ended.
+    QTRY_VERIFY((mRouter->DeliverPending(), !seeker.mReceived.isEmpty()));
     QCOMPARE(seeker.mReceived.size(), 1);
     const cTVNetMessage& reply = seeker.mReceived.first();
     QTEST(int(reply.mMethod), "reply");
@@ -321,8 +330,9 @@ void tst_RegistryRouter::messageDumpDescribesEachMessage()
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(QStringLiteral("-------------------Messpools Printout: ")));
-    QCOMPARE(lines[1], QStringLiteral("Message - Connection ID: 0   RawMethod: 4101  Adjusted: 5  PARAMETER_BASE method   "
-                                      "Length: 0   Source: \"Registry\"   Destination: \"Dump Target\""));
+    QCOMPARE(lines[1],
+             QStringLiteral("Message - Connection ID: 0   RawMethod: 4101  Adjusted: 5  PARAMETER_BASE method   "
+                            "Length: 0   Source: \"Registry\"   Destination: \"Dump Target\""));
     QCOMPARE(lines[2], QStringLiteral("Message - Connection ID: 2   RawMethod: 1  Adjusted: 1  Is: M_REG_TICK   "
                                       "Length: 0   Source: \"Remote Object - Handle 4\"   Destination: \"Registry\""));
     QVERIFY(lines[3].startsWith(QStringLiteral("----------------------------------End: ")));
@@ -357,6 +367,200 @@ void tst_RegistryRouter::objectLeavingTheTickListStopsBeingTicked()
     mRouter->DeliverPending();
     QCOMPARE(quitter.mTicks, 1);
     QVERIFY(!victim);
+}
+
+namespace
+{
+// Runs a piece of the test while it is ticked.
+class cScripted : public cRecordingObject
+{
+public:
+    cScripted(const char* name, std::function<void()> onTick) : cRecordingObject(name, 0, true), mOnTick(onTick) {}
+    void ActionTick() override
+    {
+        cRecordingObject::ActionTick();
+        mOnTick();
+    }
+    std::function<void()> mOnTick;
+};
+
+// Stops delivery when it receives its first message.
+class cStopper : public cRecordingObject
+{
+public:
+    cStopper() : cRecordingObject("Stopper", 1) {}
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        cRecordingObject::EntrypointMessage(message);
+        if (mReceived.size() == 1)
+        {
+            gRegistryRouter->SetSyscallPollCanRun(false);
+        }
+    }
+};
+
+void Tick()
+{
+    gRegistryRouter->PostLocalMessage(Message(REGISTRY_HANDLE, M_REG_TICK));
+}
+} // namespace
+
+void tst_RegistryRouter::objectsJoiningDuringATickWaitForTheNext()
+{
+    std::unique_ptr<cRecordingObject> leaver;
+    std::unique_ptr<cRecordingObject> joiner;
+    cScripted first("First",
+                    [&]
+                    {
+                        leaver.reset();
+                        if (!joiner)
+                        {
+                            joiner = std::make_unique<cRecordingObject>("Joiner", 0, true);
+                        }
+                    });
+    leaver = std::make_unique<cRecordingObject>("Leaver", 0, true);
+    cRecordingObject last("Last", 0, true);
+
+    Tick();
+    mRouter->DeliverPending();
+    QVERIFY(!leaver);
+    QCOMPARE(first.mTicks, 1);
+    QCOMPARE(last.mTicks, 1);
+    QCOMPARE(joiner->mTicks, 0);
+
+    Tick();
+    mRouter->DeliverPending();
+    QCOMPARE(first.mTicks, 2);
+    QCOMPARE(last.mTicks, 2);
+    QCOMPARE(joiner->mTicks, 1);
+}
+
+// An object made where a removed one lived must not pass for it: it joined
+// during the pass and waits for the next, like any other newcomer.
+void tst_RegistryRouter::newcomerAtARemovedObjectsAddressIsNotTickedInThatPass()
+{
+    alignas(cRecordingObject) unsigned char place[sizeof(cRecordingObject)];
+    cRecordingObject* occupant = nullptr;
+    cScripted replacer("Replacer",
+                       [&]
+                       {
+                           if (std::strcmp(occupant->GetName(), "Old Occupant") == 0)
+                           {
+                               occupant->~cRecordingObject();
+                               occupant = new (place) cRecordingObject("New Occupant", 0, true);
+                           }
+                       });
+    // After the replacer in the tick list.
+    occupant = new (place) cRecordingObject("Old Occupant", 0, true);
+
+    Tick();
+    mRouter->DeliverPending();
+    QCOMPARE(replacer.mTicks, 1);
+    QCOMPARE(QByteArray(occupant->GetName()), QByteArray("New Occupant"));
+    QCOMPARE(occupant->mTicks, 0);
+
+    Tick();
+    mRouter->DeliverPending();
+    QCOMPARE(occupant->mTicks, 1);
+    occupant->~cRecordingObject();
+}
+
+void tst_RegistryRouter::stopIsHonouredBetweenMessagesOfABatch()
+{
+    cStopper stopper;
+    for (UWORD value = 0; value < 10; ++value)
+    {
+        cTVNetMessage message(2);
+        message.mDestination = stopper.GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUWORD(value, 0);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+    mRouter->DeliverPending();
+    QCOMPARE(stopper.mReceived.size(), 1);
+    // What was not delivered stays buffered, in order.
+    QCOMPARE(mRouter->Buffered(), ULONG(9));
+
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    mRouter->DeliverPending();
+    QCOMPARE(stopper.mReceived.size(), 10);
+    for (int i = 0; i < 10; ++i)
+    {
+        QCOMPARE(stopper.mReceived[i].GetDataBufferUWORD(0), UWORD(i));
+    }
+}
+
+void tst_RegistryRouter::peerMayNotUseTheRoutersLocalMethods_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("tock") << int(M_REG_TOCK) << QByteArray() << "Tock from connection 3 ignored";
+    QTest::newRow("message dump") << int(M_TEST_PRINT_MESS_POOLS) << QByteArray()
+                                  << "Message dump from connection 3 ignored";
+    // The router would connect to whatever address the peer names.
+    QTest::newRow("find on another unit") << int(M_REG_FIND_OBJECT) << QByteArray("127.0.0.2/Tocked")
+                                          << "Find of \"127.0.0.2/Tocked\" from connection 3 refused";
+}
+
+void tst_RegistryRouter::peerMayNotUseTheRoutersLocalMethods()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, trace);
+    cTraceCapture traces;
+    cRecordingObject tocked("Tocked", 0, false, true);
+    cTVNetMessage message(UWORD(path.isEmpty() ? 0 : path.size() + 1));
+    message.mConnectionId = 3;
+    message.mDestination = REGISTRY_HANDLE;
+    message.mSource = 7;
+    message.mMethod = UWORD(method);
+    if (!path.isEmpty())
+    {
+        message.SetDataBufferString(path.constData(), 0);
+    }
+    gRegistryRouter->PostLocalMessage(message);
+    mRouter->DeliverPending();
+    QCOMPARE(tocked.mTocks, 0);
+    QCOMPARE(traces.CountErrors(trace), 1);
+    QCOMPARE(traces.Events().filter("Outgoing Remote Connection").size(), 0);
+}
+
+void tst_RegistryRouter::peerFaultsAreTracedAtMostOncePerSecondPerConnection()
+{
+    cTraceCapture traces;
+    qint64 now = 0;
+    gRegistryRouter->SetPeerTraceClock([&now] { return now; });
+    const auto send = [](UWORD connection, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            gRegistryRouter->PostLocalMessage(Message(0xFFFF, PARAMETER_BASE, 0, connection));
+        }
+    };
+    const QString invalid = QStringLiteral("Message for invalid handle");
+
+    send(3, 100);
+    send(4, 1);
+    mRouter->DeliverPending();
+    QCOMPARE(traces.CountErrors(invalid), 2);
+
+    now = 999;
+    send(3, 1);
+    mRouter->DeliverPending();
+    QCOMPARE(traces.CountErrors(invalid), 2);
+
+    now = 1000;
+    send(3, 1);
+    mRouter->DeliverPending();
+    QCOMPARE(traces.CountErrors(invalid), 3);
+    QCOMPARE(traces.CountErrors(QStringLiteral("100 further faults from connection 3 were not traced")), 1);
+
+    // Local senders are not limited.
+    gRegistryRouter->PostLocalMessage(Message(0xFFFF, PARAMETER_BASE));
+    gRegistryRouter->PostLocalMessage(Message(0xFFFF, PARAMETER_BASE));
+    mRouter->DeliverPending();
+    QCOMPARE(traces.CountErrors(invalid), 5);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_RegistryRouter)

@@ -216,10 +216,10 @@ void tst_SeekObject::endedConnectionSendsCachedPathToTheRouterAgain()
     QCOMPARE(seeker.mFound.back().mHandle, UWORD(20));
 
     seeker.ConnectionTerminated(3, false);
-    // No unit is reachable here, so the router's answer is a failure.
+    // No unit is reachable here, so the router's answer, once its attempt to
+    // connect has ended, is a failure.
     seeker.SeekObject("unit/Remote");
-    mFixture->DeliverPending();
-    QCOMPARE(int(seeker.mFound.size()), 2);
+    QTRY_VERIFY((mFixture->DeliverPending(), seeker.mFound.size() == 2));
     QCOMPARE(seeker.mFound.back().mHandle, UWORD(0xFFFF));
 }
 

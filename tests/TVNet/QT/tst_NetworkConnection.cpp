@@ -1,3 +1,4 @@
+#include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/QT/ConnectionBase.h"
 #include "TVNet/QT/MultiUnitFinder.h"
@@ -9,7 +10,9 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <cstring>
 #include <netinet/in.h>
@@ -73,10 +76,17 @@ public:
         return 0;
     }
     int CountByes() const { return mUtil.count(QByteArray("BYE")); }
+    void SendTVNet(const cTVNetMessage& message)
+    {
+        QByteArray frame(int(message.GetLength() + TVNET_FRAME_OVERHEAD), 0);
+        WriteTVNetFrame(message, reinterpret_cast<unsigned char*>(frame.data()));
+        mTcp.write(frame);
+        mTcp.flush();
+    }
 
     void SendMessage(const cTVNetMessage&) override {}
     void SendMessage(const unsigned char*, unsigned short) override {}
-    void TVNetMessageReceived(cTVNetMessage&) override {}
+    void TVNetMessageReceived(cTVNetMessage& message) override { mMessages.append(message); }
     void UtilMessageReceived(unsigned char*, unsigned short) override {}
     void CheckDisconnectMessage(unsigned char* data, unsigned short length) override
     {
@@ -87,6 +97,54 @@ public:
     QUdpSocket mUdp;
     QList<QByteArray> mUtil;
     QList<QByteArray> mDatagrams;
+    QList<cTVNetMessage> mMessages;
+};
+
+cTVNetMessage FindRequest(UWORD connectionId, UWORD seeker, const char* path)
+{
+    cTVNetMessage seek(UWORD(std::strlen(path) + 1));
+    seek.mConnectionId = connectionId;
+    seek.mDestination = REGISTRY_HANDLE;
+    seek.mSource = seeker;
+    seek.mMethod = M_REG_FIND_OBJECT;
+    seek.SetDataBufferString(path, 0);
+    return seek;
+}
+
+// A listener on 127.0.0.1:51321 that never accepts: once its queue is full,
+// further connection requests are dropped unanswered and a connect hangs.
+class cHangingListener
+{
+public:
+    cHangingListener()
+    {
+        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        ::setsockopt(mSocket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(51321);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        mListening =
+            ::bind(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(mSocket, 0) == 0;
+        for (int i = 0; i < 4; ++i)
+        {
+            mFillers.append(new QTcpSocket());
+            mFillers.last()->connectToHost(QHostAddress(QHostAddress::LocalHost), 51321);
+        }
+        QTest::qWait(200);
+    }
+    ~cHangingListener()
+    {
+        qDeleteAll(mFillers);
+        ::close(mSocket);
+    }
+    bool IsListening() const { return mListening; }
+
+private:
+    int mSocket = -1;
+    bool mListening = false;
+    QList<QTcpSocket*> mFillers;
 };
 } // namespace
 
@@ -158,6 +216,8 @@ private slots:
         seek.SetLength(UWORD(std::strlen(path) + 1));
         seek.SetDataBufferString(path, 0);
         SyscallSendMessage(seek);
+        // The find waits for the connection, which is made on its own thread.
+        mFixture->DeliverPending();
         QTRY_VERIFY_WITH_TIMEOUT(Delivered(mSeeker, M_REPLY_OK), WAIT_MS);
         const cTVNetMessage* reply = mSeeker->LastOfMethod(M_REPLY_OK);
         QCOMPARE(reply->mConnectionId, UWORD(1));
@@ -295,30 +355,95 @@ private slots:
     void unansweredConnectGivesUp()
     {
         mServer->close();
-        // A listener that never accepts: once its queue is full, further
-        // connection requests are dropped unanswered.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int reuse = 1;
-        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(51321);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        QCOMPARE(::listen(listener, 0), 0);
-        QList<QTcpSocket*> fillers;
-        for (int i = 0; i < 4; ++i)
-        {
-            fillers.append(new QTcpSocket());
-            fillers.last()->connectToHost(QHostAddress(QHostAddress::LocalHost), 51321);
-        }
-        QTest::qWait(200);
+        cHangingListener listener;
+        QVERIFY(listener.IsListening());
         QCOMPARE(NetworkFindConnection("127.0.0.1"), INVALID_CONNECTION_ID);
         QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
         QCOMPARE(mCapture->Events().filter("Connection attempt timed out").size(), 1);
         QCOMPARE(mCapture->Events().filter("Unsuccessful Connection: 1, Code: 5, Resolved: True").size(), 1);
-        qDeleteAll(fillers);
-        ::close(listener);
+    }
+
+    // The program itself under another loopback address: a forwarded find
+    // would connect to it.
+    void peerFindNamingAnotherUnitIsRefusedWithoutConnecting()
+    {
+        cRawPeer peer;
+        QVERIFY(peer.Connect());
+        peer.SendHello();
+        QTRY_VERIFY((peer.Pump(), peer.AckPort() != 0));
+        peer.SendTVNet(FindRequest(0, 7, "127.0.0.2/Net Target"));
+        QTRY_VERIFY_WITH_TIMEOUT(mFixture->Buffered() > 0, WAIT_MS);
+
+        SyscallSendMessage(Message(LOCAL_CONNECTION_ID, mTarget->GetHandle(), mSeeker->GetHandle(), 0x1000));
+        mFixture->DeliverPending();
+        QCOMPARE(mTarget->CountMethod(0x1000), 1);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+        QTRY_VERIFY_WITH_TIMEOUT((peer.Pump(), !peer.mMessages.isEmpty()), WAIT_MS);
+        QCOMPARE(peer.mMessages.first().mMethod, UWORD(M_REPLY_FAIL));
+        QCOMPARE(peer.mMessages.first().mDestination, UWORD(7));
+        QCOMPARE(mCapture->Events().filter("Outgoing Remote Connection").size(), 0);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+    }
+
+    // The dispatcher must never wait for a connect: the GUI thread takes its
+    // lock all the time.
+    void unansweredUnitDoesNotStallTheGuiThread()
+    {
+        mServer->close();
+        cHangingListener listener;
+        QVERIFY(listener.IsListening());
+        cSyscallThread dispatcher;
+        dispatcher.StartSyscall();
+        QElapsedTimer sinceLastTurn;
+        qint64 longestGap = 0;
+        QTimer turns;
+        connect(&turns, &QTimer::timeout, this,
+                [&]
+                {
+                    cSyscallLocker lock;
+                    longestGap = qMax(longestGap, sinceLastTurn.restart());
+                });
+        sinceLastTurn.start();
+        turns.start(20);
+
+        SyscallSendMessage(FindRequest(LOCAL_CONNECTION_ID, mSeeker->GetHandle(), "127.0.0.1/Net Target"));
+        QTRY_VERIFY_WITH_TIMEOUT(SeekerAnsweredUnderLock(M_REPLY_FAIL), 4 * WAIT_MS);
+        turns.stop();
+        dispatcher.QuitSyscallAndWait();
+        QCOMPARE(mCapture->Events().filter("Connection attempt timed out").size(), 1);
+        QVERIFY2(longestGap < 1000, qPrintable(QString("The GUI thread stood still for %1 ms").arg(longestGap)));
+    }
+
+    // Each failure doubles the pause before the unit is tried again.
+    void attemptsForAFailingUnitBackOff()
+    {
+        mServer->close();
+        qint64 now = 0;
+        mNetwork->SetBackOffClock([&now] { return now; });
+        const auto attemptsAfterFind = [&]
+        {
+            const int answered = mSeeker->CountMethod(M_REPLY_FAIL);
+            SyscallSendMessage(FindRequest(LOCAL_CONNECTION_ID, mSeeker->GetHandle(), "127.0.0.1/Net Target"));
+            if (!QTest::qWaitFor([&] { return Delivered(mSeeker, M_REPLY_FAIL, answered + 1); }, WAIT_MS))
+            {
+                return -1;
+            }
+            return mCapture->Events().filter("Outgoing Remote Connection: ").size();
+        };
+        QCOMPARE(attemptsAfterFind(), 1);
+        QCOMPARE(attemptsAfterFind(), 1);
+        now = 499;
+        QCOMPARE(attemptsAfterFind(), 1);
+        now = 500;
+        QCOMPARE(attemptsAfterFind(), 2);
+        now = 1499;
+        QCOMPARE(attemptsAfterFind(), 2);
+        now = 1500;
+        QCOMPARE(attemptsAfterFind(), 3);
+        now = 3499;
+        QCOMPARE(attemptsAfterFind(), 3);
+        now = 3500;
+        QCOMPARE(attemptsAfterFind(), 4);
     }
 
     void listenFailureIsTraced()
@@ -357,10 +482,15 @@ private:
         message.SetDataBufferUWORD(0xBEEF, 0);
         return message;
     }
-    bool Delivered(cRecordingNetObject* object, UWORD method)
+    bool Delivered(cRecordingNetObject* object, UWORD method, int count = 1)
     {
         mFixture->DeliverPending();
-        return object->CountMethod(method) > 0;
+        return object->CountMethod(method) >= count;
+    }
+    bool SeekerAnsweredUnderLock(UWORD method)
+    {
+        cSyscallLocker lock;
+        return mSeeker->CountMethod(method) > 0;
     }
 
     cTraceCapture* mCapture = nullptr;

@@ -6,8 +6,8 @@
 #include "TVNet/QT/TVNetFileReceiver.h"
 #include "TVNet/QT/TVNetFileSender.h"
 #include "TVNet/QT/TVNetFileSenderWithoutSeek.h"
-#include "TestMain.h"
 #include "TraceCapture.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -143,6 +143,10 @@ private slots:
     void bodyOfWrongLengthAbortsTheFile();
     void lostSenderConnectionFreesTheReceiver();
     void seekingSenderFindsItsReceiverByName();
+    void receiverOfAVanishedSenderTakesTheNextAfterItsTimeOut();
+    void activeSenderIsNotCutOff();
+    void senderWithoutAReceiverReportsAnError_data();
+    void senderWithoutAReceiverReportsAnError();
 
 private:
     QString Target(const QString& name) const { return mTarget.filePath(name); }
@@ -533,6 +537,90 @@ void tst_TVNetFileTransfer::seekingSenderFindsItsReceiverByName()
     Run(sender);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(ReadAll(Target("b")), Content(79991));
+}
+
+void tst_TVNetFileTransfer::receiverOfAVanishedSenderTakesTheNextAfterItsTimeOut()
+{
+    cTraceCapture traces;
+    mReceiver->SetInactivityTimeoutTicks(3);
+    auto* vanishing = new cTVNetFileSenderWithoutSeek("Vanishing Sender", LOCAL_CONNECTION_ID, mReceiver->GetHandle(),
+                                                      TRANSFER_METHOD);
+    mReceiver->mAfterMessage = [&](int handled)
+    {
+        if (handled == 1)
+        {
+            delete vanishing;
+            vanishing = nullptr;
+        }
+    };
+    vanishing->SendFiles({Source("b", Content(79991, 1))});
+    Run(*vanishing);
+    QVERIFY(!vanishing);
+    mReceiver->mAfterMessage = nullptr;
+
+    cTVNetFileSenderWithoutSeek second("Second Sender", LOCAL_CONNECTION_ID, mReceiver->GetHandle(), TRANSFER_METHOD);
+    QSignalSpy finished(&second, &cTVNetFileSenderBase::Finished);
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        mReceiver->ActionTick();
+    }
+    QCOMPARE(traces.CountErrors("File transfer from a silent sender ended"), 1);
+    second.SendFiles({Source("b", Content(79991, 2))});
+    Run(second);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(ReadAll(Target("b")), Content(79991, 2));
+    QCOMPARE(TargetEntries(), QStringList{"b"});
+}
+
+void tst_TVNetFileTransfer::activeSenderIsNotCutOff()
+{
+    mReceiver->SetInactivityTimeoutTicks(3);
+    cProbe probe("Probe");
+    const QByteArray content = Content(79991);
+    const int headerShare = 40000 - 10;
+    probe.Send(Header("b", 79991, content.left(headerShare)), mReceiver->GetHandle());
+    mRouter->DeliverPending();
+    mReceiver->ActionTick();
+    mReceiver->ActionTick();
+    probe.Send(content.mid(headerShare, 40000), mReceiver->GetHandle());
+    mRouter->DeliverPending();
+    mReceiver->ActionTick();
+    mReceiver->ActionTick();
+    probe.Send(content.mid(headerShare + 40000), mReceiver->GetHandle());
+    mRouter->DeliverPending();
+    QCOMPARE(probe.mReplies, (QList<int>{M_REPLY_OK, M_REPLY_OK, M_REPLY_OK}));
+    QCOMPARE(ReadAll(Target("b")), content);
+}
+
+void tst_TVNetFileTransfer::senderWithoutAReceiverReportsAnError_data()
+{
+    QTest::addColumn<QByteArray>("receiverName");
+    QTest::addColumn<int>("ticksToError");
+    QTest::newRow("no such object") << QByteArray("Nobody") << 0;
+    // Nothing answers the search while no connection to the unit can be made.
+    QTest::newRow("search unanswered") << QByteArray("Far Unit/File Receiver")
+                                       << int(cTVNetFileSenderBase::SEEK_TIMEOUT_TICKS);
+}
+
+void tst_TVNetFileTransfer::senderWithoutAReceiverReportsAnError()
+{
+    QFETCH(QByteArray, receiverName);
+    QFETCH(int, ticksToError);
+    cTraceCapture traces;
+    cTVNetFileSender sender("Seeking File Sender", receiverName.constData(), TRANSFER_METHOD);
+    QSignalSpy errors(&sender, &cTVNetFileSenderBase::errorEncountered);
+    sender.SendFiles({Source("b", Content(10))});
+    mRouter->DeliverPending();
+    for (int tick = 0; tick < ticksToError; ++tick)
+    {
+        QCOMPARE(errors.count(), 0);
+        sender.ActionTick();
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(traces.CountErrors("File receiver not found"), 1);
+    QVERIFY(!sender.uploadingFiles());
+    sender.ActionTick();
+    QCOMPARE(errors.count(), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_TVNetFileTransfer)
