@@ -80,5 +80,11 @@ void cTouchScreenImageCopy::GrabTouchScreen()
         return;
     }
     const QSize size = ContentSize(*this);
-    mImage = dialog->grab().scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap picture = dialog->grab();
+    // Before the item or the dialog is laid out there is nothing to scale.
+    if (size.isEmpty() || picture.isNull())
+    {
+        return;
+    }
+    mImage = picture.scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -7,7 +7,9 @@
 
 #include "RouterFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -45,6 +47,7 @@ private slots:
     void neverSetDriveIsHomeAndUnplugged();
     void chosenDriveIsStoredAndShown();
     void chosenDriveThatDisappearsShowsUnplugged();
+    void folderChooserStartsAtTheDriveAndStoresTheChoice();
     void hotPlugManagerKeepsFoldersWithSeparator();
 
 private:
@@ -202,6 +205,36 @@ void tst_EditorQmlItems::chosenDriveThatDisappearsShowsUnplugged()
     }
     QCOMPARE(selector.GetCurrentDrivePath(), path + " (Unplugged)");
     QCOMPARE(selector.GetCurrentDrive(), QUrl::fromLocalFile(path));
+}
+
+void tst_EditorQmlItems::folderChooserStartsAtTheDriveAndStoresTheChoice()
+{
+    QTemporaryDir drive;
+    QTemporaryDir chosen;
+    QVERIFY(drive.isValid() && chosen.isValid());
+    cUSBDriveSelector selector;
+    selector.setUSBLocation(QUrl::fromLocalFile(drive.path()));
+    QSignalSpy spy(&selector, &cUSBDriveSelector::currentDriveChanged);
+
+    selector.chooseUSBLocation();
+    QFileDialog* chooser = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->objectName() == QStringLiteral("usbDriveChooser"))
+        {
+            chooser = qobject_cast<QFileDialog*>(widget);
+        }
+    }
+    QVERIFY(chooser);
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("Select your USB drive or directory"));
+    QCOMPARE(chooser->fileMode(), QFileDialog::Directory);
+    QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(drive.path()).canonicalPath());
+
+    chooser->setDirectory(chosen.path());
+    chooser->selectFile(chosen.path());
+    QVERIFY(QMetaObject::invokeMethod(chooser, "accept"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QDir(selector.GetCurrentDrivePath()).canonicalPath(), QDir(chosen.path()).canonicalPath());
 }
 
 void tst_EditorQmlItems::hotPlugManagerKeepsFoldersWithSeparator()
