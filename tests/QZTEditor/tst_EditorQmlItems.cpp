@@ -4,6 +4,7 @@
 #include "QZTEditor/USBDriveSelector.h"
 #include "QZTEditor/UserInterfaceDialogWrapper.h"
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "RouterFixture.h"
 
@@ -43,6 +44,7 @@ private slots:
     void pictureStoresItsStateWhenDestroyed();
     void hiddenPictureStopsRefreshing();
     void withoutApplicationThePictureKeepsItsContent();
+    void pictureIsTheTouchScreenScaledAndUnpaintedPartsAreBlack();
     void wrapperWithoutApplicationHasNoWidget();
     void neverSetDriveIsHomeAndUnplugged();
     void chosenDriveIsStoredAndShown();
@@ -159,6 +161,25 @@ void tst_EditorQmlItems::withoutApplicationThePictureKeepsItsContent()
     cApplication::CreateInstance();
     copy->UpdateImage();
     QVERIFY(copy->GetImage().isNull());
+}
+
+void tst_EditorQmlItems::pictureIsTheTouchScreenScaledAndUnpaintedPartsAreBlack()
+{
+    // The touch screen's fonts come with the scaling.
+    cApplication::SetScreenScalingFactor();
+    cApplication::CreateInstance();
+    cApplication::Instance()->CreateTouchScreen();
+    const std::unique_ptr<QObject> picture = CreatePicture();
+    cTouchScreenImageCopy* copy = qobject_cast<cTouchScreenImageCopy*>(picture.get());
+    QVERIFY(copy);
+    copy->UpdateImage();
+    const QImage image = copy->GetImage().toImage();
+    QCOMPARE(image.size(), QSize(256, 192));
+    // No screen draws in the corner: it shows black, never what the picture's
+    // memory held before.
+    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));
+    cApplication::Instance()->StopApplication();
+    cTouchScreenFontManager::DeleteInstance();
 }
 
 void tst_EditorQmlItems::wrapperWithoutApplicationHasNoWidget()
