@@ -5,10 +5,15 @@ import TVQml 1.0
 
 // The editor's own settings: the folder that stands in for the USB drive and
 // how the touch screen is shown.
-Item {
+Pane {
     id: page
 
     objectName: "systemSetupPage"
+    padding: 0
+    background: null
+    // Light text on the window's dark background, for every control here.
+    palette.windowText: "#dcdcdc"
+    palette.text: "#dcdcdc"
 
     USBDriveSelector {
         id: usbDrive
