@@ -10,6 +10,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/EditorMeteringRepeater.h"
+#include "QZTEditor/EditorQmlResources.h"
 #include "QZTEditor/RemoteConnection/QmlAssignmentsUtility.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QZTEditor/RemoteConnection/SurfaceQmlBackEnd.h"
@@ -190,6 +191,7 @@ void cApplication::DeleteInstance()
 
 cApplication::cApplication(cFileLocations::eAppType appType) : mAppType(appType)
 {
+    cEditorQmlResources::Initialise();
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
     qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
@@ -552,6 +554,10 @@ void cApplication::InitialEnquiryComplete()
         if (mMainQmlWidget)
         {
             mMainQmlWidget->setSource(QUrl(QString::fromLatin1(MAIN_QML_DOCUMENT)));
+            if (mMainQmlWidget->rootObject())
+            {
+                TRACE_DEBUG("Main window loaded");
+            }
         }
         LoadPanelDocuments();
     }
@@ -694,9 +700,20 @@ UWORD cApplication::GetCurrentRoleID() const
     return mSurface->GetRoleManager()->GetCurrentRoleID();
 }
 
-void cApplication::DisableScreenTransition(bool)
+void cApplication::DisableScreenTransition(bool disable)
 {
-    // Not finished: the dialog's screen transitions come with the touch-screen shell.
+    if (mUserInterfaceDialog)
+    {
+        mUserInterfaceDialog->DisableScreenTransition(disable, true);
+    }
+}
+
+void cApplication::RearmTouchScreenWatch()
+{
+    if (mSurface)
+    {
+        mSurface->SetTouchScreenWatch(true);
+    }
 }
 
 float cApplication::GetScreenScalingFactor()
@@ -1175,28 +1192,45 @@ void cApplication::SurfacePAFLNumberChanged(UBYTE number)
     emit SurfacePAFLNumberChangedSignal(number);
 }
 
+// Both may apply, so neither excludes the other.
 void cApplication::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
                                               sQSnakeDeviceStatus& status)
 {
-    // Not finished: the rack's audio core learns of a change once it is done.
-    if (mSurface && cQSnakeStatusManager::IsSurfaceQSnakeLocation(location))
+    if (cAudioCoreRX* audioCore = AudioCoreServing(location))
     {
-        mSurface->QSnakeDeviceStatusChanging(location, status);
+        audioCore->QSnakeDeviceStatusChanging(location, status);
+    }
+    if (cSurface* surface = SurfaceServing(location))
+    {
+        surface->QSnakeDeviceStatusChanging(location, status);
     }
 }
 
 void cApplication::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
                                              sQSnakeDeviceStatus& status)
 {
-    // Both may apply, so neither excludes the other.
-    if (mKRBox && mKRBox->GetAudioCore() && cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
+    if (cAudioCoreRX* audioCore = AudioCoreServing(location))
     {
-        mKRBox->GetAudioCore()->QSnakeDeviceStatusChanged(location, status);
+        audioCore->QSnakeDeviceStatusChanged(location, status);
     }
-    if (mSurface && cQSnakeStatusManager::IsSurfaceQSnakeLocation(location))
+    if (cSurface* surface = SurfaceServing(location))
     {
-        mSurface->QSnakeDeviceStatusChanged(location, status);
+        surface->QSnakeDeviceStatusChanged(location, status);
     }
+}
+
+cAudioCoreRX* cApplication::AudioCoreServing(cQSnakeStatusManager::eQSnakeLocation location) const
+{
+    if (!mKRBox || !cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
+    {
+        return nullptr;
+    }
+    return mKRBox->GetAudioCore();
+}
+
+cSurface* cApplication::SurfaceServing(cQSnakeStatusManager::eQSnakeLocation location) const
+{
+    return cQSnakeStatusManager::IsSurfaceQSnakeLocation(location) ? mSurface : nullptr;
 }
 
 void cApplication::SetSurfaceLock(bool locked)

@@ -15,6 +15,7 @@
 #include <string>
 
 class QWidget;
+class cAudioCoreRX;
 class cDiscoveryObjectBase;
 class cEditorMeteringRepeater;
 class cHistogramManager;
@@ -201,8 +202,7 @@ public:
     void ReridodoConnectionCancelRequested() override {}
     void SetSurfaceLock(bool locked) override;
     cQSnakeDeviceManager* GetSurfaceQSnakeDeviceManager() override;
-    // Not finished: the touch-screen watch comes with the touch-screen shell.
-    void RearmTouchScreenWatch() override {}
+    void RearmTouchScreenWatch() override;
 
     QString GetTargetSurfaceHostName() const override;
     void SetTargetSurfaceHostName(const char* name) override;
@@ -250,6 +250,10 @@ private:
     void TakeSurfaceConnectionId(const cDiscoveryObjectBase* discoveryObject);
     void TakeReridodoConnectionId(const cDiscoveryObjectBase* discoveryObject);
     void LoadPanelDocuments();
+    // The owner of an expander location's devices, or null when it is the
+    // other unit's or does not exist.
+    cAudioCoreRX* AudioCoreServing(cQSnakeStatusManager::eQSnakeLocation location) const;
+    cSurface* SurfaceServing(cQSnakeStatusManager::eQSnakeLocation location) const;
     // Ties the dialog's keys and focus requests to the on-screen surface.
     void ConnectUserInterfaceDialog();
     void StoreWindowedContainerGeometry();

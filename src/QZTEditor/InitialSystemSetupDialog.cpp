@@ -1,22 +1,13 @@
 #include "QZTEditor/InitialSystemSetupDialog.h"
 
+#include "QZTEditor/EditorQmlResources.h"
+
 #include <QDialog>
 #include <QQmlContext>
 
-// Resources of a static library are registered by hand.
-static void InitialiseQmlResources()
-{
-    static bool initialised = false;
-    if (!initialised)
-    {
-        Q_INIT_RESOURCE(QZTEditorQml);
-        initialised = true;
-    }
-}
-
 cInitialSystemSetupDialog::cInitialSystemSetupDialog(QDialog* dialog) : cQQuickWidgetWithOwnContext(dialog)
 {
-    InitialiseQmlResources();
+    cEditorQmlResources::Initialise();
     GetContext()->setContextProperty(QStringLiteral("_parent"), dialog);
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     setSource(QUrl(QStringLiteral("qrc:/qml/InitialSystemSetupDialog.qml")));

@@ -80,5 +80,15 @@ void cTouchScreenImageCopy::GrabTouchScreen()
         return;
     }
     const QSize size = ContentSize(*this);
-    mImage = dialog->grab().scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Before the item or the dialog is laid out there is nothing to scale.
+    if (size.isEmpty() || dialog->size().isEmpty())
+    {
+        return;
+    }
+    // The dialog paints opaquely and may leave parts unpainted; they show black,
+    // not whatever the picture's memory held before.
+    QPixmap picture(dialog->size());
+    picture.fill(Qt::black);
+    dialog->render(&picture);
+    mImage = picture.scaled(size.width(), size.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

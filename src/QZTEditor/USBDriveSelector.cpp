@@ -5,12 +5,14 @@
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace
 {
 const QString UNPLUGGED_SUFFIX = QStringLiteral(" (Unplugged)");
+const QString CHOOSER_TITLE = QStringLiteral("Select your USB drive or directory");
 
 QUrl StoredDrive()
 {
@@ -47,6 +49,23 @@ QString cUSBDriveSelector::GetCurrentDrivePath() const
         return path;
     }
     return path + UNPLUGGED_SUFFIX;
+}
+
+void cUSBDriveSelector::chooseUSBLocation()
+{
+    const cApplication* application = cApplication::Instance();
+    QFileDialog* chooser = new QFileDialog(application ? application->GetMainWindow() : nullptr, CHOOSER_TITLE);
+    chooser->setObjectName(QStringLiteral("usbDriveChooser"));
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    // The same chooser on every desktop.
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOption(QFileDialog::ShowDirsOnly);
+    chooser->setDirectoryUrl(GetCurrentDrive());
+    // Qt's own chooser reports the folder as a path only.
+    connect(chooser, &QFileDialog::fileSelected, this,
+            [this](const QString& folder) { setUSBLocation(QUrl::fromLocalFile(folder)); });
+    chooser->open();
 }
 
 void cUSBDriveSelector::setUSBLocation(QUrl URI)

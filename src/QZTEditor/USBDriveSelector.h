@@ -17,6 +17,10 @@ public:
     QUrl GetCurrentDrive() const;
     QString GetCurrentDrivePath() const;
 
+    // Opens the folder chooser at the current drive; accepting it sets the
+    // chosen folder. Returns at once.
+    Q_INVOKABLE void chooseUSBLocation();
+
 public slots:
     void setUSBLocation(QUrl URI);
 

@@ -2,15 +2,25 @@
 #include "QZTCommon/EventLoggerController.h"
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/MixRackSceneHeaderGetter.h"
+#include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/ShowRecallActivationManager.h"
+#include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/SystemBusyStatusManager.h"
 #include "QZTEditor/Application.h"
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZTEditor/TouchScreenImageCopy.h"
+#include "QZTEditor/USBDriveSelector.h"
+#include "QZTEditor/UserInterfaceDialogWrapper.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
+#include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/ChannelSelectorManager.h"
+#include "ReridOdo/Core/KRBox.h"
+#include "Surface/Core/Surface.h"
 #include "TVNet/Core/FirmwareVersion.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/TVNetMessage.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -18,6 +28,7 @@
 
 #include <QPointer>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -25,6 +36,39 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+namespace
+{
+// An item of the main window's QML document, or null.
+QQuickItem* FindMainWindowItem(const char* name)
+{
+    const cApplication* application = cApplication::Instance();
+    QQuickItem* root =
+        application && application->GetMainQmlWidget() ? application->GetMainQmlWidget()->rootObject() : nullptr;
+    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Whether the embedded touch-screen widget lies above the main QML view.
+bool TouchScreenIsRaised()
+{
+    const cApplication* application = cApplication::Instance();
+    const QObjectList siblings = application->GetMainWindow()->children();
+    return siblings.indexOf(application->GetPrimaryUserInterfaceDialog()) >
+           siblings.indexOf(application->GetMainQmlWidget());
+}
+
+// A single touch released on the item's centre.
+void Touch(const QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(cApplication::Instance()->GetMainQmlWidget(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QRect SceneRectangle(const QQuickItem* item)
+{
+    return QRect(item->mapToScene(QPointF(0, 0)).toPoint(), QSize(int(item->width()), int(item->height())));
+}
+} // namespace
 
 // Runs the launcher's restart loop in this process. Each pass is driven by a
 // step function called once from inside that pass's event loop.
@@ -46,6 +90,8 @@ private slots:
     void safeShutDownWithQuitEndsTheLoopAndTheLauncherTakesTheApplicationDown();
     void safeShutDownWithoutQuitKeepsTheWindowRunning();
     void connectedSystemBringsUpTheUserInterface();
+    void overviewPictureOpensTheTouchScreenAndKeepsItsStateAcrossARestart();
+    void connectedSystemPassesRequestsOnToItsParts();
 
 private:
     using tStep = std::function<void(int pass)>;
@@ -59,6 +105,10 @@ private:
 
 void tst_ApplicationLauncher::initTestCase()
 {
+    // As the program entry does.
+    qmlRegisterType<cUserInterfaceDialogWrapper>("TVQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cTouchScreenImageCopy>("TVQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUSBDriveSelector>("TVQml", 1, 0, "USBDriveSelector");
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Launcher Test"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -308,6 +358,115 @@ void tst_ApplicationLauncher::connectedSystemBringsUpTheUserInterface()
     QVERIFY(histogramManagerMade);
     QCOMPARE(stateChangesReachingTheDialog, 1);
     QCOMPARE(cApplication::Instance(), nullptr);
+}
+
+void tst_ApplicationLauncher::overviewPictureOpensTheTouchScreenAndKeepsItsStateAcrossARestart()
+{
+    cApplicationLauncher launcher(nullptr);
+    int result = -1;
+    const int passes = RunLauncher(
+        launcher,
+        [&](int pass)
+        {
+            cApplication* application = cApplication::Instance();
+            QTRY_COMPARE_WITH_TIMEOUT(application->GetTouchscreenApplicationState(), TSAS_CONNECTED_OK, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(FindMainWindowItem("touchScreenPicture"), 10000);
+            QQuickItem* picture = FindMainWindowItem("touchScreenPicture");
+            QQuickItem* frame = FindMainWindowItem("touchScreenFrame");
+            QQuickItem* wrapper = FindMainWindowItem("touchScreenWrapper");
+            QVERIFY(frame && wrapper && FindMainWindowItem("systemSetupPage"));
+            QCOMPARE(mTraces->CountErrors(QStringLiteral("qml")), 0);
+            if (pass == 1)
+            {
+                QCOMPARE(picture->state(), QStringLiteral("small"));
+                QVERIFY(picture->isVisible());
+                QVERIFY(!wrapper->isVisible());
+                QVERIFY(!TouchScreenIsRaised());
+
+                Touch(frame);
+                QCOMPARE(picture->state(), QStringLiteral("large"));
+                // Raised only once the picture has grown into the wrapper.
+                QTRY_VERIFY_WITH_TIMEOUT(wrapper->isVisible(), 5000);
+                QVERIFY(!picture->isVisible());
+                QVERIFY(TouchScreenIsRaised());
+                QCOMPARE(application->GetPrimaryUserInterfaceDialog()->geometry(), SceneRectangle(wrapper));
+
+                Touch(frame);
+                QCOMPARE(picture->state(), QStringLiteral("small"));
+                QVERIFY(!wrapper->isVisible());
+                QVERIFY(picture->isVisible());
+                QVERIFY(!TouchScreenIsRaised());
+
+                Touch(frame);
+                QTRY_VERIFY_WITH_TIMEOUT(TouchScreenIsRaised(), 5000);
+                cApplicationLauncher::RequestApplicationRestart();
+                return;
+            }
+            // The state was kept across the restart.
+            QCOMPARE(picture->state(), QStringLiteral("large"));
+            QTRY_VERIFY_WITH_TIMEOUT(wrapper->isVisible() && TouchScreenIsRaised(), 5000);
+
+            // A windowed touch screen has its own window, which a touch brings forward.
+            application->setTouchscreenSettings(true, application->GetWindowedTouchScreenSize());
+            picture = FindMainWindowItem("touchScreenPicture");
+            frame = FindMainWindowItem("touchScreenFrame");
+            QCOMPARE(picture->state(), QStringLiteral("small"));
+            application->GetWindowedContainer()->hide();
+            Touch(frame);
+            QCOMPARE(picture->state(), QStringLiteral("small"));
+            QVERIFY(application->GetWindowedContainer()->isVisible());
+            launcher.GetMainWindow()->close();
+        },
+        result);
+    QCOMPARE(passes, 2);
+    QCOMPARE(result, 0);
+    QCOMPARE(QSettings().value(QStringLiteral("TouchScreenState")).toString(), QStringLiteral("small"));
+}
+
+void tst_ApplicationLauncher::connectedSystemPassesRequestsOnToItsParts()
+{
+    cApplicationLauncher launcher(nullptr);
+    int result = -1;
+    RunLauncher(
+        launcher,
+        [&](int)
+        {
+            cApplication* application = cApplication::Instance();
+            QTRY_COMPARE_WITH_TIMEOUT(application->GetTouchscreenApplicationState(), TSAS_CONNECTED_OK, 20000);
+            cSurface* surface = application->GetSurface();
+            const cChannelSelectorManager* selectors =
+                application->GetReridOdo()->GetAudioCore()->GetChannelSelectorManager();
+
+            // The identification re-arms the watch of a touch-screen process seen to exit.
+            cTVNetMessage rearm(0);
+            {
+                cSyscallLocker lock;
+                surface->SetTouchScreenWatch(false);
+                rearm.mConnectionId = 0;
+                rearm.mDestination = surface->GetSurfaceIdentification()->GetHandle();
+                rearm.mSource = rearm.mDestination;
+                rearm.mMethod = cSurfaceIdentification::TOUCH_SCREEN_WATCH_PARAMETER;
+            }
+            SyscallSendMessage(rearm);
+            QTRY_VERIFY_WITH_TIMEOUT(surface->GetTouchScreenWatch(), 10000);
+
+            {
+                cSyscallLocker lock;
+                sQSnakeDeviceStatus status{};
+                application->QSnakeDeviceStatusChanging(cQSnakeStatusManager::MIXRACK_PORTB_2, status);
+                QCOMPARE(selectors->GetLastQSnakeChangingLocation(), int(cQSnakeStatusManager::MIXRACK_PORTB_2));
+                application->QSnakeDeviceStatusChanging(cQSnakeStatusManager::SURFACE_PORTB_1, status);
+                QCOMPARE(selectors->GetLastQSnakeChangingLocation(), int(cQSnakeStatusManager::MIXRACK_PORTB_2));
+            }
+
+            application->DisableScreenTransition(true);
+            QVERIFY(application->GetPrimaryUserInterfaceDialog()->AreScreenTransitionsDisabled());
+            application->DisableScreenTransition(false);
+            QVERIFY(!application->GetPrimaryUserInterfaceDialog()->AreScreenTransitionsDisabled());
+            launcher.GetMainWindow()->close();
+        },
+        result);
+    QCOMPARE(result, 0);
 }
 
 CZ_TEST_MAIN(tst_ApplicationLauncher)

@@ -4,11 +4,14 @@
 #include "QZTEditor/USBDriveSelector.h"
 #include "QZTEditor/UserInterfaceDialogWrapper.h"
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "RouterFixture.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -41,10 +44,12 @@ private slots:
     void pictureStoresItsStateWhenDestroyed();
     void hiddenPictureStopsRefreshing();
     void withoutApplicationThePictureKeepsItsContent();
+    void pictureIsTheTouchScreenScaledAndUnpaintedPartsAreBlack();
     void wrapperWithoutApplicationHasNoWidget();
     void neverSetDriveIsHomeAndUnplugged();
     void chosenDriveIsStoredAndShown();
     void chosenDriveThatDisappearsShowsUnplugged();
+    void folderChooserStartsAtTheDriveAndStoresTheChoice();
     void hotPlugManagerKeepsFoldersWithSeparator();
 
 private:
@@ -158,6 +163,25 @@ void tst_EditorQmlItems::withoutApplicationThePictureKeepsItsContent()
     QVERIFY(copy->GetImage().isNull());
 }
 
+void tst_EditorQmlItems::pictureIsTheTouchScreenScaledAndUnpaintedPartsAreBlack()
+{
+    // The touch screen's fonts come with the scaling.
+    cApplication::SetScreenScalingFactor();
+    cApplication::CreateInstance();
+    cApplication::Instance()->CreateTouchScreen();
+    const std::unique_ptr<QObject> picture = CreatePicture();
+    cTouchScreenImageCopy* copy = qobject_cast<cTouchScreenImageCopy*>(picture.get());
+    QVERIFY(copy);
+    copy->UpdateImage();
+    const QImage image = copy->GetImage().toImage();
+    QCOMPARE(image.size(), QSize(256, 192));
+    // No screen draws in the corner: it shows black, never what the picture's
+    // memory held before.
+    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));
+    cApplication::Instance()->StopApplication();
+    cTouchScreenFontManager::DeleteInstance();
+}
+
 void tst_EditorQmlItems::wrapperWithoutApplicationHasNoWidget()
 {
     QCOMPARE(cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWindowed(), nullptr);
@@ -202,6 +226,36 @@ void tst_EditorQmlItems::chosenDriveThatDisappearsShowsUnplugged()
     }
     QCOMPARE(selector.GetCurrentDrivePath(), path + " (Unplugged)");
     QCOMPARE(selector.GetCurrentDrive(), QUrl::fromLocalFile(path));
+}
+
+void tst_EditorQmlItems::folderChooserStartsAtTheDriveAndStoresTheChoice()
+{
+    QTemporaryDir drive;
+    QTemporaryDir chosen;
+    QVERIFY(drive.isValid() && chosen.isValid());
+    cUSBDriveSelector selector;
+    selector.setUSBLocation(QUrl::fromLocalFile(drive.path()));
+    QSignalSpy spy(&selector, &cUSBDriveSelector::currentDriveChanged);
+
+    selector.chooseUSBLocation();
+    QFileDialog* chooser = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->objectName() == QStringLiteral("usbDriveChooser"))
+        {
+            chooser = qobject_cast<QFileDialog*>(widget);
+        }
+    }
+    QVERIFY(chooser);
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("Select your USB drive or directory"));
+    QCOMPARE(chooser->fileMode(), QFileDialog::Directory);
+    QCOMPARE(QDir(chooser->directory()).canonicalPath(), QDir(drive.path()).canonicalPath());
+
+    chooser->setDirectory(chosen.path());
+    chooser->selectFile(chosen.path());
+    QVERIFY(QMetaObject::invokeMethod(chooser, "accept"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QDir(selector.GetCurrentDrivePath()).canonicalPath(), QDir(chosen.path()).canonicalPath());
 }
 
 void tst_EditorQmlItems::hotPlugManagerKeepsFoldersWithSeparator()

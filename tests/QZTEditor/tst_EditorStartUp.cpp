@@ -13,6 +13,7 @@ class tst_EditorStartUp : public QObject
 private slots:
     void startUpWritesItsFilesAndListens();
     void secondInstanceIsRefusedAndAKilledOneDoesNotBlock();
+    void mainWindowLoadsWithoutQmlErrorsOrWarnings();
 };
 
 void tst_EditorStartUp::startUpWritesItsFilesAndListens()
@@ -72,6 +73,28 @@ void tst_EditorStartUp::secondInstanceIsRefusedAndAKilledOneDoesNotBlock()
     third.Signal(SIGTERM);
     QVERIFY2(third.WaitForFinished(), third.Output().constData());
     QCOMPARE(third.Process().exitCode(), 0);
+}
+
+void tst_EditorStartUp::mainWindowLoadsWithoutQmlErrorsOrWarnings()
+{
+    cEditorHome home;
+    cEditorProcess editor(home);
+    QVERIFY(editor.Start());
+    QVERIFY2(editor.WaitFor("Main window loaded"), editor.Output().constData());
+    editor.Signal(SIGTERM);
+    QVERIFY2(editor.WaitForFinished(), editor.Output().constData());
+    QCOMPARE(editor.Process().exitCode(), 0);
+
+    const QList<QByteArray> lines = editor.Output().split('\n');
+    QVERIFY(!lines.isEmpty());
+    for (const QByteArray& line : lines)
+    {
+        const QByteArray lower = line.toLower();
+        QVERIFY2(!lower.contains("qml") || (!lower.contains("error") && !lower.contains("warning")), line.constData());
+    }
+    // The overview page existed: its touch-screen picture kept its state.
+    QSettings settings(home.SettingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("TouchScreenState")).toString(), QStringLiteral("small"));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_EditorStartUp)

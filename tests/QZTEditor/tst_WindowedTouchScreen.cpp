@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
@@ -229,10 +230,12 @@ void tst_WindowedTouchScreen::switchingToEmbeddedDeletesTheContainerAndPanelsAnd
     touchScreen.setTouchscreenSettings(true, touchScreen.GetWindowedTouchScreenSize());
     QVERIFY(touchScreen.GetWindowedContainer() && touchScreen.GetLeftPanel() && touchScreen.GetRightPanel());
     QVERIFY(touchScreen.GetWindowedContainer()->isVisible());
-    // The panel documents are loaded again; this build has no QML bundle, so
-    // each load reports its missing document.
-    QCOMPARE(mTraces->CountErrors(QStringLiteral("/qml/WindowedTouchScreenLeftPanel.qml")), 1);
-    QCOMPARE(mTraces->CountErrors(QStringLiteral("/qml/WindowedTouchScreenRightPanel.qml")), 1);
+    // The panel documents are loaded again, and load.
+    QVERIFY(touchScreen.GetLeftPanel()->rootObject());
+    QVERIFY(touchScreen.GetRightPanel()->rootObject());
+    QCOMPARE(touchScreen.GetLeftPanel()->rootObject()->objectName(), QStringLiteral("windowedTouchScreenLeftPanel"));
+    QCOMPARE(touchScreen.GetRightPanel()->rootObject()->objectName(), QStringLiteral("windowedTouchScreenRightPanel"));
+    QCOMPARE(mTraces->Errors(), QStringList());
     touchScreen.StopApplication();
 }
 

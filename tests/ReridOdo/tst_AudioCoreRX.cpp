@@ -1,5 +1,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/NameColourManager.h"
+#include "QZTCommon/QSnakeDeviceManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
@@ -18,6 +19,7 @@
 #include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/TVNetMessage.h"
 
 #include "AudioCoreFixture.h"
 #include "RouterFixture.h"
@@ -62,6 +64,10 @@ private slots:
     void resetFromBusIsFirstChangedBus_data();
     void resetFromBusIsFirstChangedBus();
     void mixerChangeKeepsMixesBeforeFirstChange();
+    void sendSourceSelectsResetOnlyFromAChangedSendStrip_data();
+    void sendSourceSelectsResetOnlyFromAChangedSendStrip();
+    void offlineExpanderDeviceRequestReachesTheLinkDeviceManager_data();
+    void offlineExpanderDeviceRequestReachesTheLinkDeviceManager();
     void slotLinkValuesFollowTheCards_data();
     void slotLinkValuesFollowTheCards();
     void stereoPairRelinksIntermediatesAndBack();
@@ -354,6 +360,86 @@ void tst_AudioCoreRX::mixerChangeKeepsMixesBeforeFirstChange()
     QVERIFY(!Find("Send Source Select, Unused 25 "));
     // Objects created after the mix channels keep their blocks.
     QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MONO_MATRIX_CHANNEL, 0)), QByteArray("Later"));
+}
+
+void tst_AudioCoreRX::sendSourceSelectsResetOnlyFromAChangedSendStrip_data()
+{
+    QTest::addColumn<sMixerConfigurationSettings>("newSettings");
+    QTest::addColumn<int>("firstReset");
+
+    const sMixerConfigurationSettings base = DefaultConfiguration();
+    sMixerConfigurationSettings moreGroups = base;
+    moreGroups.mNumberOfMonoGroups = 12;
+    QTest::newRow("groups, from the first changed group") << moreGroups << 10;
+
+    sMixerConfigurationSettings monoMains = base;
+    monoMains.mMainsStereo = false;
+    QTest::newRow("mains, from the first main") << monoMains << 20;
+
+    // Nothing before a matrix or a further PAFL bus moves, so no select lands
+    // on another's block.
+    sMixerConfigurationSettings matrices = base;
+    matrices.mNumberOfMonoMatrices = 2;
+    QTest::newRow("matrices added") << matrices << 64;
+
+    sMixerConfigurationSettings morePAFL = base;
+    morePAFL.mNumberOfPAFL = 2;
+    QTest::newRow("PAFL 1 to 2") << morePAFL << 64;
+}
+
+void tst_AudioCoreRX::sendSourceSelectsResetOnlyFromAChangedSendStrip()
+{
+    QFETCH(sMixerConfigurationSettings, newSettings);
+    QFETCH(int, firstReset);
+    const QList<int> buses = {5, 15, 30, 63};
+    for (int bus : buses)
+    {
+        mRack->mCore->GetSendSourceSelectDriver(bus)->SetTapPoint(3);
+    }
+
+    mRack->SendMixerConfiguration(newSettings);
+
+    QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), newSettings);
+    for (int bus : buses)
+    {
+        const UBYTE expected = bus >= firstReset ? cSendSourceSelectDriver::DEFAULT_TAP_POINT : UBYTE(3);
+        QVERIFY2(mRack->mCore->GetSendSourceSelectDriver(bus)->GetTapPoint() == expected,
+                 qPrintable(QString("bus %1").arg(bus)));
+    }
+}
+
+void tst_AudioCoreRX::offlineExpanderDeviceRequestReachesTheLinkDeviceManager_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("first device") << QByteArray(1, 0) << 0 << 0;
+    QTest::newRow("last device") << QByteArray(1, 9) << 9 << 0;
+    QTest::newRow("one past the last device") << QByteArray(1, 10) << int(cQSnakeDeviceManager::NO_OFFLINE_DEVICE) << 1;
+    QTest::newRow("largest byte") << QByteArray(1, char(255)) << int(cQSnakeDeviceManager::NO_OFFLINE_DEVICE) << 1;
+    QTest::newRow("no data") << QByteArray() << int(cQSnakeDeviceManager::NO_OFFLINE_DEVICE) << 1;
+}
+
+void tst_AudioCoreRX::offlineExpanderDeviceRequestReachesTheLinkDeviceManager()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, loaded);
+    QFETCH(int, errors);
+    cTraceCapture traces;
+    cTVNetMessage request(UWORD(data.size()));
+    for (int i = 0; i < data.size(); ++i)
+    {
+        request.SetDataBufferUBYTE(UBYTE(data[i]), UWORD(i));
+    }
+    request.mConnectionId = 0;
+    request.mDestination = mRack->mIdentification->GetHandle();
+    request.mMethod = cKRIdentification::LOAD_OFFLINE_QSNAKE_DEVICE;
+
+    mRack->mIdentification->EntrypointMessage(request);
+
+    QVERIFY(mRack->mCore->GetQSnakeDeviceManager());
+    QCOMPARE(mRack->mCore->GetQSnakeDeviceManager()->GetLastOfflineDeviceSlot(), loaded);
+    QCOMPARE(traces.Errors().size(), errors);
 }
 
 void tst_AudioCoreRX::slotLinkValuesFollowTheCards_data()

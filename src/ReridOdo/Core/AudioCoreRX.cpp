@@ -1145,10 +1145,22 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
 
 void cAudioCoreRX::CreateAndResetMixChannels(sMixerConfigurationSettings* oldSettings)
 {
-    const UBYTE resetFromBus = oldSettings ? GetResetFromBus(*oldSettings, CurrentMixerConfiguration()) : UBYTE(0);
+    const sMixerConfigurationSettings& settings = CurrentMixerConfiguration();
+    const UBYTE resetFromBus = oldSettings ? GetResetFromBus(*oldSettings, settings) : UBYTE(0);
     CreateMixChannels(resetFromBus);
+    if (resetFromBus >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
     // A select at or after the first changed bus may sit on another's block.
-    for (int bus = resetFromBus; bus < NUMBER_OF_BUSES; ++bus)
+    // Only a change that starts at a group, aux, FX send or main resets them,
+    // from that strip's first bus on; matrices come last and have no select.
+    const sChannelStripKey key = settings.GetChannelStripKeyFromMixNumber(resetFromBus);
+    if (key.mChannelStripType < MONO_GROUP_CHANNEL || key.mChannelStripType > MAIN_CHANNEL)
+    {
+        return;
+    }
+    for (int bus = settings.GetBusNumberForMix(key); bus < NUMBER_OF_BUSES; ++bus)
     {
         mSendSourceSelectDrivers[bus]->Reset();
     }
@@ -1729,6 +1741,11 @@ cFXManagerDriver* cAudioCoreRX::GetFXManager(int fx) const
 cPortBPlusQSnakeDriver* cAudioCoreRX::GetPortBPlusQSnakeDriver(int slot) const
 {
     return EntryOrNull(mPortBQSnakeDrivers, slot);
+}
+
+cQSnakeDeviceManager* cAudioCoreRX::GetQSnakeDeviceManager() const
+{
+    return mQSnakeDeviceManager;
 }
 
 cQSnakeDeviceManager* cAudioCoreRX::GetPortBPlusQSnakeDeviceManager(int slot) const

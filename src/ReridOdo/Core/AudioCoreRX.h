@@ -238,6 +238,7 @@ public:
     cUSBDriverFDSP* GetFDSPDriver() const { return mFDSPDriver; }
     cPortBPlusManager* GetPortBPlusManager() const { return mPortBPlusManager; }
     cQSnakeDriver* GetQSnakeDriver() const { return mQSnakeDriver; }
+    cQSnakeDeviceManager* GetQSnakeDeviceManager() const;
     cPortBPlusQSnakeDriver* GetPortBPlusQSnakeDriver(int slot) const;
     cQSnakeDeviceManager* GetPortBPlusQSnakeDeviceManager(int slot) const;
     cFollowPanSettings* GetFollowPanSettings() const { return mFollowPanSettings; }

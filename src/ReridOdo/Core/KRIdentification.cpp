@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/KRIdentification.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/QSnakeDeviceManager.h"
 #include "QZTCommon/QZTDefines.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/KRBox.h"
@@ -24,6 +25,8 @@ const char* const DEFAULT_ADDRESSES[] = {"192.168.1.70", "255.255.255.0", "192.1
 const char* const BOX_TYPE_NAMES[] = {"QZTRX32Reridodo",  "QZTRX48Reridodo",  "QZTRX64Reridodo", "QZTRXC32Reridodo",
                                       "QZTRXC48Reridodo", "QZTRXC64Reridodo", "QZTRX0Reridodo"};
 constexpr int MIXER_BLOCK_LENGTH = sizeof(sMixerConfigurationSettings);
+// Device positions of one expander link.
+constexpr UBYTE NUMBER_OF_QSNAKE_DEVICE_POSITIONS = 10;
 
 // The stored block is the settings' own eleven bytes; its bool and enum are
 // checked before the bytes are taken as settings.
@@ -325,9 +328,19 @@ void cKRIdentification::LoadOfflineQSnakeDevice(const cTVNetMessage& message)
     {
         return;
     }
-    // Not finished: the rack's expander device manager comes with the expander
-    // links, so the request can only be reported for now.
-    TRACE_ERROR("No expander device manager to load offline device %d", message.GetDataBufferUBYTE(0));
+    const UBYTE device = message.GetDataBufferUBYTE(0);
+    if (device >= NUMBER_OF_QSNAKE_DEVICE_POSITIONS)
+    {
+        TRACE_ERROR("Offline expander device %d out of range", device);
+        return;
+    }
+    cQSnakeDeviceManager* manager = mAudioCore ? mAudioCore->GetQSnakeDeviceManager() : nullptr;
+    if (!manager)
+    {
+        TRACE_ERROR("No expander device manager to load offline device %d", device);
+        return;
+    }
+    manager->LoadOfflineQSnakeDevice(device);
 }
 
 void cKRIdentification::SetDSPVersion(const char* version)

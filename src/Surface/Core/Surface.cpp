@@ -1073,7 +1073,7 @@ void cSurface::TickEvent()
         QString standardOutput;
         QString standardError;
         GetShellCommandOutput(&exitCode, &standardOutput, &standardError, TOUCH_SCREEN_SHELL_COMMAND);
-        mTouchScreenWatch = false;
+        SetTouchScreenWatch(false);
     }
     // Wraps to 0 instead of overflowing; 0 is a multiple of the period as well.
     mTouchScreenWatchCounter =

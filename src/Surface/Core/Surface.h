@@ -197,6 +197,8 @@ public:
     cSceneManagerIntermediate* GetSceneManagerIntermediate() const { return mSceneManagerIntermediate; }
     cSurfaceClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver; }
     bool GetTouchScreenWatch() const { return mTouchScreenWatch; }
+    // Cleared once the watched process has exited; the identification arms it again.
+    void SetTouchScreenWatch(bool armed) { mTouchScreenWatch = armed; }
     cSwitchLEDUSBDriver* GetSwitchLEDUSBDriver() const { return mSwitchLEDUSBDriver; }
     cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryUSBDriver; }
     // Null for a bank the model does not have.

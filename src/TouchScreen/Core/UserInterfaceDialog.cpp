@@ -52,6 +52,11 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
     mInitialEnquiryComplete = true;
 }
 
+void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool /*detachExternalControls*/)
+{
+    mScreenTransitionsDisabled = disable;
+}
+
 void cUserInterfaceDialog::ShutDown()
 {
     QMetaObject::invokeMethod(this, "PrivateShutDown", Qt::QueuedConnection);

@@ -38,6 +38,12 @@ public:
     void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
+    // While disabled, screen changes are to be held back; detach also frees the
+    // external controls. Not finished: no screen changes or external controls
+    // exist yet, so only the flag is kept.
+    void DisableScreenTransition(bool disable, bool detachExternalControls);
+    bool AreScreenTransitionsDisabled() const { return mScreenTransitionsDisabled; }
+
     // Queued to the event loop; each returns at once.
     void ShutDown();
     void RestartApplication();
@@ -59,4 +65,5 @@ private:
 
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
     bool mInitialEnquiryComplete = false;
+    bool mScreenTransitionsDisabled = false;
 };
