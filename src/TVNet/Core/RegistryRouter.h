@@ -6,6 +6,7 @@
 
 #include <QRecursiveMutex>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,18 @@ public:
     // Delivers at once on the caller's thread.
     void SendLocalMessage(cTVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
+
+    // Flow control for what a network connection reads. Past the high-water
+    // mark of that connection's undelivered messages, HoldReceiving returns
+    // true and the reader stops reading; the router calls resume once, from
+    // the delivering thread, when they have drained to the low mark. Messages
+    // from connection 0 (this process) are never held.
+    static constexpr ULONG RECEIVE_HIGH_WATER = 4000;
+    static constexpr ULONG RECEIVE_LOW_WATER = 1000;
+    bool HoldReceiving(UWORD connectionId, const void* reader, std::function<void()> resume);
+    // Forgets the reader's hold; called by a reader that goes away.
+    void ReleaseReceiveHold(UWORD connectionId, const void* reader);
+    ULONG GetUndeliveredFrom(UWORD connectionId);
     // Without the buffer lock, so a waiting dispatcher can look often and cheaply.
     bool HasBufferedMessages() const { return mBufferCount.load(std::memory_order_acquire) > 0; }
 
@@ -72,7 +85,18 @@ private:
     static constexpr int NAME_SLOT_SIZE = MAX_OBJECT_NAME_LENGTH + 1;
     static constexpr ULONG DELIVERY_BATCH_SIZE = 64;
 
+    struct sReceiveHold
+    {
+        ULONG mUndelivered = 0;
+        const void* mReader = nullptr;
+        std::function<void()> mResume;
+    };
+
     void Deliver(cTVNetMessage& message);
+    // Under the buffer lock: the hold of a network connection, or null.
+    sReceiveHold* ReceiveHoldFor(UWORD connectionId);
+    // Under the buffer lock: a message has left the buffer for delivery.
+    void CountTaken(const cTVNetMessage& message);
     void SendRouterMessage();
     void ReportPoolRefusal(const cTVNetMessage& message);
     static void RemoveFromList(std::vector<cNetObject*>& list, cNetObject* object);
@@ -101,6 +125,8 @@ private:
     std::atomic<ULONG> mBufferCount{0};
 
     cTVNetMessagePool mPools;
+    // Indexed by connection id; guarded by the buffer lock.
+    std::vector<sReceiveHold> mReceiveHolds;
     bool mCanRun = false;
     bool mPoolFailureReported = false;
 };

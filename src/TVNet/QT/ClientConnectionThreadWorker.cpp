@@ -114,7 +114,7 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThreadWorker::RemoteUDPPortReceived,
             Qt::DirectConnection);
     SetFinishedAttemptingConnection();
-    auto* udp = new cUDPConnection(mConnectionId, mSocket->peerAddress(), 0);
+    auto* udp = new cUDPConnection(mConnectionId, tcp->GetPeerAddress(), 0);
     InitUDPConnection(udp);
     tcp->SendHello(udp->GetLocalPortNumber());
 }
@@ -138,12 +138,7 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
 
 void cClientConnectionThreadWorker::RemoteUDPPortReceived(unsigned short UDPPort)
 {
-    const bool registerForLostComms = GetRegisterForLostComms();
-    QMutexLocker lock(&mUDPConnectionMutex);
-    if (mUDPConnection)
-    {
-        mUDPConnection->SetRemotePortNumber(UDPPort, registerForLostComms);
-    }
+    SetUDPRemotePort(UDPPort);
 }
 
 void cClientConnectionThreadWorker::AbortPendingConnectionAttempt()
