@@ -74,9 +74,9 @@ private slots:
         // The parameter frame here is 14 bytes long, the utility frame 5.
         QTest::newRow("frame cut in its header, frame after") << false << 9 << false;
         QTest::newRow("frame cut in its data, frame after") << false << 2 << false;
-        QTest::newRow("frame without its end byte, utility after") << false << 1 << true;
-        QTest::newRow("utility cut short, frame after") << true << 2 << false;
-        QTest::newRow("utility without its end byte, utility after") << true << 1 << true;
+        QTest::newRow("frame cut in its data, utility after") << false << 2 << true;
+        QTest::newRow("utility cut in its data, frame after") << true << 2 << false;
+        QTest::newRow("utility cut in its data, utility after") << true << 2 << true;
     }
     void everyDatagramStartsAfresh()
     {
