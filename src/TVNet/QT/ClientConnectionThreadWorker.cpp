@@ -77,23 +77,20 @@ bool cClientConnectionThreadWorker::IsSocketConnected()
 
 void cClientConnectionThreadWorker::WaitForSocketAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
-    while (!mFinishedAttemptingConnection)
-    {
-        mAttemptCondition.wait(&mAttemptMutex);
-    }
+    std::unique_lock<std::mutex> lock(mAttemptMutex);
+    mAttemptCondition.wait(lock, [this] { return mFinishedAttemptingConnection; });
 }
 
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
+    std::lock_guard<std::mutex> lock(mAttemptMutex);
     mFinishedAttemptingConnection = true;
-    mAttemptCondition.wakeAll();
+    mAttemptCondition.notify_all();
 }
 
 bool cClientConnectionThreadWorker::IsAttemptFinished()
 {
-    QMutexLocker lock(&mAttemptMutex);
+    std::lock_guard<std::mutex> lock(mAttemptMutex);
     return mFinishedAttemptingConnection;
 }
 
@@ -124,7 +121,7 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
     TRACE_DIAGNOSTIC("TCP Connection Failed: \"%s\" -- \"%s\"", mSocket->errorString().toUtf8().constData(),
                      GetHostName().c_str());
     {
-        QMutexLocker lock(&mAttemptMutex);
+        std::lock_guard<std::mutex> lock(mAttemptMutex);
         mAttemptErrorCode = SocketError;
     }
     SetSocketErrorReported();
@@ -161,7 +158,7 @@ void cClientConnectionThreadWorker::AttemptTimedOut()
     }
     TRACE_DIAGNOSTIC("TCP Connection Failed: \"%s\" -- \"%s\"", "Connection attempt timed out", GetHostName().c_str());
     {
-        QMutexLocker lock(&mAttemptMutex);
+        std::lock_guard<std::mutex> lock(mAttemptMutex);
         mAttemptErrorCode = QAbstractSocket::SocketTimeoutError;
     }
     AbortPendingConnectionAttempt();

@@ -85,7 +85,7 @@ void cTCPConnection::SendMessage(const unsigned char* data, unsigned short lengt
 
 template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int length, tWriteFrame writeFrame)
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     if (mByeSent || mSocketError || mWriteFailed || mWriteDescriptor < 0)
     {
         return;
@@ -227,7 +227,7 @@ void cTCPConnection::Transmit()
 {
     QByteArray failure;
     {
-        QMutexLocker lock(&mWriteMutex);
+        std::lock_guard<std::mutex> lock(mWriteMutex);
         if (mSocketError || mWriteDescriptor < 0)
         {
             return;
@@ -250,13 +250,13 @@ void cTCPConnection::Transmit()
 
 void cTCPConnection::SetSocketError(bool error)
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     mSocketError = error;
 }
 
 void cTCPConnection::CloseWriter()
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     if (mWriteDescriptor < 0)
     {
         return;
@@ -276,7 +276,7 @@ bool cTCPConnection::FlushWithin(int timeoutMs)
     {
         int descriptor = -1;
         {
-            QMutexLocker lock(&mWriteMutex);
+            std::lock_guard<std::mutex> lock(mWriteMutex);
             WriteUnsent();
             if (mUnsentBytes == 0 || mWriteFailed || mWriteDescriptor < 0)
             {
@@ -370,7 +370,7 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     {
         bool flush = false;
         {
-            QMutexLocker lock(&mWriteMutex);
+            std::lock_guard<std::mutex> lock(mWriteMutex);
             if (mSocket.state() == QAbstractSocket::ConnectedState && mWriteDescriptor >= 0 && !mWriteFailed)
             {
                 // Behind what is already unsent, so no frame is cut short.

@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QHostAddress>
-#include <QMutex>
 #include <chrono>
 #include <deque>
+#include <mutex>
 
 class QSocketNotifier;
 class QTcpSocket;
@@ -94,7 +94,8 @@ private:
     // write and a socket Qt has closed is never written through a reused number.
     int mWriteDescriptor = -1;
     QSocketNotifier* mWriteNotifier = nullptr;
-    QMutex mWriteMutex;
+    // A standard mutex, not a QMutex: the thread sanitizer sees its hand-overs.
+    std::mutex mWriteMutex;
     // Bytes not yet taken by the kernel, whole frames in order, in chunks so
     // that what the kernel takes is dropped from the front in constant time.
     std::deque<QByteArray> mUnsent;
