@@ -169,7 +169,7 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
     mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
     if (sReceiveHold* hold = ReceiveHoldFor(message.mConnectionId))
     {
-        ++hold->mUndelivered;
+        hold->mUndelivered.fetch_add(1, std::memory_order_relaxed);
     }
     return ++mBufferCount == 1;
 }
@@ -268,7 +268,7 @@ ULONG cRegistryRouter::GetUndeliveredFrom(UWORD connectionId)
 {
     QMutexLocker lock(&mBufferLock);
     const sReceiveHold* hold = ReceiveHoldFor(connectionId);
-    return hold ? hold->mUndelivered : 0;
+    return hold ? hold->mUndelivered.load() : 0;
 }
 
 void cRegistryRouter::CountTaken(const cTVNetMessage& message)
@@ -279,7 +279,7 @@ void cRegistryRouter::CountTaken(const cTVNetMessage& message)
     {
         return;
     }
-    --hold->mUndelivered;
+    hold->mUndelivered.fetch_sub(1, std::memory_order_relaxed);
     if (hold->mResume && hold->mUndelivered <= RECEIVE_LOW_WATER)
     {
         const std::function<void()> resume = std::move(hold->mResume);

@@ -58,6 +58,12 @@ public:
     static constexpr ULONG RECEIVE_HIGH_WATER = 4000;
     static constexpr ULONG RECEIVE_LOW_WATER = 1000;
     bool HoldReceiving(UWORD connectionId, const void* reader, std::function<void()> resume);
+    // Without the buffer lock: whether HoldReceiving may hold the connection.
+    bool IsReceiveBacklogHigh(UWORD connectionId) const
+    {
+        return connectionId != LOCAL_CONNECTION_ID && connectionId < mReceiveHolds.size() &&
+               mReceiveHolds[connectionId].mUndelivered.load(std::memory_order_relaxed) >= RECEIVE_HIGH_WATER;
+    }
     // Forgets the reader's hold; called by a reader that goes away.
     void ReleaseReceiveHold(UWORD connectionId, const void* reader);
     ULONG GetUndeliveredFrom(UWORD connectionId);
@@ -87,7 +93,8 @@ private:
 
     struct sReceiveHold
     {
-        ULONG mUndelivered = 0;
+        // Changed under the buffer lock; atomic so that readers can look often and cheaply.
+        std::atomic<ULONG> mUndelivered{0};
         const void* mReader = nullptr;
         std::function<void()> mResume;
     };

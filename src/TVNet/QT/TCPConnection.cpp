@@ -183,7 +183,7 @@ void cTCPConnection::Receive()
 {
     while (!mByeReceived && !mReceiveHeld && ReadAndPost())
     {
-        if (gRegistryRouter)
+        if (gRegistryRouter && gRegistryRouter->IsReceiveBacklogHigh(mConnectionId))
         {
             // Reading stops while the router holds too much from this peer; the
             // kernel's buffer then fills and TCP slows the peer down.
