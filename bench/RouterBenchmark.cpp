@@ -5,6 +5,7 @@
 
 #include "BenchAllocations.h"
 #include "BenchSink.h"
+#include "ConnectionLoadBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "TransportBenchmark.h"
 
@@ -393,7 +394,8 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs both benchmarks; --router or --transport runs one.
+// No argument runs every benchmark; --router, --transport, --metering or
+// --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -411,9 +413,10 @@ int main(int argc, char* argv[])
     const char* mode = argc == 2 ? argv[1] : "";
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering;
-    const bool privateNetwork = transport && EnterPrivateNetworkNamespace();
+    const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load;
+    const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
     {
@@ -433,6 +436,15 @@ int main(int argc, char* argv[])
     {
         PrintLoad();
         complete = RunTransportBenchmark() && complete;
+    }
+    if (load && !privateNetwork)
+    {
+        std::printf("\nSKIP: the connection load benchmark binds fixed ports and runs only in a private network "
+                    "namespace\n");
+    }
+    else if (load || (transport && mode[0] == '\0'))
+    {
+        complete = RunConnectionLoadBenchmark() && complete;
     }
     return complete ? 0 : 1;
 }

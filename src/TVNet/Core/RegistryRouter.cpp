@@ -20,7 +20,7 @@ cRegistryRouter* gRegistryRouter = nullptr;
 
 cRegistryRouter::cRegistryRouter()
     : mNameTable(new char[MAX_HANDLE + 1][NAME_SLOT_SIZE]()), mObjectTable(MAX_HANDLE + 1, nullptr),
-      mHandleRing(HANDLE_RING_SIZE), mBuffer(1024, nullptr)
+      mHandleRing(HANDLE_RING_SIZE), mBuffer(1024, nullptr), mReceiveHolds(cNetworkConnection::MAX_CONNECTIONS + 1)
 {
     mNameMap.reserve(800);
     for (int i = 0; i < HANDLE_RING_SIZE; ++i)
@@ -156,6 +156,10 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
         GrowBuffer();
     }
     mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
+    if (sReceiveHold* hold = ReceiveHoldFor(message.mConnectionId))
+    {
+        hold->mUndelivered.fetch_add(1, std::memory_order_relaxed);
+    }
     return ++mBufferCount == 1;
 }
 
@@ -241,6 +245,65 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
     return mBufferCount;
 }
 
+cRegistryRouter::sReceiveHold* cRegistryRouter::ReceiveHoldFor(UWORD connectionId)
+{
+    if (connectionId == LOCAL_CONNECTION_ID || connectionId >= mReceiveHolds.size())
+    {
+        return nullptr;
+    }
+    return &mReceiveHolds[connectionId];
+}
+
+bool cRegistryRouter::HoldReceiving(UWORD connectionId, const void* reader, std::function<void()> resume)
+{
+    QMutexLocker lock(&mBufferLock);
+    sReceiveHold* hold = ReceiveHoldFor(connectionId);
+    if (!hold || hold->mUndelivered < RECEIVE_HIGH_WATER)
+    {
+        return false;
+    }
+    hold->mReader = reader;
+    hold->mResume = std::move(resume);
+    return true;
+}
+
+void cRegistryRouter::ReleaseReceiveHold(UWORD connectionId, const void* reader)
+{
+    QMutexLocker lock(&mBufferLock);
+    sReceiveHold* hold = ReceiveHoldFor(connectionId);
+    // A connection id is reused while the reader that had it may still be going.
+    if (hold && hold->mReader == reader)
+    {
+        hold->mReader = nullptr;
+        hold->mResume = nullptr;
+    }
+}
+
+ULONG cRegistryRouter::GetUndeliveredFrom(UWORD connectionId)
+{
+    QMutexLocker lock(&mBufferLock);
+    const sReceiveHold* hold = ReceiveHoldFor(connectionId);
+    return hold ? hold->mUndelivered.load() : 0;
+}
+
+void cRegistryRouter::CountTaken(const cTVNetMessage& message)
+{
+    // Counted when taken, not after delivery: an object may change the message.
+    sReceiveHold* hold = ReceiveHoldFor(message.mConnectionId);
+    if (!hold)
+    {
+        return;
+    }
+    hold->mUndelivered.fetch_sub(1, std::memory_order_relaxed);
+    if (hold->mResume && hold->mUndelivered <= RECEIVE_LOW_WATER)
+    {
+        const std::function<void()> resume = std::move(hold->mResume);
+        hold->mResume = nullptr;
+        hold->mReader = nullptr;
+        resume();
+    }
+}
+
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
     QMutexLocker lock(&mBufferLock);
@@ -296,6 +359,7 @@ void cRegistryRouter::SyscallPoll()
                 mBuffer[mBufferHead] = nullptr;
                 mBufferHead = (mBufferHead + 1) % mBuffer.size();
                 --mBufferCount;
+                CountTaken(*batch[taken - 1]);
             }
         }
         if (taken == 0)

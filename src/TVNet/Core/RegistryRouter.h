@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,24 @@ public:
     // Delivers at once on the caller's thread.
     void SendLocalMessage(cTVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
+
+    // Flow control for what a network connection reads. Past the high-water
+    // mark of that connection's undelivered messages, HoldReceiving returns
+    // true and the reader stops reading; the router calls resume once, from
+    // the delivering thread, when they have drained to the low mark. Messages
+    // from connection 0 (this process) are never held.
+    static constexpr ULONG RECEIVE_HIGH_WATER = 4000;
+    static constexpr ULONG RECEIVE_LOW_WATER = 1000;
+    bool HoldReceiving(UWORD connectionId, const void* reader, std::function<void()> resume);
+    // Without the buffer lock: whether HoldReceiving may hold the connection.
+    bool IsReceiveBacklogHigh(UWORD connectionId) const
+    {
+        return connectionId != LOCAL_CONNECTION_ID && connectionId < mReceiveHolds.size() &&
+               mReceiveHolds[connectionId].mUndelivered.load(std::memory_order_relaxed) >= RECEIVE_HIGH_WATER;
+    }
+    // Forgets the reader's hold; called by a reader that goes away.
+    void ReleaseReceiveHold(UWORD connectionId, const void* reader);
+    ULONG GetUndeliveredFrom(UWORD connectionId);
     // Without the buffer lock, so a waiting dispatcher can look often and cheaply.
     bool HasBufferedMessages() const { return mBufferCount.load(std::memory_order_acquire) > 0; }
 
@@ -86,6 +105,13 @@ private:
         std::string mHostName;
         cTVNetMessage mRequest;
     };
+    struct sReceiveHold
+    {
+        // Changed under the buffer lock; atomic so that readers can look often and cheaply.
+        std::atomic<ULONG> mUndelivered{0};
+        const void* mReader = nullptr;
+        std::function<void()> mResume;
+    };
 
     void Deliver(cTVNetMessage& message);
     // Puts messages taken for delivery back at the head of the buffer, in order.
@@ -95,6 +121,10 @@ private:
     void FindOnUnit(cTVNetMessage& request, const std::string& hostName, const char* objectPath);
     static void ForwardFind(cTVNetMessage& request, UWORD connectionId, const char* objectPath);
     void FailFind(const cTVNetMessage& request);
+    // Under the buffer lock: the hold of a network connection, or null.
+    sReceiveHold* ReceiveHoldFor(UWORD connectionId);
+    // Under the buffer lock: a message has left the buffer for delivery.
+    void CountTaken(const cTVNetMessage& message);
     void SendRouterMessage();
     void ReportPoolRefusal(const cTVNetMessage& message);
     QString DescribeHandle(UWORD handle) const;
@@ -122,6 +152,8 @@ private:
     std::atomic<ULONG> mBufferCount{0};
 
     cTVNetMessagePool mPools;
+    // Indexed by connection id; guarded by the buffer lock.
+    std::vector<sReceiveHold> mReceiveHolds;
     // Written under the buffer lock; read for every message delivered.
     std::atomic<bool> mCanRun{false};
     bool mPoolFailureReported = false;

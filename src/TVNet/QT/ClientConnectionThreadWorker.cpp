@@ -77,30 +77,27 @@ bool cClientConnectionThreadWorker::IsSocketConnected()
 
 void cClientConnectionThreadWorker::WaitForSocketAttemptingConnection()
 {
-    QMutexLocker lock(&mAttemptMutex);
-    while (!mFinishedAttemptingConnection)
-    {
-        mAttemptCondition.wait(&mAttemptMutex);
-    }
+    std::unique_lock<std::mutex> lock(mAttemptMutex);
+    mAttemptCondition.wait(lock, [this] { return mFinishedAttemptingConnection; });
 }
 
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
     {
-        QMutexLocker lock(&mAttemptMutex);
+        std::lock_guard<std::mutex> lock(mAttemptMutex);
         if (mFinishedAttemptingConnection)
         {
             return;
         }
         mFinishedAttemptingConnection = true;
-        mAttemptCondition.wakeAll();
+        mAttemptCondition.notify_all();
     }
     emit ConnectionAttemptFinished();
 }
 
 bool cClientConnectionThreadWorker::IsAttemptFinished()
 {
-    QMutexLocker lock(&mAttemptMutex);
+    std::lock_guard<std::mutex> lock(mAttemptMutex);
     return mFinishedAttemptingConnection;
 }
 
@@ -121,7 +118,7 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThreadWorker::RemoteUDPPortReceived,
             Qt::DirectConnection);
     SetFinishedAttemptingConnection();
-    auto* udp = new cUDPConnection(mConnectionId, mSocket->peerAddress(), 0);
+    auto* udp = new cUDPConnection(mConnectionId, tcp->GetPeerAddress(), 0);
     InitUDPConnection(udp);
     tcp->SendHello(udp->GetLocalPortNumber());
 }
@@ -131,7 +128,7 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
     TRACE_DIAGNOSTIC("TCP Connection Failed: \"%s\" -- \"%s\"", mSocket->errorString().toUtf8().constData(),
                      GetHostName().c_str());
     {
-        QMutexLocker lock(&mAttemptMutex);
+        std::lock_guard<std::mutex> lock(mAttemptMutex);
         mAttemptErrorCode = SocketError;
     }
     SetSocketErrorReported();
@@ -145,12 +142,7 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
 
 void cClientConnectionThreadWorker::RemoteUDPPortReceived(unsigned short UDPPort)
 {
-    const bool registerForLostComms = GetRegisterForLostComms();
-    QMutexLocker lock(&mUDPConnectionMutex);
-    if (mUDPConnection)
-    {
-        mUDPConnection->SetRemotePortNumber(UDPPort, registerForLostComms);
-    }
+    SetUDPRemotePort(UDPPort);
 }
 
 void cClientConnectionThreadWorker::AbortPendingConnectionAttempt()
@@ -173,7 +165,7 @@ void cClientConnectionThreadWorker::AttemptTimedOut()
     }
     TRACE_DIAGNOSTIC("TCP Connection Failed: \"%s\" -- \"%s\"", "Connection attempt timed out", GetHostName().c_str());
     {
-        QMutexLocker lock(&mAttemptMutex);
+        std::lock_guard<std::mutex> lock(mAttemptMutex);
         mAttemptErrorCode = QAbstractSocket::SocketTimeoutError;
     }
     AbortPendingConnectionAttempt();

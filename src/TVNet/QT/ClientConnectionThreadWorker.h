@@ -2,7 +2,8 @@
 
 #include "TVNet/QT/ConnectionThreadWorkerBase.h"
 
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 class QTcpSocket;
 
@@ -47,8 +48,9 @@ private:
     bool IsAttemptFinished();
 
     QTcpSocket* mSocket = nullptr;
-    QMutex mAttemptMutex;
-    QWaitCondition mAttemptCondition;
+    // Standard types, not Qt's: the thread sanitizer sees their hand-overs.
+    std::mutex mAttemptMutex;
+    std::condition_variable mAttemptCondition;
     bool mSocketConnected = false;
     QMutex mSocketConnectedMutex;
     bool mFinishedAttemptingConnection = false;

@@ -8,9 +8,15 @@ cConnectionBase::cConnectionBase() = default;
 
 cConnectionBase::~cConnectionBase() = default;
 
+void cConnectionBase::ResetReceiveState()
+{
+    mReceivingMessageType = eWaitingForStart;
+    mReceiveIndex = 0;
+}
+
 void cConnectionBase::MessageReceived(unsigned char* data, unsigned int length)
 {
-    while (length > 0)
+    while (length > 0 && !mReceiveStopped)
     {
         unsigned int taken = 0;
         if (mReceivingMessageType == eWaitingForStart)

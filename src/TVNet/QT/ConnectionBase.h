@@ -43,6 +43,10 @@ public:
 
     // Feeds received bytes in order; a frame may span any number of calls.
     void MessageReceived(unsigned char* data, unsigned int length);
+    // True while a frame has begun but not ended.
+    bool IsInsideFrame() const { return mReceivingMessageType != eWaitingForStart; }
+    // Forgets a frame that was cut short.
+    void ResetReceiveState();
 
     // Writes the message's frame into the packaging buffer; the frame length,
     // or 0 when the message is too long for a 16-bit frame length.
@@ -79,5 +83,7 @@ protected:
     UWORD mUtilLengthBeingReceived = 0;
     std::unique_ptr<unsigned char[]> mPackagingBuffer;
     bool mDisconnecting = false;
+    // Set once nothing more may be received: the rest of what is fed is dropped.
+    bool mReceiveStopped = false;
     UWORD mConnectionId = INVALID_CONNECTION_ID;
 };

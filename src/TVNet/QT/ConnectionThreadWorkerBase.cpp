@@ -32,7 +32,7 @@ void cConnectionThreadWorkerBase::SetHostName(const std::string& hostName)
 QHostAddress cConnectionThreadWorkerBase::GetRemoteAddress()
 {
     QMutexLocker lock(&mTCPConnectionMutex);
-    return mTCPConnection ? mTCPConnection->GetSocket().peerAddress() : QHostAddress();
+    return mTCPConnection ? mTCPConnection->GetPeerAddress() : QHostAddress();
 }
 
 void cConnectionThreadWorkerBase::DontRegisterForLostComms()
@@ -122,6 +122,17 @@ void cConnectionThreadWorkerBase::InitUDPConnection(cUDPConnection* connection)
 {
     QMutexLocker lock(&mUDPConnectionMutex);
     mUDPConnection = connection;
+}
+
+void cConnectionThreadWorkerBase::SetUDPRemotePort(unsigned short port)
+{
+    const bool registerForLostComms = GetRegisterForLostComms();
+    // Senders on other threads look at the port under the same mutex.
+    QMutexLocker lock(&mUDPConnectionMutex);
+    if (mUDPConnection)
+    {
+        mUDPConnection->SetRemotePortNumber(port, registerForLostComms);
+    }
 }
 
 void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)

@@ -49,6 +49,8 @@ signals:
 protected:
     void InitTCPConnection(cTCPConnection* connection);
     void InitUDPConnection(cUDPConnection* connection);
+    // The peer's side-channel port, from the HELLO exchange.
+    void SetUDPRemotePort(unsigned short port);
     void DestroyTCPConnection(bool lostComms);
     void DestroyUDPConnection(bool lostComms);
     bool GetRegisterForLostComms();

@@ -58,7 +58,7 @@ void cServerConnectionThreadWorker::RemoteUDPPortReceived(unsigned short UDPPort
     auto* udp = new cUDPConnection(mConnectionId, mSocket->peerAddress(),
                                    UWORD(cUDPConnection::SERVER_UDP_PORT_BASE + mConnectionId));
     InitUDPConnection(udp);
-    udp->SetRemotePortNumber(UDPPort, GetRegisterForLostComms());
+    SetUDPRemotePort(UDPPort);
     QMutexLocker lock(&mTCPConnectionMutex);
     if (mTCPConnection)
     {

@@ -1,5 +1,6 @@
 #include "TVNet/QT/TCPConnection.h"
 
+#include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QSocketNotifier>
@@ -13,12 +14,16 @@
 namespace
 {
 constexpr int RECEIVE_CHUNK = 4096;
+// Frames are appended to chunks of this size, so a backlog costs one
+// allocation per chunk and the kernel takes it in large writes.
+constexpr int UNSENT_CHUNK_BYTES = 64 * 1024;
 } // namespace
 
 cTCPConnection::cTCPConnection(QTcpSocket& socket, unsigned short connectionId)
-    : mSocket(socket), mWriteDescriptor(::dup(int(socket.socketDescriptor())))
+    : mSocket(socket), mPeerAddress(socket.peerAddress()), mWriteDescriptor(::dup(int(socket.socketDescriptor())))
 {
     mConnectionId = connectionId;
+    mSocket.setReadBufferSize(READ_BUFFER_BYTES);
     if (mWriteDescriptor < 0)
     {
         TRACE_ERROR("No descriptor to write connection %d through: \"%s\"", mConnectionId, std::strerror(errno));
@@ -31,13 +36,17 @@ cTCPConnection::cTCPConnection(QTcpSocket& socket, unsigned short connectionId)
         connect(mWriteNotifier, &QSocketNotifier::activated, this, &cTCPConnection::Transmit);
     }
     connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
-    connect(&mSocket, &QTcpSocket::disconnected, this, &cTCPConnection::ReportDisconnected);
+    connect(&mSocket, &QTcpSocket::disconnected, this, &cTCPConnection::SocketDisconnected);
     // Our descriptor would otherwise keep a socket open that Qt has closed.
     connect(&mSocket, &QTcpSocket::aboutToClose, this, &cTCPConnection::CloseWriter);
 }
 
 cTCPConnection::~cTCPConnection()
 {
+    if (gRegistryRouter)
+    {
+        gRegistryRouter->ReleaseReceiveHold(mConnectionId, this);
+    }
     CloseWriter();
 }
 
@@ -76,18 +85,36 @@ void cTCPConnection::SendMessage(const unsigned char* data, unsigned short lengt
 
 template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int length, tWriteFrame writeFrame)
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     if (mByeSent || mSocketError || mWriteFailed || mWriteDescriptor < 0)
     {
         return;
     }
-    const bool wasIdle = mUnsent.isEmpty();
-    const int at = mUnsent.size();
-    mUnsent.resize(at + int(length));
-    writeFrame(reinterpret_cast<unsigned char*>(mUnsent.data() + at));
+    if (mUnsentBytes + length > MAX_UNSENT_BYTES)
+    {
+        // Failed like any write: the connection's thread takes the link down.
+        mWriteFailed = true;
+        mWriteError = QByteArray::number(mUnsentBytes) + " bytes unsent, the peer has stopped reading";
+        mUnsent.clear();
+        mUnsentOffset = 0;
+        mUnsentBytes = 0;
+        emit Send();
+        return;
+    }
+    const bool wasIdle = mUnsentBytes == 0;
+    if (mUnsent.empty() || mUnsent.back().size() + int(length) > mUnsent.back().capacity())
+    {
+        mUnsent.emplace_back();
+        mUnsent.back().reserve(qMax(UNSENT_CHUNK_BYTES, int(length)));
+    }
+    QByteArray& chunk = mUnsent.back();
+    const int at = chunk.size();
+    chunk.resize(at + int(length));
+    writeFrame(reinterpret_cast<unsigned char*>(chunk.data() + at));
+    mUnsentBytes += length;
     if (!wasIdle)
     {
-        // Whoever made the buffer non-empty has already called the writer.
+        // Whoever made the backlog non-empty has already called the writer.
         return;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -95,7 +122,7 @@ template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int len
     {
         mLastDirectWrite = now;
         WriteUnsent();
-        if (mUnsent.isEmpty() && !mWriteFailed)
+        if (mUnsentBytes == 0 && !mWriteFailed)
         {
             return;
         }
@@ -103,61 +130,111 @@ template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int len
     emit Send();
 }
 
+void cTCPConnection::AppendUnsent(const char* data, int length)
+{
+    if (mUnsent.empty())
+    {
+        mUnsent.emplace_back();
+    }
+    mUnsent.back().append(data, length);
+    mUnsentBytes += length;
+}
+
 void cTCPConnection::WriteUnsent()
 {
-    int sent = 0;
-    while (sent < mUnsent.size())
+    while (!mUnsent.empty())
     {
-        const ssize_t result = ::send(mWriteDescriptor, mUnsent.constData() + sent, size_t(mUnsent.size() - sent),
-                                      MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (result > 0)
-        {
-            sent += int(result);
-        }
-        else if (result < 0 && errno == EINTR)
+        QByteArray& chunk = mUnsent.front();
+        const int left = chunk.size() - mUnsentOffset;
+        const ssize_t result = left == 0 ? 0
+                                         : ::send(mWriteDescriptor, chunk.constData() + mUnsentOffset, size_t(left),
+                                                  MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (left > 0 && result < 0 && errno == EINTR)
         {
             continue;
         }
-        else
+        if (left > 0 && result <= 0)
         {
             if (result == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
             {
                 mWriteFailed = true;
                 mWriteError = result == 0 ? QByteArray("nothing written") : QByteArray(std::strerror(errno));
             }
-            break;
+            return;
         }
+        mUnsentOffset += int(result);
+        mUnsentBytes -= result;
+        if (mUnsentOffset < chunk.size())
+        {
+            continue;
+        }
+        mUnsentOffset = 0;
+        if (mUnsent.size() == 1)
+        {
+            // Kept with its capacity for the next frame.
+            chunk.resize(0);
+            return;
+        }
+        mUnsent.pop_front();
     }
-    mUnsent.remove(0, sent);
 }
 
 void cTCPConnection::Receive()
 {
-    unsigned char buffer[RECEIVE_CHUNK];
-    while (!mByeReceived)
+    while (!mByeReceived && !mReceiveHeld && ReadAndPost())
     {
-        const qint64 received = mSocket.read(reinterpret_cast<char*>(buffer), sizeof(buffer));
-        if (received <= 0)
+        if (gRegistryRouter && gRegistryRouter->IsReceiveBacklogHigh(mConnectionId))
         {
-            return;
+            // Reading stops while the router holds too much from this peer; the
+            // kernel's buffer then fills and TCP slows the peer down.
+            mReceiveHeld = gRegistryRouter->HoldReceiving(
+                mConnectionId, this,
+                [this] { QMetaObject::invokeMethod(this, &cTCPConnection::ResumeReceiving, Qt::QueuedConnection); });
         }
-        MessageReceived(buffer, unsigned(received));
-        PostReceivedMessages();
     }
+}
+
+bool cTCPConnection::ReadAndPost()
+{
+    unsigned char buffer[RECEIVE_CHUNK];
+    const qint64 received = mSocket.read(reinterpret_cast<char*>(buffer), sizeof(buffer));
+    if (received <= 0)
+    {
+        return false;
+    }
+    MessageReceived(buffer, unsigned(received));
+    PostReceivedMessages();
+    return true;
+}
+
+void cTCPConnection::ResumeReceiving()
+{
+    mReceiveHeld = false;
+    Receive();
+}
+
+void cTCPConnection::SocketDisconnected()
+{
+    // What Qt still holds for us was sent before the close; a hold must not
+    // lose it. It is bounded by the socket's read buffer.
+    while (!mByeReceived && ReadAndPost())
+    {
+    }
+    ReportDisconnected();
 }
 
 void cTCPConnection::Transmit()
 {
     QByteArray failure;
     {
-        QMutexLocker lock(&mWriteMutex);
+        std::lock_guard<std::mutex> lock(mWriteMutex);
         if (mSocketError || mWriteDescriptor < 0)
         {
             return;
         }
         WriteUnsent();
         // The kernel's buffer is full: go on when it has room again.
-        mWriteNotifier->setEnabled(!mWriteFailed && !mUnsent.isEmpty());
+        mWriteNotifier->setEnabled(!mWriteFailed && mUnsentBytes > 0);
         if (mWriteFailed)
         {
             failure = mWriteError;
@@ -173,13 +250,13 @@ void cTCPConnection::Transmit()
 
 void cTCPConnection::SetSocketError(bool error)
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     mSocketError = error;
 }
 
 void cTCPConnection::CloseWriter()
 {
-    QMutexLocker lock(&mWriteMutex);
+    std::lock_guard<std::mutex> lock(mWriteMutex);
     if (mWriteDescriptor < 0)
     {
         return;
@@ -188,6 +265,8 @@ void cTCPConnection::CloseWriter()
     ::close(mWriteDescriptor);
     mWriteDescriptor = -1;
     mUnsent.clear();
+    mUnsentOffset = 0;
+    mUnsentBytes = 0;
 }
 
 bool cTCPConnection::FlushWithin(int timeoutMs)
@@ -195,10 +274,15 @@ bool cTCPConnection::FlushWithin(int timeoutMs)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;)
     {
-        WriteUnsent();
-        if (mUnsent.isEmpty() || mWriteFailed)
+        int descriptor = -1;
         {
-            return mUnsent.isEmpty();
+            std::lock_guard<std::mutex> lock(mWriteMutex);
+            WriteUnsent();
+            if (mUnsentBytes == 0 || mWriteFailed || mWriteDescriptor < 0)
+            {
+                return mUnsentBytes == 0;
+            }
+            descriptor = mWriteDescriptor;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -206,7 +290,8 @@ bool cTCPConnection::FlushWithin(int timeoutMs)
         {
             return false;
         }
-        pollfd writable{mWriteDescriptor, POLLOUT, 0};
+        // Only this thread closes the descriptor, so it stays valid meanwhile.
+        pollfd writable{descriptor, POLLOUT, 0};
         ::poll(&writable, 1, int(left.count()));
     }
 }
@@ -217,6 +302,8 @@ void cTCPConnection::CheckDisconnectMessage(unsigned char* data, unsigned short 
     PostReceivedMessages();
     if (length == 3 && std::memcmp(data, "BYE", 3) == 0)
     {
+        // Whatever follows the BYE in the same read is dropped.
+        mReceiveStopped = true;
         mByeReceived = true;
         if (!mByeSent)
         {
@@ -281,15 +368,22 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     }
     else
     {
+        bool flush = false;
         {
-            QMutexLocker lock(&mWriteMutex);
+            std::lock_guard<std::mutex> lock(mWriteMutex);
             if (mSocket.state() == QAbstractSocket::ConnectedState && mWriteDescriptor >= 0 && !mWriteFailed)
             {
                 // Behind what is already unsent, so no frame is cut short.
-                mUnsent.append(GetByeMessage());
-                FlushWithin(BYE_WRITE_TIMEOUT_MS);
+                const QByteArray bye = GetByeMessage();
+                AppendUnsent(bye.constData(), bye.size());
+                flush = true;
             }
+            // From here on senders return at once instead of waiting out the flush.
             mByeSent = true;
+        }
+        if (flush)
+        {
+            FlushWithin(BYE_WRITE_TIMEOUT_MS);
         }
         CloseWriter();
     }

@@ -3,8 +3,10 @@
 #include "TVNet/QT/ConnectionBaseQt.h"
 
 #include <QByteArray>
-#include <QMutex>
+#include <QHostAddress>
 #include <chrono>
+#include <deque>
+#include <mutex>
 
 class QSocketNotifier;
 class QTcpSocket;
@@ -28,6 +30,12 @@ public:
     // own thread. So a lone request never waits for a thread hand-off, and a
     // burst still goes out in few large writes.
     static constexpr std::chrono::microseconds DIRECT_WRITE_QUIET_TIME{20};
+    // A peer that leaves this much unread is treated as gone: the backlog would
+    // otherwise grow for as long as senders keep sending.
+    static constexpr qint64 MAX_UNSENT_BYTES = 8 * 1024 * 1024;
+    // Received bytes Qt may hold for us; past it the kernel's buffer fills and
+    // TCP slows the peer while the router is busy.
+    static constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
     // The socket stays the caller's and must be connected; this object lives on
     // the socket's thread.
@@ -45,6 +53,8 @@ public:
     // Set by the owner when the socket reported an error: nothing more is written.
     void SetSocketError(bool error);
     QTcpSocket& GetSocket() { return mSocket; }
+    // Taken when the connection is made, so any thread may read it.
+    QHostAddress GetPeerAddress() const { return mPeerAddress; }
 
 signals:
     void TCPConnectionDisconnected();
@@ -58,6 +68,8 @@ protected:
 private slots:
     void Transmit() override;
     void Receive();
+    void ResumeReceiving();
+    void SocketDisconnected();
 
 private:
     void SendHandshake(UBYTE kind, unsigned short udpPort);
@@ -66,20 +78,30 @@ private:
     template <typename tWriteFrame> void QueueFrame(unsigned int length, tWriteFrame writeFrame);
     // With mWriteMutex held: writes what the kernel takes without blocking.
     void WriteUnsent();
-    // With mWriteMutex held: waits for the kernel to take everything; false if
-    // it did not within the time.
+    // With mWriteMutex held: appends bytes behind the unsent ones.
+    void AppendUnsent(const char* data, int length);
+    // Without mWriteMutex held, so that senders are not kept waiting: waits for
+    // the kernel to take everything; false if it did not within the time.
     bool FlushWithin(int timeoutMs);
+    // Reads once and posts what arrived; false when nothing was read.
+    bool ReadAndPost();
     void CloseWriter();
     void ReportDisconnected();
 
     QTcpSocket& mSocket;
+    const QHostAddress mPeerAddress;
     // Frames go out through a descriptor of our own, so that any thread may
     // write and a socket Qt has closed is never written through a reused number.
     int mWriteDescriptor = -1;
     QSocketNotifier* mWriteNotifier = nullptr;
-    QMutex mWriteMutex;
-    // Bytes not yet taken by the kernel, whole frames in order.
-    QByteArray mUnsent;
+    // A standard mutex, not a QMutex: the thread sanitizer sees its hand-overs.
+    std::mutex mWriteMutex;
+    // Bytes not yet taken by the kernel, whole frames in order, in chunks so
+    // that what the kernel takes is dropped from the front in constant time.
+    std::deque<QByteArray> mUnsent;
+    // Already sent from the first chunk.
+    int mUnsentOffset = 0;
+    qint64 mUnsentBytes = 0;
     bool mWriteFailed = false;
     QByteArray mWriteError;
     std::chrono::steady_clock::time_point mLastDirectWrite;
@@ -87,6 +109,8 @@ private:
     bool mByeSent = false;
     bool mByeReceived = false;
     bool mSocketError = false;
+    // Connection thread only.
+    bool mReceiveHeld = false;
     // A second HELLO would open a second side channel.
     bool mHelloHandled = false;
 };

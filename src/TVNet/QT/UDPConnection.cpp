@@ -80,7 +80,14 @@ void cUDPConnection::ReadPendingDatagrams()
         {
             continue;
         }
+        // Every datagram stands alone: a frame cut short must not swallow the
+        // frames of the next one.
         MessageReceived(reinterpret_cast<unsigned char*>(datagram.data()), unsigned(received));
+        if (IsInsideFrame())
+        {
+            TRACE_ERROR("Frame cut short at the end of a datagram dropped, mConnectionId = %d", mConnectionId);
+            ResetReceiveState();
+        }
     }
     PostReceivedMessages();
 }

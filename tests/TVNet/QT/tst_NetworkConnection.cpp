@@ -5,8 +5,10 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
 
+#include "ProcessUsage.h"
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
+#include "TVNet/QT/TCPConnection.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -14,9 +16,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 // Two endpoints on 127.0.0.1 in this process: the program's own server on
@@ -97,6 +101,12 @@ public:
     QUdpSocket mUdp;
     QList<QByteArray> mUtil;
     QList<QByteArray> mDatagrams;
+    bool Received(UWORD method) const
+    {
+        return std::any_of(mMessages.begin(), mMessages.end(),
+                           [method](const cTVNetMessage& message) { return message.mMethod == method; });
+    }
+
     QList<cTVNetMessage> mMessages;
 };
 
@@ -146,6 +156,24 @@ private:
     bool mListening = false;
     QList<QTcpSocket*> mFillers;
 };
+
+// A peer that connects and then never reads: a blocking socket of its own, so
+// no event loop reads it behind the test's back.
+int ConnectSilentPeer()
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(cTCPConnection::TVNET_TCP_PORT);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 } // namespace
 
 class tst_NetworkConnection : public QObject
@@ -471,7 +499,94 @@ private slots:
         }
     }
 
+    // A peer that stops reading while two threads queue 20 MB to it is dropped
+    // once its backlog passes the cap, memory stays bounded by the cap, and a
+    // send to another connection goes out meanwhile.
+    void stalledPeerIsDroppedWithoutHoldingOthers()
+    {
+        const int stalled = ConnectSilentPeer();
+        QVERIFY(stalled >= 0);
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+        cRawPeer other;
+        QVERIFY(other.Connect());
+        QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(2));
+        QTRY_COMPARE(mNetwork->GetHostNameFromConnectionID(2), std::string("127.0.0.1"));
+
+        const long residentBefore = cProcessUsage::ResidentKiB();
+        const bool peakMeasured = cProcessUsage::ResetPeakResident();
+        constexpr int MESSAGE_BYTES = 1000;
+        constexpr int MESSAGES_PER_THREAD = 10 * 1024 * 1024 / MESSAGE_BYTES;
+        auto queueToStalled = []
+        {
+            cTVNetMessage message(MESSAGE_BYTES);
+            message.mConnectionId = 1;
+            for (int i = 0; i < MESSAGES_PER_THREAD; ++i)
+            {
+                SendNetworkMessage(message);
+            }
+        };
+        std::thread first(queueToStalled);
+        std::thread second(queueToStalled);
+        SendNetworkMessage(Message(2, 9, 9, 0x1003));
+        QTRY_VERIFY_WITH_TIMEOUT((other.Pump(), other.Received(0x1003)), WAIT_MS);
+        first.join();
+        second.join();
+        QTRY_VERIFY_WITH_TIMEOUT(mDisconnected.contains(1), WAIT_MS);
+        QCOMPARE(mCapture->CountErrors("the peer has stopped reading"), 1);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
+        // The other connection still carries messages.
+        SendNetworkMessage(Message(2, 9, 9, 0x1004));
+        QTRY_VERIFY_WITH_TIMEOUT((other.Pump(), other.Received(0x1004)), WAIT_MS);
+
+        const long peak = peakMeasured ? cProcessUsage::PeakResidentKiB() : cProcessUsage::ResidentKiB();
+        const long boundKiB = long(cTCPConnection::MAX_UNSENT_BYTES / 1024) + 8 * 1024;
+        QVERIFY2(peak - residentBefore < boundKiB, qPrintable(QString("grew by %1 KiB").arg(peak - residentBefore)));
+        ::close(stalled);
+    }
+
+    // Connecting, greeting and leaving over and over gives back every
+    // descriptor, thread and byte it took. A long run: CZ_CONNECTION_CYCLES.
+    void connectionCyclesGiveBackWhatTheyTook()
+    {
+        const int cycles = qEnvironmentVariableIsSet("CZ_CONNECTION_CYCLES")
+                               ? qBound(1, qEnvironmentVariableIntValue("CZ_CONNECTION_CYCLES"), 100000)
+                               : 100;
+        const long threadsBefore = cProcessUsage::Threads();
+        // The first cycles fill what stays (Qt's caches and event descriptors,
+        // the allocator's arenas), so the rest is compared from after them.
+        RunConnectionCycles(10);
+        QTRY_COMPARE_WITH_TIMEOUT(cProcessUsage::Threads(), threadsBefore, WAIT_MS);
+        const long descriptorsBefore = cProcessUsage::OpenDescriptors();
+        const long residentBefore = cProcessUsage::ResidentKiB();
+        RunConnectionCycles(cycles);
+        if (QTest::currentTestFailed())
+        {
+            return;
+        }
+        QCOMPARE(mDisconnected.size(), 10 + cycles);
+        QCOMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
+        // Connection threads end after their connections are taken down.
+        QTRY_COMPARE_WITH_TIMEOUT(cProcessUsage::Threads(), threadsBefore, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(cProcessUsage::OpenDescriptors(), descriptorsBefore, WAIT_MS);
+        const long resident = cProcessUsage::ResidentKiB();
+        QVERIFY2(resident <= residentBefore + residentBefore / 100,
+                 qPrintable(QString("%1 KiB before, %2 KiB after").arg(residentBefore).arg(resident)));
+    }
+
 private:
+    void RunConnectionCycles(int cycles)
+    {
+        for (int cycle = 0; cycle < cycles; ++cycle)
+        {
+            cRawPeer peer;
+            QVERIFY(peer.Connect());
+            peer.SendHello();
+            QTRY_VERIFY_WITH_TIMEOUT((peer.Pump(), peer.AckPort() != 0), WAIT_MS);
+            peer.SendUtil("BYE");
+            QTRY_VERIFY_WITH_TIMEOUT(peer.Pump() && NetworkGetNumberOfConnections() == 0, WAIT_MS);
+        }
+    }
+
     static cTVNetMessage Message(UWORD connectionId, UWORD destination, UWORD source, UWORD method)
     {
         cTVNetMessage message(2);

@@ -10,7 +10,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -88,6 +91,93 @@ void Feed(cConnectionBase& connection, QByteArray bytes)
 {
     connection.MessageReceived(reinterpret_cast<unsigned char*>(bytes.data()), unsigned(bytes.size()));
 }
+
+// Counts numbered parameter messages (a 32-bit number in the data) and checks
+// that they come in order.
+class cSequenceCounter : public cNetObject
+{
+public:
+    cSequenceCounter() : cNetObject("Sequence Counter", 1) {}
+    ~cSequenceCounter() override { Unregister(); }
+
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        const quint32 number = (quint32(message.GetDataBufferUWORD(0)) << 16) | message.GetDataBufferUWORD(2);
+        mOutOfOrder += number == mReceived ? 0 : 1;
+        ++mReceived;
+    }
+
+    quint32 mReceived = 0;
+    quint32 mOutOfOrder = 0;
+};
+
+QByteArray NumberedFrame(UWORD destination, quint32 number)
+{
+    cTVNetMessage message(4);
+    message.mDestination = destination;
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUWORD(UWORD(number >> 16), 0);
+    message.SetDataBufferUWORD(UWORD(number), 2);
+    QByteArray frame(int(4 + cConnectionBase::TVNET_FRAME_OVERHEAD), 0);
+    cConnectionBase::WriteTVNetFrame(message, reinterpret_cast<unsigned char*>(frame.data()));
+    return frame;
+}
+
+// Writes numbered frames to a socket as fast as it takes them, on a thread of
+// its own; notes when the socket is full, so the reader has plenty waiting.
+class cFastWriter
+{
+public:
+    cFastWriter(int descriptor, UWORD destination, quint32 count)
+        : mThread([=] { Run(descriptor, destination, count); })
+    {
+    }
+    ~cFastWriter()
+    {
+        mStop = true;
+        mThread.join();
+    }
+    bool IsWaiting() const { return mWaiting; }
+    bool IsDone() const { return mDone; }
+
+private:
+    void Run(int descriptor, UWORD destination, quint32 count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        QByteArray batch;
+        for (quint32 number = 0; number < count && !mStop;)
+        {
+            for (batch.clear(); batch.size() < 4096 && number < count; ++number)
+            {
+                batch += NumberedFrame(destination, number);
+            }
+            for (int sent = 0; sent < batch.size() && !mStop && std::chrono::steady_clock::now() < deadline;)
+            {
+                const ssize_t result = ::send(descriptor, batch.constData() + sent, size_t(batch.size() - sent),
+                                              MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (result > 0)
+                {
+                    sent += int(result);
+                    mWaiting = false;
+                    continue;
+                }
+                if (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                {
+                    return;
+                }
+                mWaiting = true;
+                pollfd writable{descriptor, POLLOUT, 0};
+                ::poll(&writable, 1, 50);
+            }
+        }
+        mDone = true;
+    }
+
+    std::atomic<bool> mStop{false};
+    std::atomic<bool> mWaiting{false};
+    std::atomic<bool> mDone{false};
+    std::thread mThread;
+};
 } // namespace
 
 class tst_TCPConnection : public QObject
@@ -287,7 +377,8 @@ private slots:
     }
 
     // Frames that arrive in one read with a BYE behind them all reach the
-    // router, in order, and the connection goes down once.
+    // router, in order, and the connection goes down once; frames behind the
+    // BYE are dropped.
     void framesBeforeByeInOneReadAreAllPosted()
     {
         cRecordingNetObject target("Framing Target");
@@ -298,7 +389,12 @@ private slots:
         {
             burst += ParameterFrame(int(target.GetHandle()), value);
         }
-        mPair->mPeer->write(burst + cConnectionBaseQt::GetByeMessage());
+        burst += cConnectionBaseQt::GetByeMessage();
+        for (int value = 4; value <= 5; ++value)
+        {
+            burst += ParameterFrame(int(target.GetHandle()), value);
+        }
+        mPair->mPeer->write(burst);
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, WAIT_MS);
         QCOMPARE(mFixture->Buffered(), ULONG(3));
         mFixture->DeliverPending();
@@ -307,6 +403,132 @@ private slots:
         {
             QCOMPARE(int(target.mMessages[i].GetDataBufferUWORD(0)), i + 1);
         }
+    }
+
+    // A peer that stops reading must not make the backlog grow without end:
+    // past the cap the connection fails as on a failed write.
+    void backlogPastCapTakesConnectionDown()
+    {
+        // The peer takes one byte and then reads no more.
+        mPair->mPeer->setReadBufferSize(1);
+        cTCPConnection connection(mPair->mLocal, 3);
+        QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
+        cTVNetMessage message(1000);
+        const int bound = int((2 * cTCPConnection::MAX_UNSENT_BYTES) / 1000);
+        for (int i = 0; i < bound && disconnected.isEmpty(); ++i)
+        {
+            connection.SendMessage(message);
+            if (i % 100 == 0)
+            {
+                QCoreApplication::processEvents();
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, WAIT_MS);
+        QCOMPARE(mCapture->CountErrors("TCP write failed on connection 3"), 1);
+        QCOMPARE(mCapture->CountErrors("the peer has stopped reading"), 1);
+        QVERIFY(!mPair->mLocal.isOpen());
+    }
+
+    // While the BYE waits for a slow peer, a sender on another thread returns at
+    // once (its frame is dropped, as after any BYE) instead of waiting out the flush.
+    void byeFlushDoesNotHoldSenders()
+    {
+        mPair->mPeer->setReadBufferSize(1);
+        cTCPConnection connection(mPair->mLocal, 3);
+        cTVNetMessage message(1000);
+        // More than the kernel takes, less than the backlog's cap: the BYE has
+        // to wait for the peer.
+        for (int i = 0; i < 7 * 1024; ++i)
+        {
+            connection.SendMessage(message);
+        }
+        std::atomic<bool> disconnecting{false};
+        std::atomic<bool> sent{false};
+        std::atomic<bool> flushed{false};
+        std::thread sender(
+            [&]
+            {
+                while (!disconnecting)
+                {
+                    std::this_thread::yield();
+                }
+                // Gives the flush time to start; it waits for the reader below.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                connection.SendMessage(message);
+                sent = true;
+            });
+        bool sentBeforeReading = false;
+        const int descriptor = int(mPair->mPeer->socketDescriptor());
+        std::thread reader(
+            [&]
+            {
+                auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!sent && std::chrono::steady_clock::now() < deadline)
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                sentBeforeReading = sent;
+                char buffer[65536];
+                deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                while (!flushed && std::chrono::steady_clock::now() < deadline)
+                {
+                    pollfd readable{descriptor, POLLIN, 0};
+                    if (::poll(&readable, 1, 50) > 0 && ::recv(descriptor, buffer, sizeof(buffer), 0) <= 0)
+                    {
+                        return;
+                    }
+                }
+            });
+        disconnecting = true;
+        connection.TCPDisconnect(false);
+        flushed = true;
+        sender.join();
+        reader.join();
+        QVERIFY(sentBeforeReading);
+    }
+
+    // A peer that writes faster than the router delivers is held back by TCP:
+    // reading stops past the high-water mark and resumes once delivery has
+    // drained it, so the router never holds much more than the mark, and every
+    // message arrives once, in order.
+    void fastPeerIsHeldBackAndNothingIsLost()
+    {
+        constexpr quint32 MESSAGES = 200000;
+        // One read's worth of the smallest frames may land past the mark.
+        constexpr ULONG OVERSHOOT = 4096 / cConnectionBase::TVNET_FRAME_OVERHEAD;
+        cSequenceCounter counter;
+        cTCPConnection connection(mPair->mLocal, 7);
+        cFastWriter writer(int(mPair->mPeer->socketDescriptor()), counter.GetHandle(), MESSAGES);
+        ULONG mostUndelivered = 0;
+        int roundsAtMark = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (counter.mReceived < MESSAGES && std::chrono::steady_clock::now() < deadline)
+        {
+            // Lets the writer fill the socket, so there is always more to read
+            // than the mark.
+            for (int i = 0; i < 1000 && !writer.IsWaiting() && !writer.IsDone(); ++i)
+            {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            ProcessEventsUntil(
+                [&]
+                {
+                    const ULONG undelivered = gRegistryRouter->GetUndeliveredFrom(7);
+                    return undelivered >= cRegistryRouter::RECEIVE_HIGH_WATER ||
+                           counter.mReceived + undelivered >= MESSAGES;
+                });
+            const ULONG undelivered = gRegistryRouter->GetUndeliveredFrom(7);
+            mostUndelivered = qMax(mostUndelivered, undelivered);
+            roundsAtMark += undelivered >= cRegistryRouter::RECEIVE_HIGH_WATER ? 1 : 0;
+            mFixture->DeliverPending();
+        }
+        QCOMPARE(counter.mReceived, MESSAGES);
+        QCOMPARE(counter.mOutOfOrder, quint32(0));
+        QVERIFY2(mostUndelivered <= cRegistryRouter::RECEIVE_HIGH_WATER + OVERSHOOT,
+                 qPrintable(QString::number(mostUndelivered)));
+        QVERIFY2(roundsAtMark >= int(MESSAGES / cRegistryRouter::RECEIVE_HIGH_WATER / 2),
+                 qPrintable(QString::number(roundsAtMark)));
+        QCOMPARE(mCapture->Errors().size(), 0);
     }
 
     void eventLoopPollsOnlyWhileTrafficIsDense_data()

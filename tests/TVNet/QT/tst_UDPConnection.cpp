@@ -64,6 +64,50 @@ private slots:
         QCOMPARE(mTarget->mMessages[0].mConnectionId, UWORD(4));
     }
 
+    // A frame cut short at the end of a datagram is dropped with a trace; the
+    // next datagram, a heartbeat or any other frame, is read from its start.
+    void everyDatagramStartsAfresh_data()
+    {
+        QTest::addColumn<bool>("utilityCutShort");
+        QTest::addColumn<int>("bytesMissing");
+        QTest::addColumn<bool>("utilityAfter");
+        // The parameter frame here is 14 bytes long, the utility frame 5.
+        QTest::newRow("frame cut in its header, frame after") << false << 9 << false;
+        QTest::newRow("frame cut in its data, frame after") << false << 2 << false;
+        QTest::newRow("frame cut in its data, utility after") << false << 2 << true;
+        QTest::newRow("utility cut in its data, frame after") << true << 2 << false;
+        QTest::newRow("utility cut in its data, utility after") << true << 2 << true;
+    }
+    void everyDatagramStartsAfresh()
+    {
+        QFETCH(bool, utilityCutShort);
+        QFETCH(int, bytesMissing);
+        QFETCH(bool, utilityAfter);
+        const QByteArray util("\xE0\x00\x01\x07\xE7", 5);
+        const QByteArray whole = utilityCutShort ? util : Frame(0x1001);
+        const QByteArray cutShort = whole.left(whole.size() - bytesMissing);
+        cTraceCapture capture;
+        cUDPConnection connection(4, QHostAddress::LocalHost, 0);
+        connection.SetRemotePortNumber(mPeer.localPort(), false);
+        mPeer.writeDatagram(cutShort, QHostAddress::LocalHost, connection.GetLocalPortNumber());
+        if (utilityAfter)
+        {
+            // Any utility byte but the heartbeat is refused with a trace, which
+            // shows the frame was read.
+            mPeer.writeDatagram(util, QHostAddress::LocalHost, connection.GetLocalPortNumber());
+            QTRY_COMPARE(capture.CountErrors("Unknown Util Message Received Byte[0] 7"), 1);
+        }
+        else
+        {
+            mPeer.writeDatagram(Frame(0x1002), QHostAddress::LocalHost, connection.GetLocalPortNumber());
+            QTRY_COMPARE(mFixture->Buffered(), ULONG(1));
+            mFixture->DeliverPending();
+            QCOMPARE(mTarget->mMessages.size(), 1);
+            QCOMPARE(mTarget->mMessages[0].mMethod, UWORD(0x1002));
+        }
+        QCOMPARE(capture.CountErrors("Frame cut short at the end of a datagram dropped, mConnectionId = 4"), 1);
+    }
+
     void localPortFallsBackWhenTaken()
     {
         cTraceCapture capture;
