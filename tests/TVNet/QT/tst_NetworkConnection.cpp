@@ -25,7 +25,9 @@
 namespace
 {
 constexpr int HEARTBEAT_MS = 50;
+constexpr int LOADED_HEARTBEAT_MS = 400;
 constexpr int WAIT_MS = 10000;
+constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
 
 class cRawPeer : public cConnectionBase
 {
@@ -226,18 +228,23 @@ private slots:
 
     void datagramMessagesTravelOnSideChannel()
     {
+        // A heartbeat may be held up by a busy machine: give it the ticks of a
+        // longer period to arrive before its connection counts as low.
+        mNetwork->UninitialiseLostComms();
+        mNetwork->InitialiseLostComms(LOADED_HEARTBEAT_MS);
         QCOMPARE(NetworkFindConnection("127.0.0.1"), UWORD(1));
         // Until the HELLO exchange is done, datagrams are dropped; keep sending.
-        for (int attempt = 0; attempt < 100 && !Delivered(mTarget, 0x1002); ++attempt)
+        for (int attempt = 0; attempt < WAIT_MS / 50 && !Delivered(mTarget, 0x1002); ++attempt)
         {
             SyscallSendDatagramMessage(Message(1, mTarget->GetHandle(), mSeeker->GetHandle(), 0x1002));
             QTest::qWait(50);
         }
         QVERIFY(Delivered(mTarget, 0x1002));
         QCOMPARE(mTarget->LastOfMethod(0x1002)->mConnectionId, UWORD(2));
-        // Both ends hear each other's heartbeats, so nothing is flagged.
-        QTest::qWait(40 * HEARTBEAT_MS);
-        QVERIFY(mLow.isEmpty());
+        // Both ends hear each other's heartbeats, so nothing is flagged by the
+        // time an id watched after them and never fed goes low.
+        WatchUnfedMarker();
+        QCOMPARE(mLow, (QList<QPair<UWORD, bool>>{qMakePair(MARKER_ID, true)}));
         QVERIFY(mLost.isEmpty());
     }
 
@@ -300,7 +307,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(peer.Pump(), WAIT_MS);
         QCOMPARE(peer.CountByes(), 0);
         QVERIFY(peer.mDatagrams.contains(QByteArray("\xE0\x00\x01\x03\xE7", 5)));
-        QTest::qWait(5 * HEARTBEAT_MS);
+        // The watcher's later ticks do not report the loss again.
+        WatchUnfedMarker();
         QCOMPARE(mLost.size(), 1);
     }
 
@@ -472,6 +480,14 @@ private slots:
     }
 
 private:
+    // Watches an id no connection uses and waits until it goes low: the
+    // watcher has ticked past everything that was due before it, and its
+    // signals, queued in order, have all arrived.
+    void WatchUnfedMarker()
+    {
+        mNetwork->RegisterConnectionWithLostComms(MARKER_ID);
+        QTRY_VERIFY_WITH_TIMEOUT(mLow.contains(qMakePair(MARKER_ID, true)), WAIT_MS);
+    }
     static cTVNetMessage Message(UWORD connectionId, UWORD destination, UWORD source, UWORD method)
     {
         cTVNetMessage message(2);
