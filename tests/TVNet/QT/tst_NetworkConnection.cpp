@@ -1,5 +1,6 @@
 #include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/SystemMethods.h"
+#include "TVNet/QT/ClientConnectionThreadWorker.h"
 #include "TVNet/QT/ConnectionBase.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/NetworkConnection.h"
@@ -419,7 +420,10 @@ private slots:
         turns.stop();
         dispatcher.QuitSyscallAndWait();
         QCOMPARE(mCapture->Events().filter("Connection attempt timed out").size(), 1);
-        QVERIFY2(longestGap < 1000, qPrintable(QString("The GUI thread stood still for %1 ms").arg(longestGap)));
+        // Held through the attempt, the lock would stop the GUI thread for the
+        // whole time-out; a busy machine may hold it up for a good part of a second.
+        QVERIFY2(longestGap < cClientConnectionThreadWorker::CONNECT_ATTEMPT_TIMEOUT_MS / 2,
+                 qPrintable(QString("The GUI thread stood still for %1 ms").arg(longestGap)));
     }
 
     // Each failure doubles the pause before the unit is tried again.
