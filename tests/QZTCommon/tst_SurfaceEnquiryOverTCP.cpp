@@ -2,6 +2,7 @@
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "TVNet/Core/FirmwareVersion.h"
+#include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/NetworkConnectionCounter.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,38 @@ public:
     int mComplete = 0;
     int mOtherReports = 0;
 };
+
+// Counts the answers to its seeks. The peer answers in order, so the answer to
+// a seek comes after the answers to everything sent to the peer before it.
+class cSeekingObject : public cNetObject
+{
+public:
+    cSeekingObject() : cNetObject("Seeking Object", 0) {}
+    ~cSeekingObject() override { Unregister(); }
+
+    void Seek(const char* path)
+    {
+        cTVNetMessage seek;
+        seek.mConnectionId = LOCAL_CONNECTION_ID;
+        seek.mDestination = REGISTRY_HANDLE;
+        seek.mSource = GetHandle();
+        seek.mMethod = M_REG_FIND_OBJECT;
+        seek.SetLength(UWORD(std::strlen(path) + 1));
+        seek.SetDataBufferString(path, 0);
+        SyscallSendMessage(seek);
+    }
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+        {
+            ++mAnswers;
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    int mAnswers = 0;
+};
 } // namespace
 
 class tst_SurfaceEnquiryOverTCP : public QObject
@@ -53,6 +87,8 @@ private:
     // Runs the engine as its tick and dispatcher would, every 20 ms, until
     // the condition holds or the wait is over.
     bool RunUntil(const std::function<bool()>& condition, int waitMs = WAIT_MS);
+    // One action tick, and the messages waiting are delivered.
+    void Tick();
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
@@ -115,13 +151,7 @@ bool tst_SurfaceEnquiryOverTCP::RunUntil(const std::function<bool()>& condition,
     timer.start();
     while (!timer.hasExpired(waitMs))
     {
-        cTVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        mRouter->DeliverPending();
+        Tick();
         if (condition())
         {
             return true;
@@ -129,6 +159,17 @@ bool tst_SurfaceEnquiryOverTCP::RunUntil(const std::function<bool()>& condition,
         QTest::qWait(20);
     }
     return false;
+}
+
+void tst_SurfaceEnquiryOverTCP::Tick()
+{
+    cTVNetMessage tick(0);
+    tick.mConnectionId = LOCAL_CONNECTION_ID;
+    tick.mDestination = REGISTRY_HANDLE;
+    tick.mSource = 0xFFFF;
+    tick.mMethod = M_REG_TICK;
+    SyscallSendMessage(tick);
+    mRouter->DeliverPending();
 }
 
 void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
@@ -153,8 +194,17 @@ void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
     QVERIFY(RunUntil([&reports] { return !reports.isEmpty() && reports.last().at(0).value<UBYTE>() == 1; }));
     QCOMPARE(mCounter->GetNumberOfConnections(), UBYTE(1));
 
-    // A finished enquiry reports nothing more.
-    QVERIFY(!RunUntil([this] { return mApplication.mComplete + mApplication.mOtherReports > 1; }, 1000));
+    // A finished enquiry reports nothing more: not on its ticks past the time
+    // a request waits for its answer, nor on a late answer from the peer.
+    for (int tick = 0; tick <= cSurfaceDiscoveryObjectBase::REQUEST_RETRY_TICKS; ++tick)
+    {
+        Tick();
+    }
+    cSeekingObject seeker;
+    seeker.Seek("127.0.0.1/Surface Identification");
+    QVERIFY(RunUntil([&seeker] { return seeker.mAnswers > 0; }));
+    QCOMPARE(mApplication.mComplete, 1);
+    QCOMPARE(mApplication.mOtherReports, 0);
     // An ordinary user may not give the heartbeat sender its real-time priority;
     // the program says so, and that is no fault of the enquiry.
     QStringList errors = mTraces->Errors();

@@ -36,7 +36,8 @@ private slots:
         QTRY_COMPARE(mWarnings, (QList<QPair<UWORD, bool>>{qMakePair(UWORD(3), true)}));
         mReceiver->ConnectionClosed(3);
         mReceiver->NewUDPConnection(3);
-        QTRY_COMPARE(mWarnings.size(), 2);
+        // A few ticks later the unfed id goes low again: wait for at least the withdrawal.
+        QTRY_VERIFY(mWarnings.size() >= 2);
         QCOMPARE(mWarnings[1], qMakePair(UWORD(3), false));
         mReceiver->ConnectionClosed(3);
     }
@@ -48,9 +49,13 @@ private slots:
         mReceiver->ReceivedMessage(71);
         mReceiver->NewUDPConnection(0);
         mReceiver->NewUDPConnection(0xFFFF);
-        QTest::qWait(10 * TICK_MS);
-        QVERIFY(mWarnings.isEmpty());
-        QTRY_COMPARE(mCapture->CountErrors("Lost Comms Receiver given invalid ConnectionId"), 2);
+        // The last id, watched after the rest, goes low on the tick any of them
+        // would have at the latest, and is warned about after them.
+        mReceiver->NewUDPConnection(LAST_ID);
+        QTRY_VERIFY(!mWarnings.isEmpty());
+        QCOMPARE(mWarnings, (QList<QPair<UWORD, bool>>{qMakePair(LAST_ID, true)}));
+        QCOMPARE(mCapture->CountErrors("Lost Comms Receiver given invalid ConnectionId"), 2);
+        mReceiver->ConnectionClosed(LAST_ID);
     }
 
     void reportFlagIsKeptPerId()
@@ -65,6 +70,7 @@ private slots:
 
 private:
     static constexpr int TICK_MS = 20;
+    static constexpr UWORD LAST_ID = cLostCommsReceiverWorker::NUMBER_OF_CONNECTIONS;
 
     cTraceCapture* mCapture = nullptr;
     cRouterFixture* mFixture = nullptr;

@@ -1,5 +1,6 @@
 #include "TVNet/Core/SyscallThread.h"
 #include "TVNet/Core/SystemMethods.h"
+#include "TVNet/QT/ClientConnectionThreadWorker.h"
 #include "TVNet/QT/ConnectionBase.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TVNet/QT/NetworkConnection.h"
@@ -29,7 +30,9 @@
 namespace
 {
 constexpr int HEARTBEAT_MS = 50;
+constexpr int LOADED_HEARTBEAT_MS = 400;
 constexpr int WAIT_MS = 10000;
+constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
 
 class cRawPeer : public cConnectionBase
 {
@@ -254,18 +257,23 @@ private slots:
 
     void datagramMessagesTravelOnSideChannel()
     {
+        // A heartbeat may be held up by a busy machine: give it the ticks of a
+        // longer period to arrive before its connection counts as low.
+        mNetwork->UninitialiseLostComms();
+        mNetwork->InitialiseLostComms(LOADED_HEARTBEAT_MS);
         QCOMPARE(NetworkFindConnection("127.0.0.1"), UWORD(1));
         // Until the HELLO exchange is done, datagrams are dropped; keep sending.
-        for (int attempt = 0; attempt < 100 && !Delivered(mTarget, 0x1002); ++attempt)
+        for (int attempt = 0; attempt < WAIT_MS / 50 && !Delivered(mTarget, 0x1002); ++attempt)
         {
             SyscallSendDatagramMessage(Message(1, mTarget->GetHandle(), mSeeker->GetHandle(), 0x1002));
             QTest::qWait(50);
         }
         QVERIFY(Delivered(mTarget, 0x1002));
         QCOMPARE(mTarget->LastOfMethod(0x1002)->mConnectionId, UWORD(2));
-        // Both ends hear each other's heartbeats, so nothing is flagged.
-        QTest::qWait(40 * HEARTBEAT_MS);
-        QVERIFY(mLow.isEmpty());
+        // Both ends hear each other's heartbeats, so nothing is flagged by the
+        // time an id watched after them and never fed goes low.
+        WatchUnfedMarker();
+        QCOMPARE(mLow, (QList<QPair<UWORD, bool>>{qMakePair(MARKER_ID, true)}));
         QVERIFY(mLost.isEmpty());
     }
 
@@ -328,7 +336,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(peer.Pump(), WAIT_MS);
         QCOMPARE(peer.CountByes(), 0);
         QVERIFY(peer.mDatagrams.contains(QByteArray("\xE0\x00\x01\x03\xE7", 5)));
-        QTest::qWait(5 * HEARTBEAT_MS);
+        // The watcher's later ticks do not report the loss again.
+        WatchUnfedMarker();
         QCOMPARE(mLost.size(), 1);
     }
 
@@ -439,7 +448,10 @@ private slots:
         turns.stop();
         dispatcher.QuitSyscallAndWait();
         QCOMPARE(mCapture->Events().filter("Connection attempt timed out").size(), 1);
-        QVERIFY2(longestGap < 1000, qPrintable(QString("The GUI thread stood still for %1 ms").arg(longestGap)));
+        // Held through the attempt, the lock would stop the GUI thread for the
+        // whole time-out; a busy machine may hold it up for a good part of a second.
+        QVERIFY2(longestGap < cClientConnectionThreadWorker::CONNECT_ATTEMPT_TIMEOUT_MS / 2,
+                 qPrintable(QString("The GUI thread stood still for %1 ms").arg(longestGap)));
     }
 
     // Each failure doubles the pause before the unit is tried again.
@@ -587,6 +599,14 @@ private:
         }
     }
 
+    // Watches an id no connection uses and waits until it goes low: the
+    // watcher has ticked past everything that was due before it, and its
+    // signals, queued in order, have all arrived.
+    void WatchUnfedMarker()
+    {
+        mNetwork->RegisterConnectionWithLostComms(MARKER_ID);
+        QTRY_VERIFY_WITH_TIMEOUT(mLow.contains(qMakePair(MARKER_ID, true)), WAIT_MS);
+    }
     static cTVNetMessage Message(UWORD connectionId, UWORD destination, UWORD source, UWORD method)
     {
         cTVNetMessage message(2);

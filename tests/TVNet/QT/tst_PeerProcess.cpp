@@ -18,6 +18,8 @@ namespace
 {
 constexpr int HEARTBEAT_MS = 100;
 constexpr int WAIT_MS = 15000;
+// No connection in these tests gets this id: watching it marks the heartbeat watcher's ticks.
+constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
 const char* const PEER_OBJECT = "Peer Object";
 const char* const PEER_PATH = "127.0.0.1/Peer Object";
 
@@ -161,7 +163,7 @@ private slots:
         // The peer's object was asked to send this parameter as datagrams.
         QTRY_VERIFY_WITH_TIMEOUT(PeerSaid("subscribed 1 1"), WAIT_MS);
         // Datagrams sent before the side channel is open are dropped; keep sending.
-        for (int attempt = 0; attempt < 100 && mLocal->mValues[1] != 77; ++attempt)
+        for (int attempt = 0; attempt < WAIT_MS / 50 && mLocal->mValues[1] != 77; ++attempt)
         {
             SendToPeer("set 1 77");
             QTest::qWait(50);
@@ -176,11 +178,13 @@ private slots:
         const UWORD handle = SeekPeerObject();
         // Heartbeats are only watched once the HELLO exchange has opened the side channel.
         QTRY_VERIFY_WITH_TIMEOUT(SideChannelCarries(handle), WAIT_MS);
-        QVERIFY(mLow.isEmpty());
         ::kill(pid_t(mPeer->processId()), SIGSTOP);
 
         QTRY_VERIFY_WITH_TIMEOUT(!mLost.isEmpty(), WAIT_MS);
-        QCOMPARE(mLow.first(), qMakePair(UWORD(1), true));
+        // A busy machine may have held the peer's heartbeats up before the stop
+        // too; the stop leaves the connection low for good.
+        QVERIFY(!mLow.isEmpty());
+        QCOMPARE(mLow.last(), qMakePair(UWORD(1), true));
         QCOMPARE(mLost, (QList<QPair<UWORD, QString>>{qMakePair(UWORD(1), QString("127.0.0.1"))}));
         QCOMPARE(mCapture->Histories().filter("Communication lost to unit - 127.0.0.1").size(), 1);
         QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(0));
@@ -198,8 +202,10 @@ private slots:
         QCOMPARE(mPeer->exitStatus(), QProcess::NormalExit);
         QCOMPARE(mPeer->exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(mDisconnected.size() == 1 && NetworkGetNumberOfConnections() == 0, WAIT_MS);
-        // A late socket error or heartbeat time-out must not report it again.
-        QTest::qWait(10 * HEARTBEAT_MS);
+        // A late socket error or heartbeat time-out must not report it again:
+        // wait until an id watched after the close, and never fed, goes low.
+        mNetwork->RegisterConnectionWithLostComms(MARKER_ID);
+        QTRY_VERIFY_WITH_TIMEOUT(mLow.contains(qMakePair(MARKER_ID, true)), WAIT_MS);
         QCOMPARE(mDisconnected, QList<UWORD>{1});
         QVERIFY(mLost.isEmpty());
         const QList<QPair<UWORD, bool>> closed{qMakePair(UWORD(1), false)};

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -36,12 +37,17 @@ struct sSocketPair
     }
     bool IsConnected() const { return mPeer != nullptr; }
 
-    // Everything the peer receives until nothing more comes for a moment.
+    // Everything the peer receives before the local end closes. Frames the
+    // connection has queued for its event loop go out first.
     QByteArray PeerReceived()
     {
+        QCoreApplication::processEvents();
+        mLocal.close();
         QByteArray received;
-        while (mPeer->waitForReadyRead(200))
+        const QDeadlineTimer deadline(WAIT_MS);
+        while (mPeer->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired())
         {
+            mPeer->waitForReadyRead(int(deadline.remainingTime()));
             received += mPeer->readAll();
         }
         return received + mPeer->readAll();
@@ -343,9 +349,9 @@ private slots:
         QSignalSpy disconnected(&connection, &cTCPConnection::TCPConnectionDisconnected);
         connection.TCPDisconnect(true);
         QCOMPARE(disconnected.count(), 1);
+        QVERIFY(!mPair->mLocal.isOpen());
         connection.SendHello(1);
         QVERIFY(mPair->PeerReceived().isEmpty());
-        QCOMPARE(mPair->mPeer->state(), QAbstractSocket::UnconnectedState);
     }
 
     // Received messages carry the local connection id; subscriptions point back
