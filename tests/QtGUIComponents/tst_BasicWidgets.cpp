@@ -16,6 +16,8 @@ private slots:
     void switchKeepsAtLeastOneState();
     void naturalSizeImageSetsTheMinimumSize_data();
     void naturalSizeImageSetsTheMinimumSize();
+    void opaqueImageWidgetWithoutAnImageIsBlack_data();
+    void opaqueImageWidgetWithoutAnImageIsBlack();
     void textDisplayNeverReadsRichText();
     void panelDrawsOnlyItsStyle_data();
     void panelDrawsOnlyItsStyle();
@@ -84,6 +86,29 @@ void tst_BasicWidgets::naturalSizeImageSetsTheMinimumSize()
     image.SetImage(QImage(40, 20, QImage::Format_ARGB32), cImageWidget::NATURAL_SIZE);
     image.SetImage(QImage(40, 20, QImage::Format_ARGB32), cImageWidget::eScaleMode(mode));
     QCOMPARE(image.minimumSize(), minimumSize);
+}
+
+void tst_BasicWidgets::opaqueImageWidgetWithoutAnImageIsBlack_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("opaque") << true << QColor(Qt::black);
+    QTest::newRow("see-through") << false << QColor(Qt::red);
+}
+
+// A missing picture must not leave an opaque widget showing what lay below.
+void tst_BasicWidgets::opaqueImageWidgetWithoutAnImageIsBlack()
+{
+    QFETCH(bool, opaque);
+    QFETCH(QColor, shown);
+    cImageWidget image;
+    image.resize(20, 20);
+    image.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    image.SetImage(QImage(), cImageWidget::STRETCH);
+    QImage picture(20, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    image.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(QColor(picture.pixel(10, 10)), shown);
 }
 
 // Names users type must show as typed, tags and all.

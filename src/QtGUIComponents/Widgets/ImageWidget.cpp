@@ -15,11 +15,17 @@ void cImageWidget::SetImage(const QImage& Image, eScaleMode ScaleMode)
 
 void cImageWidget::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
     if (mImage.isNull())
     {
+        // A widget that claims to paint every pixel must, or stale pixels of
+        // whatever lay below show through.
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+        {
+            painter.fillRect(rect(), Qt::black);
+        }
         return;
     }
-    QPainter painter(this);
     if (mScaleMode == STRETCH)
     {
         painter.drawImage(rect(), mImage);
