@@ -26,9 +26,11 @@ test: build
 fuzz: setup
 	@tools/run-fuzz.sh $(or $(FUZZ_SECONDS),3600)
 
-# The object network's figures, then the editor's start-up under Xvfb.
+# The object network's figures, its behaviour under load, then the editor's
+# start-up under Xvfb.
 bench: build
 	@build/$(PRESET)/bench/cadenzor-bench
+	@build/$(PRESET)/bench/cadenzor-bench --connection-load
 	@xvfb-run -a build/$(PRESET)/bench/cadenzor-startbench
 
 clean:
