@@ -1,5 +1,6 @@
 #include "ConnectionLoadBenchmark.h"
 
+#include "LoopbackPeer.h"
 #include "ProcessUsage.h"
 
 #include "TVNet/Core/NetObject.h"
@@ -59,24 +60,6 @@ public:
     std::atomic<std::uint32_t> mOutOfOrder{0};
 };
 
-int ConnectToServer()
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(cTCPConnection::TVNET_TCP_PORT);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (descriptor >= 0 && ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
-    {
-        return descriptor;
-    }
-    if (descriptor >= 0)
-    {
-        ::close(descriptor);
-    }
-    return -1;
-}
-
 bool WriteAll(int descriptor, const char* data, std::size_t length)
 {
     while (length > 0)
@@ -103,7 +86,7 @@ QByteArray UtilFrame(const QByteArray& data)
 // Writes every numbered frame as fast as the socket takes it, 4 KiB a write.
 void WriteBurst(UWORD destination, std::atomic<bool>& failed)
 {
-    const int descriptor = ConnectToServer();
+    const int descriptor = ConnectRawPeerToServer();
     if (descriptor < 0)
     {
         failed = true;
@@ -137,7 +120,7 @@ void WriteBurst(UWORD destination, std::atomic<bool>& failed)
 // Connects, greets, waits for the answer, says BYE and waits for the close.
 bool RunOneCycle()
 {
-    const int descriptor = ConnectToServer();
+    const int descriptor = ConnectRawPeerToServer();
     if (descriptor < 0)
     {
         return false;

@@ -6,6 +6,7 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
 
+#include "LoopbackPeer.h"
 #include "ProcessUsage.h"
 #include "RecordingNetObject.h"
 #include "RouterFixture.h"
@@ -159,23 +160,6 @@ private:
     bool mListening = false;
     QList<QTcpSocket*> mFillers;
 };
-
-// A peer that connects and then never reads: a blocking socket of its own, so
-// no event loop reads it behind the test's back.
-int ConnectSilentPeer()
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(cTCPConnection::TVNET_TCP_PORT);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
-    {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
 
 } // namespace
 
@@ -516,7 +500,7 @@ private slots:
     // send to another connection goes out meanwhile.
     void stalledPeerIsDroppedWithoutHoldingOthers()
     {
-        const int stalled = ConnectSilentPeer();
+        const int stalled = ConnectRawPeerToServer();
         QVERIFY(stalled >= 0);
         QTRY_COMPARE(NetworkGetNumberOfConnections(), UBYTE(1));
         cRawPeer other;
