@@ -11,6 +11,13 @@
 #   DEPENDS: targets the class needs built before it runs (peer programs).
 set(CZ_TEST_SKIP_CODE 77)
 
+# Qt Test hands every test the build folder's absolute path (for QFINDTESTDATA,
+# which no test here uses); it would make every test compile depend on where
+# the checkout lies, and no other checkout could reuse the compiler cache.
+get_target_property(cz_qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER cz_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${cz_qt_test_definitions}")
+
 # Every group links the same Qt modules so that one precompiled header serves all;
 # the runner's main() lives beside it.
 set(CZ_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Qml Qt5::Quick Qt5::Test)
