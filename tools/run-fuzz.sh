@@ -20,8 +20,12 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 # Only the fuzz target is built, optimised: the rest of the tree is not needed.
+# No precompiled headers: clang's are named by absolute path and stamped with
+# their time, so nothing compiled against one could come from the compiler
+# cache in another checkout.
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DCADENZOR_BUILD_FUZZ=ON -DCADENZOR_BUILD_TESTS=OFF -DCADENZOR_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCADENZOR_BUILD_FUZZ=ON -DCADENZOR_BUILD_TESTS=OFF \
+  -DCADENZOR_BUILD_BENCH=OFF >/dev/null
 if ! grep -q '^CZ_COMPILER_HAS_LIBFUZZER:INTERNAL=1$' "$BUILD/CMakeCache.txt"; then
   echo "SKIP: fuzz_FrameReceiver not run: $(clang++ --version | head -n 1) does not take -fsanitize=fuzzer"
   exit 0
