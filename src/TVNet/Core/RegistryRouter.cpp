@@ -156,10 +156,7 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cTVNetMessage& message)
         GrowBuffer();
     }
     mBuffer[(mBufferHead + mBufferCount) % mBuffer.size()] = pooled;
-    if (sReceiveHold* hold = ReceiveHoldFor(message.mConnectionId))
-    {
-        hold->mUndelivered.fetch_add(1, std::memory_order_relaxed);
-    }
+    CountBuffered(*pooled);
     return ++mBufferCount == 1;
 }
 
@@ -185,6 +182,7 @@ void cRegistryRouter::ReturnToBufferHead(cTVNetMessage* const* messages, ULONG c
     {
         mBufferHead = (mBufferHead + ULONG(mBuffer.size()) - 1) % mBuffer.size();
         mBuffer[mBufferHead] = messages[i - 1];
+        CountBuffered(*messages[i - 1]);
         ++mBufferCount;
     }
 }
@@ -284,6 +282,14 @@ ULONG cRegistryRouter::GetUndeliveredFrom(UWORD connectionId)
     QMutexLocker lock(&mBufferLock);
     const sReceiveHold* hold = ReceiveHoldFor(connectionId);
     return hold ? hold->mUndelivered.load() : 0;
+}
+
+void cRegistryRouter::CountBuffered(const cTVNetMessage& message)
+{
+    if (sReceiveHold* hold = ReceiveHoldFor(message.mConnectionId))
+    {
+        hold->mUndelivered.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 void cRegistryRouter::CountTaken(const cTVNetMessage& message)

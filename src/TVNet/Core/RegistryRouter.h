@@ -123,6 +123,8 @@ private:
     void FailFind(const cTVNetMessage& request);
     // Under the buffer lock: the hold of a network connection, or null.
     sReceiveHold* ReceiveHoldFor(UWORD connectionId);
+    // Under the buffer lock: a message has entered the buffer, or gone back to it.
+    void CountBuffered(const cTVNetMessage& message);
     // Under the buffer lock: a message has left the buffer for delivery.
     void CountTaken(const cTVNetMessage& message);
     void SendRouterMessage();

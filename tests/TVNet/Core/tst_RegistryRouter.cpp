@@ -64,6 +64,7 @@ private slots:
     void objectsJoiningDuringATickWaitForTheNext();
     void newcomerAtARemovedObjectsAddressIsNotTickedInThatPass();
     void stopIsHonouredBetweenMessagesOfABatch();
+    void undeliveredCountFollowsMessagesPutBackByAStop();
     void peerMayNotUseTheRoutersLocalMethods_data();
     void peerMayNotUseTheRoutersLocalMethods();
     void peerFaultsAreTracedAtMostOncePerSecondPerConnection();
@@ -488,6 +489,30 @@ void tst_RegistryRouter::stopIsHonouredBetweenMessagesOfABatch()
     {
         QCOMPARE(stopper.mReceived[i].GetDataBufferUWORD(0), UWORD(i));
     }
+}
+
+// The count that holds a connection's reading back must follow the messages a
+// stop puts back, or it would fall below zero when they are delivered later.
+void tst_RegistryRouter::undeliveredCountFollowsMessagesPutBackByAStop()
+{
+    cStopper stopper;
+    for (UWORD value = 0; value < 10; ++value)
+    {
+        cTVNetMessage message(2);
+        message.mConnectionId = 1;
+        message.mDestination = stopper.GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUWORD(value, 0);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+    QCOMPARE(gRegistryRouter->GetUndeliveredFrom(1), ULONG(10));
+    mRouter->DeliverPending();
+    QCOMPARE(gRegistryRouter->GetUndeliveredFrom(1), ULONG(9));
+
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    mRouter->DeliverPending();
+    QCOMPARE(stopper.mReceived.size(), 10);
+    QCOMPARE(gRegistryRouter->GetUndeliveredFrom(1), ULONG(0));
 }
 
 void tst_RegistryRouter::peerMayNotUseTheRoutersLocalMethods_data()
