@@ -102,7 +102,10 @@ template <typename tWriteFrame> void cTCPConnection::QueueFrame(unsigned int len
         return;
     }
     const bool wasIdle = mUnsentBytes == 0;
-    if (mUnsent.empty() || mUnsent.back().size() + int(length) > mUnsent.back().capacity())
+    // A new chunk only behind one that holds data, so the first chunk is empty
+    // only when nothing is unsent.
+    if (mUnsent.empty() ||
+        (!mUnsent.back().isEmpty() && mUnsent.back().size() + int(length) > mUnsent.back().capacity()))
     {
         mUnsent.emplace_back();
         mUnsent.back().reserve(qMax(UNSENT_CHUNK_BYTES, int(length)));
@@ -142,18 +145,16 @@ void cTCPConnection::AppendUnsent(const char* data, int length)
 
 void cTCPConnection::WriteUnsent()
 {
-    while (!mUnsent.empty())
+    while (mUnsentBytes > 0)
     {
         QByteArray& chunk = mUnsent.front();
-        const int left = chunk.size() - mUnsentOffset;
-        const ssize_t result = left == 0 ? 0
-                                         : ::send(mWriteDescriptor, chunk.constData() + mUnsentOffset, size_t(left),
-                                                  MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (left > 0 && result < 0 && errno == EINTR)
+        const ssize_t result = ::send(mWriteDescriptor, chunk.constData() + mUnsentOffset,
+                                      size_t(chunk.size() - mUnsentOffset), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (result < 0 && errno == EINTR)
         {
             continue;
         }
-        if (left > 0 && result <= 0)
+        if (result <= 0)
         {
             if (result == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
             {
@@ -173,9 +174,11 @@ void cTCPConnection::WriteUnsent()
         {
             // Kept with its capacity for the next frame.
             chunk.resize(0);
-            return;
         }
-        mUnsent.pop_front();
+        else
+        {
+            mUnsent.pop_front();
+        }
     }
 }
 
