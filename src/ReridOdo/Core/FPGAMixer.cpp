@@ -386,6 +386,21 @@ void cFPGAMixer::SetInputMixCoefficient(UBYTE input, UBYTE mix, ULONG coefficien
                     static_cast<UBYTE>(mMixSlot[mix]), source + coefficient * 16);
 }
 
+void cFPGAMixer::SetInputMixWord(UBYTE input, UBYTE mix, ULONG word)
+{
+    if (mix >= mNumberOfMixes)
+    {
+        return;
+    }
+    if (input >= NUMBER_OF_INPUTS)
+    {
+        TRACE_ERROR("FDSP Mixer - input out-of-range %d", input);
+        return;
+    }
+    WriteMatrixWord(static_cast<UWORD>(mInputRowBase + mMixFrame[mix] * NUMBER_OF_INPUTS + input),
+                    static_cast<UBYTE>(mMixSlot[mix]), word);
+}
+
 void cFPGAMixer::SetFXMixCoefficient(UBYTE fx, UBYTE mix, ULONG coefficient)
 {
     if (mix >= mNumberOfMixes)
