@@ -123,6 +123,7 @@ private slots:
     void automaticMicMixerLinksComplete();
     void matrixSendsLiveOnTheProxy();
     void dcaMemberRequestAnswersOnlyWithMembers();
+    void restartKeepsRecordsAndWrongSentinelLoadsDefaults();
 
 private:
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
@@ -656,6 +657,29 @@ void tst_InputMixer::dcaMemberRequestAnswersOnlyWithMembers()
     expected[1] = 1;
     expected[8] = 1;
     QCOMPARE(mRecorder->Received(cInputMixer::DCA_MEMBER_REPLY), QVector<QByteArray>{expected});
+}
+
+void tst_InputMixer::restartKeepsRecordsAndWrongSentinelLoadsDefaults()
+{
+    Send(cInputMixer::MAIN_GAIN + 1, Words({Gain(-700)}));
+    Send(cInputMixer::AUX_PAN + 1 * 64 + STEREO_AUX, Words({12}));
+    mRecorder.reset();
+    mRack.reset();
+    mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"));
+    QCOMPARE(int(Mixer().GetInputAttributes(1).mMainGain.mCurrent), -700);
+    QCOMPARE(int(Mixer().GetInputAttributes(1).mAuxPan[STEREO_AUX].GetCurrentPosition()), 12);
+    QCOMPARE(int(Mixer().GetRawGain(1, MAIN_LEFT)), -700 - 1024);
+
+    // The leading sentinel is the block just before the records.
+    UWORD* sentinel =
+        reinterpret_cast<UWORD*>(const_cast<char*>(reinterpret_cast<const char*>(&Mixer().GetInputAttributes(0))) - 8);
+    QCOMPARE(*sentinel, cMixer::FIRST_SENTINEL);
+    *sentinel = 0;
+    mRack.reset();
+    mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"));
+    QCOMPARE(int(Mixer().GetInputAttributes(1).mMainGain.mCurrent), int(OFF));
+    QCOMPARE(int(Mixer().GetInputAttributes(1).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    QCOMPARE(int(Mixer().GetRawGain(1, MAIN_LEFT)), int(OFF));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InputMixer)

@@ -25,11 +25,12 @@ void sPanXFade::CalculateFrameDelta(UWORD frames)
 
 void sPanXFade::RampPan()
 {
-    const UWORD next = UWORD(mCurrent + mStep);
+    // In full width: a step past position 0 must stop there, not wrap.
+    const int next = int(mCurrent) + mStep;
     if (mTarget > mCurrent)
     {
-        mCurrent = std::min(next, mTarget);
+        mCurrent = UWORD(std::min(next, int(mTarget)));
         return;
     }
-    mCurrent = std::max(next, mTarget);
+    mCurrent = UWORD(std::max(next, int(mTarget)));
 }
