@@ -7,6 +7,7 @@
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
 #include "MeteringBenchmark.h"
+#include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -394,7 +395,7 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs every benchmark; --router, --transport, --metering or
+// No argument runs every benchmark; --router, --transport, --metering, --mixer or
 // --connection-load runs one.
 void StartAllocationCount()
 {
@@ -413,9 +414,10 @@ int main(int argc, char* argv[])
     const char* mode = argc == 2 ? argv[1] : "";
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
+    const bool mixer = std::strcmp(mode, "--mixer") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -426,6 +428,10 @@ int main(int argc, char* argv[])
     if (metering || mode[0] == '\0')
     {
         complete = RunMeteringBenchmark() && complete;
+    }
+    if (mixer || mode[0] == '\0')
+    {
+        complete = RunMixerBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {
