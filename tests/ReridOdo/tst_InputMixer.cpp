@@ -124,6 +124,8 @@ private slots:
     void matrixSendsLiveOnTheProxy();
     void dcaMemberRequestAnswersOnlyWithMembers();
     void restartKeepsRecordsAndWrongSentinelLoadsDefaults();
+    void absoluteUpdateTakesMarkedItemsFromTheLiveState();
+    void gangSynchronisationCopiesRoutingAndInforms();
 
 private:
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
@@ -680,6 +682,52 @@ void tst_InputMixer::restartKeepsRecordsAndWrongSentinelLoadsDefaults()
     QCOMPARE(int(Mixer().GetInputAttributes(1).mMainGain.mCurrent), int(OFF));
     QCOMPARE(int(Mixer().GetInputAttributes(1).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
     QCOMPARE(int(Mixer().GetRawGain(1, MAIN_LEFT)), int(OFF));
+}
+
+void tst_InputMixer::absoluteUpdateTakesMarkedItemsFromTheLiveState()
+{
+    Send(cInputMixer::MAIN_GAIN + 2, Words({Gain(-5120)}));
+    const QByteArray stored = RequestStatus();
+    Send(cInputMixer::MAIN_GAIN + 2, Words({Gain(0)}));
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, Bytes({1}));
+    Send(cInputMixer::MUTE + 2, Bytes({1}));
+    QVERIFY(Mixer().GetDirty());
+
+    const QByteArray updated = RequestStatus(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+    QCOMPARE(updated.size(), stored.size());
+    const int blockLength = (stored.size() - 12) / 128;
+    const int mainBlock = 12 + 2 * blockLength + blockLength - int(cMixer::MAIN_BLOCK_LENGTH);
+    // The mute was changed: live. The fader was not: as stored.
+    QCOMPARE(int(updated[mainBlock + 2]), 1);
+    QCOMPARE(int(GAIN((UBYTE(updated[mainBlock + 3]) << 8) | UBYTE(updated[mainBlock + 4]))), -5120);
+    QCOMPARE(int(Mixer().GetInputAttributes(2).mMainGain.mCurrent), 0);
+}
+
+void tst_InputMixer::gangSynchronisationCopiesRoutingAndInforms()
+{
+    Send(cInputMixer::MAIN_ON + 0, Bytes({0}));
+    Send(cInputMixer::GROUP_ON + 0 * 64 + MONO_GROUP, Bytes({1}));
+    Send(cInputMixer::AUX_GAIN + 0 * 64 + 4, Words({Gain(-600)}));
+    Send(cInputMixer::AUX_PRE + 0 * 64 + 4, Bytes({1}));
+    // Until the DCA object tells the mixers its levels, a DCA member's fader
+    // is off: only its pre-fader sends stay open.
+    Send(cInputMixer::IN_DCA_GROUP + 0 * 32 + 2, Bytes({1}));
+    Send(cInputMixer::MAIN_GAIN + 3, Words({Gain(0)}));
+    mRecorder->Subscribe(Mixer(), cInputMixer::AUX_GAIN + 3 * 64 + 4, false);
+    mRouter->DeliverPending();
+
+    Mixer().SyncMainRouting(0, 3);
+    mRouter->DeliverPending();
+    const cMixer::sInputAttributes& to = Mixer().GetInputAttributes(3);
+    QCOMPARE(int(to.mMainOn), 0);
+    QCOMPARE(int(to.mGroupOn[MONO_GROUP]), 1);
+    QCOMPARE(int(to.mAuxGain[4].mCurrent), -600);
+    QCOMPARE(int(to.mInDCAGroup[2]), 1);
+    QCOMPARE(int(Mixer().GetRawGain(3, MAIN_LEFT)), int(OFF));
+    QCOMPARE(int(Mixer().GetRawGain(3, 4)), -600);
+    QCOMPARE(mRecorder->Received(cInputMixer::AUX_GAIN + 3 * 64 + 4), QVector<QByteArray>{Words({Gain(-600), 0})});
+    Mixer().SyncMainGain(0, 200);
+    QCOMPARE(mTraces->CountErrors("Gang synchronisation out of range"), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InputMixer)

@@ -1136,3 +1136,252 @@ void cInputMixer::MIDIRequestAuxOn(UBYTE input, UBYTE mix)
         SendMixOnMIDI(input, mix, mAttributes[input].mAuxOn[mix]);
     }
 }
+
+// Gang synchronisation
+
+bool cInputMixer::AreSyncInputs(UBYTE from, UBYTE to) const
+{
+    if (from < NUMBER_OF_INPUTS && to < NUMBER_OF_INPUTS)
+    {
+        return true;
+    }
+    TRACE_ERROR("Gang synchronisation out of range: from %d to %d", from, to);
+    return false;
+}
+
+void cInputMixer::SyncMainGain(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const GAIN gain = mAttributes[from].mMainGain.mCurrent;
+        SetMainGain(to, gain, 0);
+        InformGain(UWORD(MAIN_GAIN + to), gain, 0);
+    }
+}
+
+void cInputMixer::SyncMainMute(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainMute(to, mAttributes[from].mMute);
+        InformBool(UWORD(MUTE + to), mAttributes[from].mMute);
+    }
+}
+
+void cInputMixer::SyncImageControl1(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = UWORD(mAttributes[from].mImageControl1.GetCurrentPosition() << 8);
+        SetImageControl1(mAttributes, to, word, 0);
+        SetThisInputsGains(to);
+        InformWord(UWORD(IMAGE_CONTROL_1 + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncImageControl2(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = UWORD(mAttributes[from].mImageControl2.GetCurrentPosition() << 8);
+        SetImageControl2(mAttributes, to, word, 0);
+        SetThisInputsGains(to);
+        InformWord(UWORD(IMAGE_CONTROL_2 + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncMainDivergence(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = mAttributes[from].mDivergence;
+        SetMainDivergence(mAttributes, to, word);
+        SetThisInputsGains(to);
+        InformWord(UWORD(DIVERGENCE + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncAuxPans(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; bus += 2)
+    {
+        SetAuxPan(mAttributes, to, UBYTE(bus), mAttributes[from].mAuxPan[bus].mCurrent, 0, false);
+        InformObjectsOfNewAuxPanSetting(to, UBYTE(bus), mAttributes[to].mAuxPan[bus], 0);
+    }
+}
+
+void cInputMixer::SyncMatrixPans(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; bus += 2)
+    {
+        SetMatrixPan(mAttributes, to, UBYTE(bus), mAttributes[from].mMatrixPan[bus].mCurrent, 0, false);
+        InformObjectsOfNewMatrixPanSetting(to, UBYTE(bus), mAttributes[to].mMatrixPan[bus], 0);
+    }
+}
+
+void cInputMixer::SyncMainOn(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainOnSwitch(to, mAttributes[from].mMainOn);
+        InformBool(UWORD(MAIN_ON + to), mAttributes[from].mMainOn);
+    }
+}
+
+void cInputMixer::SyncMainMonoOn(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainMonoOnSwitch(to, mAttributes[from].mMainMonoOn);
+        InformBool(UWORD(MAIN_MONO_ON + to), mAttributes[from].mMainMonoOn);
+    }
+}
+
+void cInputMixer::SyncMainLFESend(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainLFESend(to, mAttributes[from].mLFESend);
+        InformWord(UWORD(LFE_SEND + to), GainToUWORD(mAttributes[from].mLFESend));
+    }
+}
+
+void cInputMixer::SyncMainNonLFELevel(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainNonLFELevel(to, mAttributes[from].mNonLFELevel);
+        InformWord(UWORD(NON_LFE_LEVEL + to), GainToUWORD(mAttributes[from].mNonLFELevel));
+    }
+}
+
+void cInputMixer::SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const bool on = (mAttributes[from].*field)[bus] != 0;
+        if (field == &sInputAttributes::mGroupOn)
+        {
+            SetGroupSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(GROUP_ON + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mAuxOn)
+        {
+            SetAuxOnSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(AUX_ON + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mAuxPre)
+        {
+            SetAuxPreSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(AUX_PRE + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mMatrixOn)
+        {
+            SetMatrixOnSwitch(to, UBYTE(bus), on);
+            InformObjectsOfNewMatrixOnSetting(to, UBYTE(bus), on);
+        }
+        else
+        {
+            SetMatrixPreSwitch(to, UBYTE(bus), on);
+            InformObjectsOfNewMatrixPreSetting(to, UBYTE(bus), on);
+        }
+    }
+}
+
+void cInputMixer::SyncGroupOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mGroupOn, from, to);
+}
+
+void cInputMixer::SyncAuxOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mAuxOn, from, to);
+}
+
+void cInputMixer::SyncAuxPreSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mAuxPre, from, to);
+}
+
+void cInputMixer::SyncMatrixOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mMatrixOn, from, to);
+}
+
+void cInputMixer::SyncMatrixPreSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mMatrixPre, from, to);
+}
+
+void cInputMixer::SyncAuxGains(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const GAIN level = mAttributes[from].mAuxGain[bus].mCurrent;
+        SetAuxGain(to, UBYTE(bus), level, 0);
+        InformGain(UWORD(AUX_GAIN + to * BUSES + bus), level, 0);
+    }
+}
+
+void cInputMixer::SyncMatrixGains(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const GAIN level = mAttributes[from].mMatrixGain[bus].mCurrent;
+        SetMatrixGain(to, UBYTE(bus), level, 0);
+        InformObjectsOfNewMatrixGainSetting(to, UBYTE(bus), level, 0);
+    }
+}
+
+void cInputMixer::SyncDCAGroupSwitches(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        const bool member = mAttributes[from].mInDCAGroup[dca] != 0;
+        SetDCAGroupAssign(UBYTE(dca), to, member);
+        InformBool(UWORD(IN_DCA_GROUP + to * NUMBER_OF_DCAS + dca), member);
+    }
+}
+
+void cInputMixer::SyncMainRouting(UBYTE from, UBYTE to)
+{
+    SyncMainOn(from, to);
+    SyncMainMonoOn(from, to);
+    if (mConfig.mMainMixMode == MAIN_MIX_MODE_5P1)
+    {
+        SyncMainLFESend(from, to);
+        SyncMainNonLFELevel(from, to);
+    }
+    SyncGroupOnSwitches(from, to);
+    SyncAuxOnSwitches(from, to);
+    SyncAuxPreSwitches(from, to);
+    SyncAuxGains(from, to);
+    SyncDCAGroupSwitches(from, to);
+    SyncMatrixOnSwitches(from, to);
+    SyncMatrixPreSwitches(from, to);
+    SyncMatrixGains(from, to);
+}

@@ -15,8 +15,8 @@ class cReridOdoMIDIManager;
 // controls and the answers to new subscribers. The sends to matrices live on
 // its "Input to Matrix Proxy".
 //
-// Not finished: gang propagation and the gang synchronisation operations come
-// with the ganging object; the ganging stand-in puts no input in a gang.
+// Not finished: propagating a change to the other members of a gang comes with
+// the ganging object, whose stand-in puts no input in a gang.
 class cInputMixer : public cMixer
 {
 public:
@@ -143,6 +143,29 @@ public:
     // The echo of a send level, with its pending incoming value cancelled.
     void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord);
 
+    // Gang synchronisation: copies the setting of input from into input to at
+    // once, recalculates to and informs to's parameter with from's value.
+    void SyncMainGain(UBYTE from, UBYTE to);
+    void SyncMainMute(UBYTE from, UBYTE to);
+    void SyncImageControl1(UBYTE from, UBYTE to);
+    void SyncImageControl2(UBYTE from, UBYTE to);
+    void SyncMainDivergence(UBYTE from, UBYTE to);
+    void SyncAuxPans(UBYTE from, UBYTE to);
+    void SyncMatrixPans(UBYTE from, UBYTE to);
+    void SyncMainRouting(UBYTE from, UBYTE to);
+    void SyncMainOn(UBYTE from, UBYTE to);
+    void SyncMainMonoOn(UBYTE from, UBYTE to);
+    void SyncMainLFESend(UBYTE from, UBYTE to);
+    void SyncMainNonLFELevel(UBYTE from, UBYTE to);
+    void SyncGroupOnSwitches(UBYTE from, UBYTE to);
+    void SyncAuxOnSwitches(UBYTE from, UBYTE to);
+    void SyncAuxPreSwitches(UBYTE from, UBYTE to);
+    void SyncAuxGains(UBYTE from, UBYTE to);
+    void SyncDCAGroupSwitches(UBYTE from, UBYTE to);
+    void SyncMatrixOnSwitches(UBYTE from, UBYTE to);
+    void SyncMatrixPreSwitches(UBYTE from, UBYTE to);
+    void SyncMatrixGains(UBYTE from, UBYTE to);
+
     cInputToMatrixProxy* GetProxy() const { return mProxy; }
     cInputMixerDriver* GetInputMixerDriver() const;
 
@@ -169,6 +192,9 @@ private:
     bool IsMIDIInput(UBYTE input) const;
     bool IsMIDISend(UBYTE input, UBYTE mix) const;
     bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
+    bool AreSyncInputs(UBYTE from, UBYTE to) const;
+    // Copies one send switch family for all buses.
+    void SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to);
 
     cReridOdoMIDIManager* mMIDIManager = nullptr;
     cChannelGangingMaster* mGanging;
