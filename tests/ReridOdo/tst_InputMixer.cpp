@@ -111,6 +111,7 @@ private slots:
     void updateOfUnreadableStatusFails_data();
     void updateOfUnreadableStatusFails();
     void truncatedStatusIsNotApplied();
+    void statusValuesOutOfRangeAreNotApplied();
     void soloInPlaceSafesAreStoredAndRecalled();
     void followPanRefusesSendPanAndFollowsTheChannel();
     void followPanEntryForMissingStripIsSkipped();
@@ -470,6 +471,23 @@ void tst_InputMixer::truncatedStatusIsNotApplied()
     Send(M_ALL_SET_CURRENT_STORE, status);
     QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mCurrent), -900);
     QCOMPARE(mTraces->CountErrors("too short"), 1);
+}
+
+void tst_InputMixer::statusValuesOutOfRangeAreNotApplied()
+{
+    QByteArray status = RequestStatus();
+    const int blockLength = (status.size() - 12) / 128;
+    const int mainBlock = 12 + blockLength - int(cMixer::MAIN_BLOCK_LENGTH);
+    status[mainBlock + 5] = char(200);
+    status[mainBlock + 7] = char(9);
+    status[mainBlock + 8] = char(75);
+    Send(M_ALL_SET_CURRENT_STORE, status);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mImageControl1.mCurrent), int(sPanXFade::CENTRE));
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mLCRMode), int(cMixer::LCR_MODE_LCR));
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mDivergence), int(sPanXFade::HIGHEST));
+    QCOMPARE(mTraces->CountErrors("Status image control out of range: 200"), 1);
+    QCOMPARE(mTraces->CountErrors("Status LCR mode out of range: 9"), 1);
+    QCOMPARE(mTraces->CountErrors("Status divergence out of range: 75"), 1);
 }
 
 void tst_InputMixer::soloInPlaceSafesAreStoredAndRecalled()

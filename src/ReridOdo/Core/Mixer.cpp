@@ -52,6 +52,17 @@ int AddImage(int a, int b)
     return (sum != OFF_SUM && sum < -32766) ? OFF_SUM : sum;
 }
 
+// A value read from a status; one out of range is traced and not applied.
+bool IsInRange(const char* what, int value, int highest)
+{
+    if (value <= highest)
+    {
+        return true;
+    }
+    TRACE_ERROR("Status %s out of range: %d", what, value);
+    return false;
+}
+
 bool IsPairIn(const cMixer::sInputAttributes* attributes, UBYTE input, UBYTE count)
 {
     return attributes[input].IsPair() && input + 1 < count;
@@ -1808,9 +1819,11 @@ int cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE i, const cTVNetM
         {
             return;
         }
-        const UWORD word = UWORD(message.GetDataBufferUBYTE(at + 4) << 8);
+        const UBYTE position = message.GetDataBufferUBYTE(at + 4);
+        const UWORD word = UWORD(position << 8);
         sPanXFade& pan = matrix ? a.mMatrixPan[bus] : a.mAuxPan[bus];
-        if (!applies(panFlag) || IsMixNumberFollowPanOn(bus) || pan.mTarget == word)
+        if (!applies(panFlag) || IsMixNumberFollowPanOn(bus) || pan.mTarget == word ||
+            !IsInRange("send pan", position, cPanLookup::HIGHEST_POSITION))
         {
             return;
         }
@@ -1910,7 +1923,7 @@ int cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE i, const cTVNetM
     }
     bool lcrChanged = false;
     const eLCRMode mode = eLCRMode(message.GetDataBufferUBYTE(at + 7));
-    if (applies(tFlags::IMAGE) && a.mLCRMode != mode)
+    if (applies(tFlags::IMAGE) && a.mLCRMode != mode && IsInRange("LCR mode", mode, LCR_MODE_LCR_PLUS))
     {
         a.mLCRMode = mode;
         if (partner)
@@ -1952,9 +1965,11 @@ int cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE i, const cTVNetM
     const UWORD imageMethods[] = {GetImageControl1MethodBase(), GetImageControl2MethodBase()};
     for (int k = 0; k < 2; ++k)
     {
-        const UWORD word = UWORD(message.GetDataBufferUBYTE(at + 5 + k) << 8);
+        const UBYTE position = message.GetDataBufferUBYTE(at + 5 + k);
+        const UWORD word = UWORD(position << 8);
         sPanXFade& image = a.*images[k];
-        if (!applies(tFlags::IMAGE) || image.mTarget == word)
+        if (!applies(tFlags::IMAGE) || image.mTarget == word ||
+            !IsInRange("image control", position, cPanLookup::HIGHEST_POSITION))
         {
             continue;
         }
@@ -1983,8 +1998,10 @@ int cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE i, const cTVNetM
             InformPan(UWORD(imageMethods[k] + i), image, frames);
         }
     }
-    const UWORD divergence = UWORD(message.GetDataBufferUBYTE(at + 8) << 8);
-    if (applies(tFlags::IMAGE) && (lcrChanged || a.mDivergence != divergence))
+    const UBYTE divergencePosition = message.GetDataBufferUBYTE(at + 8);
+    const UWORD divergence = UWORD(divergencePosition << 8);
+    if (applies(tFlags::IMAGE) && (lcrChanged || a.mDivergence != divergence) &&
+        IsInRange("divergence", divergencePosition, cPanLookup::HIGHEST_POSITION))
     {
         a.mDivergence = divergence;
         if (partner)
