@@ -126,6 +126,9 @@ private slots:
     void dcaMemberRequestAnswersOnlyWithMembers();
     void restartKeepsRecordsAndWrongSentinelLoadsDefaults();
     void absoluteUpdateTakesMarkedItemsFromTheLiveState();
+    void freshRecordsFollowTheMainMixMode();
+    void mainImageFollowsTheMainMixMode_data();
+    void mainImageFollowsTheMainMixMode();
     void gangSynchronisationCopiesRoutingAndInforms();
 
 private:
@@ -746,6 +749,67 @@ void tst_InputMixer::gangSynchronisationCopiesRoutingAndInforms()
     QCOMPARE(mRecorder->Received(cInputMixer::AUX_GAIN + 3 * 64 + 4), QVector<QByteArray>{Words({Gain(-600), 0})});
     Mixer().SyncMainGain(0, 200);
     QCOMPARE(mTraces->CountErrors("Gang synchronisation out of range"), 1);
+}
+
+void tst_InputMixer::freshRecordsFollowTheMainMixMode()
+{
+    sMixerConfigurationSettings config = SmallConfiguration();
+    config.mMainMixMode = MAIN_MIX_MODE_NONE;
+    mRack->SendMixerConfiguration(config);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainOn), 0);
+    config.mMainMixMode = MAIN_MIX_MODE_LCR;
+    mRack->SendMixerConfiguration(config);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainOn), 1);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainLeftGain), int(OFF));
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainCentreGain), 0);
+}
+
+void tst_InputMixer::mainImageFollowsTheMainMixMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("lcrMode");
+    QTest::addColumn<int>("divergence");
+    QTest::addColumn<int>("frontRear");
+    QTest::addColumn<int>("pan");
+    QTest::addColumn<QVector<int>>("gains");
+    // gains: main left, centre, right, surround left.
+    QTest::newRow("LR centre") << int(MAIN_MIX_MODE_LR) << 1 << 74 << 0 << 37
+                               << QVector<int>{-1024, int(OFF), -1024, int(OFF)};
+    QTest::newRow("LR full left") << int(MAIN_MIX_MODE_LR) << 1 << 74 << 0 << 0
+                                  << QVector<int>{0, int(OFF), int(OFF), int(OFF)};
+    QTest::newRow("LCR centre") << int(MAIN_MIX_MODE_LCR) << 1 << 74 << 0 << 37
+                                << QVector<int>{int(OFF), 0, int(OFF), int(OFF)};
+    QTest::newRow("LCR full right") << int(MAIN_MIX_MODE_LCR) << 1 << 74 << 0 << 74
+                                    << QVector<int>{int(OFF), int(OFF), 0, int(OFF)};
+    QTest::newRow("LCR as LR") << int(MAIN_MIX_MODE_LCR) << 0 << 74 << 0 << 37
+                               << QVector<int>{-1024, int(OFF), -1024, int(OFF)};
+    QTest::newRow("LCR+ divergence 37") << int(MAIN_MIX_MODE_LCR_PLUS) << 2 << 37 << 0 << 37
+                                        << QVector<int>{-2048, -1024, -2048, int(OFF)};
+    QTest::newRow("LCR+ divergence 0") << int(MAIN_MIX_MODE_LCR_PLUS) << 2 << 0 << 0 << 37
+                                       << QVector<int>{int(OFF), 0, int(OFF), int(OFF)};
+    QTest::newRow("5.1 full rear") << int(MAIN_MIX_MODE_5P1) << 0 << 74 << 74 << 37
+                                   << QVector<int>{int(OFF), int(OFF), int(OFF), -1024};
+    QTest::newRow("5.1 full front") << int(MAIN_MIX_MODE_5P1) << 0 << 74 << 0 << 37
+                                    << QVector<int>{-1024, int(OFF), -1024, int(OFF)};
+}
+
+void tst_InputMixer::mainImageFollowsTheMainMixMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, lcrMode);
+    QFETCH(int, divergence);
+    QFETCH(int, frontRear);
+    QFETCH(int, pan);
+    QFETCH(QVector<int>, gains);
+    sMixerConfigurationSettings config = SmallConfiguration();
+    config.mMainMixMode = eMainMixMode(mode);
+    mRack->SendMixerConfiguration(config);
+    Send(cInputMixer::LCR_MODE + 1, Bytes({lcrMode}));
+    Send(cInputMixer::DIVERGENCE + 1, Words({UWORD(divergence)}));
+    Send(cInputMixer::IMAGE_CONTROL_2 + 1, Words({UWORD(frontRear)}));
+    Send(cInputMixer::IMAGE_CONTROL_1 + 1, Words({UWORD(pan)}));
+    const cMixer::sInputAttributes& a = Mixer().GetInputAttributes(1);
+    QCOMPARE((QVector<int>{a.mMainLeftGain, a.mMainCentreGain, a.mMainRightGain, a.mSurroundLeftGain}), gains);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InputMixer)
