@@ -1,6 +1,7 @@
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/AutoMicMixer.h"
 #include "ReridOdo/Core/CoeffLookup.h"
+#include "ReridOdo/Core/CrossFadeTime.h"
 #include "ReridOdo/Core/FPGAMixer.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/InputMixer.h"
@@ -127,6 +128,10 @@ private slots:
     void restartKeepsRecordsAndWrongSentinelLoadsDefaults();
     void absoluteUpdateTakesMarkedItemsFromTheLiveState();
     void freshRecordsFollowTheMainMixMode();
+    void versionOneStatusLeavesMatricesAlone();
+    void recallWithCrossFadeStartsFades();
+    void recallSkipsFollowedPansAndRightHalves();
+    void dcaSendDeltaMovesMembersSends();
     void mainImageFollowsTheMainMixMode_data();
     void mainImageFollowsTheMainMixMode();
     void gangSynchronisationCopiesRoutingAndInforms();
@@ -810,6 +815,80 @@ void tst_InputMixer::mainImageFollowsTheMainMixMode()
     Send(cInputMixer::IMAGE_CONTROL_1 + 1, Words({UWORD(pan)}));
     const cMixer::sInputAttributes& a = Mixer().GetInputAttributes(1);
     QCOMPARE((QVector<int>{a.mMainLeftGain, a.mMainCentreGain, a.mMainRightGain, a.mSurroundLeftGain}), gains);
+}
+
+void tst_InputMixer::versionOneStatusLeavesMatricesAlone()
+{
+    sMixerConfigurationSettings noMatrices = SmallConfiguration();
+    noMatrices.mNumberOfMonoMatrices = 0;
+    noMatrices.mNumberOfStereoMatrices = 0;
+    mRack->SendMixerConfiguration(noMatrices);
+    Send(cInputMixer::MAIN_GAIN + 0, Words({Gain(-777)}));
+    // Without matrices the input blocks of both versions are the same.
+    const QByteArray current = RequestStatus();
+    const QByteArray versionOne = Bytes({1, 2, 1, 0, 0, 4, 2}) + current.mid(12);
+
+    mRack->SendMixerConfiguration(SmallConfiguration());
+    Send(Proxy(), cInputToMatrixProxy::MATRIX_GAIN + 0 * 64 + 18, Words({Gain(-600)}));
+    Send(M_ALL_SET_CURRENT_STORE, versionOne);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mCurrent), -777);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMatrixGain[18].mCurrent), -600);
+}
+
+void tst_InputMixer::recallWithCrossFadeStartsFades()
+{
+    Send(cInputMixer::MAIN_GAIN + 0, Words({Gain(-2560)}));
+    const QByteArray scene = RequestStatus();
+    Send(cInputMixer::MAIN_GAIN + 0, Words({Gain(0)}));
+    mRecorder->Subscribe(Mixer(), cInputMixer::MAIN_GAIN + 0, false);
+    mRouter->DeliverPending();
+    gCrossFadeTimeInFrames = 50;
+    Send(M_ALL_SET_CURRENT_STORE, scene);
+    gCrossFadeTimeInFrames = 0;
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mCurrent), 0);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mTarget), -2560);
+    QVERIFY(Mixer().IsFadeActive());
+    QCOMPARE(mRecorder->Received(cInputMixer::MAIN_GAIN + 0), QVector<QByteArray>{Words({Gain(-2560), 50})});
+}
+
+void tst_InputMixer::recallSkipsFollowedPansAndRightHalves()
+{
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[1] = 1;
+    mRack->SendInputStereoConfiguration(stereo);
+    Send(cInputMixer::AUX_PAN + 0 * 64 + STEREO_AUX, Words({10}));
+    Send(cInputMixer::MAIN_GAIN + 2, Words({Gain(-100)}));
+    const QByteArray scene = RequestStatus();
+
+    Send(cInputMixer::AUX_PAN + 0 * 64 + STEREO_AUX, Words({50}));
+    Send(cInputMixer::MAIN_GAIN + 2, Words({Gain(-900)}));
+    Send(cInputMixer::MAIN_GAIN + 3, Words({Gain(-1800)}));
+    Send(*mRack->mCore->GetFollowPanSettings(), cFollowPanSettings::LIST_METHOD, Bytes({5, 0, 1, 0}));
+    // The recall re-applies follow pan at its end; the stored pan never shows.
+    mRecorder->Subscribe(Mixer(), cInputMixer::AUX_PAN + 0 * 64 + STEREO_AUX, false);
+    mRouter->DeliverPending();
+    Send(M_ALL_SET_CURRENT_STORE, scene);
+    QCOMPARE(mRecorder->Received(cInputMixer::AUX_PAN + 0 * 64 + STEREO_AUX), QVector<QByteArray>{Words({37})});
+    // Input 3, the right half, takes input 2's stored fader, not its own.
+    QCOMPARE(int(Mixer().GetInputAttributes(2).mMainGain.mCurrent), -100);
+    QCOMPARE(int(Mixer().GetInputAttributes(3).mMainGain.mCurrent), -100);
+}
+
+void tst_InputMixer::dcaSendDeltaMovesMembersSends()
+{
+    Send(cInputMixer::IN_DCA_GROUP + 0 * 32 + 1, Bytes({1}));
+    Send(cInputMixer::AUX_GAIN + 0 * 64 + 4, Words({Gain(-600)}));
+    Send(cInputMixer::AUX_GAIN + 1 * 64 + 4, Words({Gain(-600)}));
+    mRecorder->Subscribe(Mixer(), cInputMixer::AUX_GAIN + 0 * 64 + 4, false);
+    mRouter->DeliverPending();
+    Mixer().SetMCASendDelta(1, sChannelStripKey(MONO_AUX_CHANNEL, 0), 256);
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mAuxGain[4].mCurrent), -344);
+    QCOMPARE(int(Mixer().GetInputAttributes(1).mAuxGain[4].mCurrent), -600);
+    QCOMPARE(mRecorder->Received(cInputMixer::AUX_GAIN + 0 * 64 + 4), QVector<QByteArray>{Words({Gain(-344), 0})});
+    // A mix the configuration lacks changes nothing.
+    Mixer().SetMCASendDelta(1, sChannelStripKey(MONO_AUX_CHANNEL, 9), 256);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mAuxGain[4].mCurrent), -344);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InputMixer)
