@@ -68,6 +68,7 @@ private slots:
 
     void inputDelayWritesItsLineOnTheSecondTick();
     void muteWhileChangingWritesOnTheFourthTick();
+    void inputDelayMutingWhileChangingWritesOnTheFourthTick();
     void mixDelayWritesLine128AbovePosition();
     void bypassWritesZeroAndBackTheAmount();
     void sameAmountWritesNothingButIsPassedOn();
@@ -189,6 +190,22 @@ void tst_Delay::muteWhileChangingWritesOnTheFourthTick()
     QCOMPARE(Written(), QStringList{"131=480"});
     QCOMPARE(driver.mUnmutes, 1);
     QCOMPARE(driver.mMutes, 1);
+}
+
+void tst_Delay::inputDelayMutingWhileChangingWritesOnTheFourthTick()
+{
+    Tick(Delay());
+    Tick(Delay());
+    Written();
+    Send(Delay(), cDelay::MUTE_WHILE_CHANGING_PARAMETER, Byte(1));
+    Send(Delay(), cDelay::AMOUNT_PARAMETER, Word(480));
+    for (int tick = 1; tick <= 3; ++tick)
+    {
+        Tick(Delay());
+        QVERIFY2(Written().isEmpty(), qPrintable(QString::number(tick)));
+    }
+    Tick(Delay());
+    QCOMPARE(Written(), QStringList{"3=480"});
 }
 
 void tst_Delay::mixDelayWritesLine128AbovePosition()
