@@ -121,8 +121,8 @@ bool RunDynamicsBenchmark()
         std::printf("  %d point messages to one unit, delivered and ticked: %8.1f us (%5.2f %% of the tick), "
                     "at most %d write(s) per address\n",
                     MESSAGES_PER_TICK, sweepUs, 100.0 * sweepUs / TICK_PERIOD_US, maximumWritesPerAddress);
-        std::printf("  all 64 units wholly dirty:                          %8.1f us (%5.2f %% of the tick)\n",
-                    dirtyUs, 100.0 * dirtyUs / TICK_PERIOD_US);
+        std::printf("  all 64 units wholly dirty:                          %8.1f us (%5.2f %% of the tick)\n", dirtyUs,
+                    100.0 * dirtyUs / TICK_PERIOD_US);
         within = sweepUs < TARGET_SHARE * TICK_PERIOD_US && dirtyUs < TARGET_SHARE * TICK_PERIOD_US &&
                  maximumWritesPerAddress == 1;
         std::printf("Target (each tick under %.0f %% of the 20 ms tick, one write per group): %s\n",

@@ -161,7 +161,8 @@ void tst_DynamicsManager::SetInputPairStereo(int pair, bool stereo)
 QMap<int, ULONG> tst_DynamicsManager::Written()
 {
     QMap<int, ULONG> words;
-    const cUSBDriverFDSP::cFDSPCommandBuffer& buffer = Core().GetFDSPDriver()->GetCommandBuffer(FPGA_DYNAMICS_PROCESSOR);
+    const cUSBDriverFDSP::cFDSPCommandBuffer& buffer =
+        Core().GetFDSPDriver()->GetCommandBuffer(FPGA_DYNAMICS_PROCESSOR);
     for (int i = mRead; i != buffer.GetWriteIndex(); i = (i + 1) % buffer.GetCapacity())
     {
         const cUSBDriverFDSP::sFDSPCommand& command = buffer.GetEntry(UWORD(i));
@@ -211,10 +212,10 @@ void tst_DynamicsManager::stereoRule_data()
                                               << int(SOURCE_STEREO_AUX_INSERT_SEND) << 6 << -1 << false << QString();
     QTest::newRow("mono group sends 2 and 3") << int(SOURCE_MONO_GROUP_INSERT_SEND) << 2
                                               << int(SOURCE_MONO_GROUP_INSERT_SEND) << 3 << -1 << false << QString();
-    QTest::newRow("input and mix insert") << A << 10 << int(SOURCE_STEREO_GROUP_INSERT_SEND) << 11 << 5 << false
-                                          << QString();
-    QTest::newRow("insert send beyond the inputs") << A << 300 << A << 301 << -1 << false
-                                                   << QString("Insert send out of range: 300");
+    QTest::newRow("input and mix insert")
+        << A << 10 << int(SOURCE_STEREO_GROUP_INSERT_SEND) << 11 << 5 << false << QString();
+    QTest::newRow("insert send beyond the inputs")
+        << A << 300 << A << 301 << -1 << false << QString("Insert send out of range: 300");
     QTest::newRow("unknown type") << 40 << 0 << 40 << 1 << -1 << false << QString("Unhandled mSourceType 40");
     QTest::newRow("nothing with a number") << int(SOURCE_MUTED_CHANNEL) << 4 << int(SOURCE_MUTED_CHANNEL) << 5 << -1
                                            << false << QString("Unhandled mSourceType 20");

@@ -82,7 +82,8 @@ QStringList tst_RackDelays::Written()
     const cUSBDriverFDSP::cFDSPCommandBuffer& buffer = Core().GetFDSPDriver()->GetCommandBuffer(FPGA_DELAY_UNIT);
     for (int i = mRead; i != buffer.GetWriteIndex(); i = (i + 1) % buffer.GetCapacity())
     {
-        writes.append(QString("%1=%2").arg(buffer.GetEntry(UWORD(i)).mAddress).arg(buffer.GetEntry(UWORD(i)).mWords[0]));
+        writes.append(
+            QString("%1=%2").arg(buffer.GetEntry(UWORD(i)).mAddress).arg(buffer.GetEntry(UWORD(i)).mWords[0]));
     }
     mRead = buffer.GetWriteIndex();
     return writes;

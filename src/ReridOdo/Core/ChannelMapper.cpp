@@ -245,7 +245,8 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD met
         PrepareSyncReply(mReplyMessage, connectionId, handle, method, PATCH_ENTRY_LENGTH * NUMBER_OF_DYNAMICS_INPUTS);
         for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
         {
-            mReplyMessage.SetDataBufferUBYTE(UBYTE(mDynamicsUnitInputSource[unit].mSourceType), PATCH_ENTRY_LENGTH * unit);
+            mReplyMessage.SetDataBufferUBYTE(UBYTE(mDynamicsUnitInputSource[unit].mSourceType),
+                                             PATCH_ENTRY_LENGTH * unit);
             mReplyMessage.SetDataBufferUWORD(mDynamicsUnitInputSource[unit].mSourceNumber,
                                              PATCH_ENTRY_LENGTH * unit + 1);
         }
@@ -441,8 +442,9 @@ void cChannelMapper::SetDynamicsSideChainSelect(unsigned char unit, bool stereo,
         channels = MIX_KEY_CHANNELS;
         break;
     default:
-        TRACE_ERROR("SetSideChainSelect called using target eAudioChannelType of %d, which is unsupported as a sidechain",
-                    int(type));
+        TRACE_ERROR(
+            "SetSideChainSelect called using target eAudioChannelType of %d, which is unsupported as a sidechain",
+            int(type));
         return;
     }
     if (unit >= NUMBER_OF_DYNAMICS_INPUTS)

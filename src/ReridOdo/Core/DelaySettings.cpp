@@ -142,7 +142,7 @@ bool cDelaySettings::FillParameter(UWORD method, cTVNetMessage& message) const
 
 UBYTE cDelaySettings::GetByteParameter(int index) const
 {
-    const UBYTE values[NUMBER_OF_BYTE_PARAMETERS] = {UBYTE(*mInputUnits), *mInputMute, UBYTE(*mMixUnits),
+    const UBYTE values[NUMBER_OF_BYTE_PARAMETERS] = {UBYTE(*mInputUnits), *mInputMute,       UBYTE(*mMixUnits),
                                                      *mMixMute,           UBYTE(*mPFLUnits), *mPFLMute};
     return values[index];
 }

@@ -24,13 +24,13 @@ const double COMPRESSOR_RATIOS[cDynamicsCoefficients::NUMBER_OF_COMPRESSOR_RATIO
 
 constexpr int NUMBER_OF_CUT_RATIOS = 54;
 const double CUT_RATIOS[NUMBER_OF_CUT_RATIOS] = {
-    25,  23,  21,   19,   18,   17,   16,   15,   14,  13,   12,   11,   10,  9,    8,    7,    6,    5,
-    4.5, 4,   3.75, 3.5,  3.25, 3,    2.75, 2.6,  2.45, 2.3, 2.15, 2,    1.85, 1.8, 1.75, 1.7,  1.65, 1.6,
-    1.55, 1.5, 1.45, 1.4, 1.36, 1.32, 1.29, 1.26, 1.23, 1.2, 1.18, 1.16, 1.14, 1.12, 1.1, 1.08, 1.06, 1.04};
+    25,   23,  21,   19,  18,   17,   16,   15,   14,   13,  12,   11,   10,   9,    8,    7,    6,    5,
+    4.5,  4,   3.75, 3.5, 3.25, 3,    2.75, 2.6,  2.45, 2.3, 2.15, 2,    1.85, 1.8,  1.75, 1.7,  1.65, 1.6,
+    1.55, 1.5, 1.45, 1.4, 1.36, 1.32, 1.29, 1.26, 1.23, 1.2, 1.18, 1.16, 1.14, 1.12, 1.1,  1.08, 1.06, 1.04};
 
 // 1/256 octave units.
 const UWORD DYN_EQ_WIDTHS[cDynamicsCoefficients::NUMBER_OF_DYN_EQ_WIDTHS] = {
-    148, 161, 179, 204, 230, 256, 281, 307, 320, 332, 345, 358, 371, 384, 396, 409, 422,
+    148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
     455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 
 SLONG Saturate(double value)
@@ -39,8 +39,8 @@ SLONG Saturate(double value)
     {
         return 0;
     }
-    const double limited = std::min(std::max(value, double(std::numeric_limits<SLONG>::min())),
-                                    double(std::numeric_limits<SLONG>::max()));
+    const double limited =
+        std::min(std::max(value, double(std::numeric_limits<SLONG>::min())), double(std::numeric_limits<SLONG>::max()));
     return SLONG(limited);
 }
 

@@ -16,8 +16,7 @@ constexpr int NUMBER_OF_INPUT_PAIRS = 64;
 constexpr int NUMBER_OF_BUSES = 64;
 } // namespace
 
-cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, cChannelMapper* mapper,
-                                   cNonVolatileStorageManager& storage)
+cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, cChannelMapper* mapper, cNonVolatileStorageManager& storage)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS), mMapper(mapper)
 {
     for (int unit = 0; unit < NUMBER_OF_UNITS; ++unit)
@@ -132,9 +131,8 @@ void cDynamicsManager::ValidateStereoStatus()
     {
         cDynamicsUnit* leftUnit = mUnits[left];
         cDynamicsUnit* rightUnit = mUnits[left + 1];
-        const bool stereo =
-            mMapper && IsPairStereo(mMapper->GetDynamicsUnitInputSource(UBYTE(left)),
-                                    mMapper->GetDynamicsUnitInputSource(UBYTE(left + 1)));
+        const bool stereo = mMapper && IsPairStereo(mMapper->GetDynamicsUnitInputSource(UBYTE(left)),
+                                                    mMapper->GetDynamicsUnitInputSource(UBYTE(left + 1)));
         if (leftUnit->IsStereo() == stereo && rightUnit->IsStereo() == stereo)
         {
             continue;

@@ -122,7 +122,7 @@ bool IsKeyMixType(eChannelStripType type)
 }
 } // namespace
 
-const char* const cDynamicsUnit::BALLISTICS_NAMES[6] = {"Peak",       "RMS",       "Auto Punch",
+const char* const cDynamicsUnit::BALLISTICS_NAMES[6] = {"Peak",      "RMS",        "Auto Punch",
                                                         "Auto Opto", "Slow AutoF", "Fast AutoF"};
 
 cDynamicsUnit::cDynamicsUnit(UBYTE unit, const char* name, cFPGADynProc* processor, cChannelMapper* mapper,
@@ -235,7 +235,8 @@ void cDynamicsUnit::ClampAllPoints()
 {
     for (int point = 0; point < NUMBER_OF_POINTS; ++point)
     {
-        const sZareloParameterType range = cDynamicsProgramDefines::GetParameterTypeForParamPoint(eZareloParamPoint(point));
+        const sZareloParameterType range =
+            cDynamicsProgramDefines::GetParameterTypeForParamPoint(eZareloParamPoint(point));
         StorePoint(point, cDynamicsProgramDefines::RangeLimitValue(mPoints[point], range.mMinimum, range.mMaximum));
     }
     if (IsThreeBand() && IsSwitchOn(mPoints[BAND_IN_3]))
@@ -292,7 +293,8 @@ void cDynamicsUnit::LoadDefaultsByCurrentType()
     *mKeyNumber = 0;
     for (int point = 0; point < NUMBER_OF_POINTS; ++point)
     {
-        mPoints[point] = cDynamicsProgramDefines::GetDefaultValueForParamPoint(GetZarelType(), eZareloParamPoint(point));
+        mPoints[point] =
+            cDynamicsProgramDefines::GetDefaultValueForParamPoint(GetZarelType(), eZareloParamPoint(point));
     }
     for (int point = 0; point < NUMBER_OF_POINTS; ++point)
     {
