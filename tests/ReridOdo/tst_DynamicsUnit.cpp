@@ -75,6 +75,13 @@ private slots:
     void threeBandTypeHoldsBandThreeOutAndBackCopiesBandTwo();
     void dynamicEqCutWritesItsRatioByDirection();
     void fullBandKeyOnDynamicEqBandTwo();
+    void firstOrderSectionsCarryNoSecondOrderTerms();
+    void steepestSlopeRepeatsEachSection();
+    void fullBandCompressorKeyPassesTheDetector();
+    void narrowestWidthOnBandOneIsAFirstOrderAllpass();
+    void fastReleaseOnBandThree();
+    void dynamicEqBandsOut();
+    void statusEqualToTheStoredOneStillWarnsAndInformsEveryValue();
     void unknownTypeIsTracedKeptAndToldBack_data();
     void unknownTypeIsTracedKeptAndToldBack();
     void statusReadsBackUnchangedWhenRecalledAgain();
@@ -470,6 +477,124 @@ void tst_DynamicsUnit::fullBandKeyOnDynamicEqBandTwo()
     }
     // The band filter itself keeps its band-pass section.
     QVERIFY(sections[237].mWords[2] != 0xF0000000);
+}
+
+void tst_DynamicsUnit::firstOrderSectionsCarryNoSecondOrderTerms()
+{
+    Tick();
+    Sections();
+    Written();
+    // A slope change with crossover 1 below 200 Hz silences bands 1 and 2 and
+    // leaves the crossovers to the tick eight frames on.
+    Send(PointMethod(20), Word(0x8000));
+    Tick();
+    QVERIFY(mUnit->IsTempBandMuteOn());
+    const QMap<int, ULONG> words = Written();
+    QCOMPARE(words.value(52, 1), ULONG(0));
+    QCOMPARE(words.value(53, 1), ULONG(0));
+    QVERIFY(Sections().isEmpty());
+    Tick(8);
+    QVERIFY(Sections().isEmpty());
+    Tick();
+    const QMap<int, tCommand> sections = Sections();
+    // Crossover 1's low-pass a is an RC section: b2 and a2 are 0.
+    QVERIFY(sections.contains(104));
+    QCOMPARE(sections[104].mWords[0], ULONG(1));
+    QCOMPARE(sections[104].mWords[3], ULONG(0));
+}
+
+void tst_DynamicsUnit::steepestSlopeRepeatsEachSection()
+{
+    Tick();
+    const QMap<int, tCommand> sections = Sections();
+    for (int i = 0; i < 5; ++i)
+    {
+        QCOMPARE(sections[104].mWords[i], sections[109].mWords[i]);
+        QCOMPARE(sections[114].mWords[i], sections[119].mWords[i]);
+    }
+    QVERIFY(sections[104].mWords[2] != sections[114].mWords[2]);
+}
+
+void tst_DynamicsUnit::fullBandCompressorKeyPassesTheDetector()
+{
+    Tick();
+    Sections();
+    QVector<int> flags(16, 1);
+    for (int i = 8; i < 16; ++i)
+    {
+        flags[i] = 0;
+    }
+    // Band 1 takes its key full-band: detector section 0 passes it.
+    flags[8] = 1;
+    Send(tUnit::SIDE_CHAIN_PARAMETER, SideChain(flags, 0, 0));
+    Deliver();
+    const QMap<int, tCommand> sections = Sections();
+    const ULONG expected[5] = {1, 0, UNITY, 0, 0};
+    for (int i = 0; i < 5; ++i)
+    {
+        QCOMPARE(sections[197].mWords[i], expected[i]);
+    }
+    QVERIFY(sections[202].mWords[2] != UNITY);
+}
+
+void tst_DynamicsUnit::narrowestWidthOnBandOneIsAFirstOrderAllpass()
+{
+    Tick();
+    Sections();
+    Send(PointMethod(31), Word(0x8000));
+    Send(PointMethod(32), Word(0x8000));
+    Tick();
+    const QMap<int, tCommand> sections = Sections();
+    // First order: no b2 and no a2.
+    QCOMPARE(sections[165].mWords[0], ULONG(1));
+    QCOMPARE(sections[165].mWords[3], ULONG(0));
+    // Band 2 keeps a band-pass section.
+    QVERIFY(sections[170].mWords[0] != ULONG(1));
+}
+
+void tst_DynamicsUnit::fastReleaseOnBandThree()
+{
+    Tick();
+    Written();
+    Send(PointMethod(53), Word(0x8010));
+    Tick();
+    const QMap<int, ULONG> words = Written();
+    QCOMPARE(words.value(62), ULONG(768));
+    QCOMPARE(words.value(66), ULONG(0x0FAB8CA0));
+    QCOMPARE(words.value(70, 1), ULONG(0));
+    QCOMPARE(words.value(74, 1), ULONG(0));
+}
+
+void tst_DynamicsUnit::dynamicEqBandsOut()
+{
+    Tick();
+    Written();
+    for (int band = 0; band < 4; ++band)
+    {
+        Send(PointMethod(55 + band), Word(0x8000));
+    }
+    Tick();
+    const QMap<int, ULONG> words = Written();
+    for (int band = 0; band < 4; ++band)
+    {
+        QCOMPARE(words.value(96 + band, 1), ULONG(0));
+        QCOMPARE(words.value(100 + band), UNITY);
+    }
+}
+
+void tst_DynamicsUnit::statusEqualToTheStoredOneStillWarnsAndInformsEveryValue()
+{
+    mOther->Subscribe(*mUnit, tUnit::WARNING_PARAMETER, false);
+    mOther->Subscribe(*mUnit, PointMethod(40), false);
+    mOther->Subscribe(*mUnit, UWORD(tUnit::FIRST_RANGE_PARAMETER + 40), false);
+    Deliver();
+    Send(M_ALL_SET_CURRENT_STORE, Status());
+    Deliver();
+    QCOMPARE(mOther->Received(tUnit::WARNING_PARAMETER).size(), 1);
+    QCOMPARE(mOther->Received(PointMethod(40)), QVector<QByteArray>{Word(54)});
+    // The range record: minimum, maximum and a zero byte.
+    QCOMPARE(mOther->Received(UWORD(tUnit::FIRST_RANGE_PARAMETER + 40)),
+             QVector<QByteArray>{Word(0).append(Word(108)).append(char(0))});
 }
 
 void tst_DynamicsUnit::unknownTypeIsTracedKeptAndToldBack_data()
