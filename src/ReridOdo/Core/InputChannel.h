@@ -11,8 +11,8 @@ class cReridOdoMIDIManager;
 
 // One input channel and its processing units, named after its position.
 //
-// Not finished: of its units only the digital attenuator and the delay exist; the preamp
-// model, filters, gate, compressor, equaliser, inserts, delay, processing
+// Not finished: of its units only the digital attenuator and the delay exist;
+// the preamp model, filters, gate, compressor, equaliser, inserts, processing
 // order select and their FPGA writes come with the channel processing engine.
 // Until then the channel keeps what its units will be given (recall filter,
 // insert assignments, MIDI manager) and counts the changes it is told of.
