@@ -6,6 +6,7 @@
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
+#include "DynamicsBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
@@ -395,7 +396,7 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs every benchmark; --router, --transport, --metering, --mixer or
+// No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics or
 // --connection-load runs one.
 void StartAllocationCount()
 {
@@ -415,9 +416,10 @@ int main(int argc, char* argv[])
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
     const bool mixer = std::strcmp(mode, "--mixer") == 0;
+    const bool dynamics = std::strcmp(mode, "--dynamics") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load && !dynamics;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load && !dynamics;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -432,6 +434,10 @@ int main(int argc, char* argv[])
     if (mixer || mode[0] == '\0')
     {
         complete = RunMixerBenchmark() && complete;
+    }
+    if (dynamics || mode[0] == '\0')
+    {
+        complete = RunDynamicsBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {
