@@ -132,6 +132,13 @@ private slots:
     void recallWithCrossFadeStartsFades();
     void recallSkipsFollowedPansAndRightHalves();
     void dcaSendDeltaMovesMembersSends();
+    void newSubscribersGetEachFamilysValue_data();
+    void newSubscribersGetEachFamilysValue();
+    void setAllInformsOnlyTheInputsThatChange();
+    void rawCoefficientIsWrittenWithoutRecalculation();
+    void paflStateIsMirroredOnItsSecondAddress();
+    void sendSourcePointsMapOntoIndexes_data();
+    void sendSourcePointsMapOntoIndexes();
     void mainImageFollowsTheMainMixMode_data();
     void mainImageFollowsTheMainMixMode();
     void gangSynchronisationCopiesRoutingAndInforms();
@@ -889,6 +896,138 @@ void tst_InputMixer::dcaSendDeltaMovesMembersSends()
     // A mix the configuration lacks changes nothing.
     Mixer().SetMCASendDelta(1, sChannelStripKey(MONO_AUX_CHANNEL, 9), 256);
     QCOMPARE(int(Mixer().GetInputAttributes(0).mAuxGain[4].mCurrent), -344);
+}
+
+void tst_InputMixer::newSubscribersGetEachFamilysValue_data()
+{
+    QTest::addColumn<int>("setMethod");
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("main gain") << int(cInputMixer::MAIN_GAIN + 6) << Words({Gain(-300), 0})
+                               << int(cInputMixer::MAIN_GAIN + 6) << Words({Gain(-300)});
+    QTest::newRow("mono on") << int(cInputMixer::MAIN_MONO_ON + 6) << Bytes({0}) << int(cInputMixer::MAIN_MONO_ON + 6)
+                             << Bytes({0});
+    QTest::newRow("image control 2") << int(cInputMixer::IMAGE_CONTROL_2 + 6) << Words({0, 40, 0})
+                                     << int(cInputMixer::IMAGE_CONTROL_2 + 6) << Words({40});
+    QTest::newRow("divergence") << int(cInputMixer::DIVERGENCE + 6) << Words({20}) << int(cInputMixer::DIVERGENCE + 6)
+                                << Words({20});
+    QTest::newRow("non-LFE level") << int(cInputMixer::NON_LFE_LEVEL + 6) << Words({Gain(-50)})
+                                   << int(cInputMixer::NON_LFE_LEVEL + 6) << Words({Gain(-50)});
+    QTest::newRow("group on") << int(cInputMixer::GROUP_ON + 6 * 64 + 1) << Bytes({1})
+                              << int(cInputMixer::GROUP_ON + 6 * 64 + 1) << Bytes({1});
+    QTest::newRow("aux pre") << int(cInputMixer::AUX_PRE + 6 * 64 + 5) << Bytes({1})
+                             << int(cInputMixer::AUX_PRE + 6 * 64 + 5) << Bytes({1});
+    QTest::newRow("aux level") << int(cInputMixer::AUX_GAIN + 6 * 64 + 5) << Words({Gain(-70)})
+                               << int(cInputMixer::AUX_GAIN + 6 * 64 + 5) << Words({Gain(-70)});
+    QTest::newRow("aux pan") << int(cInputMixer::AUX_PAN + 6 * 64 + 10) << Words({3})
+                             << int(cInputMixer::AUX_PAN + 6 * 64 + 10) << Words({3});
+    QTest::newRow("DCA member") << int(cInputMixer::IN_DCA_GROUP + 6 * 32 + 31) << Bytes({1})
+                                << int(cInputMixer::IN_DCA_GROUP + 6 * 32 + 31) << Bytes({1});
+    QTest::newRow("wedge") << int(cInputMixer::WEDGE + 6) << Bytes({5}) << int(cInputMixer::WEDGE + 6) << Bytes({1});
+    QTest::newRow("IEM") << int(cInputMixer::IEM + 6) << Bytes({1}) << int(cInputMixer::IEM + 6) << Bytes({1});
+    QTest::newRow("solo-in-place safe") << int(cInputMixer::SIP_SAFE + 6) << Bytes({1})
+                                        << int(cInputMixer::SIP_SAFE + 6) << Bytes({1});
+    QTest::newRow("total main gain") << int(cInputMixer::MAIN_GAIN + 6) << Words({Gain(-300)})
+                                     << int(cInputMixer::TOTAL_MAIN_GAIN + 6) << Words({Gain(-300)});
+    QTest::newRow("raw coefficient") << int(cInputMixer::MAIN_GAIN + 6) << Words({Gain(-300)})
+                                     << int(cInputMixer::RAW_GAIN + 6 * 64 + MAIN_LEFT) << Words({Gain(-1324)});
+    QTest::newRow("muted by DCA") << int(cInputMixer::MUTE + 6) << Bytes({1}) << int(cInputMixer::MUTED_BY_DCA + 6)
+                                  << Bytes({0});
+}
+
+void tst_InputMixer::newSubscribersGetEachFamilysValue()
+{
+    QFETCH(int, setMethod);
+    QFETCH(QByteArray, set);
+    QFETCH(int, method);
+    QFETCH(QByteArray, answer);
+    Send(UWORD(setMethod), set);
+    cMessageRecorder other("Other Recorder");
+    other.Subscribe(Mixer(), UWORD(method));
+    mRouter->DeliverPending();
+    QCOMPARE(other.Received(UWORD(method)), QVector<QByteArray>{answer});
+}
+
+void tst_InputMixer::setAllInformsOnlyTheInputsThatChange()
+{
+    Send(cInputMixer::AUX_ON + 2 * 64 + 4, Bytes({0}));
+    Send(cInputMixer::AUX_ON + 9 * 64 + 4, Bytes({0}));
+    cMessageRecorder other("Other Recorder");
+    for (int input = 0; input < 12; ++input)
+    {
+        other.Subscribe(Mixer(), UWORD(cInputMixer::AUX_ON + input * 64 + 4), false);
+    }
+    mRouter->DeliverPending();
+    Send(cInputMixer::ALL_AUX_ON + 4, Bytes({1}));
+    for (int input = 0; input < 12; ++input)
+    {
+        const QVector<QByteArray> expected =
+            (input == 2 || input == 9) ? QVector<QByteArray>{Bytes({1})} : QVector<QByteArray>{};
+        QCOMPARE(other.Received(UWORD(cInputMixer::AUX_ON + input * 64 + 4)), expected);
+        QCOMPARE(int(Mixer().GetInputAttributes(UBYTE(input)).mAuxOn[4]), 1);
+    }
+}
+
+void tst_InputMixer::rawCoefficientIsWrittenWithoutRecalculation()
+{
+    Send(cInputMixer::RAW_GAIN + 8 * 64 + MAIN_LEFT, Words({Gain(-256)}));
+    QCOMPARE(int(Mixer().GetRawGain(8, MAIN_LEFT)), -256);
+    ULONG word = 0;
+    QVERIFY(LastWord(8, MAIN_LEFT, word));
+    QCOMPARE(word, cInputMixerDriver::GetCoefficientWord(-256, INPUT_MIX_SEND_SOURCE_3));
+    // It stays until a change of the input recalculates it.
+    Send(cInputMixer::MAIN_GAIN + 8, Words({Gain(0)}));
+    QCOMPARE(int(Mixer().GetRawGain(8, MAIN_LEFT)), -1024);
+}
+
+void tst_InputMixer::paflStateIsMirroredOnItsSecondAddress()
+{
+    cMessageRecorder other("Other Recorder");
+    other.Subscribe(Mixer(), cInputMixer::PAFL_STATE_MIRROR + 3 * 10 + 1, false);
+    mRecorder->Subscribe(Mixer(), cInputMixer::PAFL_STATE + 3 * 10 + 1, false);
+    mRouter->DeliverPending();
+    Send(cInputMixer::PAFL_STATE + 3 * 10 + 1, Bytes({1}));
+    QCOMPARE(other.Received(cInputMixer::PAFL_STATE_MIRROR + 3 * 10 + 1), QVector<QByteArray>{Bytes({1})});
+    QCOMPARE(int(Mixer().GetRawGain(3, UBYTE(Mixer().GetStartOfPAFLBusNumber() + 2))), 0);
+    // A PAFL bus the configuration lacks: nothing changes, the stored state
+    // goes back on both addresses.
+    other.Subscribe(Mixer(), cInputMixer::PAFL_STATE_MIRROR + 3 * 10 + 7, false);
+    mRouter->DeliverPending();
+    Send(cInputMixer::PAFL_STATE + 3 * 10 + 7, Bytes({1}));
+    QCOMPARE(other.Received(cInputMixer::PAFL_STATE_MIRROR + 3 * 10 + 7), QVector<QByteArray>{Bytes({0})});
+    QCOMPARE(int(Mixer().GetInputAttributes(3).mPAFLState[7]), 0);
+}
+
+void tst_InputMixer::sendSourcePointsMapOntoIndexes_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("post preamp") << 0 << 0 << QString();
+    QTest::newRow("post LPF") << 1 << 0 << "Setting to PostPreamp";
+    QTest::newRow("post insert A") << 3 << 1 << QString();
+    QTest::newRow("post PEQ") << 4 << 2 << QString();
+    QTest::newRow("post compressor") << 5 << 2 << "Setting to PostPEQ";
+    QTest::newRow("post delay") << 7 << 3 << QString();
+    QTest::newRow("beyond the points") << 9 << 3 << "Unhandled Mix Send Source - Source: 9";
+}
+
+void tst_InputMixer::sendSourcePointsMapOntoIndexes()
+{
+    QFETCH(int, point);
+    QFETCH(int, index);
+    QFETCH(QString, trace);
+    mRack->mCore->GetSendSourceSelectDriver(4)->SetSource(eInputChannelSourcePoint(point), false);
+    QCOMPARE(int(mRack->mCore->GetInputMixer()->GetSendSourcePoint(4)), index);
+    QCOMPARE(mTraces->Errors().size(), trace.isEmpty() ? 0 : 1);
+    if (!trace.isEmpty())
+    {
+        QCOMPARE(mTraces->CountErrors(trace), 1);
+    }
+    mRack->mCore->GetSendSourceSelectDriver(4)->Reset();
+    QCOMPARE(int(mRack->mCore->GetInputMixer()->GetSendSourcePoint(4)), 3);
+    QCOMPARE(int(mRack->mCore->GetInputMixer()->GetAMMSendSourcePoint(4)), 0);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InputMixer)
