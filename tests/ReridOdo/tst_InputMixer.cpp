@@ -116,6 +116,7 @@ private slots:
     void soloInPlaceSafesAreStoredAndRecalled();
     void followPanRefusesSendPanAndFollowsTheChannel();
     void followPanEntryForMissingStripIsSkipped();
+    void suppressedLocalDependenciesStopFollowPanAndFades();
     void midiEchoOfMainGainAndMute();
     void midiGainValues_data();
     void midiGainValues();
@@ -554,6 +555,30 @@ void tst_InputMixer::followPanEntryForMissingStripIsSkipped()
     QCOMPARE(int(followPan.GetSettings().size()), 2);
     QCOMPARE(mTraces->CountErrors("lacks"), 2 * 128);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Mixer().GetInputAttributes(0)), before.size()), before);
+}
+
+void tst_InputMixer::suppressedLocalDependenciesStopFollowPanAndFades()
+{
+    mRack->mCore->SetSuppressEditorLocalDependencies(true, false);
+    Send(cInputMixer::IMAGE_CONTROL_1 + 0, Words({0}));
+    Send(*mRack->mCore->GetFollowPanSettings(), cFollowPanSettings::LIST_METHOD, Bytes({5, 0, 1, 0}));
+    QCOMPARE(int(mRack->mCore->GetFollowPanSettings()->GetSettings().size()), 1);
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    // Accepted while suppressed, though the bus follows.
+    Send(cInputMixer::AUX_PAN + 0 * 64 + STEREO_AUX, Words({20}));
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mAuxPan[STEREO_AUX].GetCurrentPosition()), 20);
+    Send(cInputMixer::MAIN_GAIN + 0, Words({Gain(0), 50}));
+    for (int tick = 0; tick < 8; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mCurrent), -18432);
+    mRack->mCore->SetSuppressEditorLocalDependencies(false, false);
+    for (int tick = 0; tick < 4; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QCOMPARE(int(Mixer().GetInputAttributes(0).mMainGain.mCurrent), -18432 + 1472);
 }
 
 void tst_InputMixer::midiEchoOfMainGainAndMute()

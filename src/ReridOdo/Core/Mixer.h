@@ -24,6 +24,10 @@ class cReridOdoSceneSafesOrRecallFilter;
 // subscribers and stores and recalls its whole state for scenes. The derived
 // mixer owns the parameter numbers (the method-base getters) and decodes the
 // messages.
+//
+// Not finished: the PAFL selection, AFL, solo-in-place and DCA fan-out
+// operations that the DCA object calls come with the DCA object; the
+// calculation already reads their state.
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
