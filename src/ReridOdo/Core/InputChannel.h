@@ -5,19 +5,26 @@
 
 class cNonVolatileStorageManager;
 class cDigitalAttenuator;
+class cFPGAInputProc;
+class cGate;
+class cGateDriver;
+class cCompressor;
+class cCompressorDriver;
 class cReridOdoMIDIManager;
 
 // One input channel and its processing units, named after its position.
 //
-// Not finished: of its units only the digital attenuator exists; the preamp
-// model, filters, gate, compressor, equaliser, inserts, delay, processing
-// order select and their FPGA writes come with the channel processing engine.
+// Not finished: of its units the digital attenuator, the gate and the
+// compressor exist; the preamp model, filters, equaliser, inserts, delay,
+// processing order select and their FPGA writes come with the channel
+// processing engine.
 // Until then the channel keeps what its units will be given (recall filter,
 // insert assignments, MIDI manager) and counts the changes it is told of.
 class cInputChannel
 {
 public:
-    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage);
+    // processor may be none: the units then write nothing.
+    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGAInputProc* processor = nullptr);
     ~cInputChannel();
 
     cInputChannel(const cInputChannel&) = delete;
@@ -26,13 +33,20 @@ public:
     UBYTE GetInput() const { return mInput; }
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
     bool GetAudioObjectsAllowInformOtherObjects() const;
-    void SetPairedInputChannel(cInputChannel* paired) { mPairedInputChannel = paired; }
+    // Also pairs the gates, once.
+    void SetPairedInputChannel(cInputChannel* paired);
     cInputChannel* GetPairedInputChannel() const { return mPairedInputChannel; }
     void SetStereoMode(bool stereo, bool changing);
     bool IsStereo() const { return mStereo; }
     // Back to the defaults of every unit.
     void Reset();
     cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    // Writes every unit's settings to the processor; the gate ramps its
+    // thresholds from then on.
+    void PushAllUnitSettings();
+    cGate* GetGate() const;
+    cCompressor* GetCompressor() const;
+    cCompressorDriver* GetCompressorDriver() const { return mCompressorDriver; }
 
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
@@ -70,4 +84,9 @@ private:
     bool mStereo = false;
     cInputChannel* mPairedInputChannel = nullptr;
     cDigitalAttenuator* mDigitalAttenuator;
+    cGateDriver* mGateDriver = nullptr;
+    cCompressorDriver* mCompressorDriver = nullptr;
+
+    void CreateGate(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
+    void CreateCompressor(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
 };
