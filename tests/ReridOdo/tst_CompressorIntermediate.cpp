@@ -64,6 +64,8 @@ private slots:
     void newSubscriberGetsTheHeldTypesMakeupRange();
     void newSubscriberGetsTheUnitsValueOnceLinked();
     void rackLinksAStereoPairsProxyToBothCompressors();
+    void shortMessagesAreNeitherHeldNorForwarded_data();
+    void shortMessagesAreNeitherHeldNorForwarded();
 
 private:
     void Build();
@@ -240,6 +242,30 @@ void tst_CompressorIntermediate::rackLinksAStereoPairsProxyToBothCompressors()
     QCOMPARE(rack.mCore->GetInputChannel(4)->GetCompressor()->GetSettings().mRatio, UWORD(31));
     QCOMPARE(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSettings().mRatio, UWORD(31));
     QCOMPARE(rack.mCore->GetInputChannel(6)->GetCompressor()->GetSettings().mRatio, UWORD(20));
+}
+
+void tst_CompressorIntermediate::shortMessagesAreNeitherHeldNorForwarded_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("length");
+    QTest::newRow("ratio") << int(cCompressor::RATIO) << 1;
+    QTest::newRow("type") << int(cCompressor::COMPRESSOR_TYPE) << 0;
+    QTest::newRow("package") << int(cCompressor::SIDE_CHAIN_PARAMETRIC) << 61;
+    QTest::newRow("band record") << int(cCompressor::BAND_FULL_DATA) << 28;
+    QTest::newRow("band-pass frequency") << int(cCompressor::SIDE_CHAIN_BAND_PASS_FREQUENCY) << 1;
+}
+
+void tst_CompressorIntermediate::shortMessagesAreNeitherHeldNorForwarded()
+{
+    QFETCH(int, method);
+    QFETCH(int, length);
+    mProxy = std::make_unique<cCompressorIntermediate>(PROXY, nullptr, nullptr);
+    mOther->Subscribe(*mProxy, UWORD(method), false);
+    mRouter->DeliverPending();
+    Send(*mProxy, UWORD(method), QByteArray(length, char(0x55)));
+    QVERIFY(mOther->mReceived.isEmpty());
+    QCOMPARE(mProxy->GetHeldSetting(cCompressor::RATIO), cCompressorIntermediate::INITIAL_RATIO);
+    QCOMPARE(mTraces->CountErrors("Short message"), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_CompressorIntermediate)

@@ -66,6 +66,7 @@ private slots:
     void newSubscriberGetsTheHeldValues_data();
     void newSubscriberGetsTheHeldValues();
     void statusIsNotHeld();
+    void shortMessageIsNeitherHeldNorForwarded();
     void rackWritesEachGatesDefaultsOnAFreshImage();
     void rackStereoPairFollowsItsLeftGate();
 
@@ -202,6 +203,17 @@ void tst_GateIntermediate::statusIsNotHeld()
     mRouter->DeliverPending();
     Send(*mProxy, cGate::STATUS, QByteArray(cGate::STATUS_LENGTH, 0));
     QVERIFY(mOther->Received(cGate::STATUS).isEmpty());
+}
+
+void tst_GateIntermediate::shortMessageIsNeitherHeldNorForwarded()
+{
+    mProxy = std::make_unique<cGateIntermediate>(PROXY, nullptr);
+    mOther->Subscribe(*mProxy, cGate::THRESHOLD, false);
+    mRouter->DeliverPending();
+    Send(*mProxy, cGate::THRESHOLD, Byte(0x55));
+    QVERIFY(mOther->mReceived.isEmpty());
+    QCOMPARE(mProxy->GetHeld(cGate::THRESHOLD), ULONG(0));
+    QCOMPARE(mTraces->CountErrors("Short message"), 1);
 }
 
 void tst_GateIntermediate::rackWritesEachGatesDefaultsOnAFreshImage()

@@ -121,6 +121,12 @@ void cCompressorIntermediate::CreateAssignments(const char* unit, const char* se
 void cCompressorIntermediate::EntrypointMessage(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
+    if (method >= cCompressor::THRESHOLD && method < cCompressor::BAND_BYPASS + mBands &&
+        message.GetLength() < RequiredLength(method))
+    {
+        TRACE_ERROR("Short message for 0x%X: %d bytes", unsigned(method), int(message.GetLength()));
+        return;
+    }
     if (method >= cCompressor::THRESHOLD && method <= LAST_SETTING)
     {
         if (method != cCompressor::MAKEUP_GAIN_RANGE)
@@ -142,11 +148,6 @@ void cCompressorIntermediate::EntrypointMessage(cTVNetMessage& message)
     if (method >= cCompressor::BAND_FULL_DATA && method < cCompressor::BAND_FULL_DATA + mBands)
     {
         InformOtherObjects(message);
-        if (message.GetLength() < BAND_RECORD)
-        {
-            TRACE_ERROR("Short band record: %d bytes", int(message.GetLength()));
-            return;
-        }
         SetSideChainBandData(message, UBYTE(method - cCompressor::BAND_FULL_DATA), 0);
         return;
     }
@@ -177,6 +178,25 @@ void cCompressorIntermediate::EntrypointMessage(cTVNetMessage& message)
     {
         InformOtherObjects(message);
     }
+}
+
+int cCompressorIntermediate::RequiredLength(UWORD method) const
+{
+    if (method == cCompressor::MAKEUP_GAIN_RANGE)
+    {
+        return 0;
+    }
+    if (method == cCompressor::SIDE_CHAIN_PARAMETRIC)
+    {
+        return 4 + BAND_RECORD * mBands;
+    }
+    if (method >= cCompressor::BAND_FULL_DATA && method < cCompressor::BAND_FULL_DATA + mBands)
+    {
+        return BAND_RECORD;
+    }
+    const bool byteValue = IsByteSetting(method) || method == cCompressor::SIDE_CHAIN_BYPASSED ||
+                           method == cCompressor::SIDE_CHAIN_BAND_PASS || method >= cCompressor::BAND_TYPE;
+    return byteValue ? 1 : 2;
 }
 
 bool cCompressorIntermediate::HoldSideChainField(UWORD method, UWORD value)
@@ -244,11 +264,6 @@ void cCompressorIntermediate::InformHeld(const cTVNetMessage& aggregate, UWORD m
 
 void cCompressorIntermediate::SetSideChainParametric(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 4 + BAND_RECORD * mBands)
-    {
-        TRACE_ERROR("Short side chain package: %d bytes", int(message.GetLength()));
-        return;
-    }
     const UWORD heads[] = {cCompressor::SIDE_CHAIN_BYPASSED, cCompressor::SIDE_CHAIN_BAND_PASS,
                            cCompressor::SIDE_CHAIN_BAND_PASS_FREQUENCY};
     const UWORD values[] = {message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1),

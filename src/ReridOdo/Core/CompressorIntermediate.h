@@ -35,6 +35,8 @@ private:
     };
 
     void CreateAssignments(const char* unitName, const char* secondUnitName);
+    // The bytes a message of the parameter must carry to be read.
+    int RequiredLength(UWORD method) const;
     void SetSideChainParametric(const cTVNetMessage& message);
     void SetSideChainBandData(const cTVNetMessage& message, UBYTE band, int offset);
     // Compares with the held value, holds it and returns whether it changed.

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/Gate.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/Trace.h"
 
 cGateIntermediate::cGateIntermediate(const char* name, const char* gateName)
     : cUnitIntermediate(name, NUMBER_OF_PARAMETERS, 0, gateName, nullptr)
@@ -36,6 +37,11 @@ void cGateIntermediate::EntrypointMessage(cTVNetMessage& message)
     const UWORD method = message.mMethod;
     if ((method >= cGate::RELEASE_TYPE && method <= cGate::IN) || method == cGate::GATE_TYPE)
     {
+        if (message.GetLength() < (IsByteParameter(method) ? 1 : 2))
+        {
+            TRACE_ERROR("Short message for 0x%X: %d bytes", unsigned(method), int(message.GetLength()));
+            return;
+        }
         const UBYTE byte = message.GetDataBufferUBYTE(0);
         mHeld[method - PARAMETER_BASE] = method == cGate::IN       ? ULONG(UBYTEToBool(byte))
                                          : IsByteParameter(method) ? ULONG(byte)
