@@ -79,6 +79,12 @@ private slots:
     void typeAboveNineIsRefused();
     void shortMessagesAreDropped_data();
     void shortMessagesAreDropped();
+    void modelWords_data();
+    void modelWords();
+    void kneeOn16VUWritesNothing();
+    void amp76KeepsItsSideChainBypassed();
+    void busThresholdBeyondItsTableIsResetToZero();
+    void levelAmpVoicesItsSideChain();
     void enableAndParallelChooseWetAndDry();
     void trackingAnswersEmptyUntilSomethingChanges();
 
@@ -407,6 +413,126 @@ void tst_Compressor::shortMessagesAreDropped()
     QCOMPARE(ReadStatus(), status);
     QVERIFY(mOther->Received(UWORD(method)).isEmpty());
     QCOMPARE(mTraces->CountErrors("Short"), 1);
+}
+
+using tSteps = QVector<QPair<int, QByteArray>>;
+Q_DECLARE_METATYPE(tSteps)
+
+void tst_Compressor::modelWords_data()
+{
+    QTest::addColumn<tSteps>("steps");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<ULONG>("word");
+    const double t = cCompressorDriver::DSP_SIDECHAIN_SAMPLE_INTERVAL;
+    auto type = [](eCompressType value) { return qMakePair(int(cCompressor::COMPRESSOR_TYPE), Byte(UBYTE(value))); };
+    QTest::newRow("opto attack state 1 detector") << tSteps{type(COMPRESSOR_OPTO), {cCompressor::ATTACK_STATE, Byte(1)}}
+                                                  << int(cCompressorDriver::DETECTOR_B) << ULONG(0x140000);
+    QTest::newRow("opto attack state 1 attack")
+        << tSteps{type(COMPRESSOR_OPTO), {cCompressor::ATTACK_STATE, Byte(1)}} << int(cCompressorDriver::ATTACK)
+        << (cCompressorDriver::Q28(1.0 - std::exp(-t / 0.005)) & MASK);
+    QTest::newRow("opto ratio limit") << tSteps{type(COMPRESSOR_OPTO), {cCompressor::RATIO, Word(40)}}
+                                      << int(cCompressorDriver::GAIN_REDUCTION_LIMIT) << (ULONG(-38630967) & MASK);
+    QTest::newRow("manual ratio 3:1") << tSteps{{cCompressor::RATIO, Word(20)}} << int(cCompressorDriver::RATIO)
+                                      << (ULONG(-178956970) & MASK);
+    QTest::newRow("mighty release 100 ms detector on") << tSteps{type(COMPRESSOR_MIGHTY),
+                                                                 {cCompressor::MIGHTY_DETECTOR, Byte(1)},
+                                                                 {cCompressor::MIGHTY_RELEASE, Word(TimeToUWORD(0.1))}}
+                                                       << int(cCompressorDriver::DETECTOR_B) << ULONG(24576);
+    QTest::newRow("mighty detector on A") << tSteps{type(COMPRESSOR_MIGHTY), {cCompressor::MIGHTY_DETECTOR, Byte(1)}}
+                                          << int(cCompressorDriver::DETECTOR_A) << ULONG(0x2100000);
+    QTest::newRow("mighty in gain +6 dB threshold")
+        << tSteps{type(COMPRESSOR_MIGHTY), {cCompressor::MIGHTY_IN_GAIN, Word(GainToUWORD(1536))}}
+        << int(cCompressorDriver::THRESHOLD) << (cCompressorDriver::LogWord(-1152 - 7690.0) & MASK);
+    QTest::newRow("mighty in gain +6 dB input")
+        << tSteps{type(COMPRESSOR_MIGHTY), {cCompressor::MIGHTY_IN_GAIN, Word(GainToUWORD(1536))}}
+        << int(cCompressorDriver::IN_GAIN) << (cCompressorDriver::S3d24(-768) & MASK);
+    QTest::newRow("level amp limit ratio")
+        << tSteps{type(COMPRESSOR_LEVEL_AMP), {cCompressor::LEVEL_AMP_LIMIT, Byte(1)}} << int(cCompressorDriver::RATIO)
+        << (cCompressorDriver::Q28(1.0 / 40 - 1) & MASK);
+    QTest::newRow("level amp limit word") << tSteps{type(COMPRESSOR_LEVEL_AMP), {cCompressor::LEVEL_AMP_LIMIT, Byte(1)}}
+                                          << int(cCompressorDriver::GAIN_REDUCTION_LIMIT) << ULONG(0xFC50DC70);
+    QTest::newRow("level amp gain 23") << tSteps{type(COMPRESSOR_LEVEL_AMP), {cCompressor::LEVEL_AMP_GAIN, Word(23)}}
+                                       << int(cCompressorDriver::MAKEUP_2) << (cCompressorDriver::S3d24(0) & MASK);
+    QTest::newRow("level amp gain 0") << tSteps{type(COMPRESSOR_LEVEL_AMP), {cCompressor::LEVEL_AMP_GAIN, Word(0)}}
+                                      << int(cCompressorDriver::MAKEUP_1) << (cCompressorDriver::S3d24(-5120) & MASK);
+    QTest::newRow("bus automatic release") << tSteps{type(COMPRESSOR_BUS), {cCompressor::BUS_RELEASE, Word(4)}}
+                                           << int(cCompressorDriver::RELEASE_2) << (ULONG(-2796) & MASK);
+    QTest::newRow("bus automatic transient") << tSteps{type(COMPRESSOR_BUS), {cCompressor::BUS_RELEASE, Word(4)}}
+                                             << int(cCompressorDriver::TRANSIENT_RELEASE) << (ULONG(59487) & MASK);
+    QTest::newRow("bus ratio 0 threshold 61")
+        << tSteps{type(COMPRESSOR_BUS), {cCompressor::BUS_RATIO, Word(0)}, {cCompressor::BUS_THRESHOLD, Word(61)}}
+        << int(cCompressorDriver::RATIO) << (cCompressorDriver::Q28(1.0 / 1.5 - 1) & MASK);
+    QTest::newRow("ducker ratio") << tSteps{type(COMPRESSOR_DUCKER)} << int(cCompressorDriver::RATIO) << ULONG(0);
+    QTest::newRow("ducker makeup") << tSteps{type(COMPRESSOR_DUCKER)} << int(cCompressorDriver::MAKEUP_1)
+                                   << (cCompressorDriver::S3d24(0) & MASK);
+    // Switching keeps the stored settings: the knobs are at the first model's values.
+    const double knob = UWORDToTime(UWORD(47661 ^ 0xFFFF));
+    QTest::newRow("amp76 AB off ratio 0 attack")
+        << tSteps{type(COMPRESSOR_AMP76), {cCompressor::AB_STATE, Byte(0)}, {cCompressor::AMP76_RATIO_STATE, Byte(0)}}
+        << int(cCompressorDriver::ATTACK) << (cCompressorDriver::Q28(1.0 - std::exp(-t / (10 * knob))) & MASK);
+    QTest::newRow("amp76 sets its feedback flag")
+        << tSteps{type(COMPRESSOR_AMP76)} << int(cCompressorDriver::FEEDBACK_GAIN)
+        << (cCompressorDriver::LogWord(-5120) & MASK);
+    QTest::newRow("16T fixed attack") << tSteps{type(COMPRESSOR_16T)} << int(cCompressorDriver::ATTACK)
+                                      << (ULONG(1857677) & MASK);
+}
+
+void tst_Compressor::modelWords()
+{
+    QFETCH(tSteps, steps);
+    QFETCH(int, entry);
+    QFETCH(ULONG, word);
+    for (const auto& step : steps)
+    {
+        Send(UWORD(step.first), step.second);
+    }
+    QCOMPARE(Entry(entry), word);
+}
+
+void tst_Compressor::kneeOn16VUWritesNothing()
+{
+    Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_16VU));
+    mProbe->Clear();
+    Send(cCompressor::KNEE, Byte(1));
+    QVERIFY(mProbe->Writes().isEmpty());
+    QCOMPARE(mCompressor->GetSettings().mKnee, false);
+}
+
+void tst_Compressor::amp76KeepsItsSideChainBypassed()
+{
+    Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_AMP76));
+    Send(cCompressor::SIDE_CHAIN_BYPASSED, Byte(1));
+    Send(cCompressor::SIDE_CHAIN_BYPASSED, Byte(0));
+    QVERIFY(mCompressor->GetSideChain().IsBypassed());
+}
+
+void tst_Compressor::busThresholdBeyondItsTableIsResetToZero()
+{
+    Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_BUS));
+    Send(cCompressor::BUS_RATIO, Word(2));
+    Send(cCompressor::BUS_THRESHOLD, Word(121));
+    QCOMPARE(mCompressor->GetSettings().mBusThreshold, UWORD(0));
+    QCOMPARE(mTraces->CountErrors("Resetting mBusThreshold: 121 to zero"), 1);
+    // Ratio 2 at index 0: -30.5 dB and the ratio's offset.
+    QCOMPARE(Entry(cCompressorDriver::THRESHOLD), cCompressorDriver::LogWord(-7808 - 102 - 7690.0) & MASK);
+}
+
+void tst_Compressor::levelAmpVoicesItsSideChain()
+{
+    Send(cCompressor::SIDE_CHAIN_BAND_PASS, Byte(1));
+    Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_LEVEL_AMP));
+    const cSideChainPEQUnit& sideChain = mCompressor->GetSideChain();
+    QCOMPARE(sideChain.IsBandPass(), false);
+    QCOMPARE(sideChain.GetBandPassFrequency(), UWORD(26007));
+    QCOMPARE(int(sideChain.GetBand(0).mGain), -3840);
+    QCOMPARE(sideChain.GetBand(0).mFrequency, UWORD(29336));
+    QCOMPARE(sideChain.GetBand(1).mFrequency, UWORD(53757));
+    QCOMPARE(sideChain.GetBand(1).mType, ULONG(3));
+    Send(cCompressor::LEVEL_AMP_R37, Word(28));
+    QCOMPARE(int(sideChain.GetBand(0).mGain), 1536);
+    QCOMPARE(sideChain.GetBand(0).mFrequency, UWORD(19915));
+    QCOMPARE(sideChain.GetBand(0).mType, ULONG(4));
+    QCOMPARE(sideChain.GetBand(1).mFrequency, UWORD(47405));
 }
 
 void tst_Compressor::enableAndParallelChooseWetAndDry()

@@ -242,6 +242,9 @@ void tst_CompressorIntermediate::rackLinksAStereoPairsProxyToBothCompressors()
     QCOMPARE(rack.mCore->GetInputChannel(4)->GetCompressor()->GetSettings().mRatio, UWORD(31));
     QCOMPARE(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSettings().mRatio, UWORD(31));
     QCOMPARE(rack.mCore->GetInputChannel(6)->GetCompressor()->GetSettings().mRatio, UWORD(20));
+    Send(*proxy, cCompressor::BAND_GAIN, Word(GainToUWORD(-512)));
+    QCOMPARE(int(rack.mCore->GetInputChannel(4)->GetCompressor()->GetSideChain().GetBand(0).mGain), -512);
+    QCOMPARE(int(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSideChain().GetBand(0).mGain), -512);
 }
 
 void tst_CompressorIntermediate::shortMessagesAreNeitherHeldNorForwarded_data()
