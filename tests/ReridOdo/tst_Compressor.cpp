@@ -334,9 +334,9 @@ void tst_Compressor::levelAmpDropsBandGainUnforwarded()
 {
     Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_LEVEL_AMP));
     QVERIFY(mCompressor->IsSideChainLocked());
-    const SWORD before = mCompressor->GetSideChain().GetBand(0).mGain;
+    const SWORD before = mCompressor->GetSideChain().GetBandGain(0);
     Send(cCompressor::BAND_GAIN, Word(GainToUWORD(SWORD(before + 512))));
-    QCOMPARE(mCompressor->GetSideChain().GetBand(0).mGain, before);
+    QCOMPARE(mCompressor->GetSideChain().GetBandGain(0), before);
     QVERIFY(mOther->Received(cCompressor::BAND_GAIN).isEmpty());
     QVERIFY(mOther->Received(cCompressor::BAND_FULL_DATA).isEmpty());
     // Whole records are still passed on.
@@ -345,7 +345,7 @@ void tst_Compressor::levelAmpDropsBandGainUnforwarded()
     // Unlocked, the same change is answered with the band's record.
     Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_MANUAL_PEAK));
     Send(cCompressor::BAND_GAIN, Word(GainToUWORD(SWORD(before + 512))));
-    QCOMPARE(mCompressor->GetSideChain().GetBand(0).mGain, SWORD(before + 512));
+    QCOMPARE(mCompressor->GetSideChain().GetBandGain(0), SWORD(before + 512));
     QCOMPARE(mView->Received(cCompressor::BAND_FULL_DATA).size(), 1);
     QVERIFY(mOther->Received(cCompressor::BAND_GAIN).isEmpty());
 }
@@ -503,7 +503,7 @@ void tst_Compressor::amp76KeepsItsSideChainBypassed()
     Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_AMP76));
     Send(cCompressor::SIDE_CHAIN_BYPASSED, Byte(1));
     Send(cCompressor::SIDE_CHAIN_BYPASSED, Byte(0));
-    QVERIFY(mCompressor->GetSideChain().IsBypassed());
+    QVERIFY(mCompressor->GetSideChain().GetBypassed());
 }
 
 void tst_Compressor::busThresholdBeyondItsTableIsResetToZero()
@@ -522,17 +522,17 @@ void tst_Compressor::levelAmpVoicesItsSideChain()
     Send(cCompressor::SIDE_CHAIN_BAND_PASS, Byte(1));
     Send(cCompressor::COMPRESSOR_TYPE, Byte(COMPRESSOR_LEVEL_AMP));
     const cSideChainPEQUnit& sideChain = mCompressor->GetSideChain();
-    QCOMPARE(sideChain.IsBandPass(), false);
+    QCOMPARE(sideChain.GetBandPass(), false);
     QCOMPARE(sideChain.GetBandPassFrequency(), UWORD(26007));
-    QCOMPARE(int(sideChain.GetBand(0).mGain), -3840);
-    QCOMPARE(sideChain.GetBand(0).mFrequency, UWORD(29336));
-    QCOMPARE(sideChain.GetBand(1).mFrequency, UWORD(53757));
-    QCOMPARE(sideChain.GetBand(1).mType, ULONG(3));
+    QCOMPARE(int(sideChain.GetBandGain(0)), -3840);
+    QCOMPARE(sideChain.GetBandFrequency(0), UWORD(29336));
+    QCOMPARE(sideChain.GetBandFrequency(1), UWORD(53757));
+    QCOMPARE(sideChain.GetBandType(1), eParametricEQType(3));
     Send(cCompressor::LEVEL_AMP_R37, Word(28));
-    QCOMPARE(int(sideChain.GetBand(0).mGain), 1536);
-    QCOMPARE(sideChain.GetBand(0).mFrequency, UWORD(19915));
-    QCOMPARE(sideChain.GetBand(0).mType, ULONG(4));
-    QCOMPARE(sideChain.GetBand(1).mFrequency, UWORD(47405));
+    QCOMPARE(int(sideChain.GetBandGain(0)), 1536);
+    QCOMPARE(sideChain.GetBandFrequency(0), UWORD(19915));
+    QCOMPARE(sideChain.GetBandType(0), eParametricEQType(4));
+    QCOMPARE(sideChain.GetBandFrequency(1), UWORD(47405));
 }
 
 void tst_Compressor::enableAndParallelChooseWetAndDry()
@@ -577,11 +577,11 @@ void tst_Compressor::versionOneStatusRecallsItsDefaults()
     status[81] = 1;
     Send(M_ALL_SET_CURRENT_STORE, status);
     const cSideChainPEQUnit& sideChain = mCompressor->GetSideChain();
-    QCOMPARE(sideChain.GetBand(0).mType, ULONG(4));
-    QCOMPARE(sideChain.GetBand(1).mType, ULONG(3));
+    QCOMPARE(sideChain.GetBandType(0), eParametricEQType(4));
+    QCOMPARE(sideChain.GetBandType(1), eParametricEQType(3));
     QCOMPARE(sideChain.GetBandPassFrequency(), UWORD(26007));
-    QCOMPARE(sideChain.IsBandPass(), false);
-    QCOMPARE(sideChain.IsBypassed(), true);
+    QCOMPARE(sideChain.GetBandPass(), false);
+    QCOMPARE(sideChain.GetBypassed(), true);
     QCOMPARE(mCompressor->GetSettings().mRatio, UWORD(24));
     QCOMPARE(mCompressor->GetSettings().mHold, UWORD(31374));
 }
@@ -601,7 +601,7 @@ void tst_Compressor::recalledAmp76FixesThresholdAndBypassesSideChain()
     Send(M_ALL_SET_CURRENT_STORE, status);
     QCOMPARE(int(mCompressor->GetSettings().mThreshold), -1536);
     QCOMPARE(mCompressor->GetSettings().mRatio, UWORD(20));
-    QVERIFY(mCompressor->GetSideChain().IsBypassed());
+    QVERIFY(mCompressor->GetSideChain().GetBypassed());
 }
 
 void tst_Compressor::recalledIndexBeyondItsTableTakesTheModelDefault_data()

@@ -148,8 +148,8 @@ void tst_CompressorIntermediate::bandGainReachesTheLeftUnitAndItsRecordTheRight(
     Build();
     const SWORD gain = 768;
     Send(*mProxy, UWORD(cCompressor::BAND_GAIN + 1), Word(GainToUWORD(gain)));
-    QCOMPARE(mLeft->GetCompressor()->GetSideChain().GetBand(1).mGain, gain);
-    QCOMPARE(mRight->GetCompressor()->GetSideChain().GetBand(1).mGain, gain);
+    QCOMPARE(mLeft->GetCompressor()->GetSideChain().GetBandGain(1), gain);
+    QCOMPARE(mRight->GetCompressor()->GetSideChain().GetBandGain(1), gain);
     // The right unit took it from the left one's record, passed on by the proxy.
     QCOMPARE(mOther->Received(UWORD(cCompressor::BAND_FULL_DATA + 1)).size(), 1);
     QCOMPARE(mOther->Received(UWORD(cCompressor::BAND_GAIN + 1)), QVector<QByteArray>{Word(GainToUWORD(gain))});
@@ -166,14 +166,14 @@ void tst_CompressorIntermediate::heldSettingIsForwardedEvenWhenUnchanged()
 void tst_CompressorIntermediate::unchangedSideChainBypassIsNotForwarded()
 {
     Build();
-    const UBYTE held = mLeft->GetCompressor()->GetSideChain().IsBypassed() ? 1 : 0;
+    const UBYTE held = mLeft->GetCompressor()->GetSideChain().GetBypassed() ? 1 : 0;
     Send(*mProxy, cCompressor::SIDE_CHAIN_BYPASSED, Byte(held));
     QVERIFY(mOther->Received(cCompressor::SIDE_CHAIN_BYPASSED).isEmpty());
     Send(*mProxy, cCompressor::SIDE_CHAIN_BYPASSED, Byte(UBYTE(1 - held)));
     QCOMPARE(mOther->Received(cCompressor::SIDE_CHAIN_BYPASSED).size(), 1);
-    QCOMPARE(mLeft->GetCompressor()->GetSideChain().IsBypassed(), held == 0);
+    QCOMPARE(mLeft->GetCompressor()->GetSideChain().GetBypassed(), held == 0);
     // The left unit's package went on to the right unit through the proxy.
-    QCOMPARE(mRight->GetCompressor()->GetSideChain().IsBypassed(), held == 0);
+    QCOMPARE(mRight->GetCompressor()->GetSideChain().GetBypassed(), held == 0);
 }
 
 void tst_CompressorIntermediate::bandRecordIsSplitIntoTheFieldsThatChanged()
@@ -243,8 +243,8 @@ void tst_CompressorIntermediate::rackLinksAStereoPairsProxyToBothCompressors()
     QCOMPARE(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSettings().mRatio, UWORD(31));
     QCOMPARE(rack.mCore->GetInputChannel(6)->GetCompressor()->GetSettings().mRatio, UWORD(20));
     Send(*proxy, cCompressor::BAND_GAIN, Word(GainToUWORD(-512)));
-    QCOMPARE(int(rack.mCore->GetInputChannel(4)->GetCompressor()->GetSideChain().GetBand(0).mGain), -512);
-    QCOMPARE(int(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSideChain().GetBand(0).mGain), -512);
+    QCOMPARE(int(rack.mCore->GetInputChannel(4)->GetCompressor()->GetSideChain().GetBandGain(0)), -512);
+    QCOMPARE(int(rack.mCore->GetInputChannel(5)->GetCompressor()->GetSideChain().GetBandGain(0)), -512);
 }
 
 void tst_CompressorIntermediate::shortMessagesAreNeitherHeldNorForwarded_data()

@@ -144,7 +144,7 @@ cCompressor::cCompressor(const char* name, cCompressorDriver* driver, cNonVolati
     : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver)
 {
     mSideChain.reset(new cSideChainPEQUnit(NUMBER_OF_BANDS, driver, storage, 1.0, 1.0 / 96000.0, 96000.0,
-                                           cSideChainPEQUnit::UNITY, reset));
+                                           cCompressorDriver::ONE, reset));
     AllocateStore(storage);
     const ULONG storedType = *mStore->mType;
     mSideChainLocked = storedType == COMPRESSOR_LEVEL_AMP;
@@ -1042,30 +1042,30 @@ void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method
 
 void cCompressor::PopulateSideChainCoeffData(UBYTE band, int offset)
 {
-    const cSideChainPEQUnit::sBand& data = mSideChain->GetBand(band);
-    for (int i = 0; i < cSideChainPEQUnit::NUMBER_OF_COEFFICIENTS; ++i)
+    const ULONG* coefficients = mSideChain->GetBandCoefficients(band);
+    for (int i = 0; i < cFPGAAudioProc::BIQUAD_WORDS; ++i)
     {
-        mOutgoing.SetDataBufferULONG(data.mCoefficients[i], offset + 4 * i);
+        mOutgoing.SetDataBufferULONG(coefficients[i], offset + 4 * i);
     }
 }
 
 void cCompressor::PopulateBandRecord(UBYTE band, int offset)
 {
-    const cSideChainPEQUnit::sBand& data = mSideChain->GetBand(band);
-    mOutgoing.SetDataBufferUWORD(GainToUWORD(data.mGain), offset);
-    mOutgoing.SetDataBufferUWORD(data.mFrequency, offset + 2);
-    mOutgoing.SetDataBufferUWORD(data.mWidth, offset + 4);
-    mOutgoing.SetDataBufferUBYTE(UBYTE(data.mType), offset + 6);
-    mOutgoing.SetDataBufferUBYTE(data.mQType, offset + 7);
-    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(data.mBypass != 0), offset + 8);
+    const cSideChainPEQUnit& s = *mSideChain;
+    mOutgoing.SetDataBufferUWORD(GainToUWORD(s.GetBandGain(band)), offset);
+    mOutgoing.SetDataBufferUWORD(s.GetBandFrequency(band), offset + 2);
+    mOutgoing.SetDataBufferUWORD(s.GetBandWidthIndex(band), offset + 4);
+    mOutgoing.SetDataBufferUBYTE(UBYTE(s.GetBandType(band)), offset + 6);
+    mOutgoing.SetDataBufferUBYTE(s.GetBandQType(band), offset + 7);
+    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(s.GetBandBypass(band)), offset + 8);
     PopulateSideChainCoeffData(band, offset + 9);
 }
 
 void cCompressor::PackageSideChainSettings()
 {
     mOutgoing.SetLength(SIDE_CHAIN_PACKAGE_LENGTH);
-    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBypassed()), 0);
-    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBandPass()), 1);
+    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBypassed()), 0);
+    mOutgoing.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBandPass()), 1);
     mOutgoing.SetDataBufferUWORD(mSideChain->GetBandPassFrequency(), 2);
     for (UBYTE band = 0; band < NUMBER_OF_BANDS; ++band)
     {
@@ -1131,17 +1131,17 @@ void cCompressor::GetStatus(const cTVNetMessage& request)
     for (UBYTE band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         const int at = 57 + BAND_RECORD_LENGTH * band;
-        const cSideChainPEQUnit::sBand& data = mSideChain->GetBand(band);
+        const cSideChainPEQUnit& sideChain = *mSideChain;
         PopulateSideChainCoeffData(band, at);
-        m.SetDataBufferSWORD(data.mGain, at + 20);
-        m.SetDataBufferUWORD(data.mFrequency, at + 22);
-        m.SetDataBufferUWORD(data.mWidth, at + 24);
-        m.SetDataBufferUBYTE(UBYTE(data.mType), at + 26);
-        m.SetDataBufferUBYTE(data.mQType, at + 27);
-        m.SetDataBufferUBYTE(BoolToUBYTE(data.mBypass != 0), at + 28);
+        m.SetDataBufferSWORD(sideChain.GetBandGain(band), at + 20);
+        m.SetDataBufferUWORD(sideChain.GetBandFrequency(band), at + 22);
+        m.SetDataBufferUWORD(sideChain.GetBandWidthIndex(band), at + 24);
+        m.SetDataBufferUBYTE(UBYTE(sideChain.GetBandType(band)), at + 26);
+        m.SetDataBufferUBYTE(sideChain.GetBandQType(band), at + 27);
+        m.SetDataBufferUBYTE(BoolToUBYTE(sideChain.GetBandBypass(band)), at + 28);
     }
-    m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBypassed()), 115);
-    m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->IsBandPass()), 116);
+    m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBypassed()), 115);
+    m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBandPass()), 116);
     m.SetDataBufferUWORD(mSideChain->GetBandPassFrequency(), 117);
     m.mConnectionId = request.mConnectionId;
     m.mDestination = request.mSource;
@@ -1152,7 +1152,7 @@ void cCompressor::GetStatus(const cTVNetMessage& request)
 
 void cCompressor::UpdateCurrentStore(const cTVNetMessage& request)
 {
-    if (mTracking && !mChanged && !mSideChain->HasChanged())
+    if (mTracking && !mChanged && !mSideChain->GetChanged())
     {
         SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
         return;
@@ -1164,7 +1164,7 @@ void cCompressor::SetTrackingChanges(const cTVNetMessage& message)
 {
     mTracking = message.GetDataBufferUBYTE(0) != 0;
     mChanged = false;
-    mSideChain->ClearChanged();
+    mSideChain->SetChanged(false);
 }
 
 namespace
@@ -1386,8 +1386,8 @@ void cCompressor::SetStatus(const cTVNetMessage& status)
         {
             const int at = layout.mBands + BAND_RECORD_LENGTH * band;
             const eParametricEQType bandType = version >= 4 ? eParametricEQType(status.GetDataBufferUBYTE(at + 26))
-                                               : band == 0  ? PEQ_TYPE_4
-                                                            : PEQ_TYPE_3;
+                                               : band == 0  ? PEQ_HPF
+                                                            : PEQ_LPF;
             changed = mSideChain->UpdateBandFullData(
                           band, status.GetDataBufferSWORD(at + 20), status.GetDataBufferUWORD(at + 22),
                           status.GetDataBufferUWORD(at + 24), bandType, status.GetDataBufferUBYTE(at + 27),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/FPGAAudioProc.h"
-#include "ReridOdo/Core/SideChainPEQUnit.h"
+#include "ReridOdo/Core/SideChainDriverInterface.h"
 #include "TVNet/Core/AudioDriver.h"
 
 class cCompressor;

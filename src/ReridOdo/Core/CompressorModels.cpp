@@ -247,10 +247,10 @@ sVoicingBand VoicingBand(UWORD index, UBYTE band)
 {
     if (band == 0)
     {
-        return {R37_LOW_GAINS[index], R37_LOW_FREQUENCIES[index], index >= R37_FIRST_SHELF ? PEQ_TYPE_4 : PEQ_TYPE_1};
+        return {R37_LOW_GAINS[index], R37_LOW_FREQUENCIES[index], index >= R37_FIRST_SHELF ? PEQ_HPF : PEQ_LF_SHELF};
     }
     const SWORD gain = index >= R37_FIRST_SHELF ? 1536 : index >= 21 ? 0 : 1792;
-    return {gain, index >= R37_FIRST_LOW_HIGH_BAND ? R37_LOW_HIGH_FREQUENCY : R37_HIGH_FREQUENCY, PEQ_TYPE_3};
+    return {gain, index >= R37_FIRST_LOW_HIGH_BAND ? R37_LOW_HIGH_FREQUENCY : R37_HIGH_FREQUENCY, PEQ_LPF};
 }
 
 constexpr int BUS_RATIOS = cCompressor::MAXIMUM_BUS_RATIO + 1;

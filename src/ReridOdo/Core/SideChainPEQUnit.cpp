@@ -6,7 +6,7 @@
 
 namespace
 {
-const eParametricEQType DEFAULT_TYPES[cSideChainPEQUnit::MAXIMUM_BANDS] = {PEQ_TYPE_4, PEQ_TYPE_3};
+const eParametricEQType DEFAULT_TYPES[cSideChainPEQUnit::MAXIMUM_BANDS] = {PEQ_HPF, PEQ_LPF};
 } // namespace
 
 cSideChainPEQUnit::cSideChainPEQUnit(UBYTE bands, cSideChainDriverInterface* driver,

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "ReridOdo/Core/SideChainDriverInterface.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cNonVolatileStorageManager;
 
-// Where a side-chain filter's band coefficients go.
-class cSideChainDriverInterface
+enum eParametricEQType : ULONG
 {
-public:
-    virtual ~cSideChainDriverInterface() = default;
-    virtual void UpdateCoefficients(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4) = 0;
-};
-
-enum eParametricEQType
-{
-    PEQ_TYPE_BELL = 0,
-    PEQ_TYPE_1 = 1,
-    PEQ_TYPE_2 = 2,
-    PEQ_TYPE_3 = 3,
-    PEQ_TYPE_4 = 4
+    PEQ_BELL = 0,
+    PEQ_LF_SHELF = 1,
+    PEQ_HF_SHELF = 2,
+    PEQ_LPF = 3,
+    PEQ_HPF = 4,
+    PEQ_NOTCH = 5,
+    PEQ_LF_SHELF_MINUS9 = 6,
+    PEQ_HF_SHELF_MINUS9 = 7
 };
 
 // A dynamics unit's side-chain filter: a few parametric bands, a bypass and a
@@ -39,17 +35,6 @@ public:
     static constexpr UWORD DEFAULT_BAND_PASS_FREQUENCY = 26007;
     static constexpr ULONG UNITY = 0x10000000;
 
-    struct sBand
-    {
-        SWORD mGain;
-        UWORD mFrequency;
-        UWORD mWidth;
-        ULONG mType;
-        UBYTE mQType;
-        UBYTE mBypass;
-        ULONG mCoefficients[NUMBER_OF_COEFFICIENTS];
-    };
-
     // bands above MAXIMUM_BANDS are cut to it.
     cSideChainPEQUnit(UBYTE bands, cSideChainDriverInterface* driver, cNonVolatileStorageManager& storage,
                       double gainDivisor, double sampleInterval, double sampleRate, ULONG unity, bool reset);
@@ -62,13 +47,20 @@ public:
     void TypeChangeTransition() {}
 
     UBYTE GetNumberOfBands() const { return mBands; }
-    // band below GetNumberOfBands().
-    const sBand& GetBand(UBYTE band) const { return mStore->mBand[band]; }
-    bool IsBypassed() const { return mStore->mBypassed != 0; }
-    bool IsBandPass() const { return mStore->mBandPass != 0; }
+    bool GetBypassed() const { return mStore->mBypassed != 0; }
+    bool GetBandPass() const { return mStore->mBandPass != 0; }
     UWORD GetBandPassFrequency() const { return mStore->mBandPassFrequency; }
-    bool HasChanged() const { return mChanged; }
-    void ClearChanged() { mChanged = false; }
+    // band below GetNumberOfBands().
+    SWORD GetBandGain(UBYTE band) const { return mStore->mBand[band].mGain; }
+    UWORD GetBandFrequency(UBYTE band) const { return mStore->mBand[band].mFrequency; }
+    UWORD GetBandWidthIndex(UBYTE band) const { return mStore->mBand[band].mWidth; }
+    eParametricEQType GetBandType(UBYTE band) const { return eParametricEQType(mStore->mBand[band].mType); }
+    UBYTE GetBandQType(UBYTE band) const { return mStore->mBand[band].mQType; }
+    bool GetBandBypass(UBYTE band) const { return mStore->mBand[band].mBypass != 0; }
+    const ULONG* GetBandCoefficients(UBYTE band) const { return mStore->mBand[band].mCoefficients; }
+    // Set by every accepted change; the owner clears it when scene tracking restarts.
+    bool GetChanged() const { return mChanged; }
+    void SetChanged(bool changed) { mChanged = changed; }
 
     // Each returns whether the value changed; a band out of range changes nothing.
     bool SetBandGain(UBYTE band, SWORD gain);
@@ -95,6 +87,17 @@ public:
     void CompleteParametricData(bool bypassed, bool bandPass, UWORD frequency);
 
 private:
+    struct sBand
+    {
+        SWORD mGain;
+        UWORD mFrequency;
+        UWORD mWidth;
+        ULONG mType;
+        UBYTE mQType;
+        UBYTE mBypass;
+        ULONG mCoefficients[NUMBER_OF_COEFFICIENTS];
+    };
+
     struct sStore
     {
         sBand mBand[MAXIMUM_BANDS];
