@@ -95,6 +95,7 @@ private slots:
     void defaultsOnADuckerKeepTheType();
     void resetOnADuckerRestoresAGate();
     void typeIsOnlySetByStatus();
+    void settingsSurviveARestartOnTheSameImage();
 
 private:
     void MakeGates(bool stereo);
@@ -525,6 +526,28 @@ void tst_Gate::typeIsOnlySetByStatus()
     Send(mLeft, cGate::GATE_TYPE, Byte(GATE_TYPE_DUCKER));
     QCOMPARE(int(mLeft->GetSettings().mType), int(GATE_TYPE_GATE));
     QCOMPARE(mTraces->CountErrors("Gate Type can only be set by SetStatus"), 1);
+}
+
+void tst_Gate::settingsSurviveARestartOnTheSameImage()
+{
+    MakeGates(false);
+    Send(mLeft, M_ALL_SET_CURRENT_STORE, Status(GATE_TYPE_DUAL_EXPANDER, -3000, -5000, -7000, 1));
+    Send(mLeft, cGate::IN, Byte(1));
+    const QByteArray before = ReadStatus(mLeft);
+    mView.reset();
+    mOther.reset();
+    mLeftDriver.reset();
+    mRightDriver.reset();
+    mStorage.reset();
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("image"), IMAGE_SIZE, false, true);
+    mLeftDriver = std::make_unique<cGateDriver>(0, "Gate, Input Channel 01", *mStorage, mProbe->Processor(),
+                                                &mProbe->Processor()->GetGateParameterList(0));
+    mLeft = mLeftDriver->GetGate();
+    mView = std::make_unique<cMessageRecorder>("View");
+    mProbe->Clear();
+    QCOMPARE(ReadStatus(mLeft), before);
+    // Nothing reaches the processor until the first push.
+    QVERIFY(mProbe->Writes().isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_Gate)
