@@ -96,6 +96,9 @@ private slots:
     void resetOnADuckerRestoresAGate();
     void typeIsOnlySetByStatus();
     void settingsSurviveARestartOnTheSameImage();
+    void sourceExpanderUsesItsTimingSelection();
+    void dualExpanderLinearReleaseClearsOnlyOneWord();
+    void duckerSwapsItsDepthWords();
 
 private:
     void MakeGates(bool stereo);
@@ -548,6 +551,41 @@ void tst_Gate::settingsSurviveARestartOnTheSameImage()
     QCOMPARE(ReadStatus(mLeft), before);
     // Nothing reaches the processor until the first push.
     QVERIFY(mProbe->Writes().isEmpty());
+}
+
+void tst_Gate::sourceExpanderUsesItsTimingSelection()
+{
+    MakeGates(false);
+    mProbe->Clear();
+    Send(mLeft, M_ALL_SET_CURRENT_STORE, Status(GATE_TYPE_SOURCE_EXPANDER, -9216, -9216, -13312, 2));
+    QCOMPARE(At(0x3A).last(), ULONG(0x0FF1CD50));
+    QCOMPARE(At(0x3B).last(), ULONG(0x000E32A0));
+    QCOMPARE(At(0x38).last(), cGateDriver::Q28Word(cGate::ConvertTimeToK(29790)));
+    QCOMPARE(At(0x39).last(), ULONG(0));
+    QCOMPARE(At(0x31).last(), ULONG(256));
+}
+
+void tst_Gate::dualExpanderLinearReleaseClearsOnlyOneWord()
+{
+    MakeGates(false);
+    QByteArray status = Status(GATE_TYPE_DUAL_EXPANDER, -9216, -9216, -13312, 2);
+    status[12] = 1;
+    Send(mLeft, M_ALL_SET_CURRENT_STORE, status);
+    const ULONG before = At(0x39).last();
+    QVERIFY(before != 0);
+    mProbe->Clear();
+    Send(mLeft, cGate::RELEASE_TYPE, Byte(0));
+    QCOMPARE(At(0x39), QVector<ULONG>{0});
+    QCOMPARE(At(0x38).size(), 1);
+    QCOMPARE(At(0x3A).size(), 1);
+}
+
+void tst_Gate::duckerSwapsItsDepthWords()
+{
+    MakeGates(false);
+    Send(mLeft, M_ALL_SET_CURRENT_STORE, Status(GATE_TYPE_DUCKER, -1792, -1792, -5888, 2));
+    QCOMPARE(At(DEPTH).last(), ULONG(0));
+    QCOMPARE(At(DUCKER_DEPTH).last(), ULONG(0xFDB289C0));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_Gate)
