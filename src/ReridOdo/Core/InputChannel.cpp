@@ -39,9 +39,9 @@ void cInputChannel::CreateCompressor(UBYTE channel, cNonVolatileStorageManager& 
 {
     char name[64];
     snprintf(name, sizeof(name), "Compressor, Input Channel %02d", channel + 1);
-    mCompressorDriver = new cCompressorDriver(name, storage, processor,
-                                              processor ? &processor->GetCompParameterList(channel) : nullptr,
-                                              cFPGAInputProc::GetCompSideChainPEQAddress(channel), channel, false);
+    mCompressorDriver =
+        new cCompressorDriver(name, storage, processor, processor ? &processor->GetCompParameterList(channel) : nullptr,
+                              cFPGAInputProc::GetCompSideChainPEQAddress(channel), channel, false);
 }
 
 cGate* cInputChannel::GetGate() const
