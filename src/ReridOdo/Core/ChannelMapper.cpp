@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/OutputPolarity.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -239,6 +240,19 @@ void cChannelMapper::ConfigureDefaultMap()
 
 void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
+    if (sourceMethod == DYNAMICS_UNIT_PATCH_METHOD)
+    {
+        PrepareSyncReply(mReplyMessage, connectionId, handle, method, PATCH_ENTRY_LENGTH * NUMBER_OF_DYNAMICS_INPUTS);
+        for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
+        {
+            mReplyMessage.SetDataBufferUBYTE(UBYTE(mDynamicsUnitInputSource[unit].mSourceType),
+                                             PATCH_ENTRY_LENGTH * unit);
+            mReplyMessage.SetDataBufferUWORD(mDynamicsUnitInputSource[unit].mSourceNumber,
+                                             PATCH_ENTRY_LENGTH * unit + 1);
+        }
+        SyscallSendMessage(mReplyMessage);
+        return;
+    }
     const int input = sourceMethod - VIRTUAL_SOUND_CHECK_STATE_METHOD;
     if (input < 0 || input >= NUMBER_OF_INPUTS)
     {
@@ -361,3 +375,126 @@ void cChannelMapper::NewQSnake1Polarity(UBYTE /*output*/) {}
 void cChannelMapper::NewQSnake2Polarity(UBYTE /*output*/) {}
 
 void cChannelMapper::NewQSnakePortBPolarity(UBYTE /*slot*/, UBYTE /*output*/) {}
+
+// The dynamics units' audio inputs and their key inputs.
+
+namespace
+{
+// Where the key sources of each channel type lie in the channel map: the
+// fourth tap of an input channel or of a mix.
+constexpr UBYTE INPUT_KEY_PORT = 1;
+constexpr UWORD INPUT_KEY_BASE = 1536;
+constexpr int INPUT_KEY_CHANNELS = 128;
+constexpr UBYTE MIX_KEY_PORT = 2;
+constexpr UWORD MIX_KEY_BASE = 640;
+constexpr int MIX_KEY_CHANNELS = 64;
+} // namespace
+
+void cChannelMapper::EntrypointMessage(cTVNetMessage& message)
+{
+    if (message.mMethod == DYNAMICS_UNIT_PATCH_METHOD)
+    {
+        if (DynamicsUnitPatch(message))
+        {
+            InformOtherObjects(message);
+        }
+        return;
+    }
+    cChannelMapperBase::EntrypointMessage(message);
+}
+
+bool cChannelMapper::DynamicsUnitPatch(const cTVNetMessage& message)
+{
+    if (!HasParameterData(message, PATCH_ENTRY_LENGTH * NUMBER_OF_DYNAMICS_INPUTS, GetName()))
+    {
+        return false;
+    }
+    for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
+    {
+        const sAudioSource source(eAudioSourceType(message.GetDataBufferUBYTE(PATCH_ENTRY_LENGTH * unit)),
+                                  message.GetDataBufferUWORD(PATCH_ENTRY_LENGTH * unit + 1));
+        mDynamicsUnitInputSource[unit] = source;
+    }
+    return true;
+}
+
+const sAudioSource& cChannelMapper::GetDynamicsUnitInputSource(UBYTE unit) const
+{
+    return unit < NUMBER_OF_DYNAMICS_INPUTS ? mDynamicsUnitInputSource[unit] : NoSource();
+}
+
+void cChannelMapper::SetDynamicsSideChainSelect(unsigned char unit, bool stereo, eAudioChannelType type,
+                                                unsigned char number)
+{
+    UBYTE port = 0;
+    UWORD base = 0;
+    int channels = 0;
+    switch (type)
+    {
+    case AUDIO_CHANNEL_TYPE_INPUT:
+        port = INPUT_KEY_PORT;
+        base = INPUT_KEY_BASE;
+        channels = INPUT_KEY_CHANNELS;
+        break;
+    case AUDIO_CHANNEL_TYPE_MIX:
+        port = MIX_KEY_PORT;
+        base = MIX_KEY_BASE;
+        channels = MIX_KEY_CHANNELS;
+        break;
+    default:
+        TRACE_ERROR(
+            "SetSideChainSelect called using target eAudioChannelType of %d, which is unsupported as a sidechain",
+            int(type));
+        return;
+    }
+    if (unit >= NUMBER_OF_DYNAMICS_INPUTS)
+    {
+        TRACE_ERROR("Dynamics unit out of range: %d", unit);
+        return;
+    }
+    if (number >= channels)
+    {
+        TRACE_ERROR("Source number out of range, InputSource.mPortNumber = %d, TargetChannelNumber = %d, "
+                    "InputSource.mNumberOfElements = %d",
+                    port, number, channels);
+        return;
+    }
+    SetDynamicsKeyInput(unit, false, {port, UWORD(base + number)});
+    if (stereo && number + 1 >= channels)
+    {
+        TRACE_ERROR("Source number out of range, InputSource.mPortNumber = %d, TargetChannelNumber = %d, "
+                    "InputSource.mNumberOfElements = %d",
+                    port, number, channels);
+        return;
+    }
+    SetDynamicsKeyInput(unit, true, {port, UWORD(base + number + (stereo ? 1 : 0))});
+}
+
+void cChannelMapper::SetDynamicsKeyInput(UBYTE unit, bool second, const sDynamicsKeyInput& input)
+{
+    QMutexLocker lock(&mDynamicsKeyMutex);
+    sDynamicsKeyInput& entry = mDynamicsKeyInputs[second ? 1 : 0][unit];
+    if (entry != input)
+    {
+        entry = input;
+        mDynamicsKeyInputsChanged = true;
+    }
+}
+
+cChannelMapper::sDynamicsKeyInput cChannelMapper::GetDynamicsKeyInput(UBYTE unit, bool second) const
+{
+    QMutexLocker lock(&mDynamicsKeyMutex);
+    return mDynamicsKeyInputs[second ? 1 : 0][unit];
+}
+
+bool cChannelMapper::AreDynamicsKeyInputsChanged() const
+{
+    QMutexLocker lock(&mDynamicsKeyMutex);
+    return mDynamicsKeyInputsChanged;
+}
+
+void cChannelMapper::AcknowledgeDynamicsKeyInputs()
+{
+    QMutexLocker lock(&mDynamicsKeyMutex);
+    mDynamicsKeyInputsChanged = false;
+}

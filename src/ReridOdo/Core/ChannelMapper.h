@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelMapperBase.h"
 #include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 
@@ -123,4 +124,41 @@ private:
     sChannelMapperSceneSafeRecallFilter mRecallFilter;
     bool mInputRecallFilters[NUMBER_OF_INPUTS] = {};
     int mLastQSnakeChangedLocation = -1;
+
+    // The dynamics units' audio inputs (parameter 0x1158) and their key inputs.
+public:
+    static constexpr UWORD DYNAMICS_UNIT_PATCH_METHOD = 0x1158;
+    static constexpr int PATCH_ENTRY_LENGTH = 3;
+
+    // One key input of a dynamics unit in the channel map.
+    struct sDynamicsKeyInput
+    {
+        UBYTE mPort = 0;
+        UWORD mElement = 0;
+
+        bool operator!=(const sDynamicsKeyInput& other) const
+        {
+            return mPort != other.mPort || mElement != other.mElement;
+        }
+    };
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    // The no-source record for a unit out of range.
+    const sAudioSource& GetDynamicsUnitInputSource(UBYTE unit) const;
+    // Keys unit's two inputs from an input channel (0-127) or a mix (0-63), the
+    // second from the next channel when stereo.
+    void SetDynamicsSideChainSelect(unsigned char unit, bool stereo, eAudioChannelType type, unsigned char number);
+    // unit below NUMBER_OF_DYNAMICS_INPUTS.
+    sDynamicsKeyInput GetDynamicsKeyInput(UBYTE unit, bool second) const;
+    bool AreDynamicsKeyInputsChanged() const;
+    void AcknowledgeDynamicsKeyInputs();
+
+private:
+    // Stores the 64 sources a patch message carries; false when it is short.
+    bool DynamicsUnitPatch(const cTVNetMessage& message);
+    void SetDynamicsKeyInput(UBYTE unit, bool second, const sDynamicsKeyInput& input);
+
+    sDynamicsKeyInput mDynamicsKeyInputs[2][NUMBER_OF_DYNAMICS_INPUTS];
+    bool mDynamicsKeyInputsChanged = false;
+    mutable QRecursiveMutex mDynamicsKeyMutex;
 };

@@ -2,20 +2,25 @@
 
 #include "ReridOdo/Core/Compressor.h"
 #include "ReridOdo/Core/CompressorDriver.h"
+#include "ReridOdo/Core/Delay.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "ReridOdo/Core/Gate.h"
 #include "ReridOdo/Core/GateDriver.h"
+#include "ReridOdo/Core/InputDelayDriver.h"
 
 #include <cstdio>
 
-cInputChannel::cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGAInputProc* processor)
+cInputChannel::cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit,
+                             cFPGAInputProc* processor)
     : mInput(input)
 {
+    // This order is the channel's stored layout.
     char name[64];
     snprintf(name, sizeof(name), "Digital Attenuator Input Channel %02d", input + 1);
     mDigitalAttenuator = new cDigitalAttenuator(name, storage, false);
-    // This order is the channel's stored layout.
+    snprintf(name, sizeof(name), "Delay, Input Channel %02d", input + 1);
+    mDelayDriver = new cInputDelayDriver(name, delayUnit, input, storage);
     CreateGate(input, storage, processor);
     CreateCompressor(input, storage, processor);
 }
@@ -25,6 +30,7 @@ cInputChannel::~cInputChannel()
     delete mCompressorDriver;
     delete mGateDriver;
     delete mDigitalAttenuator;
+    delete mDelayDriver;
 }
 
 void cInputChannel::CreateGate(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor)
@@ -71,6 +77,7 @@ void cInputChannel::PushAllUnitSettings()
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 {
     mDigitalAttenuator->mAllowInformOtherObjects = allow;
+    mDelayDriver->GetDelay()->mAllowInformOtherObjects = allow;
     GetGate()->mAllowInformOtherObjects = allow;
     GetCompressor()->mAllowInformOtherObjects = allow;
 }
@@ -93,5 +100,6 @@ void cInputChannel::SetStereoMode(bool stereo, bool changing)
 void cInputChannel::Reset()
 {
     mDigitalAttenuator->Reset();
+    mDelayDriver->Reset();
     GetGate()->Reset();
 }

@@ -5,7 +5,9 @@
 
 class cNonVolatileStorageManager;
 class cDigitalAttenuator;
+class cFPGADelayUnit;
 class cFPGAInputProc;
+class cInputDelayDriver;
 class cGate;
 class cGateDriver;
 class cCompressor;
@@ -14,8 +16,8 @@ class cReridOdoMIDIManager;
 
 // One input channel and its processing units, named after its position.
 //
-// Not finished: of its units the digital attenuator, the gate and the
-// compressor exist; the preamp model, filters, equaliser, inserts, delay,
+// Not finished: of its units the digital attenuator, the delay, the gate and
+// the compressor exist; the preamp model, filters, equaliser, inserts,
 // processing order select and their FPGA writes come with the channel
 // processing engine.
 // Until then the channel keeps what its units will be given (recall filter,
@@ -23,8 +25,9 @@ class cReridOdoMIDIManager;
 class cInputChannel
 {
 public:
-    // processor may be none: the units then write nothing.
-    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGAInputProc* processor = nullptr);
+    // delayUnit and processor may be none: the units then write nothing.
+    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit,
+                  cFPGAInputProc* processor = nullptr);
     ~cInputChannel();
 
     cInputChannel(const cInputChannel&) = delete;
@@ -41,6 +44,7 @@ public:
     // Back to the defaults of every unit.
     void Reset();
     cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    cInputDelayDriver* GetDelayDriver() const { return mDelayDriver; }
     // Writes every unit's settings to the processor; the gate ramps its
     // thresholds from then on.
     void PushAllUnitSettings();
@@ -84,6 +88,7 @@ private:
     bool mStereo = false;
     cInputChannel* mPairedInputChannel = nullptr;
     cDigitalAttenuator* mDigitalAttenuator;
+    cInputDelayDriver* mDelayDriver;
     cGateDriver* mGateDriver = nullptr;
     cCompressorDriver* mCompressorDriver = nullptr;
 
