@@ -7,6 +7,7 @@
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
 #include "DynamicsBenchmark.h"
+#include "GateRampBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
@@ -396,8 +397,8 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics or
-// --connection-load runs one.
+// No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics,
+// --gate-ramp or --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -418,8 +419,11 @@ int main(int argc, char* argv[])
     const bool mixer = std::strcmp(mode, "--mixer") == 0;
     const bool dynamics = std::strcmp(mode, "--dynamics") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load && !dynamics;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load && !dynamics;
+    const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
+    const bool router =
+        std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load && !dynamics && !gateRamp;
+    const bool transport =
+        std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load && !dynamics && !gateRamp;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -438,6 +442,10 @@ int main(int argc, char* argv[])
     if (dynamics || mode[0] == '\0')
     {
         complete = RunDynamicsBenchmark() && complete;
+    }
+    if (gateRamp || mode[0] == '\0')
+    {
+        complete = RunGateRampBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {

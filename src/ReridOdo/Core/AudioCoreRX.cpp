@@ -616,7 +616,7 @@ void cAudioCoreRX::CreateInputChannels()
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
-        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage, mFPGADelayUnit);
+        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage, mFPGADelayUnit, mFPGAInputProc);
         // The right half of a stereo pair speaks through the left.
         if (n % 2 == 1 && stereo.IsStereo(n / 2))
         {
@@ -629,6 +629,21 @@ void cAudioCoreRX::CreateInputChannels()
         mInputChannels[2 * p + 1]->SetPairedInputChannel(mInputChannels[2 * p]);
     }
     SetInputStereoPairings(false);
+    PushInputChannelSettings();
+}
+
+void cAudioCoreRX::PushInputChannelSettings()
+{
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
+    for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
+    {
+        // A stereo left channel has pushed its partner's settings with its own.
+        mInputChannels[2 * p]->PushAllUnitSettings();
+        if (!stereo.IsStereo(p))
+        {
+            mInputChannels[2 * p + 1]->PushAllUnitSettings();
+        }
+    }
 }
 
 void cAudioCoreRX::SetInputStereoPairings(bool flag)

@@ -340,6 +340,7 @@ private:
     void DestroyFXReturnPEQ();
     void DestroyTalkbackHPF();
 
+    void PushInputChannelSettings();
     void SetInputStereoPairings(bool flag);
     // FX PAFL n always feeds PAFL output n; a mixer rebuild clears it.
     void AttachFXPAFLChannels();

@@ -6,21 +6,28 @@
 class cNonVolatileStorageManager;
 class cDigitalAttenuator;
 class cFPGADelayUnit;
+class cFPGAInputProc;
 class cInputDelayDriver;
+class cGate;
+class cGateDriver;
+class cCompressor;
+class cCompressorDriver;
 class cReridOdoMIDIManager;
 
 // One input channel and its processing units, named after its position.
 //
-// Not finished: of its units only the digital attenuator and the delay exist;
-// the preamp model, filters, gate, compressor, equaliser, inserts, processing
-// order select and their FPGA writes come with the channel processing engine.
+// Not finished: of its units the digital attenuator, the delay, the gate and
+// the compressor exist; the preamp model, filters, equaliser, inserts,
+// processing order select and their FPGA writes come with the channel
+// processing engine.
 // Until then the channel keeps what its units will be given (recall filter,
 // insert assignments, MIDI manager) and counts the changes it is told of.
 class cInputChannel
 {
 public:
-    // delayUnit may be none: the delay then writes nothing.
-    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit);
+    // delayUnit and processor may be none: the units then write nothing.
+    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit,
+                  cFPGAInputProc* processor = nullptr);
     ~cInputChannel();
 
     cInputChannel(const cInputChannel&) = delete;
@@ -29,7 +36,8 @@ public:
     UBYTE GetInput() const { return mInput; }
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
     bool GetAudioObjectsAllowInformOtherObjects() const;
-    void SetPairedInputChannel(cInputChannel* paired) { mPairedInputChannel = paired; }
+    // Also pairs the gates, once.
+    void SetPairedInputChannel(cInputChannel* paired);
     cInputChannel* GetPairedInputChannel() const { return mPairedInputChannel; }
     void SetStereoMode(bool stereo, bool changing);
     bool IsStereo() const { return mStereo; }
@@ -37,6 +45,12 @@ public:
     void Reset();
     cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
     cInputDelayDriver* GetDelayDriver() const { return mDelayDriver; }
+    // Writes every unit's settings to the processor; the gate ramps its
+    // thresholds from then on.
+    void PushAllUnitSettings();
+    cGate* GetGate() const;
+    cCompressor* GetCompressor() const;
+    cCompressorDriver* GetCompressorDriver() const { return mCompressorDriver; }
 
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
@@ -75,4 +89,9 @@ private:
     cInputChannel* mPairedInputChannel = nullptr;
     cDigitalAttenuator* mDigitalAttenuator;
     cInputDelayDriver* mDelayDriver;
+    cGateDriver* mGateDriver = nullptr;
+    cCompressorDriver* mCompressorDriver = nullptr;
+
+    void CreateGate(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
+    void CreateCompressor(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
 };
