@@ -863,11 +863,16 @@ GAIN cMixer::CalculateTotalMainGain(UBYTE input)
 
 GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
 {
+    return CalculateGain(input, bus, total, IsChannelMutedByDCAOrSIP(input));
+}
+
+GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total, bool silenced) const
+{
     const sInputAttributes& a = mAttributes[input];
     const int t = In(total);
     const bool muted = a.mMute != 0;
     const int stereoCut = a.mStereo ? STEREO_CUT : 0;
-    const bool sendsOpen = !muted && !IsChannelMutedByDCAOrSIP(input);
+    const bool sendsOpen = !muted && !silenced;
     int result = OFF_SUM;
     switch (mMixTypes[bus])
     {
@@ -1008,12 +1013,15 @@ void cMixer::SetThisInputsGains(UBYTE input)
 {
     const GAIN total = CalculateTotalMainGain(input);
     const bool pair = IsPair(input);
+    const bool silenced = IsChannelMutedByDCAOrSIP(input);
+    const bool partnerSilenced = pair && IsChannelMutedByDCAOrSIP(UBYTE(input + 1));
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
     {
-        UpdateCoefficient(input, UBYTE(bus), CalculateGain(input, UBYTE(bus), total));
+        UpdateCoefficient(input, UBYTE(bus), CalculateGain(input, UBYTE(bus), total, silenced));
         if (pair)
         {
-            UpdateCoefficient(UBYTE(input + 1), UBYTE(bus), CalculateGain(UBYTE(input + 1), UBYTE(bus), total));
+            UpdateCoefficient(UBYTE(input + 1), UBYTE(bus),
+                              CalculateGain(UBYTE(input + 1), UBYTE(bus), total, partnerSilenced));
         }
     }
 }
@@ -1482,11 +1490,13 @@ void cMixer::RefreshMixer()
 {
     for (int input = 0; input < mNumberOfInputs; ++input)
     {
+        // Nothing in the loop changes the total, so it is computed once.
+        const GAIN total = CalculateTotalMainGain(UBYTE(input));
+        const bool silenced = IsChannelMutedByDCAOrSIP(UBYTE(input));
         for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
         {
             mRawGains[bus][input] = OFF;
-            const GAIN total = CalculateTotalMainGain(UBYTE(input));
-            UpdateCoefficient(UBYTE(input), UBYTE(bus), CalculateGain(UBYTE(input), UBYTE(bus), total));
+            UpdateCoefficient(UBYTE(input), UBYTE(bus), CalculateGain(UBYTE(input), UBYTE(bus), total, silenced));
         }
     }
 }

@@ -185,6 +185,8 @@ public:
     // The calculation.
     GAIN CalculateTotalMainGain(UBYTE input);
     GAIN CalculateGain(UBYTE input, UBYTE bus, GAIN total) const;
+    // silenced: the input is silenced by a muted DCA or by solo in place.
+    GAIN CalculateGain(UBYTE input, UBYTE bus, GAIN total, bool silenced) const;
     void SetThisInputsGains(UBYTE input);
     void CalculateAndSetGains(UBYTE input, UBYTE bus, bool pair, bool stereoBus);
     void SetAuxPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool pair, bool recalculate);
