@@ -39,3 +39,18 @@ UBYTE cPortBPlusManager::GetCardID(UBYTE port) const
     }
     return UBYTE(card);
 }
+
+cPortBPlusOptionCardDriver* cPortBPlusManager::GetOptionCardDriver(UBYTE port) const
+{
+    return port < mNumberOfPorts && port < MAX_PORTS ? mOptionCardDrivers[port].get() : nullptr;
+}
+
+void cPortBPlusManager::SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver)
+{
+    if (port >= mNumberOfPorts || port >= MAX_PORTS)
+    {
+        TRACE_ERROR("%s: no I/O port %d", GetName(), port);
+        return;
+    }
+    mOptionCardDrivers[port] = std::move(driver);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "QZTCommon/PortBPlusOptionCardDriver.h"
 #include "TVNet/Core/NetObject.h"
+
+#include <memory>
 
 class cUSBManager;
 class cEthernetSwitchSetup;
@@ -34,7 +37,15 @@ public:
     void SetRecallFilter(UBYTE, bool) {}
     void CreateNetObjects(cNonVolatileStorageManager&, cQSnakeDeviceManager**) {}
 
+    // The driver of the card in a port; none until a card driver is set, and
+    // none for a port the unit does not have. The manager owns the drivers.
+    cPortBPlusOptionCardDriver* GetOptionCardDriver(UBYTE port) const;
+    void SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver);
+
 private:
+    static constexpr int MAX_PORTS = 3;
+
     UBYTE mNumberOfPorts;
     UBYTE mFirstSlot;
+    std::unique_ptr<cPortBPlusOptionCardDriver> mOptionCardDrivers[MAX_PORTS];
 };
