@@ -10,6 +10,7 @@ class cEthernetSwitchSetup;
 class cPortBSocketType;
 class cNonVolatileStorageManager;
 class cQSnakeDeviceManager;
+class cPortBPlusAESOptionCard;
 
 // The I/O ports of a unit and the cards plugged into them.
 //
@@ -35,7 +36,9 @@ public:
     UBYTE GetNumberOfPorts() const { return mNumberOfPorts; }
     UBYTE GetFirstSlot() const { return mFirstSlot; }
     void SetRecallFilter(UBYTE, bool) {}
-    void CreateNetObjects(cNonVolatileStorageManager&, cQSnakeDeviceManager**) {}
+    // The network objects of the cards in the ports; a second call makes none.
+    void CreateNetObjects(cNonVolatileStorageManager& storage, cQSnakeDeviceManager** deviceManagers);
+    cPortBPlusAESOptionCard* GetAESOptionCard(UBYTE port) const;
 
     // The driver of the card in a port; none until a card driver is set, and
     // none for a port the unit does not have. The manager owns the drivers.
@@ -48,4 +51,5 @@ private:
     UBYTE mNumberOfPorts;
     UBYTE mFirstSlot;
     std::unique_ptr<cPortBPlusOptionCardDriver> mOptionCardDrivers[MAX_PORTS];
+    std::unique_ptr<cPortBPlusAESOptionCard> mAESOptionCards[MAX_PORTS];
 };

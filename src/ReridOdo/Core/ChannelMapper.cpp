@@ -258,7 +258,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cAudioCoreRX
         *mSecondSentinel = SECOND_SENTINEL;
     }
     PatchEverything();
-    ClearChangeFlags();
+    ResetSceneUpdateDirty();
 }
 
 cChannelMapper::~cChannelMapper()
@@ -783,7 +783,7 @@ void cChannelMapper::PatchEverything()
     ConfigureiMX6PatchBay();
 }
 
-void cChannelMapper::ClearChangeFlags()
+void cChannelMapper::ResetSceneUpdateDirty()
 {
     mLocalOutputChanged.Clear();
     for (auto& flags : mIOModuleOutputChanged)

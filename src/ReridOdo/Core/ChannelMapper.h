@@ -23,7 +23,8 @@ struct sQSnakeDeviceStatus;
 // Not finished: input sources A-D, virtual sound check, insert returns,
 // stereo rules, talkback, external-input switching, the scene status and the
 // values for new subscribers are missing; their parameters go to the default
-// handling, and the hooks named below do nothing yet.
+// handling, the hooks named below do nothing yet, and nothing reads the
+// entries' change flags until the scene status comes.
 class cChannelMapper : public cChannelMapperBase
 {
 public:
@@ -175,6 +176,10 @@ public:
 
     cOutputPolarity* GetOutputPolarity() const { return mOutputPolarity; }
 
+    // Clears the change flags of the stored entries; the change tracking
+    // switch stays as it is.
+    void ResetSceneUpdateDirty();
+
     // Until the status recall and expander patching come, the recall filters
     // are only kept.
     void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
@@ -208,7 +213,6 @@ private:
     void SetCoefficientPair(int address, SLONG coefficient);
     void BuildSequenceRAM();
     void PatchEverything();
-    void ClearChangeFlags();
     bool ResolveSource(sAudioSource& source, UBYTE offset, sInputSource& point, UWORD& coefficientBase) const;
     sInputSource DetermineInputSourceFromMixAudioSource(sAudioSource& source) const;
     sInputSource DetermineInputSourceFromFXSendSource(sAudioSource& source, int offset) const;

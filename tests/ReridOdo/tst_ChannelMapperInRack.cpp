@@ -1,7 +1,10 @@
 #include "QZTCommon/PortBPlusGigaVNX.h"
 #include "QZTCommon/PortBPlusManager.h"
+#include "QZTCommon/QSnakeStatusManager.h"
+#include "QZTCommon/QSnakeStatusManagerParent.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
+#include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "TVNet/Core/Syscall.h"
 
 #include "AudioCoreFixture.h"
@@ -39,11 +42,29 @@ QStringList SharingLinks(const QString& preamp, int output, bool remove)
             Describe(preamp, 0x1004, card, UWORD(0x1101 + output), true, false, remove),
             Describe(preamp, 0x1003, card, UWORD(0x1201 + output), true, false, remove)};
 }
+// Passes rack locations on to the audio core, as the application does.
+class cRackParent : public cQSnakeStatusManagerParent
+{
+public:
+    explicit cRackParent(cAudioCoreRX& core) : mCore(core) {}
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, sQSnakeDeviceStatus& status) override
+    {
+        mCore.QSnakeDeviceStatusChanging(location, status);
+    }
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, sQSnakeDeviceStatus& status) override
+    {
+        mCore.QSnakeDeviceStatusChanged(location, status);
+    }
+
+private:
+    cAudioCoreRX& mCore;
+};
 } // namespace
 
-// A preamp that feeds an output of a gigabit-link card in the rack shares its
-// gain, pad and phantom power with the far end of the link.
-class tst_ChannelMapperGainSharing : public QObject
+// The channel mapper inside the rack: a preamp that feeds an output of a
+// gigabit-link card shares its gain, pad and phantom power with the far end of
+// the link, and expander status reports reach the trims.
+class tst_ChannelMapperInRack : public QObject
 {
     Q_OBJECT
 
@@ -129,6 +150,21 @@ private slots:
         QCOMPARE(SharedLinks(), SharingLinks("ReridOdo Analogue Input, Number 01", 2, false));
     }
 
+    void expanderStatusReportResetsTheLocationsTrims()
+    {
+        cRackParent parent(*mRack->mCore);
+        cQSnakeStatusManager manager(&parent, cQSnakeStatusManager::MIXRACK_PORTB_2, "Status Under Test", 1);
+        // The first trims of locations 2 and 1: each location is 128 entries on.
+        Mapper()->SetQSnakeInputGain(128, GAIN(0x8001), false);
+        Mapper()->SetQSnakeInputGain(64, GAIN(0x8001), false);
+        sQSnakeDeviceStatus status;
+        status.mProductType = cQSnakeStatusManager::EX32;
+        manager.ReportDeviceStatus(status);
+        QCOMPARE(Mapper()->GetCoefficient(130 + 128 * 2), ULONG(1) << 27);
+        QCOMPARE(Mapper()->GetCoefficient(130 + 128), ULONG(0));
+        QCOMPARE(mRack->mCore->GetChannelSelectorManager()->GetLastQSnakeChangingLocation(), 2);
+    }
+
 private:
     cChannelMapper* Mapper() const { return mRack->mCore->GetChannelMapper(); }
     // The links queued for the gigabit-link card, leaving out the rest of the rack's.
@@ -148,5 +184,5 @@ private:
     cSystemBuilder* mPrevious = nullptr;
 };
 
-CZ_TEST_GUILESS_MAIN(tst_ChannelMapperGainSharing)
-#include "tst_ChannelMapperGainSharing.moc"
+CZ_TEST_GUILESS_MAIN(tst_ChannelMapperInRack)
+#include "tst_ChannelMapperInRack.moc"
