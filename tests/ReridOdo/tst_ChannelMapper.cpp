@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(mTraces->Errors(), QStringList());
     }
 
+    void portsWithoutADestinationAreTraced()
+    {
+        QCOMPARE(Mapper()->GetChannelMapIndex(cChannelMapper::PORT_MONITOR_AUDIO_SOURCES), UWORD(3688));
+        QCOMPARE(mTraces->CountErrors("ChannelMapperPort- 15, Not found!"), 1);
+        mDriver->USBSetup();
+        RouterStructures::sChannelMap entry;
+        entry.mMute = 0;
+        Mapper()->SetChannelMap(cChannelMapper::CHANNEL_MAP_SIZE, entry);
+        QCOMPARE(mTraces->CountErrors("Channel map index out of range 3730"), 1);
+        QVERIFY(!Mapper()->IsChannelMapChanged());
+    }
+
     void freshRouterFollowsTheDefaultPatch_data()
     {
         QTest::addColumn<int>("index");
