@@ -2,8 +2,9 @@
 
 #include "TVNet/Core/TVNetTypes.h"
 
-// Not finished: the channel processing engine names the dynamics types of its
-// eight-band dynamics unit; the shared tables only tell types 0 and 1 apart.
+// The kinds of the eight-band dynamics unit: type 0 splits its multiband
+// compressor into four bands at three crossovers, type 1 into three bands at
+// the first and third (band 3 carries no signal). The dynamic EQ is the same in both.
 enum eDynamicsType : SLONG
 {
     DYNAMICS_TYPE_0 = 0,

@@ -11,6 +11,7 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DirectOutputGlobal.h"
 #include "ReridOdo/Core/DynamicsManager.h"
+#include "ReridOdo/Core/DynamicsUnit.h"
 #include "ReridOdo/Core/EX32DigitalInput.h"
 #include "ReridOdo/Core/FXGlobalTapTempo.h"
 #include "ReridOdo/Core/FXManagerDriver.h"
@@ -180,7 +181,6 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
     QCOMPARE(Core().GetChannelGangingMaster()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetFollowPanSettings()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetDynamicsManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(customControllers.GetMixerConfigurationChanges(), 1);
 
@@ -234,7 +234,6 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);
-    QCOMPARE(Core().GetDynamicsManager()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);
@@ -347,7 +346,8 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     QVERIFY(Core().GetPortBDigitalInputs(1)->GetEX32DigitalInput(5)->GetRecallFilter());
     QVERIFY(!Core().GetPortBAnalogueInputs(0)->GetAnalogueInput(10)->GetRecallFilter());
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetRecallFilter().mFlags[3], UBYTE(1));
-    QCOMPARE(Core().GetDynamicsManager()->GetRecallFilter().mFlags[10], UBYTE(1));
+    QVERIFY(Core().GetDynamicsManager()->GetUnit(10)->GetRecallSafe());
+    QVERIFY(!Core().GetDynamicsManager()->GetUnit(11)->GetRecallSafe());
 }
 
 void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()

@@ -536,9 +536,10 @@ private slots:
         // A later, whole message shows when the short one has been dealt with.
         sender.Send(*Mapper(), PARAMETER + cChannelMapper::IMX6_PATCH, PatchData(4));
         mRouter->DeliverPending();
-        QCOMPARE(
-            mTraces->CountErrors(QString("Channel Mapper parameter %1 refused: %2 bytes").arg(parameter).arg(length)),
-            1);
+        const QString method = QString::number(PARAMETER + parameter, 16).toUpper();
+        QCOMPARE(mTraces->CountErrors(
+                     QString("Short parameter message dropped: method 0x%1 has %2 bytes").arg(method).arg(length)),
+                 1);
         QVERIFY(listener.Received(UWORD(PARAMETER + parameter)).isEmpty() || parameter == cChannelMapper::IMX6_PATCH);
         // Only the whole serial-I/O message reached the router.
         for (UWORD index = 0; index < cChannelMapper::CHANNEL_MAP_SIZE; ++index)

@@ -398,12 +398,12 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mChannelMapper = new cChannelMapperUSBDriver(usbManager, mStorage, this, mRackLinkStatusManager,
                                                  mSlotLinkStatusManagers, mUpdateFilter);
     mRTAControl = new cRTAControlDriver("RTA Control Manager", mChannelMapper->GetChannelMapper(), mStorage);
-    mDynamicsManager = new cDynamicsManager();
+    mDynamicsManager = new cDynamicsManager(mFPGADynProc, mChannelMapper->GetChannelMapper(), mStorage);
     mMicPreDriver = new cReridOdoMicPreDriver(usbManager, mStorage, mChannelMapper->GetChannelMapper());
     CreateExpanderLinks(usbManager, hardwareType17);
     mMeteringDriver = new cMeteringDriver("Metering Sources", usbManager);
     mMeteringDriver->SetRTAMeterDataProcessor(mRTAControl->GetRTAMeterDataProcessor());
-    mDelaySettings = new cDelaySettings();
+    mDelaySettings = new cDelaySettings(mStorage);
     for (int i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
     {
         mPEQAttributes[i] = new cPEQAttributesNetObject(PEQ_ATTRIBUTES_NAMES[i]);
@@ -613,7 +613,7 @@ void cAudioCoreRX::CreateInputChannels()
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
-        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage);
+        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage, mFPGADelayUnit);
         // The right half of a stereo pair speaks through the left.
         if (n % 2 == 1 && stereo.IsStereo(n / 2))
         {

@@ -10,6 +10,7 @@
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/OutputPolarity.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -1267,6 +1268,30 @@ void cChannelMapper::SetDynamicsSideChainSelect(unsigned char unit, bool stereo,
                    number, stereo);
 }
 
+const sAudioSource& cChannelMapper::GetDynamicsUnitInputSource(UBYTE unit) const
+{
+    return unit < NUMBER_OF_DYNAMICS_INPUTS ? mDynamicsUnitInputSource[unit] : NoSource();
+}
+
+cChannelMapper::sDynamicsKeyInput cChannelMapper::GetDynamicsKeyInput(UBYTE unit, bool second) const
+{
+    const UWORD index = UWORD(GetChannelMapIndex(PORT_DYNAMICS_PROCESSOR) +
+                              (second ? DYNAMICS_SIDE_CHAIN_SECOND : DYNAMICS_SIDE_CHAIN) + unit);
+    const RouterStructures::sChannelMap entry = GetChannelMapEntry(index);
+    sDynamicsKeyInput input;
+    input.mPort = entry.mPortNumber;
+    input.mElement = entry.mPortAddress;
+    return input;
+}
+
+bool cChannelMapper::AreDynamicsKeyInputsChanged() const
+{
+    const UWORD first = UWORD(GetChannelMapIndex(PORT_DYNAMICS_PROCESSOR) + DYNAMICS_SIDE_CHAIN);
+    QMutexLocker lock(&mChannelMapMutex);
+    return std::any_of(mChannelMap + first, mChannelMap + first + 2 * NUMBER_OF_DYNAMICS_INPUTS,
+                       [](const RouterStructures::sChannelMap& entry) { return entry.mChanged != 0; });
+}
+
 void cChannelMapper::NewLocalOutputPolarity(UBYTE output)
 {
     if (output >= NUMBER_OF_LOCAL_OUTPUTS)
@@ -1315,6 +1340,19 @@ void cChannelMapper::NewQSnakePortBPolarity(UBYTE slot, UBYTE output)
 
 void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
+    if (sourceMethod == DYNAMICS_UNIT_PATCH_METHOD)
+    {
+        PrepareSyncReply(mReplyMessage, connectionId, handle, method, PATCH_ENTRY_LENGTH * NUMBER_OF_DYNAMICS_INPUTS);
+        for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
+        {
+            mReplyMessage.SetDataBufferUBYTE(UBYTE(mDynamicsUnitInputSource[unit].mSourceType),
+                                             PATCH_ENTRY_LENGTH * unit);
+            mReplyMessage.SetDataBufferUWORD(mDynamicsUnitInputSource[unit].mSourceNumber,
+                                             PATCH_ENTRY_LENGTH * unit + 1);
+        }
+        SyscallSendMessage(mReplyMessage);
+        return;
+    }
     const int input = sourceMethod - VIRTUAL_SOUND_CHECK_STATE_METHOD;
     if (input < 0 || input >= NUMBER_OF_INPUTS)
     {
@@ -1383,20 +1421,14 @@ void cChannelMapper::EntrypointMessage(cTVNetMessage& message)
 
 bool cChannelMapper::IsLongEnough(const cTVNetMessage& message, int length) const
 {
-    if (message.GetLength() >= length)
-    {
-        return true;
-    }
-    TRACE_ERROR("Channel Mapper parameter %d refused: %d bytes, %d expected", message.mMethod - PARAMETER_METHOD,
-                message.GetLength(), length);
-    return false;
+    return HasParameterData(message, length, GetName());
 }
 
 sAudioSource cChannelMapper::ReadSource(const cTVNetMessage& message, UWORD& position)
 {
     const sAudioSource source(eAudioSourceType(message.GetDataBufferUBYTE(position)),
                               message.GetDataBufferUWORD(position + 1));
-    position = UWORD(position + PATCH_ENTRY_SIZE);
+    position = UWORD(position + PATCH_ENTRY_LENGTH);
     return source;
 }
 
@@ -1458,7 +1490,7 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
                              NUMBER_OF_STEREO_AUXES,   NUMBER_OF_MAINS,         NUMBER_OF_MONO_MATRICES,
                              NUMBER_OF_STEREO_MATRICES};
         const int kind = parameter - MONO_GROUP_EXTERNAL_INPUT_PATCH;
-        if (!IsLongEnough(message, sizes[kind] * PATCH_ENTRY_SIZE))
+        if (!IsLongEnough(message, sizes[kind] * PATCH_ENTRY_LENGTH))
         {
             return true;
         }
@@ -1486,7 +1518,7 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
         return false;
     }
     // A short message would be read past its end: refuse it whole.
-    if (!IsLongEnough(message, entries * PATCH_ENTRY_SIZE))
+    if (!IsLongEnough(message, entries * PATCH_ENTRY_LENGTH))
     {
         return true;
     }

@@ -110,7 +110,21 @@ public:
     };
 
     // A source travels as its type byte and its big-endian number.
-    static constexpr int PATCH_ENTRY_SIZE = 3;
+    static constexpr int PATCH_ENTRY_LENGTH = 3;
+    // The dynamics units' audio inputs, as the dynamics pool links them.
+    static constexpr UWORD DYNAMICS_UNIT_PATCH_METHOD = 0x1000 + DYNAMICS_UNIT_PATCH;
+
+    // One key input of a dynamics unit in the channel map.
+    struct sDynamicsKeyInput
+    {
+        UBYTE mPort = 0;
+        UWORD mElement = 0;
+
+        bool operator!=(const sDynamicsKeyInput& other) const
+        {
+            return mPort != other.mPort || mElement != other.mElement;
+        }
+    };
 
     cChannelMapper(cNonVolatileStorageManager& storage, cAudioCoreRX* audioCore, cQSnakeStatusManager* qsnakeStatus,
                    cQSnakeStatusManager** qsnakeStatusList, const cReridOdoSceneSafesOrRecallFilter& updateFilter);
@@ -173,6 +187,14 @@ public:
     void SetSideChainSelect(bool compressor, eAudioChannelType ownerType, UBYTE ownerNumber, bool stereo,
                             eAudioChannelType sourceType, UBYTE sourceNumber);
     void SetDynamicsSideChainSelect(unsigned char unit, bool stereo, eAudioChannelType type, unsigned char number);
+    // The no-source record for a unit out of range.
+    const sAudioSource& GetDynamicsUnitInputSource(UBYTE unit) const;
+    // unit below NUMBER_OF_DYNAMICS_INPUTS.
+    sDynamicsKeyInput GetDynamicsKeyInput(UBYTE unit, bool second) const;
+    // Whether a key input waits for the routing hardware; the acknowledgement
+    // is the USB driver's, which takes every pending router change.
+    bool AreDynamicsKeyInputsChanged() const;
+    void AcknowledgeDynamicsKeyInputs() { AcknowledgeChannelMap(); }
 
     cOutputPolarity* GetOutputPolarity() const { return mOutputPolarity; }
 

@@ -28,6 +28,11 @@ UWORD cFPGADelayUnit::GetChannelAddress(UBYTE channel)
     return OUT_OF_RANGE_ADDRESS;
 }
 
+ULONG cFPGADelayUnit::GetMaximumDelayAmount(UWORD channel)
+{
+    return channel < NUMBER_OF_CHANNELS ? BANK_MAXIMUM[GetChannelAddress(UBYTE(channel)) / BANK_SIZE] : 0;
+}
+
 void cFPGADelayUnit::WriteDelayAmount(UWORD channel, ULONG amount)
 {
     if (channel >= mChannelCount)
@@ -35,13 +40,12 @@ void cFPGADelayUnit::WriteDelayAmount(UWORD channel, ULONG amount)
         TRACE_ERROR("ChannelNumber out of range");
         return;
     }
-    const UWORD address = GetChannelAddress(UBYTE(channel));
-    if (amount > BANK_MAXIMUM[address / BANK_SIZE])
+    if (amount > GetMaximumDelayAmount(channel))
     {
         TRACE_ERROR("Delay value too high");
         return;
     }
-    WriteWord(address, amount);
+    WriteWord(GetChannelAddress(UBYTE(channel)), amount);
 }
 
 void cFPGADelayUnit::StartSDRAMInitSequence()

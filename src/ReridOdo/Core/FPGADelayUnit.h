@@ -14,6 +14,8 @@ public:
     cFPGADelayUnit& operator=(const cFPGADelayUnit&) = delete;
 
     static UWORD GetChannelAddress(UBYTE channel);
+    // The largest amount the channel's bank takes; 0 for a channel out of range.
+    static ULONG GetMaximumDelayAmount(UWORD channel);
     // A channel of NUMBER_OF_CHANNELS or more, or an amount above its bank's
     // maximum, is traced and not written.
     void WriteDelayAmount(UWORD channel, ULONG amount);

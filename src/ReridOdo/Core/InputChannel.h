@@ -5,19 +5,22 @@
 
 class cNonVolatileStorageManager;
 class cDigitalAttenuator;
+class cFPGADelayUnit;
+class cInputDelayDriver;
 class cReridOdoMIDIManager;
 
 // One input channel and its processing units, named after its position.
 //
-// Not finished: of its units only the digital attenuator exists; the preamp
-// model, filters, gate, compressor, equaliser, inserts, delay, processing
+// Not finished: of its units only the digital attenuator and the delay exist;
+// the preamp model, filters, gate, compressor, equaliser, inserts, processing
 // order select and their FPGA writes come with the channel processing engine.
 // Until then the channel keeps what its units will be given (recall filter,
 // insert assignments, MIDI manager) and counts the changes it is told of.
 class cInputChannel
 {
 public:
-    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage);
+    // delayUnit may be none: the delay then writes nothing.
+    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit);
     ~cInputChannel();
 
     cInputChannel(const cInputChannel&) = delete;
@@ -33,6 +36,7 @@ public:
     // Back to the defaults of every unit.
     void Reset();
     cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    cInputDelayDriver* GetDelayDriver() const { return mDelayDriver; }
 
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
@@ -70,4 +74,5 @@ private:
     bool mStereo = false;
     cInputChannel* mPairedInputChannel = nullptr;
     cDigitalAttenuator* mDigitalAttenuator;
+    cInputDelayDriver* mDelayDriver;
 };
