@@ -24,7 +24,8 @@ QVector<sQueuedCommand> QueuedCommands(const cUSBDriverFDSP& driver, eFPGAProces
 {
     const cUSBDriverFDSP::cFDSPCommandBuffer& buffer = driver.GetCommandBuffer(processor);
     QVector<sQueuedCommand> commands;
-    for (int i = from; i < buffer.GetWriteIndex(); ++i)
+    // The ring is never drained here, so it may have wrapped since from.
+    for (int i = from; i != buffer.GetWriteIndex(); i = (i + 1) % buffer.GetCapacity())
     {
         const cUSBDriverFDSP::sFDSPCommand& entry = buffer.GetEntry(UWORD(i));
         sQueuedCommand command;
