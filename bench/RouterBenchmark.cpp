@@ -6,6 +6,7 @@
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
+#include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "TransportBenchmark.h"
 
@@ -414,8 +415,9 @@ int main(int argc, char* argv[])
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load;
+    const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !graphicEQ;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !graphicEQ;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -426,6 +428,10 @@ int main(int argc, char* argv[])
     if (metering || mode[0] == '\0')
     {
         complete = RunMeteringBenchmark() && complete;
+    }
+    if (graphicEQ || mode[0] == '\0')
+    {
+        complete = RunGraphicEQBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {
