@@ -96,8 +96,8 @@ bool RunGraphicEQBenchmark()
         for (int n = 0; n < UNITS; ++n)
         {
             const QByteArray name = QByteArray("Graphic EQ, Bench Channel ") + QByteArray::number(n + 1);
-            drivers.emplace_back(new cGraphicEQDriver(name.constData(), &mix, ULONG(n * 256 + 23),
-                                                      ULONG(n * 256 + 163), ULONG(n * 256 + 164), storage, true));
+            drivers.emplace_back(new cGraphicEQDriver(name.constData(), &mix, ULONG(n * 256 + 23), ULONG(n * 256 + 163),
+                                                      ULONG(n * 256 + 164), storage, true));
             cGraphicEQUnit* unit = drivers.back()->GetGraphicEQUnit();
             view.Subscribe(*unit, UWORD(0x1000 + cGraphicEQUnit::P_BAND_COEFFICIENTS));
             for (int b = 0; b < cGraphicEQUnit::NUMBER_OF_BANDS; ++b)

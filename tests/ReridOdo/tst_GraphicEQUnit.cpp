@@ -137,7 +137,8 @@ void tst_GraphicEQUnit::cleanup()
 
 cUnit* tst_GraphicEQUnit::CreateUnit(int block, bool loadDefaults, const char* name)
 {
-    const QByteArray fallback = QString("Graphic EQ, Mono Group Channel %1 ").arg(block + 1, 2, 10, QChar('0')).toLatin1();
+    const QByteArray fallback =
+        QString("Graphic EQ, Mono Group Channel %1 ").arg(block + 1, 2, 10, QChar('0')).toLatin1();
     mDrivers.push_back(std::make_unique<cGraphicEQDriver>(name ? name : fallback.constData(), mMix.get(), Base(block),
                                                           block * 256 + 163, block * 256 + 164, *mStorage,
                                                           loadDefaults));

@@ -109,9 +109,8 @@ void tst_HighPassFilter::cleanup()
 cHPF* tst_HighPassFilter::CreateFilter(UBYTE channel)
 {
     const QByteArray name = QString("Highpass Filter Input Channel %1").arg(channel + 1, 2, 10, QChar('0')).toLatin1();
-    mDrivers.push_back(std::make_unique<cHighPassFilterDriver>(name.constData(), *mStorage, mInput.get(),
-                                                               cFPGAInputProc::GetHPFCoeffBase(channel), &mFlags,
-                                                               channel));
+    mDrivers.push_back(std::make_unique<cHighPassFilterDriver>(
+        name.constData(), *mStorage, mInput.get(), cFPGAInputProc::GetHPFCoeffBase(channel), &mFlags, channel));
     mRouter->DeliverPending();
     cHPF* filter = mDrivers.back()->GetHighPassFilter();
     filter->SetReridOdoMIDIManager(mMIDI.get(), INPUT_CHANNEL, channel);
@@ -227,8 +226,7 @@ void tst_HighPassFilter::typesGiveTheirSections()
         QVERIFY(qAbs(low - 75.594) < 0.001);
         QVERIFY(qAbs(lower - 69.070) < 0.001);
         cBiquadFunctions::HPRC(low, one, T, fs, first[0], first[1], first[2], first[3], first[4]);
-        cBiquadFunctions::HPF(0.691046625825, lower, one, T, fs, second[0], second[1], second[2], second[3],
-                              second[4]);
+        cBiquadFunctions::HPF(0.691046625825, lower, one, T, fs, second[0], second[1], second[2], second[3], second[4]);
         break;
     }
     }

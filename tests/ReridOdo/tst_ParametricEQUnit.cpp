@@ -30,8 +30,8 @@ using cBand = cParametricEQBand;
 // One band record as the unit sends it.
 QByteArray Record(const sPEQBandData& band)
 {
-    QByteArray bytes = Word(GainToUWORD(band.mGain)) + Word(band.mFrequency) + Word(band.mWidth) +
-                       Byte(band.mType) + Byte(band.mQType) + Byte(band.mBypassed ? 1 : 0);
+    QByteArray bytes = Word(GainToUWORD(band.mGain)) + Word(band.mFrequency) + Word(band.mWidth) + Byte(band.mType) +
+                       Byte(band.mQType) + Byte(band.mBypassed ? 1 : 0);
     for (ULONG word : band.mCoefficients)
     {
         bytes += Long(word);
@@ -116,7 +116,8 @@ void tst_ParametricEQUnit::cleanup()
 
 cUnit* tst_ParametricEQUnit::CreateEQ(UBYTE channel, UBYTE bands, bool flagBypass, const char* name)
 {
-    const QByteArray fallback = QString("Parametric EQ, Input Channel %1").arg(channel + 1, 2, 10, QChar('0')).toLatin1();
+    const QByteArray fallback =
+        QString("Parametric EQ, Input Channel %1").arg(channel + 1, 2, 10, QChar('0')).toLatin1();
     const ULONG base = flagBypass ? cFPGAInputProc::GetLPFCoeffBase(channel) : cFPGAInputProc::GetPEQCoeffBase(channel);
     mDrivers.push_back(std::make_unique<cParametricEQDriver>(
         name ? name : fallback.constData(), bands, *mStorage, 1.0, 1.0 / 96000, 96000.0, 0x10000000, base, nullptr, 0,
@@ -424,10 +425,9 @@ void tst_ParametricEQUnit::statusRoundTripsAndOldVersionsRecompute()
     QCOMPARE(other->GetBand(2).mCoefficients[0], foreign);
 
     // ...and recomputed by a unit that recalculates older status.
-    mDrivers.push_back(std::make_unique<cParametricEQDriver>("Talkback Highpass Filter", 1, *mStorage, 1.0,
-                                                              1.0 / 96000, 96000.0, 0x40000000, 95, nullptr, 0,
-                                                              mInput.get(), false, false, nullptr, nullptr, 0, true,
-                                                              true));
+    mDrivers.push_back(std::make_unique<cParametricEQDriver>("Talkback Highpass Filter", 1, *mStorage, 1.0, 1.0 / 96000,
+                                                             96000.0, 0x40000000, 95, nullptr, 0, mInput.get(), false,
+                                                             false, nullptr, nullptr, 0, true, true));
     cUnit* talkback = mDrivers.back()->GetParametricEQUnit();
     QByteArray talkbackStatus = Status(talkback);
     talkbackStatus[0] = 2;
@@ -540,16 +540,18 @@ void tst_ParametricEQUnit::dspUnitWritesThroughTheTransferArea()
     cDSPM5637x* dsp = dsps.GetFxDSP(0);
     QVERIFY(dsp);
     mDrivers.push_back(std::make_unique<cParametricEQDriver>("Parametric EQ, FX Return Right 01", 4, *mStorage, 8.0,
-                                                              1.0 / 48000, 48000.0, 0x7FFFFF, 2644, dsp, 2816, nullptr,
-                                                              false, false, nullptr, nullptr, 0, false, true));
+                                                             1.0 / 48000, 48000.0, 0x7FFFFF, 2644, dsp, 2816, nullptr,
+                                                             false, false, nullptr, nullptr, 0, false, true));
     cUnit* unit = mDrivers.back()->GetParametricEQUnit();
     Send(*unit, unit->GetBandMethod(cUnit::BAND_GAIN, 2), Word(GainToUWORD(5 * 256)));
     const sPEQBandData band = unit->GetBand(2);
     // The five words into the transfer area, then where they belong.
     const cUSBDriverDSP& ring = *dsp->GetDriver();
     const int last = ring.GetWriteIndex(dsp->GetRing());
-    auto command = [&](int back)
-    { return ring.GetCommand(dsp->GetRing(), UWORD((last - back + cUSBDriverDSP::RING_SIZE) % cUSBDriverDSP::RING_SIZE)); };
+    auto command = [&](int back) {
+        return ring.GetCommand(dsp->GetRing(),
+                               UWORD((last - back + cUSBDriverDSP::RING_SIZE) % cUSBDriverDSP::RING_SIZE));
+    };
     for (int i = 0; i < 5; ++i)
     {
         QCOMPARE(command(6 - i).mCommand, cDSPM5637x::X_MEM_WRITE | ULONG(2816 + 1 + i));
@@ -559,8 +561,8 @@ void tst_ParametricEQUnit::dspUnitWritesThroughTheTransferArea()
     QCOMPARE(command(1).mValue, ULONG(2644 + 10));
     // Without any device a write is reported.
     mDrivers.push_back(std::make_unique<cParametricEQDriver>("Nowhere", 4, *mStorage, 1.0, 1.0 / 96000, 96000.0,
-                                                              0x10000000, 0, nullptr, 0, nullptr, false, false,
-                                                              nullptr, nullptr, 0, false, true));
+                                                             0x10000000, 0, nullptr, 0, nullptr, false, false, nullptr,
+                                                             nullptr, 0, false, true));
     QVERIFY(mTraces->CountErrors("No audio processing device specified") >= 4);
 }
 

@@ -123,10 +123,9 @@ void tst_SideChainPEQ::cleanup()
 cObject* tst_SideChainPEQ::CreateObject(UBYTE channel)
 {
     const QByteArray name = QString("SCF Gate, Input Channel %1").arg(channel + 1, 2, 10, QChar('0')).toLatin1();
-    mDrivers.push_back(std::make_unique<cSideChainPEQDriver>(name.constData(), 2, *mStorage, 1.0, 1.0 / 96000,
-                                                             96000.0, 0x10000000,
-                                                             cFPGAInputProc::GetGateSideChainPEQAddress(channel),
-                                                             mInput.get(), false));
+    mDrivers.push_back(std::make_unique<cSideChainPEQDriver>(
+        name.constData(), 2, *mStorage, 1.0, 1.0 / 96000, 96000.0, 0x10000000,
+        cFPGAInputProc::GetGateSideChainPEQAddress(channel), mInput.get(), false));
     mRouter->DeliverPending();
     return mDrivers.back()->GetSideChainPEQNetObject();
 }
@@ -266,8 +265,8 @@ void tst_SideChainPEQ::restartWritesTheStoredWordsAndForceDefaultsIgnoresThem()
 {
     void* position = mStorage->GetAllocationPosition();
     cRecordingSideChainDriver driver;
-    auto unit = std::make_unique<cSideChainPEQUnit>(2, &driver, *mStorage, 1.0, 1.0 / 96000, 96000.0, 0x10000000,
-                                                    false);
+    auto unit =
+        std::make_unique<cSideChainPEQUnit>(2, &driver, *mStorage, 1.0, 1.0 / 96000, 96000.0, 0x10000000, false);
     unit->SetBypassed(false);
     unit->SetBandGain(0, 0);
     unit->SetBandType(0, PEQ_BELL);

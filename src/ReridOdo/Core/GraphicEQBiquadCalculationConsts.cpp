@@ -7,12 +7,12 @@
 const sGraphicEQBiquadCalculationConsts* g28BandGraphicEQBiquadCalculationConsts = nullptr;
 
 const double sGraphicEQBiquadCalculationConsts::CENTRE_FREQUENCIES[NUMBER_OF_FREQUENCIES] = {
-    31.25, 39.37, 49.6, 62.5, 78.75, 99.2, 125,  157.49, 198.4, 250,  314.98, 396.85, 500,  629.963,
-    793.702, 1000, 1260, 1587, 1999, 2519, 3174, 3999, 5038, 6347, 7997, 10080, 12699, 16000};
+    31.25,   39.37, 49.6, 62.5, 78.75, 99.2, 125,  157.49, 198.4, 250,  314.98, 396.85, 500,   629.963,
+    793.702, 1000,  1260, 1587, 1999,  2519, 3174, 3999,   5038,  6347, 7997,   10080,  12699, 16000};
 
 sGraphicEQBiquadCalculationConsts::sGraphicEQBiquadCalculationConsts(UBYTE numberOfBands)
-    : mConstQWidth(numberOfBands), mNonConstQWidth(numberOfBands), mHybridWidth(numberOfBands),
-      mOmega(numberOfBands), mK(numberOfBands)
+    : mConstQWidth(numberOfBands), mNonConstQWidth(numberOfBands), mHybridWidth(numberOfBands), mOmega(numberOfBands),
+      mK(numberOfBands)
 {
     if (numberOfBands != NUMBER_OF_FREQUENCIES)
     {

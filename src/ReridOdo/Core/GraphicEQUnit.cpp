@@ -98,8 +98,8 @@ template <typename T, typename V> bool StoreIfDifferent(T& stored, V value)
 
 cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonVolatileStorageManager& storage,
                                bool loadDefaults)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true, false), mDriver(driver),
-      mPEQConsts{1.0, 1.0 / 96000.0, 96000.0, 0x10000000}
+    : cNetObject(name, NUMBER_OF_PARAMETERS, true, false),
+      mDriver(driver), mPEQConsts{1.0, 1.0 / 96000.0, 96000.0, 0x10000000}
 {
     CreateGraphicEQConstants();
     mDesign = g28BandGraphicEQBiquadCalculationConsts;
@@ -143,7 +143,7 @@ cGraphicEQUnit::~cGraphicEQUnit()
 
 const ULONG* cGraphicEQUnit::FlatCoefficients(UBYTE band)
 {
-    static const std::array<ULONG, BANDS * WORDS> table = []
+    static const std::array<ULONG, BANDS* WORDS> table = []
     {
         CreateGraphicEQConstants();
         const sGraphicEQBiquadCalculationConsts& design = *g28BandGraphicEQBiquadCalculationConsts;
@@ -733,8 +733,8 @@ void cGraphicEQUnit::SetStatus(cTVNetMessage& message)
         bool wordsChanged = false;
         for (int i = 0; i < WORDS; ++i)
         {
-            wordsChanged |= StoreIfDifferent(mGraphicCoefficients[WORDS * b + i],
-                                             message.GetDataBufferULONG(3 + 22 * b + 4 * i));
+            wordsChanged |=
+                StoreIfDifferent(mGraphicCoefficients[WORDS * b + i], message.GetDataBufferULONG(3 + 22 * b + 4 * i));
         }
         if (wordsChanged)
         {
@@ -759,7 +759,8 @@ void cGraphicEQUnit::SetStatus(cTVNetMessage& message)
             const int band = s < 4 ? 0 : (s < LAST_BAND_FIRST_SLOT ? s - 3 : LAST_BAND);
             for (int i = 0; i < WORDS; ++i)
             {
-                if (StoreIfDifferent(mPEQ.mCoefficients[WORDS * s + i], message.GetDataBufferULONG(727 + 20 * s + 4 * i)))
+                if (StoreIfDifferent(mPEQ.mCoefficients[WORDS * s + i],
+                                     message.GetDataBufferULONG(727 + 20 * s + 4 * i)))
                 {
                     mResend[band] = true;
                 }
@@ -804,17 +805,17 @@ void cGraphicEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD met
     {
         const UBYTE band = UBYTE(index - P_BAND_FREQUENCY_RANGE);
         const bool full = mAllowFullFreqRange;
-        cParametricEQBand::PackRangeRecord(
-            mReplyMessage, full ? cParametricEQBand::FULL_RANGE_LOWER : GetFrequencyRangesLower(band),
-            full ? cParametricEQBand::FULL_RANGE_UPPER : GetFrequencyRangesUpper(band));
+        cParametricEQBand::PackRangeRecord(mReplyMessage,
+                                           full ? cParametricEQBand::FULL_RANGE_LOWER : GetFrequencyRangesLower(band),
+                                           full ? cParametricEQBand::FULL_RANGE_UPPER : GetFrequencyRangesUpper(band));
     }
     SyscallSendMessage(mReplyMessage);
 }
 
 // The graphic design.
 
-void cGraphicEQUnit::ConstQBell(double gainDb, double omega, double k, double width, double& b0, double& b1,
-                                double& b2, double& minusA2)
+void cGraphicEQUnit::ConstQBell(double gainDb, double omega, double k, double width, double& b0, double& b1, double& b2,
+                                double& minusA2)
 {
     const double g = std::pow(10.0, gainDb / 20.0);
     BellSection(omega, k, g >= 1 ? width * g : width, g < 1 ? width / g : width, b0, b1, b2, minusA2);
@@ -971,10 +972,10 @@ void cGraphicEQUnit::ModifyGainsForCombinationalGainReduction()
         {
             const int k = pass == 1 ? BANDS - 1 - step : step;
             const int set = sets[k];
-            const float error = ApproxTotalBandError(UBYTE(k), CORRECTION_DISTANCE[set][pass], BANDS, mWorkingGains,
-                                                     mBellTypes);
-            mWorkingGains[k] -= float(std::pow(double(error), CORRECTION_EXPONENT[set][pass]) *
-                                      CORRECTION_COEFFICIENT[set][pass]);
+            const float error =
+                ApproxTotalBandError(UBYTE(k), CORRECTION_DISTANCE[set][pass], BANDS, mWorkingGains, mBellTypes);
+            mWorkingGains[k] -=
+                float(std::pow(double(error), CORRECTION_EXPONENT[set][pass]) * CORRECTION_COEFFICIENT[set][pass]);
         }
     }
     for (int b = 0; b < BANDS; ++b)

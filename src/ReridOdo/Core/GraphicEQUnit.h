@@ -73,8 +73,7 @@ public:
         P_BAND_FREQUENCY_RANGE = 147
     };
 
-    cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonVolatileStorageManager& storage,
-                   bool loadDefaults);
+    cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonVolatileStorageManager& storage, bool loadDefaults);
     ~cGraphicEQUnit() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -99,10 +98,10 @@ public:
     void Bell(double gainDb, UBYTE band, double& b0, double& b1, double& b2, double& minusA2) const;
     static void ConstQBell(double gainDb, double omega, double k, double width, double& b0, double& b1, double& b2,
                            double& minusA2);
-    static void NonConstQBell(double gainDb, double omega, double k, double width, double& b0, double& b1,
-                              double& b2, double& minusA2);
-    static void HybridBoostBell(double gainDb, double omega, double k, double width, double& b0, double& b1,
-                                double& b2, double& minusA2);
+    static void NonConstQBell(double gainDb, double omega, double k, double width, double& b0, double& b1, double& b2,
+                              double& minusA2);
+    static void HybridBoostBell(double gainDb, double omega, double k, double width, double& b0, double& b1, double& b2,
+                                double& minusA2);
     static float ConstQApproxBellError(UBYTE distance, float gainDb);
     static float NonConstQApproxBellError(UBYTE distance, float gainDb);
     static float HybridBoostApproxBellError(UBYTE distance, float gainDb);

@@ -72,8 +72,7 @@ void cGraphicEqIntermediate::CreateAssignments(const char* unit, const char* rig
     {
         for (int block = 0; block < PEQ_BLOCKS; ++block)
         {
-            link(self, P_BAND_GAIN + PEQ_BANDS * block + i, unit, U::P_BAND_GAIN + PEQ_BANDS * block + i, false,
-                 false);
+            link(self, P_BAND_GAIN + PEQ_BANDS * block + i, unit, U::P_BAND_GAIN + PEQ_BANDS * block + i, false, false);
         }
     }
     for (int b = 0; b < BANDS; ++b)

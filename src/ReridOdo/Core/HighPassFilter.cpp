@@ -340,8 +340,7 @@ ULONG cHighPassFilter::RefreshBiquad(UBYTE biquad)
     return words[WORDS - 1];
 }
 
-bool cHighPassFilter::CalculateCoeffs(UBYTE biquad, double& b0, double& b1, double& b2, double& a1,
-                                      double& a2) const
+bool cHighPassFilter::CalculateCoeffs(UBYTE biquad, double& b0, double& b1, double& b2, double& a1, double& a2) const
 {
     const double f = UWORDToFreq(*mFrequency);
     const double scale = SCALE;

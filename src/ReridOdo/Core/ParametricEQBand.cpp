@@ -12,7 +12,7 @@
 namespace
 {
 const double WIDTH_TABLE[cParametricEQBand::MAX_WIDTH_INDEX + 1] = {
-    0.92,  0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673, 1.781, 1.903, 2.041, 2.145,
+    0.92,  0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673, 1.781, 1.903,  2.041, 2.145,
     2.388, 2.608, 2.872, 3.194, 3.596, 4.319, 4.801, 5.765, 7.209, 8.653, 11.096, 12.022};
 
 struct sRange
@@ -95,8 +95,8 @@ bool cParametricEQBand::CalculateCoeffs(eParametricEQType type, UBYTE qType, dou
         }
         else
         {
-            cBiquadFunctions::ConstantQBell(gainDb, frequencyHz, q, k.mDivisor, k.mSamplePeriod, c[0], c[1], c[2],
-                                            c[3], c[4]);
+            cBiquadFunctions::ConstantQBell(gainDb, frequencyHz, q, k.mDivisor, k.mSamplePeriod, c[0], c[1], c[2], c[3],
+                                            c[4]);
         }
         return true;
     case PEQ_LF_SHELF:
@@ -108,8 +108,7 @@ bool cParametricEQBand::CalculateCoeffs(eParametricEQType type, UBYTE qType, dou
     case PEQ_LPF:
     {
         const double f = frequencyHz < LPF_LOWER_FREQ_LIMIT ? LPF_LOWER_FREQ_LIMIT : frequencyHz;
-        cBiquadFunctions::LPF(butterworth, f, k.mDivisor, k.mSamplePeriod, k.mSampleRate, c[0], c[1], c[2], c[3],
-                              c[4]);
+        cBiquadFunctions::LPF(butterworth, f, k.mDivisor, k.mSamplePeriod, k.mSampleRate, c[0], c[1], c[2], c[3], c[4]);
         return true;
     }
     case PEQ_HPF:

@@ -16,9 +16,9 @@ cParametricEQDriver::cParametricEQDriver(const char* name, UBYTE numberOfBands, 
       mCoefficientAddress(coefficientAddress), mFlagAddressList(flagAddressList), mChannelIndex(channelIndex)
 {
     // The unit writes its stored words while it is built, so the hardware must be known first.
-    mUnit = new cParametricEQUnit(name, numberOfBands, this, storage, divisor, samplePeriod, sampleRate,
-                                  coefficientScale, forceDefaults, flagBypass, attributesName, recalculateOlderStatus,
-                                  enabled);
+    mUnit =
+        new cParametricEQUnit(name, numberOfBands, this, storage, divisor, samplePeriod, sampleRate, coefficientScale,
+                              forceDefaults, flagBypass, attributesName, recalculateOlderStatus, enabled);
     mAudioObject = mUnit;
 }
 

@@ -12,9 +12,9 @@ constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 // The single-parameter blocks a band record is split into, in the order
 // they are told.
 const cParametricEQIntermediate::eBandBlock SPLIT_BLOCKS[] = {
-    cParametricEQIntermediate::BAND_GAIN,  cParametricEQIntermediate::BAND_FREQUENCY,
+    cParametricEQIntermediate::BAND_GAIN,        cParametricEQIntermediate::BAND_FREQUENCY,
     cParametricEQIntermediate::BAND_WIDTH_INDEX, cParametricEQIntermediate::BAND_TYPE,
-    cParametricEQIntermediate::BAND_Q_TYPE, cParametricEQIntermediate::BAND_BYPASS};
+    cParametricEQIntermediate::BAND_Q_TYPE,      cParametricEQIntermediate::BAND_BYPASS};
 } // namespace
 
 cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE bands, const char* leftUnit,
@@ -29,8 +29,7 @@ cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE ban
                                                      const char* rightUnit, const sLayout& layout)
     : cUnitIntermediate(name, UWORD(layout.mBlocks * bands + layout.mBandBase - PARAMETER_BASE), 0, leftUnit,
                         rightUnit),
-      mLayout(layout), mNumberOfBands(bands),
-      mBands(bands), mRangeLower(bands, cParametricEQBand::FULL_RANGE_LOWER),
+      mLayout(layout), mNumberOfBands(bands), mBands(bands), mRangeLower(bands, cParametricEQBand::FULL_RANGE_LOWER),
       mRangeUpper(bands, cParametricEQBand::FULL_RANGE_UPPER)
 {
     for (sPEQBandData& band : mBands)

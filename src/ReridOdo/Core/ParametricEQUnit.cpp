@@ -23,9 +23,8 @@ cParametricEQUnit::cParametricEQUnit(const char* name, UBYTE numberOfBands, cPar
     : cAudioObject(name, UWORD(numberOfBands * PARAMETERS_PER_BAND + WHOLE_EQ_PARAMETERS), false),
       mNumberOfBands(numberOfBands), mConsts{divisor, samplePeriod, sampleRate, coefficientScale},
       mFlagBypass(flagBypass), mRecalculateOlderStatus(recalculateOlderStatus),
-      mFirstSentinel(sPEQBandStore::Allocate<UWORD>(storage, 1)),
-      mBypassed(sPEQBandStore::Allocate<UBYTE>(storage, 1)), mDriver(driver), mEnabled(enabled),
-      mCoefficientChanged(numberOfBands, 0)
+      mFirstSentinel(sPEQBandStore::Allocate<UWORD>(storage, 1)), mBypassed(sPEQBandStore::Allocate<UBYTE>(storage, 1)),
+      mDriver(driver), mEnabled(enabled), mCoefficientChanged(numberOfBands, 0)
 {
     for (int k = 0; k < PARAMETERS_PER_BAND; ++k)
     {
@@ -247,8 +246,8 @@ void cParametricEQUnit::RefreshBand(UBYTE band, bool useDefaultQ)
     double c[WORDS];
     const bool computed =
         flat ? cParametricEQBand::CalculateFlatResponseCoeffs(mBands.Type(band), frequency, q, mConsts, c)
-             : cParametricEQBand::CalculateCoeffs(mBands.Type(band), mBands.mQType[band], gain, frequency, q,
-                                                  mConsts, c);
+             : cParametricEQBand::CalculateCoeffs(mBands.Type(band), mBands.mQType[band], gain, frequency, q, mConsts,
+                                                  c);
     // A section that cannot be computed keeps its previous words.
     if (computed)
     {
@@ -570,8 +569,10 @@ void cParametricEQUnit::SetStatus(cTVNetMessage& message)
                 }
             }
         }
-        const ULONG values[] = {UWORD(message.GetDataBufferSWORD(offset + 20)), message.GetDataBufferUWORD(offset + 22),
-                                message.GetDataBufferUWORD(offset + 24), message.GetDataBufferUBYTE(offset + 26),
+        const ULONG values[] = {UWORD(message.GetDataBufferSWORD(offset + 20)),
+                                message.GetDataBufferUWORD(offset + 22),
+                                message.GetDataBufferUWORD(offset + 24),
+                                message.GetDataBufferUBYTE(offset + 26),
                                 message.GetDataBufferUBYTE(offset + 27),
                                 UBYTEToBool(message.GetDataBufferUBYTE(offset + 28)) ? 1u : 0u};
         const eBandBlock blocks[] = {BAND_GAIN, BAND_FREQUENCY, BAND_WIDTH_INDEX, BAND_TYPE, BAND_Q_TYPE, BAND_BYPASS};

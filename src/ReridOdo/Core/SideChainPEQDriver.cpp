@@ -4,9 +4,8 @@
 #include "ReridOdo/Core/SideChainPEQNetObject.h"
 
 cSideChainPEQDriver::cSideChainPEQDriver(const char* name, UBYTE numberOfBands, cNonVolatileStorageManager& storage,
-                                         double divisor, double samplePeriod, double sampleRate,
-                                         ULONG coefficientScale, ULONG coefficientAddress, cFPGAAudioProc* processor,
-                                         bool forceDefaults)
+                                         double divisor, double samplePeriod, double sampleRate, ULONG coefficientScale,
+                                         ULONG coefficientAddress, cFPGAAudioProc* processor, bool forceDefaults)
     : mProcessor(processor), mCoefficientAddress(coefficientAddress)
 {
     // The filter writes its stored words while it is built, so the hardware must be known first.

@@ -8,8 +8,8 @@ cSideChainPEQIntermediate::cSideChainPEQIntermediate(const char* name, UBYTE ban
                                                      const char* rightUnit)
     : cParametricEQIntermediate(name, bands, leftUnit, rightUnit,
                                 {M_PARAMETRIC, M_BAND_BASE, cSideChainPEQNetObject::BAND_BLOCKS,
-                                 cSideChainPEQNetObject::WHOLE_SETTINGS_HEADER, 3,
-                                 cSideChainPEQNetObject::M_PARAMETRIC, cSideChainPEQNetObject::M_BAND_BASE})
+                                 cSideChainPEQNetObject::WHOLE_SETTINGS_HEADER, 3, cSideChainPEQNetObject::M_PARAMETRIC,
+                                 cSideChainPEQNetObject::M_BAND_BASE})
 {
 }
 

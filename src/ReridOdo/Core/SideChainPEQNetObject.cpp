@@ -12,10 +12,9 @@ constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 } // namespace
 
-cSideChainPEQNetObject::cSideChainPEQNetObject(const char* name, UBYTE numberOfBands,
-                                               cSideChainDriverInterface* driver, cNonVolatileStorageManager& storage,
-                                               double divisor, double samplePeriod, double sampleRate,
-                                               ULONG coefficientScale, bool forceDefaults)
+cSideChainPEQNetObject::cSideChainPEQNetObject(const char* name, UBYTE numberOfBands, cSideChainDriverInterface* driver,
+                                               cNonVolatileStorageManager& storage, double divisor, double samplePeriod,
+                                               double sampleRate, ULONG coefficientScale, bool forceDefaults)
     : cAudioObject(name, UWORD(BAND_BLOCKS * numberOfBands + 4), true),
       mUnit(new cSideChainPEQUnit(numberOfBands, driver, storage, divisor, samplePeriod, sampleRate, coefficientScale,
                                   forceDefaults))
@@ -277,13 +276,11 @@ void cSideChainPEQNetObject::SetStatus(cTVNetMessage& message)
         {
             c[i] = message.GetDataBufferULONG(offset + 4 * i);
         }
-        changed |= mUnit->UpdateBandFullData(b, message.GetDataBufferSWORD(offset + 20),
-                                             message.GetDataBufferUWORD(offset + 22),
-                                             message.GetDataBufferUWORD(offset + 24),
-                                             eParametricEQType(message.GetDataBufferUBYTE(offset + 26)),
-                                             message.GetDataBufferUBYTE(offset + 27),
-                                             UBYTEToBool(message.GetDataBufferUBYTE(offset + 28)), c[0], c[1], c[2],
-                                             c[3], c[4]);
+        changed |= mUnit->UpdateBandFullData(
+            b, message.GetDataBufferSWORD(offset + 20), message.GetDataBufferUWORD(offset + 22),
+            message.GetDataBufferUWORD(offset + 24), eParametricEQType(message.GetDataBufferUBYTE(offset + 26)),
+            message.GetDataBufferUBYTE(offset + 27), UBYTEToBool(message.GetDataBufferUBYTE(offset + 28)), c[0], c[1],
+            c[2], c[3], c[4]);
     }
     const bool bypassed = UBYTEToBool(message.GetDataBufferUBYTE(1 + RECORD * bands));
     bool bandPass = false;

@@ -18,8 +18,8 @@ cSideChainPEQUnit::cSideChainPEQUnit(UBYTE numberOfBands, cSideChainDriverInterf
                                      cNonVolatileStorageManager& storage, double divisor, double samplePeriod,
                                      double sampleRate, ULONG coefficientScale, bool forceDefaults)
     : mNumberOfBands(numberOfBands), mConsts{divisor, samplePeriod, sampleRate, coefficientScale}, mDriver(driver),
-      mFirstSentinel(sPEQBandStore::Allocate<UWORD>(storage, 1)),
-      mBypassed(sPEQBandStore::Allocate<UBYTE>(storage, 1)), mBandPass(sPEQBandStore::Allocate<UBYTE>(storage, 1)),
+      mFirstSentinel(sPEQBandStore::Allocate<UWORD>(storage, 1)), mBypassed(sPEQBandStore::Allocate<UBYTE>(storage, 1)),
+      mBandPass(sPEQBandStore::Allocate<UBYTE>(storage, 1)),
       mBandPassFrequency(sPEQBandStore::Allocate<UWORD>(storage, 1))
 {
     mBands.Allocate(storage, numberOfBands);
@@ -89,9 +89,9 @@ void cSideChainPEQUnit::ClearExplicitQ(UBYTE band)
 void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultQ)
 {
     const double gain = mBands.mGain[band] / 256.0;
-    const double q = mExplicitQFlags[band]  ? mExplicitQ[band]
-                     : useDefaultQ          ? cParametricEQBand::DEFAULT_Q
-                                            : cParametricEQBand::WidthToQ(mBands.mWidth[band]);
+    const double q = mExplicitQFlags[band] ? mExplicitQ[band]
+                     : useDefaultQ         ? cParametricEQBand::DEFAULT_Q
+                                           : cParametricEQBand::WidthToQ(mBands.mWidth[band]);
     const double frequency = UWORDToFreq(mBands.mFrequency[band]);
     double c[WORDS];
     bool computed = true;
@@ -109,8 +109,8 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultQ)
             const double zero = 0.0;
             const double flatQ = cParametricEQBand::DEFAULT_Q;
             const double centre = UWORDToFreq(*mBandPassFrequency);
-            cBiquadFunctions::Bell(zero, centre, flatQ, mConsts.mDivisor, mConsts.mSamplePeriod, c[0], c[1], c[2],
-                                   c[3], c[4]);
+            cBiquadFunctions::Bell(zero, centre, flatQ, mConsts.mDivisor, mConsts.mSamplePeriod, c[0], c[1], c[2], c[3],
+                                   c[4]);
         }
     }
     else if (*mBypassed || mBands.mBypassed[band])
@@ -119,8 +119,8 @@ void cSideChainPEQUnit::RefreshBand(UBYTE band, bool useDefaultQ)
     }
     else
     {
-        computed = cParametricEQBand::CalculateCoeffs(mBands.Type(band), mBands.mQType[band], gain, frequency, q,
-                                                      mConsts, c);
+        computed =
+            cParametricEQBand::CalculateCoeffs(mBands.Type(band), mBands.mQType[band], gain, frequency, q, mConsts, c);
     }
     // A section that cannot be computed keeps its previous words.
     if (computed)
@@ -340,9 +340,8 @@ void cSideChainPEQUnit::SetBandFullData(UBYTE band, SWORD gain, UWORD frequency,
     }
 }
 
-bool cSideChainPEQUnit::UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width,
-                                           eParametricEQType type, UBYTE qType, bool bypassed, ULONG c0, ULONG c1,
-                                           ULONG c2, ULONG c3, ULONG c4)
+bool cSideChainPEQUnit::UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width, eParametricEQType type,
+                                           UBYTE qType, bool bypassed, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4)
 {
     if (band >= mNumberOfBands)
     {

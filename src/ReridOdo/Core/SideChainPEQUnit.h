@@ -47,8 +47,8 @@ public:
     bool SetBandBypass(UBYTE band, bool bypassed);
     void SetBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width, eParametricEQType type, UBYTE qType,
                          bool bypassed, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4, bool writeNow);
-    bool UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width, eParametricEQType type,
-                            UBYTE qType, bool bypassed, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4);
+    bool UpdateBandFullData(UBYTE band, SWORD gain, UWORD frequency, UWORD width, eParametricEQType type, UBYTE qType,
+                            bool bypassed, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4);
     bool PartialSetParametricData(bool bypassed, bool bandPass, UWORD frequency);
     void CompleteParametricData(bool bypassed, bool bandPass, UWORD frequency);
     void SetBandDataWithQ(UBYTE band, SWORD gain, UWORD frequency, double q, eParametricEQType type, UBYTE qType,
