@@ -117,7 +117,7 @@ void tst_GraphicEQUnit::init()
     mDir = std::make_unique<QTemporaryDir>();
     mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
     mFDSP = std::make_unique<cUSBDriverFDSP>(nullptr);
     mMix = std::make_unique<cFPGAMixProc>(mFDSP.get());
     mRecorder = std::make_unique<cMessageRecorder>("Recorder");

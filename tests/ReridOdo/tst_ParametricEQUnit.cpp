@@ -64,6 +64,7 @@ private slots:
     void trackingAnswersEmptyUntilAChange();
     void recallSafeBlocksOnlyMethodFourteen();
     void midiSettersRefuseWhatABandCannotTake();
+    void midiFeedbackGoesOnlyToStripsWithAChannel();
     void shortMessagesAreRefused_data();
     void shortMessagesAreRefused();
     void dspUnitWritesThroughTheTransferArea();
@@ -93,7 +94,7 @@ void tst_ParametricEQUnit::init()
     mDir = std::make_unique<QTemporaryDir>();
     mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
     mFDSP = std::make_unique<cUSBDriverFDSP>(nullptr);
     mInput = std::make_unique<cFPGAInputProc>(mFDSP.get());
     mRecorder = std::make_unique<cMessageRecorder>("Recorder");
@@ -497,6 +498,24 @@ void tst_ParametricEQUnit::midiSettersRefuseWhatABandCannotTake()
     unit->MIDIRequestPEQParameter(2, cUnit::MIDI_FREQUENCY);
     QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
     QCOMPARE(int(mMIDI->GetSentFeedback()[0].mValue), 127);
+}
+
+void tst_ParametricEQUnit::midiFeedbackGoesOnlyToStripsWithAChannel()
+{
+    mMIDI->SendPEQParameters(NO_CHANNEL, 0, 0, 0, 1);
+    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QCOMPARE(mTraces->CountErrors("Unhandled ChannelStripType!"), 0);
+    mMIDI->SendPEQParameters(DCA_CHANNEL, 0, 0, 0, 1);
+    mMIDI->SendHPFFreq(MAIN_CHANNEL, 0, 1);
+    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QCOMPARE(mTraces->CountErrors("Unhandled ChannelStripType!"), 2);
+    // A long session keeps only the latest feedback.
+    for (size_t i = 0; i < cReridOdoMIDIManager::MAX_KEPT_FEEDBACK + 5; ++i)
+    {
+        mMIDI->SendPEQParameters(FX_RETURN_CHANNEL, 1, 2, 3, UBYTE(i));
+    }
+    QCOMPARE(mMIDI->GetSentFeedback().size(), cReridOdoMIDIManager::MAX_KEPT_FEEDBACK);
+    QCOMPARE(int(mMIDI->GetSentFeedback().back().mValue), int((cReridOdoMIDIManager::MAX_KEPT_FEEDBACK + 4) & 0x7F));
 }
 
 void tst_ParametricEQUnit::shortMessagesAreRefused_data()

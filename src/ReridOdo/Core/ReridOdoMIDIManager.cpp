@@ -39,7 +39,7 @@ void cReridOdoMIDIManager::SendPEQParameters(eChannelStripType stripType, UBYTE 
         TRACE_ERROR("Unhandled ChannelStripType!");
         return;
     }
-    mSentFeedback.push_back({sFeedback::PEQ_PARAMETER, stripType, number, band, kind, UBYTE(value & 0x7F)});
+    Keep({sFeedback::PEQ_PARAMETER, stripType, number, band, kind, UBYTE(value & 0x7F)});
 }
 
 void cReridOdoMIDIManager::SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value)
@@ -49,7 +49,7 @@ void cReridOdoMIDIManager::SendHPFFreq(eChannelStripType stripType, UBYTE number
         TRACE_ERROR("Unhandled ChannelStripType!");
         return;
     }
-    mSentFeedback.push_back({sFeedback::HPF_FREQUENCY, stripType, number, 0, 0, UBYTE(value & 0x7F)});
+    Keep({sFeedback::HPF_FREQUENCY, stripType, number, 0, 0, UBYTE(value & 0x7F)});
 }
 
 void cReridOdoMIDIManager::SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed)
@@ -59,5 +59,14 @@ void cReridOdoMIDIManager::SendHPFBypassed(eChannelStripType stripType, UBYTE nu
         TRACE_ERROR("Unhandled ChannelStripType!");
         return;
     }
-    mSentFeedback.push_back({sFeedback::HPF_BYPASSED, stripType, number, 0, 0, UBYTE(bypassed ? 1 : 0)});
+    Keep({sFeedback::HPF_BYPASSED, stripType, number, 0, 0, UBYTE(bypassed ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sFeedback& feedback)
+{
+    if (mSentFeedback.size() == MAX_KEPT_FEEDBACK)
+    {
+        mSentFeedback.pop_front();
+    }
+    mSentFeedback.push_back(feedback);
 }

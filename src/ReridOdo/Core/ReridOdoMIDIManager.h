@@ -3,7 +3,7 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "TVNet/Core/NetObject.h"
 
-#include <vector>
+#include <deque>
 
 class cAudioCoreRX;
 class cNonVolatileStorageManager;
@@ -43,9 +43,13 @@ public:
     void SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value);
     void SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed);
 
-    const std::vector<sFeedback>& GetSentFeedback() const { return mSentFeedback; }
+    // The latest feedback, oldest first; a long session keeps only the last ones.
+    static constexpr size_t MAX_KEPT_FEEDBACK = 1024;
+    const std::deque<sFeedback>& GetSentFeedback() const { return mSentFeedback; }
     void ClearSentFeedback() { mSentFeedback.clear(); }
 
 private:
-    std::vector<sFeedback> mSentFeedback;
+    void Keep(const sFeedback& feedback);
+
+    std::deque<sFeedback> mSentFeedback;
 };
