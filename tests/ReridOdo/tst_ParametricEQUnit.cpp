@@ -596,9 +596,15 @@ void tst_ParametricEQUnit::attributesFlagDrivesLinkedUnitsAndSurvivesARestart()
     cUnit* unit = mDrivers.back()->GetParametricEQUnit();
     QVERIFY(BuildLinks(*mRouter));
     QVERIFY(!unit->GetAllowFullFreqRange());
+    cMessageRecorder view("View");
+    view.Subscribe(*attributes, cPEQAttributesNetObject::M_ALLOW_FULL_FREQ_RANGE, false);
+    mRouter->DeliverPending();
     Send(*attributes, cPEQAttributesNetObject::M_ALLOW_FULL_FREQ_RANGE, Byte(1));
     QVERIFY(unit->GetAllowFullFreqRange());
     QVERIFY(attributes->GetAllowFullFreqRange());
+    // The stored value is passed on all the same.
+    Send(*attributes, cPEQAttributesNetObject::M_ALLOW_FULL_FREQ_RANGE, Byte(1));
+    QCOMPARE(view.Received(cPEQAttributesNetObject::M_ALLOW_FULL_FREQ_RANGE), (QVector<QByteArray>{Byte(1), Byte(1)}));
 
     Send(*attributes, M_ALL_GET_CURRENT_STORE, QByteArray());
     QCOMPARE(mRecorder->Received(M_REPLY_OK).last(), Byte(1) + Byte(1));
