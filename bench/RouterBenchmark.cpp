@@ -8,6 +8,7 @@
 #include "ConnectionLoadBenchmark.h"
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
+#include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
@@ -420,10 +421,10 @@ int main(int argc, char* argv[])
     const bool dynamics = std::strcmp(mode, "--dynamics") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
-    const bool router =
-        std::strcmp(mode, "--transport") != 0 && !peer && !metering && !mixer && !load && !dynamics && !gateRamp;
-    const bool transport =
-        std::strcmp(mode, "--router") != 0 && !peer && !metering && !mixer && !load && !dynamics && !gateRamp;
+    const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -446,6 +447,10 @@ int main(int argc, char* argv[])
     if (gateRamp || mode[0] == '\0')
     {
         complete = RunGateRampBenchmark() && complete;
+    }
+    if (graphicEQ || mode[0] == '\0')
+    {
+        complete = RunGraphicEQBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {

@@ -1,5 +1,6 @@
 #include "QZTCommon/PortBPlusManager.h"
 
+#include "QZTCommon/PortBPlusAESOptionCard.h"
 #include "QZTCommon/QZTDefines.h"
 #include "TVNet/Core/Trace.h"
 
@@ -16,6 +17,24 @@ cPortBPlusManager::cPortBPlusManager(cUSBManager*, UBYTE ports, UBYTE firstSlot,
 cPortBPlusManager::~cPortBPlusManager()
 {
     Unregister();
+}
+
+void cPortBPlusManager::CreateNetObjects(cNonVolatileStorageManager& /*storage*/,
+                                         cQSnakeDeviceManager** /*deviceManagers*/)
+{
+    for (UBYTE port = 0; port < mNumberOfPorts && port < MAX_PORTS; ++port)
+    {
+        const UBYTE card = GetCardID(port);
+        if (!mAESOptionCards[port] && cPortBPlusAESOptionCard::IsAESCard(card))
+        {
+            mAESOptionCards[port] = std::make_unique<cPortBPlusAESOptionCard>(mFirstSlot + port + 1, card);
+        }
+    }
+}
+
+cPortBPlusAESOptionCard* cPortBPlusManager::GetAESOptionCard(UBYTE port) const
+{
+    return port < mNumberOfPorts && port < MAX_PORTS ? mAESOptionCards[port].get() : nullptr;
 }
 
 UBYTE cPortBPlusManager::GetCardID(UBYTE port) const
@@ -38,4 +57,19 @@ UBYTE cPortBPlusManager::GetCardID(UBYTE port) const
         return NO_CARD;
     }
     return UBYTE(card);
+}
+
+cPortBPlusOptionCardDriver* cPortBPlusManager::GetOptionCardDriver(UBYTE port) const
+{
+    return port < mNumberOfPorts && port < MAX_PORTS ? mOptionCardDrivers[port].get() : nullptr;
+}
+
+void cPortBPlusManager::SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver)
+{
+    if (port >= mNumberOfPorts || port >= MAX_PORTS)
+    {
+        TRACE_ERROR("%s: no I/O port %d", GetName(), port);
+        return;
+    }
+    mOptionCardDrivers[port] = std::move(driver);
 }

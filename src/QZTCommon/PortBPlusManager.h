@@ -1,12 +1,16 @@
 #pragma once
 
+#include "QZTCommon/PortBPlusOptionCardDriver.h"
 #include "TVNet/Core/NetObject.h"
+
+#include <memory>
 
 class cUSBManager;
 class cEthernetSwitchSetup;
 class cPortBSocketType;
 class cNonVolatileStorageManager;
 class cQSnakeDeviceManager;
+class cPortBPlusAESOptionCard;
 
 // The I/O ports of a unit and the cards plugged into them.
 //
@@ -32,9 +36,20 @@ public:
     UBYTE GetNumberOfPorts() const { return mNumberOfPorts; }
     UBYTE GetFirstSlot() const { return mFirstSlot; }
     void SetRecallFilter(UBYTE, bool) {}
-    void CreateNetObjects(cNonVolatileStorageManager&, cQSnakeDeviceManager**) {}
+    // The network objects of the cards in the ports; a second call makes none.
+    void CreateNetObjects(cNonVolatileStorageManager& storage, cQSnakeDeviceManager** deviceManagers);
+    cPortBPlusAESOptionCard* GetAESOptionCard(UBYTE port) const;
+
+    // The driver of the card in a port; none until a card driver is set, and
+    // none for a port the unit does not have. The manager owns the drivers.
+    cPortBPlusOptionCardDriver* GetOptionCardDriver(UBYTE port) const;
+    void SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver);
 
 private:
+    static constexpr int MAX_PORTS = 3;
+
     UBYTE mNumberOfPorts;
     UBYTE mFirstSlot;
+    std::unique_ptr<cPortBPlusOptionCardDriver> mOptionCardDrivers[MAX_PORTS];
+    std::unique_ptr<cPortBPlusAESOptionCard> mAESOptionCards[MAX_PORTS];
 };

@@ -1,5 +1,6 @@
 #include "QZTCommon/QSnakeStatusManager.h"
 
+#include "QZTCommon/QSnakeStatusManagerParent.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -78,4 +79,31 @@ cQSnakeStatusManager::~cQSnakeStatusManager()
 void cQSnakeStatusManager::CreateAssignments(const char* linkDriverName)
 {
     strlcpy(mLinkDriverName, linkDriverName, sizeof(mLinkDriverName));
+}
+
+bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source)
+{
+    switch (location)
+    {
+    case MIXRACK_QSNAKE:
+        return source.mSourceType == SOURCE_QSNAKE_1_INPUT || source.mSourceType == SOURCE_QSNAKE_2_INPUT;
+    case MIXRACK_PORTB_1:
+        return source.mSourceType == SOURCE_IO_MODULE_1_INPUT;
+    case MIXRACK_PORTB_2:
+        return source.mSourceType == SOURCE_IO_MODULE_2_INPUT;
+    case MIXRACK_PORTB_3:
+        return source.mSourceType == SOURCE_IO_MODULE_3_INPUT;
+    default:
+        return false;
+    }
+}
+
+void cQSnakeStatusManager::ReportDeviceStatus(sQSnakeDeviceStatus& status)
+{
+    if (!mParent)
+    {
+        return;
+    }
+    mParent->QSnakeDeviceStatusChanging(mLocation, status);
+    mParent->QSnakeDeviceStatusChanged(mLocation, status);
 }

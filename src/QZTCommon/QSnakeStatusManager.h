@@ -1,16 +1,19 @@
 #pragma once
 
+#include "QZTCommon/AudioSource.h"
 #include "QZTCommon/GigaVNXConnection.h"
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cQSnakeStatusManagerParent;
+struct sQSnakeDeviceStatus;
 
 // The status of the expanders on one expander link.
 //
 // Not finished: it registers, knows its location, parent and device count,
-// and notes the link driver it was linked to; the device status it keeps and
-// reports comes with the expander links.
+// notes the link driver it was linked to and passes a device status on to its
+// parent; reading the device status from the link comes with the expander
+// links.
 class cQSnakeStatusManager : public cNetObject
 {
 public:
@@ -61,6 +64,14 @@ public:
 
     // Links the manager to the named expander link driver.
     void CreateAssignments(const char* linkDriverName);
+
+    // Whether a patch source is a socket of the expanders at a rack location;
+    // surface locations answer false.
+    static bool IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source);
+
+    // A device at this location changed: the parent hears that it is
+    // changing, then that it changed.
+    void ReportDeviceStatus(sQSnakeDeviceStatus& status);
 
     cQSnakeStatusManagerParent* GetParent() const { return mParent; }
     eQSnakeLocation GetLocation() const { return mLocation; }

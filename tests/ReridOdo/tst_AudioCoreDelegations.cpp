@@ -472,12 +472,18 @@ void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs()
     cTraceCapture traces;
     sQSnakeDeviceStatus status{};
     const auto where = cQSnakeStatusManager::eQSnakeLocation(location);
+    // The first input's trim of the location's block; the device's cards have
+    // no digitally assisted preamps, so the mapper puts it back to unity.
+    const UWORD firstTrim = UWORD(130 + 128 * location);
+    Core().GetChannelMapper()->SetQSnakeInputGain(UWORD(64 * location), GAIN(0x8001), false);
+    const ULONG trimBefore = Core().GetChannelMapper()->GetCoefficient(firstTrim);
     Core().QSnakeDeviceStatusChanging(where, status);
     QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangingLocation(), location);
     Core().QSnakeDeviceStatusChanged(where, status);
     QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangedLocation(), location);
-    QCOMPARE(Core().GetChannelMapper()->GetLastQSnakeChangedLocation(), location);
+    QCOMPARE(Core().GetChannelMapper()->GetCoefficient(firstTrim), errors == 0 ? ULONG(1) << 27 : trimBefore);
     QCOMPARE(traces.CountErrors(QString("Unhandled Q-Snake Status Changed %1").arg(location)), errors);
+    QCOMPARE(traces.CountErrors(QString("Unhandled QSnakeLocation %1").arg(location)), errors);
 }
 
 void tst_AudioCoreDelegations::delegationsReachTheirTargets()

@@ -66,6 +66,9 @@ void tst_ReridOdoQSnakeDeviceManager::init()
     cQSnakeStatusManager* slotManagers[3] = {};
     mCore.reset(
         new cAudioCoreRX(nullptr, nullptr, *mStorage, mUpdateFilter, nullptr, nullptr, slotManagers, false, nullptr));
+    // A rack built without DSPs reports every effect-return EQ write; the
+    // tests look only at what the device manager reports.
+    mTraces->Clear();
     mConfiguration = cKRIdentification::DefaultMixerConfiguration();
     mConfiguration.mNumberOfMonoFXSends = 4;
     mConfiguration.mNumberOfStereoFXSends = 4;

@@ -38,6 +38,7 @@
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/GateIntermediate.h"
 #include "ReridOdo/Core/GlobalGainTrackingManager.h"
+#include "ReridOdo/Core/GraphicEQBandErrorApproximationConsts.h"
 #include "ReridOdo/Core/GraphicEqIntermediate.h"
 #include "ReridOdo/Core/HighPassFilterIntermediate.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
@@ -382,6 +383,8 @@ void cAudioCoreRX::DestroyMixingObjects()
 void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* dspManager, bool hardwareType17,
                                           cEthernetSwitchSetup* ethernetSwitchSetup)
 {
+    // Every graphic EQ takes its design constants at construction.
+    CreateGraphicEQConstants();
     mHSLinkStatusDriver = new cMixFPGAHSLinkStatusDriver(usbManager);
     CreateIOPortManager(usbManager, ethernetSwitchSetup);
     CreateNameColourManagers();
@@ -407,7 +410,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mDelaySettings = new cDelaySettings(mStorage);
     for (int i = 0; i < NUMBER_OF_PEQ_ATTRIBUTES; ++i)
     {
-        mPEQAttributes[i] = new cPEQAttributesNetObject(PEQ_ATTRIBUTES_NAMES[i]);
+        mPEQAttributes[i] = new cPEQAttributesNetObject(PEQ_ATTRIBUTES_NAMES[i], mStorage, false);
     }
     CreateInputChannels();
     CreateInputIntermediates();

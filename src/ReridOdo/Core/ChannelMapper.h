@@ -3,20 +3,28 @@
 #include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelMapperBase.h"
 #include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "ReridOdo/Core/RouterStructures.h"
 
 #include <QRecursiveMutex>
 
+#include <algorithm>
+
 class cAudioCoreRX;
+class cChannelSelectorManager;
 class cNonVolatileStorageManager;
 class cOutputPolarity;
 class cQSnakeStatusManager;
+class cTVNetMessage;
 struct sQSnakeDeviceStatus;
 
 // The rack's patch bay "Channel Mapper": the source of every patchable
-// destination, kept in the storage image, and the router's trim coefficients.
-// Not finished: the tables, their stored blocks and the default patch exist;
-// the patch messages, the router's channel map, the status recall, talkback
-// and the insert assignments come with patching.
+// destination, kept in the storage image, and the router model built from it
+// (sequence RAM, channel map and coefficient RAM).
+// Not finished: input sources A-D, virtual sound check, insert returns,
+// stereo rules, talkback, external-input switching, the scene status and the
+// values for new subscribers are missing; their parameters go to the default
+// handling, the hooks named below do nothing yet, and nothing reads the
+// entries' change flags until the scene status comes.
 class cChannelMapper : public cChannelMapperBase
 {
 public:
@@ -31,21 +39,123 @@ public:
     static constexpr int NUMBER_OF_EXTERNAL_TALK_TO_PAFL = 16;
     static constexpr int NUMBER_OF_IMX6_INPUTS = 4;
     static constexpr int NUMBER_OF_TALKBACK_GROUPS = 12;
+    static constexpr int NUMBER_OF_IO_MODULE_SLOTS = 3;
+    static constexpr int CHANNEL_MAP_SIZE = 3730;
+    static constexpr int NUMBER_OF_SEQUENCE_REGIONS = 20;
+
+    // The router's address space: a port and an address within it.
+    enum eChannelMapperPorts : UBYTE
+    {
+        PORT_MIXER = 0,
+        PORT_INPUT_PROCESSOR = 1,
+        PORT_MIX_PROCESSOR = 2,
+        PORT_DELAY_UNIT = 3,
+        PORT_SERIAL_IO = 4,
+        PORT_RERIDODO = 5,
+        PORT_IO_MODULE_1 = 6,
+        PORT_IO_MODULE_2 = 7,
+        PORT_IO_MODULE_3 = 8,
+        PORT_GVNX = 9,
+        PORT_MONITOR_PROCESSOR = 10,
+        PORT_DYNAMICS_PROCESSOR = 12,
+        PORT_FX = 13,
+        PORT_QSNAKE = 14,
+        PORT_MONITOR_AUDIO_SOURCES = 15,
+        PORT_MUTE = 16,
+    };
+
+    // A run of router source addresses.
+    struct sInputSource
+    {
+        UBYTE mPortNumber;
+        UWORD mStartAddress;
+        UWORD mNumberOfElements;
+    };
+
+    // One run of destination slots of the sequence RAM.
+    struct sSequenceRegion
+    {
+        UBYTE mPort;
+        UWORD mStart;
+        UWORD mCount;
+        UBYTE mStride;
+    };
+
+    // The parameters this object handles itself.
+    enum eParameter : UWORD
+    {
+        VIRTUAL_SOUND_CHECK_RANGE_START_LIMITS = 8,
+        VIRTUAL_SOUND_CHECK_RANGE_END_LIMITS = 9,
+        LOCAL_OUTPUT_PATCH = 140,
+        IO_MODULE_1_OUTPUT_PATCH = 143,
+        IO_MODULE_2_OUTPUT_PATCH = 144,
+        IO_MODULE_3_OUTPUT_PATCH = 145,
+        GVNX_OUTPUT_PATCH = 146,
+        QSNAKE_1_OUTPUT_PATCH = 147,
+        QSNAKE_2_OUTPUT_PATCH = 148,
+        PMX_OUTPUT_PATCH = 149,
+        MONO_GROUP_EXTERNAL_INPUT_PATCH = 150,
+        STEREO_GROUP_EXTERNAL_INPUT_PATCH = 151,
+        MONO_AUX_EXTERNAL_INPUT_PATCH = 152,
+        STEREO_AUX_EXTERNAL_INPUT_PATCH = 153,
+        MAIN_EXTERNAL_INPUT_PATCH = 154,
+        MONO_MATRIX_EXTERNAL_INPUT_PATCH = 155,
+        STEREO_MATRIX_EXTERNAL_INPUT_PATCH = 156,
+        RACK_PATCH = 164,
+        TALKBACK_PATCH = 165,
+        EXTERNAL_TALK_TO_PAFL_PATCH = 342,
+        SURFACE_HEADPHONE_PAFL = 343,
+        DYNAMICS_UNIT_PATCH = 344,
+        IMX6_PATCH = 345,
+    };
+
+    // A source travels as its type byte and its big-endian number.
+    static constexpr int PATCH_ENTRY_LENGTH = 3;
+    // The dynamics units' audio inputs, as the dynamics pool links them.
+    static constexpr UWORD DYNAMICS_UNIT_PATCH_METHOD = 0x1000 + DYNAMICS_UNIT_PATCH;
+
+    // One key input of a dynamics unit in the channel map.
+    struct sDynamicsKeyInput
+    {
+        UBYTE mPort = 0;
+        UWORD mElement = 0;
+
+        bool operator!=(const sDynamicsKeyInput& other) const
+        {
+            return mPort != other.mPort || mElement != other.mElement;
+        }
+    };
 
     cChannelMapper(cNonVolatileStorageManager& storage, cAudioCoreRX* audioCore, cQSnakeStatusManager* qsnakeStatus,
                    cQSnakeStatusManager** qsnakeStatusList, const cReridOdoSceneSafesOrRecallFilter& updateFilter);
     ~cChannelMapper() override;
 
+    void EntrypointMessage(cTVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     // Take the rack identification's current configurations.
     void NewMixerConfiguration();
     void NewInputStereoConfiguration();
 
+    // The channel selector manager registers itself; null until then, and
+    // its relinks are skipped while it is null.
+    void SetChannelSelectorManager(cChannelSelectorManager* manager) { mChannelSelectorManager = manager; }
+
     // Patches left into RTA inputs first to first + 3 and right into the same
     // inputs + 8; first is 0 for the first analyser and 4 for the second.
     void ConfigureRTAInputs(UBYTE first, sAudioSource& left, sAudioSource& right);
     const sAudioSource& GetRTAInputSource(UBYTE index) const;
+
+    // Router model.
+    UWORD GetChannelMapIndex(eChannelMapperPorts port) const;
+    UWORD GetSequenceWord(UWORD index) const;
+    RouterStructures::sChannelMap GetChannelMapEntry(UWORD index) const;
+    void SetChannelMap(UWORD index, const RouterStructures::sChannelMap& entry);
+    // The right side of a stereo destination passes offset 1.
+    void ConfigurePatchBay(const sAudioSource& source, UWORD index, UBYTE offset, bool invert);
+    void ConfigurePatchBay(const sAudioSource* sources, UWORD count, UWORD firstIndex, const bool* invert);
+    bool IsChannelMapChanged() const;
+    void AcknowledgeChannelMap();
 
     // Preamp trims in the router's coefficient RAM; a gain of 0x8001 mutes.
     void SetReridOdoInputGain(UBYTE input, GAIN trim);
@@ -56,6 +166,14 @@ public:
     bool IsCoefficientRAMChanged() const;
     // What the USB driver does once the changes are transferred.
     void AcknowledgeCoefficientRAM();
+    // Cards without digitally assisted preamps run at unity trim.
+    void QSnakeDeviceStatusChanged(int location, const sQSnakeDeviceStatus& status);
+
+    // Preamp links: a rack or remote-link preamp feeding an output of a
+    // gigabit-link card shares its settings with the far end; a preamp can be
+    // zeroed once by linking it to "Zero dB Mic-Pre" and letting go again.
+    void DoGainSharingLinking(UBYTE slot, UBYTE output, const sAudioSource& source, bool remove);
+    static void LinkMicPreToZerodB(const sAudioSource& source, UBYTE remove);
 
     // Reprogram one output's patch point with its stored polarity.
     void NewLocalOutputPolarity(UBYTE output);
@@ -63,10 +181,29 @@ public:
     void NewQSnake2Polarity(UBYTE output);
     void NewQSnakePortBPolarity(UBYTE slot, UBYTE output);
 
+    // Side chains: of an input's gate or compressor, or a mix's compressor,
+    // and of a dynamics processor; the second entry takes the next channel
+    // for a stereo side chain.
+    void SetSideChainSelect(bool compressor, eAudioChannelType ownerType, UBYTE ownerNumber, bool stereo,
+                            eAudioChannelType sourceType, UBYTE sourceNumber);
+    void SetDynamicsSideChainSelect(unsigned char unit, bool stereo, eAudioChannelType type, unsigned char number);
+    // The no-source record for a unit out of range.
+    const sAudioSource& GetDynamicsUnitInputSource(UBYTE unit) const;
+    // unit below NUMBER_OF_DYNAMICS_INPUTS.
+    sDynamicsKeyInput GetDynamicsKeyInput(UBYTE unit, bool second) const;
+    // Whether a key input waits for the routing hardware; the acknowledgement
+    // is the USB driver's, which takes every pending router change.
+    bool AreDynamicsKeyInputsChanged() const;
+    void AcknowledgeDynamicsKeyInputs() { AcknowledgeChannelMap(); }
+
     cOutputPolarity* GetOutputPolarity() const { return mOutputPolarity; }
 
+    // Clears the change flags of the stored entries; the change tracking
+    // switch stays as it is.
+    void ResetSceneUpdateDirty();
+
     // Until the status recall and expander patching come, the recall filters
-    // are only kept and the last expander location noted.
+    // are only kept.
     void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
     const sChannelMapperSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
     // An input from 128 is ignored.
@@ -78,31 +215,119 @@ public:
         }
     }
     bool GetInputRecallFilter(UBYTE input) const { return input < NUMBER_OF_INPUTS && mInputRecallFilters[input]; }
-    void QSnakeDeviceStatusChanged(int location, const sQSnakeDeviceStatus& /*status*/)
-    {
-        mLastQSnakeChangedLocation = location;
-    }
-    int GetLastQSnakeChangedLocation() const { return mLastQSnakeChangedLocation; }
     const sAudioSource* GetLocalOutputSources() const { return mLocalOutputSource; }
     const sAudioSource* GetPMXOutputSources() const { return mPMXOutputSource; }
+    const sAudioSource* GetGVNXOutputSources() const { return mGVNXOutputSource; }
+    const sAudioSource* GetIMX6InputSources() const { return mIMX6InputSource; }
 
 private:
-    struct sCoefficient
+    // The change flags of one stored table's entries, which the readers set.
+    template <int N> struct sChangeFlags
     {
-        ULONG mValue = 0;
-        bool mChanged = false;
+        bool mFlags[N] = {};
+        void Clear() { std::fill(mFlags, mFlags + N, false); }
     };
 
     void AllocateStoredTables(cNonVolatileStorageManager& storage);
     sAudioSource* AllocateSources(cNonVolatileStorageManager& storage, int count);
     void ConfigureDefaultMap();
     void SetTrim(int address, GAIN trim);
+    void SetCoefficientPair(int address, SLONG coefficient);
+    void BuildSequenceRAM();
+    void PatchEverything();
+    bool ResolveSource(sAudioSource& source, UBYTE offset, sInputSource& point, UWORD& coefficientBase) const;
+    sInputSource DetermineInputSourceFromMixAudioSource(sAudioSource& source) const;
+    sInputSource DetermineInputSourceFromFXSendSource(sAudioSource& source, int offset) const;
+    // A fixed route: unity, not muted, not inverted.
+    void SetFixedRoute(UWORD index, UBYTE port, UWORD address);
+    // Output polarity flags by output group: local, remote link 1 and 2,
+    // then the three I/O module slots.
+    enum ePolarityGroup
+    {
+        NO_POLARITY = -1,
+        POLARITY_LOCAL = 0,
+        POLARITY_QSNAKE_1 = 1,
+        POLARITY_QSNAKE_2 = 2,
+        POLARITY_IO_MODULE_1 = 3,
+    };
+    bool IsOutputInverted(int group, int output) const;
+
+    // Re-patch operations: each writes one table into the router.
+    void ConfigureInputPatchBay();
+    void ConfigureInputInsertReturn1PatchBay();
+    void ConfigureInputInsertReturn2PatchBay();
+    void ConfigureReridOdoOutputPatchBay();
+    void ConfigureIOModuleOutputPatchBay(UBYTE slot);
+    void ConfigureIOModuleOutput(UBYTE slot, UBYTE output);
+    void ConfigureGVNXOutputPatchBay();
+    void ConfigureGVNXOutput(int output);
+    void ConfigureQSnake1OutputPatchBay();
+    void ConfigureQSnake2OutputPatchBay();
+    void ConfigurePMXOutputPatchBay();
+    void ConfigureiMX6PatchBay();
+    void ConfigureDynamicsInputs();
+    void ConfigureRackInputPatchBay();
+    void ConfigureMixExternalInputPatchBay();
+    void ConfigureMixInsertReturnPatchBay();
+    void ConfigureMixTablePatchBay(UWORD firstIndex, bool pafl, const sAudioSource* const* tables);
+    void ConfigureExternalTalkToPAFLPatchBay();
+    void ConfigureMixerInputs();
+    void ConfigureMixChannelInputs();
+    void ConfigureDelays();
+    void ConfigureFixedRouting();
+    void ConfigureMonitorProcessorInputs();
+    void ConfigureReridOdoHeadphoneOutput();
+    void ConfigureMutedRTAInputs();
+    void WriteSideChain(UWORD firstIndex, UWORD secondIndex, const sInputSource& point, UBYTE number, bool stereo);
+
+    // Hooks that the rest of patching fills: the FX path check, the insert
+    // assignments, the talkback defaults and remap, the external-input switch
+    // and the stereo-mains rules of a new configuration.
+    void CheckForLongReturnsSendsAndInsertedFX() {}
+    void SetInsertAssignments() {}
+    void ConfigureTalkbackDefaults() {}
+    void TalkbackAssignRemap(const sMixerConfigurationSettings& /*settings*/) {}
+    void StartExternalInputSwitching() {}
+    void ScheduleExternalInputSwitching() {}
+    bool ValidateStereoMains(const sMixerConfigurationSettings& /*settings*/) { return false; }
+    void ActOnStereoMainsValidation(bool /*changed*/) {}
+
+    // Messages.
+    bool HandleParameter(UWORD parameter, cTVNetMessage& message);
+    bool IsLongEnough(const cTVNetMessage& message, int length) const;
+    static sAudioSource ReadSource(const cTVNetMessage& message, UWORD& position);
+    bool CanUpdateEvenIfInsertSend(eAudioSourceType oldType, eAudioSourceType newType) const;
+    bool RouterOutputPatch(const cTVNetMessage& message, UWORD& position, sAudioSource* table, bool* changed, int count,
+                           UWORD firstIndex, int polarityGroup);
+    void ConfigureOutputs(const sAudioSource* table, int count, UWORD firstIndex, int polarityGroup);
+    bool IOPortOutputPatch(const cTVNetMessage& message, UWORD& position, UBYTE slot);
+    bool GVNXOutputPatch(const cTVNetMessage& message, UWORD& position);
+    bool MixExternalInputPatch(const cTVNetMessage& message, UWORD& position, eChannelStripType type, int count);
+    bool RackPatch(const cTVNetMessage& message, UWORD& position);
+    bool TalkbackPatch(const cTVNetMessage& message, UWORD& position);
+    bool ExternalTalkToPAFLPatch(const cTVNetMessage& message, UWORD& position, UBYTE version);
+    void SetSurfaceHeadphonePAFLNumber(const cTVNetMessage& message);
+    sAudioSource* IOModuleOutputTable(UBYTE slot) const;
+    // The external-input table, its change flags and how many such mixes the
+    // configuration has, by strip type.
+    struct sMixTable
+    {
+        sAudioSource* mTable;
+        bool* mChanged;
+        int mConfigured;
+        bool mStereo;
+    };
+    sMixTable GetExternalInputTable(eChannelStripType type);
+    // The right side of a stereo mix takes the next source, but a mono mix
+    // output feeds both sides.
+    static UBYTE RightSideOffset(const sAudioSource& source);
 
     cAudioCoreRX* mAudioCore;
     cQSnakeStatusManager* mQSnakeStatus;
     cQSnakeStatusManager** mQSnakeStatusList;
     const cReridOdoSceneSafesOrRecallFilter& mUpdateFilter;
     cOutputPolarity* mOutputPolarity = nullptr;
+    cChannelSelectorManager* mChannelSelectorManager = nullptr;
 
     UWORD* mFirstSentinel = nullptr;
     UWORD* mSecondSentinel = nullptr;
@@ -118,47 +343,38 @@ private:
 
     sAudioSource mRTAInputSource[NUMBER_OF_RTA_INPUTS];
 
+    // Status recall state the insert-send guard reads.
+    bool mApplyingStatus = false;
+    bool mForcedStatus = false;
+
+    sChangeFlags<NUMBER_OF_LOCAL_OUTPUTS> mLocalOutputChanged;
+    sChangeFlags<NUMBER_OF_IO_MODULE_OUTPUTS> mIOModuleOutputChanged[NUMBER_OF_IO_MODULE_SLOTS];
+    sChangeFlags<NUMBER_OF_GVNX_OUTPUTS> mGVNXOutputChanged;
+    sChangeFlags<NUMBER_OF_QSNAKE_OUTPUTS> mQSnake1OutputChanged;
+    sChangeFlags<NUMBER_OF_QSNAKE_OUTPUTS> mQSnake2OutputChanged;
+    sChangeFlags<NUMBER_OF_PMX_OUTPUTS> mPMXOutputChanged;
+    sChangeFlags<NUMBER_OF_MONO_GROUPS> mMonoGroupExternalInputChanged;
+    sChangeFlags<NUMBER_OF_STEREO_GROUPS> mStereoGroupExternalInputChanged;
+    sChangeFlags<NUMBER_OF_MONO_AUXES> mMonoAuxExternalInputChanged;
+    sChangeFlags<NUMBER_OF_STEREO_AUXES> mStereoAuxExternalInputChanged;
+    sChangeFlags<NUMBER_OF_MAINS> mMainExternalInputChanged;
+    sChangeFlags<NUMBER_OF_MONO_MATRICES> mMonoMatrixExternalInputChanged;
+    sChangeFlags<NUMBER_OF_STEREO_MATRICES> mStereoMatrixExternalInputChanged;
+    sChangeFlags<NUMBER_OF_RACK_INPUTS> mRackInputChanged;
+    sChangeFlags<1> mTalkbackInputChanged;
+    sChangeFlags<NUMBER_OF_EXTERNAL_TALK_TO_PAFL> mExternalTalkToPAFLChanged;
+    sChangeFlags<NUMBER_OF_DYNAMICS_INPUTS> mDynamicsUnitInputChanged;
+    sChangeFlags<NUMBER_OF_IMX6_INPUTS> mIMX6InputChanged;
+
+    // The router; the sequence RAM is written once, at construction.
+    UWORD mSequenceRAM[CHANNEL_MAP_SIZE] = {};
+    mutable QRecursiveMutex mChannelMapMutex;
+    RouterStructures::sChannelMap mChannelMap[CHANNEL_MAP_SIZE];
+    bool mChannelMapChanged = false;
     mutable QRecursiveMutex mCoeffRAMMutex;
-    sCoefficient mCoeffRAM[NUMBER_OF_COEFFICIENTS];
+    RouterStructures::sCoeffRAM mCoeffRAM[NUMBER_OF_COEFFICIENTS];
     bool mCoeffRAMChanged = false;
+
     sChannelMapperSceneSafeRecallFilter mRecallFilter;
     bool mInputRecallFilters[NUMBER_OF_INPUTS] = {};
-    int mLastQSnakeChangedLocation = -1;
-
-    // The dynamics units' audio inputs (parameter 0x1158) and their key inputs.
-public:
-    static constexpr UWORD DYNAMICS_UNIT_PATCH_METHOD = 0x1158;
-    static constexpr int PATCH_ENTRY_LENGTH = 3;
-
-    // One key input of a dynamics unit in the channel map.
-    struct sDynamicsKeyInput
-    {
-        UBYTE mPort = 0;
-        UWORD mElement = 0;
-
-        bool operator!=(const sDynamicsKeyInput& other) const
-        {
-            return mPort != other.mPort || mElement != other.mElement;
-        }
-    };
-
-    void EntrypointMessage(cTVNetMessage& message) override;
-    // The no-source record for a unit out of range.
-    const sAudioSource& GetDynamicsUnitInputSource(UBYTE unit) const;
-    // Keys unit's two inputs from an input channel (0-127) or a mix (0-63), the
-    // second from the next channel when stereo.
-    void SetDynamicsSideChainSelect(unsigned char unit, bool stereo, eAudioChannelType type, unsigned char number);
-    // unit below NUMBER_OF_DYNAMICS_INPUTS.
-    sDynamicsKeyInput GetDynamicsKeyInput(UBYTE unit, bool second) const;
-    bool AreDynamicsKeyInputsChanged() const;
-    void AcknowledgeDynamicsKeyInputs();
-
-private:
-    // Stores the 64 sources a patch message carries; false when it is short.
-    bool DynamicsUnitPatch(const cTVNetMessage& message);
-    void SetDynamicsKeyInput(UBYTE unit, bool second, const sDynamicsKeyInput& input);
-
-    sDynamicsKeyInput mDynamicsKeyInputs[2][NUMBER_OF_DYNAMICS_INPUTS];
-    bool mDynamicsKeyInputsChanged = false;
-    mutable QRecursiveMutex mDynamicsKeyMutex;
 };

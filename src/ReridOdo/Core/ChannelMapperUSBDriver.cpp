@@ -27,8 +27,30 @@ cChannelMapperUSBDriver::~cChannelMapperUSBDriver()
 
 bool cChannelMapperUSBDriver::USBSetup()
 {
+    // One lock after the other, never both: the mapper's writers take them
+    // the same way.
     mChannelMapper->AcknowledgeCoefficientRAM();
+    mChannelMapper->AcknowledgeChannelMap();
     return false;
+}
+
+void cChannelMapperUSBDriver::UpdateSequenceRAMStart(UWORD& count)
+{
+    count = UWORD(count + SEQUENCE_RAM_START_WORDS);
+}
+
+void cChannelMapperUSBDriver::UpdateSequenceRAMMiddle(UWORD& count)
+{
+    count = UWORD(count + SEQUENCE_RAM_MIDDLE_WORDS);
+}
+
+void cChannelMapperUSBDriver::UpdateSequenceRAMEnd(UWORD length, UWORD& count)
+{
+    const UWORD words = UWORD(length / 2);
+    if (words != 0)
+    {
+        count = UWORD(count + words);
+    }
 }
 
 void cChannelMapperUSBDriver::NewMixerConfiguration()

@@ -21,10 +21,22 @@ public:
 
     bool USBSetup() override;
 
+    // The hardware write hooks; with no routing hardware they write nothing.
+    void UpdateSequenceRAM() {}
+    void WriteCoeffRAM(UWORD /*index*/) {}
+    void WriteChannelMap(UWORD /*index*/) {}
+    // Word counts of the sequence RAM transfer's frames.
+    static void UpdateSequenceRAMStart(UWORD& count);
+    static void UpdateSequenceRAMMiddle(UWORD& count);
+    static void UpdateSequenceRAMEnd(UWORD length, UWORD& count);
+
     cChannelMapper* GetChannelMapper() const { return mChannelMapper; }
     void NewMixerConfiguration();
     void NewInputStereoConfiguration();
 
 private:
+    static constexpr UWORD SEQUENCE_RAM_START_WORDS = 254;
+    static constexpr UWORD SEQUENCE_RAM_MIDDLE_WORDS = 256;
+
     cChannelMapper* mChannelMapper;
 };

@@ -31,6 +31,10 @@ public:
     void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
     void QSnakeDeviceStatusChanging(int location) { mLastQSnakeChangingLocation = location; }
     void QSnakeDeviceStatusChanged(int location) { mLastQSnakeChangedLocation = location; }
+    // The channel mapper drops (remove) and remakes the selectors' links to
+    // the preamp behind a mix's external input around a patch change; with no
+    // selectors there is nothing to relink.
+    void LinkExternalInput(UBYTE /*bus*/, bool /*remove*/) {}
     int GetMixerConfigurationPart1Changes() const { return mMixerConfigurationPart1Changes; }
     int GetMixerConfigurationPart2Changes() const { return mMixerConfigurationPart2Changes; }
     int GetInputStereoConfigurationChanges() const { return mInputStereoConfigurationChanges; }

@@ -11,10 +11,6 @@ struct sInputFlagAddressList;
 
 // Owns one parametric EQ unit and writes its coefficient words to an FPGA
 // processor or, failing that, to a DSP.
-//
-// Not finished: it keeps the hardware it is to write to and passes the recall
-// filter on to its unit. Writing coefficients and the bypass flag, and the
-// reset to defaults, come with the channel processing engine.
 class cParametricEQDriver : public cAudioDriver
 {
 public:
@@ -29,6 +25,12 @@ public:
 
     cParametricEQUnit* GetParametricEQUnit() const { return mUnit; }
     void SetRecallFilter(bool filter);
+    void Reset();
+
+    // One band's words c0 to c4.
+    void UpdateCoefficients(int band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4);
+    // The low-pass filter's bypass bit of the channel's flag word.
+    void SetLPFBypassState(bool bypassed);
 
     cDSPM5637x* GetDSP() const { return mDSP; }
     ULONG GetDSPTransferBase() const { return mDSPTransferBase; }
@@ -42,4 +44,6 @@ private:
     const ULONG mDSPTransferBase;
     cFPGAAudioProc* const mFPGAProcessor;
     const ULONG mCoefficientAddress;
+    sInputFlagAddressList* const mFlagAddressList;
+    const UWORD mChannelIndex;
 };

@@ -3,37 +3,110 @@
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "TVNet/Core/Trace.h"
+
+namespace
+{
+// The strip types that have a MIDI channel of their own.
+bool HasMIDIChannel(eChannelStripType type)
+{
+    return (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
+           type == STEREO_MATRIX_CHANNEL || type == FX_RETURN_CHANNEL;
+}
+
+cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
+} // namespace
 
 cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager&)
     : cMIDIManager(name, NUMBER_OF_PARAMETERS), mAudioCore(audioCore)
 {
-    audioCore->SetReridOdoMIDIManager(this);
+    if (audioCore)
+    {
+        audioCore->SetReridOdoMIDIManager(this);
+    }
     SetAsMainMIDIManager();
 }
 
 cReridOdoMIDIManager::~cReridOdoMIDIManager()
 {
     Unregister();
-    if (mAudioCore->GetInputMixer() && mAudioCore->GetInputMixer()->GetInputMixer()->GetMIDIManager() == this)
+    cInputMixer* mixer = InputMixerOf(mAudioCore);
+    if (mixer && mixer->GetMIDIManager() == this)
     {
-        mAudioCore->GetInputMixer()->GetInputMixer()->SetMIDIManager(nullptr);
+        mixer->SetMIDIManager(nullptr);
     }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
 {
-    if (mAudioCore->GetInputMixer())
+    if (cInputMixer* mixer = InputMixerOf(mAudioCore))
     {
-        mAudioCore->GetInputMixer()->GetInputMixer()->SetMIDIManager(this);
+        mixer->SetMIDIManager(this);
     }
 }
 
 void cReridOdoMIDIManager::SendInputMixOn(sChannelStripKey source, sChannelStripKey mix, bool on)
 {
-    mSendEchoes.push_back({source, mix, false, UWORD(on ? 1 : 0)});
+    Keep(sSendEcho{source, mix, false, UWORD(on ? 1 : 0)});
 }
 
 void cReridOdoMIDIManager::SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD level)
 {
-    mSendEchoes.push_back({source, destination, true, level});
+    Keep(sSendEcho{source, destination, true, level});
+}
+
+void cReridOdoMIDIManager::SendPEQParameters(eChannelStripType stripType, UBYTE number, UBYTE band, UBYTE kind,
+                                             UBYTE value)
+{
+    if (stripType == NO_CHANNEL)
+    {
+        return;
+    }
+    if (!HasMIDIChannel(stripType))
+    {
+        TRACE_ERROR("Unhandled ChannelStripType!");
+        return;
+    }
+    Keep({sFeedback::PEQ_PARAMETER, stripType, number, band, kind, UBYTE(value & 0x7F)});
+}
+
+void cReridOdoMIDIManager::SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value)
+{
+    if (stripType != INPUT_CHANNEL)
+    {
+        TRACE_ERROR("Unhandled ChannelStripType!");
+        return;
+    }
+    Keep({sFeedback::HPF_FREQUENCY, stripType, number, 0, 0, UBYTE(value & 0x7F)});
+}
+
+void cReridOdoMIDIManager::SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed)
+{
+    if (stripType != INPUT_CHANNEL)
+    {
+        TRACE_ERROR("Unhandled ChannelStripType!");
+        return;
+    }
+    Keep({sFeedback::HPF_BYPASSED, stripType, number, 0, 0, UBYTE(bypassed ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sFeedback& feedback)
+{
+    if (mSentFeedback.size() == MAX_KEPT_FEEDBACK)
+    {
+        mSentFeedback.pop_front();
+    }
+    mSentFeedback.push_back(feedback);
+}
+
+void cReridOdoMIDIManager::Keep(const sSendEcho& echo)
+{
+    if (mSendEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mSendEchoes.pop_front();
+    }
+    mSendEchoes.push_back(echo);
 }

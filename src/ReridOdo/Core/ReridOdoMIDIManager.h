@@ -3,7 +3,7 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/MIDIManager.h"
 
-#include <vector>
+#include <deque>
 
 class cAudioCoreRX;
 class cNonVolatileStorageManager;
@@ -11,8 +11,9 @@ class cNonVolatileStorageManager;
 // The rack's MIDI: incoming and outgoing MIDI for the engine's controls.
 //
 // Not finished: it registers, hands itself to the audio core and the input
-// mixer and keeps the send echoes it is asked for; the MIDI mapping, its
-// storage, the bytes of the send echoes and the other controls come with MIDI.
+// mixer, and keeps the send echoes and the equaliser and high-pass feedback it
+// would send; the MIDI mapping, its storage, the bytes of that feedback and the
+// controls it reaches come with MIDI.
 class cReridOdoMIDIManager : public cMIDIManager
 {
 public:
@@ -27,6 +28,23 @@ public:
         UWORD mValue;
     };
 
+    // One feedback value as it would go out.
+    struct sFeedback
+    {
+        enum eKind
+        {
+            PEQ_PARAMETER,
+            HPF_FREQUENCY,
+            HPF_BYPASSED
+        };
+        eKind mKind;
+        eChannelStripType mStripType;
+        UBYTE mNumber;
+        UBYTE mBand;
+        UBYTE mParameter;
+        UBYTE mValue;
+    };
+
     explicit cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager& storage);
     ~cReridOdoMIDIManager() override;
 
@@ -35,9 +53,23 @@ public:
     void SendInputMixOn(sChannelStripKey source, sChannelStripKey mix, bool on);
     void SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD level);
 
-    const std::vector<sSendEcho>& GetSendEchoes() const { return mSendEchoes; }
+    // kind: 0 type, 1 frequency, 2 width, 3 gain; value is 7-bit.
+    void SendPEQParameters(eChannelStripType stripType, UBYTE number, UBYTE band, UBYTE kind, UBYTE value);
+    void SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value);
+    void SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed);
+
+    // The latest feedback and send echoes, oldest first; a long session keeps
+    // only the last ones.
+    static constexpr size_t MAX_KEPT_FEEDBACK = 1024;
+    const std::deque<sFeedback>& GetSentFeedback() const { return mSentFeedback; }
+    void ClearSentFeedback() { mSentFeedback.clear(); }
+    const std::deque<sSendEcho>& GetSendEchoes() const { return mSendEchoes; }
 
 private:
+    void Keep(const sFeedback& feedback);
+    void Keep(const sSendEcho& echo);
+
     cAudioCoreRX* mAudioCore;
-    std::vector<sSendEcho> mSendEchoes;
+    std::deque<sFeedback> mSentFeedback;
+    std::deque<sSendEcho> mSendEchoes;
 };

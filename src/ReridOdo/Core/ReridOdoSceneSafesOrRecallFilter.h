@@ -9,9 +9,30 @@
 // The input and FX return records begin with the mixers' flags.
 struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
+    // The eleven processing flags follow the base flags of the whole record;
+    // the input channel reads the first ten.
+    static constexpr int NUMBER_OF_BASE_FLAGS = 486;
+    static constexpr int NUMBER_OF_PROCESSING_FLAGS = 11;
+    enum eProcessingFlag
+    {
+        INPUT_TRIM = 0,
+        STEREO_IMAGE,
+        PREAMP_MODEL,
+        FILTERS,
+        INSERTS,
+        PARAMETRIC_EQ,
+        GATE,
+        COMPRESSOR,
+        DELAY,
+        DIRECT_OUTPUT
+    };
+
     UBYTE mNameColour = 0;
     UBYTE mPatch = 0;
     UBYTE mProcessing = 0;
+    UBYTE mProcessingFlags[NUMBER_OF_PROCESSING_FLAGS] = {};
+
+    bool IsProcessingSafe(eProcessingFlag flag) const { return mProcessingFlags[flag] != 0; }
 };
 
 struct sFXSceneSafeRecallFilter
@@ -46,11 +67,33 @@ struct sDCASceneSafeRecallFilter
     UBYTE mLevels = 0;
 };
 
+// 0 input patch, 1 inserts, 2 outputs, 3 virtual sound check, 4 to 15 the
+// talkback groups, 16 the active talkback groups and additive mode.
 struct sChannelMapperSceneSafeRecallFilter
 {
     static constexpr int SIZE = 17;
 
     UBYTE mFlags[SIZE] = {};
+
+    void Reset() { SetAll(false); }
+    void SetAll(bool safe)
+    {
+        for (UBYTE& flag : mFlags)
+        {
+            flag = safe ? 1 : 0;
+        }
+    }
+    bool AreAllFiltersSet() const
+    {
+        for (UBYTE flag : mFlags)
+        {
+            if (!flag)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 // Bytes 0 to 16 are the channel mapper's filter; the later bytes each serve one
@@ -76,8 +119,9 @@ struct sDynamicsProcessorsSceneSafeRecallFilter
 
 // The rack's scene safes or recall filter: one record of every module's flags.
 //
-// Not finished: the flags each module part holds beyond the name, colour, patch
-// and send source flags come with the scenes.
+// Not finished: the flags each module part holds beyond the name, colour, patch,
+// send source and input processing flags (the input record's 486 base flags
+// among them) come with the scenes.
 class cReridOdoSceneSafesOrRecallFilter
 {
 public:

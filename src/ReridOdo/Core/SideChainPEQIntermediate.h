@@ -1,20 +1,30 @@
 #pragma once
 
-#include "ReridOdo/Core/UnitIntermediate.h"
+#include "ReridOdo/Core/ParametricEQIntermediate.h"
 
-// The side-chain filter proxy of a channel or pair.
-//
-// Not finished: one pass-through parameter; the kind's own parameters come
-// with the channel processing engine.
-class cSideChainPEQIntermediate : public cUnitIntermediate
+// The gate side-chain filter proxy of a channel or pair: the parametric EQ
+// proxy's behaviour with the band-pass mode and its frequency added and no
+// frequency ranges.
+class cSideChainPEQIntermediate : public cParametricEQIntermediate
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD M_BAND_PASS = 0x1001;
+    static constexpr UWORD M_BAND_PASS_FREQ = 0x1002;
+    static constexpr UWORD M_PARAMETRIC = 0x1003;
+    static constexpr UWORD M_BAND_BASE = 0x1004;
 
     cSideChainPEQIntermediate(const char* name, UBYTE bands, const char* leftUnit, const char* rightUnit);
 
-    UBYTE GetNumberOfBands() const { return mNumberOfBands; }
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+
+    bool GetBandPass() const { return mBandPass; }
+    UWORD GetBandPassFrequency() const { return mBandPassFrequency; }
+
+protected:
+    void SplitHeader(const cTVNetMessage& message) override;
 
 private:
-    UBYTE mNumberOfBands;
+    bool mBandPass = false;
+    UWORD mBandPassFrequency = 26007;
 };

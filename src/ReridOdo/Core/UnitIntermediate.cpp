@@ -41,7 +41,7 @@ void cUnitIntermediate::EntrypointMessage(cTVNetMessage& message)
 }
 
 void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, const char* destination,
-                                  UWORD destinationMethod, bool remove, bool twoWay, bool sync)
+                                  UWORD destinationMethod, bool remove, bool twoWay, bool synchronise)
 {
     // A unit that is not built yet would hold the builder's queue for good, as
     // it retries a missing name until it appears; every unit is created before
@@ -60,7 +60,7 @@ void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, con
     strlcpy(command.mDestinationPath, destination, sizeof(command.mDestinationPath));
     command.mSourceParam = sourceParameter;
     command.mDestParam = destinationMethod;
-    command.mSync = sync;
+    command.mSync = synchronise;
     command.mRemove = remove;
     // Both ends exist now, so a later miss means one was deleted (a proxy
     // rebuilt by a configuration change): give the link up rather than let

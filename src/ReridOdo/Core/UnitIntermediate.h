@@ -29,7 +29,7 @@ public:
     // Not finished: links naming an object that is not registered here are
     // left out until every unit of the channel processing engine exists.
     static void QueueLink(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationMethod,
-                          bool remove, bool twoWay, bool sync = true);
+                          bool remove, bool twoWay, bool synchronise = true);
 
 private:
     QByteArray mLeftUnit;

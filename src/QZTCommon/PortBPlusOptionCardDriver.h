@@ -1,0 +1,13 @@
+#pragma once
+
+// The driver of the option card in one I/O port; the I/O port manager owns
+// one per occupied port, and users find the kind of card by its type.
+class cPortBPlusOptionCardDriver
+{
+public:
+    cPortBPlusOptionCardDriver() = default;
+    virtual ~cPortBPlusOptionCardDriver() = default;
+
+    cPortBPlusOptionCardDriver(const cPortBPlusOptionCardDriver&) = delete;
+    cPortBPlusOptionCardDriver& operator=(const cPortBPlusOptionCardDriver&) = delete;
+};
