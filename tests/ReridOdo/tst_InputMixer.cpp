@@ -602,6 +602,13 @@ void tst_InputMixer::midiEchoOfMainGainAndMute()
     Mixer().MIDISetMainGain(9, 0x8000);
     QVERIFY(midi.GetTransmitted().isEmpty());
     QCOMPARE(int(Mixer().GetInputAttributes(9).mMainGain.mCurrent), 0);
+    // A long session keeps only the latest bytes.
+    for (int move = 0; move < 600; ++move)
+    {
+        Send(cInputMixer::MAIN_GAIN + 9, Words({UWORD(0x4A00 + 129 * (move % 100))}));
+    }
+    QCOMPARE(midi.GetTransmitted().size(), cMIDIManager::MAX_KEPT_BYTES);
+    QCOMPARE(midi.GetTransmitted().right(7), Bytes({0xB3, 0x63, 9, 0x62, 0x17, 0x06, 99}));
 }
 
 void tst_InputMixer::midiGainValues_data()

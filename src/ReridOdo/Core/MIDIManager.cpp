@@ -86,12 +86,21 @@ bool cMIDIManager::IsSendLevelPending(UBYTE input, UBYTE mix) const
 
 void cMIDIManager::TxMIDIData(const unsigned char* data, UWORD length)
 {
-    mTransmitted.append(reinterpret_cast<const char*>(data), length);
+    Keep(mTransmitted, data, length);
 }
 
 void cMIDIManager::SendOffNodeMessage(const unsigned char* data, UWORD length)
 {
-    mSentOffNode.append(reinterpret_cast<const char*>(data), length);
+    Keep(mSentOffNode, data, length);
+}
+
+void cMIDIManager::Keep(QByteArray& kept, const unsigned char* data, UWORD length)
+{
+    kept.append(reinterpret_cast<const char*>(data), length);
+    if (kept.size() > MAX_KEPT_BYTES)
+    {
+        kept.remove(0, kept.size() - MAX_KEPT_BYTES);
+    }
 }
 
 void cMIDIManager::ClearTransmitted()

@@ -15,6 +15,8 @@ public:
     static constexpr int NUMBER_OF_INPUTS = 128;
     static constexpr int NUMBER_OF_MIXES = 64;
     static constexpr UBYTE HIGHEST_CHANNEL = 15;
+    // A long session keeps only the latest bytes.
+    static constexpr int MAX_KEPT_BYTES = 4096;
 
     cMIDIManager(const char* name, UWORD numberOfParameters) : cNetObject(name, numberOfParameters) {}
 
@@ -45,6 +47,7 @@ public:
 private:
     static bool IsInput(UBYTE input);
     static bool IsSend(UBYTE input, UBYTE mix);
+    static void Keep(QByteArray& kept, const unsigned char* data, UWORD length);
 
     UBYTE mMIDIChannel = 0;
     bool mPendingMainGain[NUMBER_OF_INPUTS] = {};
