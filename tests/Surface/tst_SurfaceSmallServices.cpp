@@ -1,6 +1,6 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/SurfaceMacAddressManager.h"
-#include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 

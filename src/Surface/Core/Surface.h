@@ -4,7 +4,7 @@
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
-#include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cSurfaceIdentificationParent;

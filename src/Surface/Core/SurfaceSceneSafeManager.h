@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;

@@ -1,4 +1,4 @@
-#include "Surface/Core/SurfaceSceneSafesOrRecallFilter.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 
 #include "TVNet/Core/Trace.h"
 
