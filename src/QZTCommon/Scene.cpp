@@ -1,0 +1,7 @@
+#include "QZTCommon/Scene.h"
+
+void cScene::Reset()
+{
+    mHeader.Reset();
+    mData.Reset();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "QZTCommon/Scene.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+
+// A scene of the surface's own objects, with the surface's recall filter.
+class cSurfaceScene : public cScene
+{
+public:
+    cSurfaceScene() = default;
+
+    void Reset() override;
+    void StoreRecallFilters(QIODevice& device) override;
+    bool RestoreRecallFilters(QIODevice& device) override;
+
+    cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() { return mRecallFilter; }
+    const cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+
+private:
+    cSurfaceSceneSafesOrRecallFilter mRecallFilter;
+};
