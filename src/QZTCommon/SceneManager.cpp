@@ -1,0 +1,1044 @@
+#include "QZTCommon/SceneManager.h"
+
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/Core/Trace.h"
+
+#include <cstring>
+
+UWORD gCrossFadeTimeInFrames = 0;
+
+namespace
+{
+constexpr UWORD LOCAL_CONNECTION = 0;
+constexpr UWORD LOOPBACK_SCENE = 501;
+constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
+constexpr UBYTE QUEUE_COUNT_TICKS = 10;
+constexpr char EMBEDDED_SCENE_RECALL[] = "Embedded Scene Recall";
+constexpr char SCENE_CUSTOM_MIDI[] = "Scene Custom MIDI";
+
+enum eAction
+{
+    ACTION_NONE = 0,
+    ACTION_ERROR = 1,
+    ACTION_SEND_ACTION_TO_OBJECT = 2,
+    ACTION_ADD_OBJECT_TO_SCENE = 3,
+    ACTION_REMOVE_OBJECT_FROM_SCENE = 5,
+    ACTION_RECALL_ENDED = 6,
+    ACTION_PRE_RECALL = 7,
+    ACTION_RECALL_SCENE = 8,
+    ACTION_SET_OBJECT_STATUS = 9,
+    ACTION_OBJECT_NOT_FOUND_IN_QUEUE = 10,
+    ACTION_OBJECT_NOT_FOUND_IN_RECALL = 11,
+    ACTION_CHECK_SCENE_ACTION_QUEUE = 12,
+    ACTION_SYNC_SCENES = 13,
+    ACTION_SCENE_ACTION_REFUSED = 14,
+    ACTION_SCENE_ACTION_ACKNOWLEDGED = 15,
+    ACTION_SURFACE_PENDING_RECALL = 16
+};
+
+struct sCell
+{
+    cSceneManager::eState mNext;
+    eAction mAction;
+};
+
+using S = cSceneManager;
+constexpr sCell TRANSITIONS[S::NUMBER_OF_STATES][S::NUMBER_OF_EVENTS] = {
+    // STATE_IDLE
+    {{S::STATE_IDLE, ACTION_ERROR},
+     {S::STATE_IDLE, ACTION_ERROR},
+     {S::STATE_IDLE, ACTION_ADD_OBJECT_TO_SCENE},
+     {S::STATE_IDLE, ACTION_REMOVE_OBJECT_FROM_SCENE},
+     {S::STATE_PRE_RECALL, ACTION_PRE_RECALL},
+     {S::STATE_IDLE, ACTION_CHECK_SCENE_ACTION_QUEUE},
+     {S::STATE_SYNCING, ACTION_SYNC_SCENES},
+     {S::STATE_WAITING_TO_RECALL, ACTION_NONE},
+     {S::STATE_IDLE, ACTION_NONE}},
+    // STATE_SEEKING_OBJECT
+    {{S::STATE_IDLE, ACTION_OBJECT_NOT_FOUND_IN_QUEUE},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_SEND_ACTION_TO_OBJECT},
+     {S::STATE_SEEKING_OBJECT, ACTION_ADD_OBJECT_TO_SCENE},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_SEEKING_OBJECT, ACTION_NONE},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR}},
+    // STATE_AWAITING_OBJECT_REPLY
+    {{S::STATE_IDLE, ACTION_SCENE_ACTION_REFUSED},
+     {S::STATE_IDLE, ACTION_SCENE_ACTION_ACKNOWLEDGED},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_ADD_OBJECT_TO_SCENE},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_ERROR},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_ERROR},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_NONE},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_ERROR},
+     {S::STATE_AWAITING_OBJECT_REPLY, ACTION_ERROR}},
+    // STATE_PRE_RECALL
+    {{S::STATE_PRE_RECALL, ACTION_ERROR},
+     {S::STATE_PRE_RECALL, ACTION_SET_OBJECT_STATUS},
+     {S::STATE_PRE_RECALL, ACTION_ERROR},
+     {S::STATE_PRE_RECALL, ACTION_ERROR},
+     {S::STATE_PRE_RECALL, ACTION_ERROR},
+     {S::STATE_RECALLING, ACTION_RECALL_SCENE},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_PRE_RECALL, ACTION_ERROR},
+     {S::STATE_PRE_RECALL, ACTION_ERROR}},
+    // STATE_RECALLING
+    {{S::STATE_RECALLING, ACTION_OBJECT_NOT_FOUND_IN_RECALL},
+     {S::STATE_RECALLING, ACTION_SET_OBJECT_STATUS},
+     {S::STATE_RECALLING, ACTION_ERROR},
+     {S::STATE_RECALLING, ACTION_ERROR},
+     {S::STATE_RECALLING, ACTION_ERROR},
+     {S::STATE_IDLE, ACTION_RECALL_ENDED},
+     {S::STATE_SEEKING_OBJECT, ACTION_ERROR},
+     {S::STATE_RECALLING, ACTION_NONE},
+     {S::STATE_RECALLING, ACTION_ERROR}},
+    // STATE_SYNCING
+    {{S::STATE_IDLE, ACTION_ERROR},
+     {S::STATE_SYNCING, ACTION_SYNC_SCENES},
+     {S::STATE_SYNCING, ACTION_ADD_OBJECT_TO_SCENE},
+     {S::STATE_SYNCING, ACTION_REMOVE_OBJECT_FROM_SCENE},
+     {S::STATE_SYNCING, ACTION_ERROR},
+     {S::STATE_IDLE, ACTION_CHECK_SCENE_ACTION_QUEUE},
+     {S::STATE_SYNCING, ACTION_SYNC_SCENES},
+     {S::STATE_SYNCING, ACTION_NONE},
+     {S::STATE_SYNCING, ACTION_ERROR}},
+    // STATE_PASSIVE
+    {{S::STATE_IDLE, ACTION_ERROR},
+     {S::STATE_PASSIVE, ACTION_NONE},
+     {S::STATE_IDLE, ACTION_ADD_OBJECT_TO_SCENE},
+     {S::STATE_IDLE, ACTION_REMOVE_OBJECT_FROM_SCENE},
+     {S::STATE_PRE_RECALL, ACTION_PRE_RECALL},
+     {S::STATE_IDLE, ACTION_CHECK_SCENE_ACTION_QUEUE},
+     {S::STATE_SYNCING, ACTION_SYNC_SCENES},
+     {S::STATE_WAITING_TO_RECALL, ACTION_NONE},
+     {S::STATE_IDLE, ACTION_NONE}},
+    // STATE_WAITING_TO_RECALL
+    {{S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
+     {S::STATE_IDLE, ACTION_SURFACE_PENDING_RECALL}}};
+
+bool IsUserScene(UWORD scene)
+{
+    return scene < cSceneManager::NUMBER_OF_USER_SCENES;
+}
+
+bool IsStoredScene(UWORD scene)
+{
+    return IsUserScene(scene) || scene == LOOPBACK_SCENE || scene == COPY_BUFFER_SCENE;
+}
+
+// A NUL-terminated name of at most 63 bytes inside the message from the index;
+// null when there is none.
+const char* NameInMessage(const cTVNetMessage& message, int index)
+{
+    const int available = int(message.GetLength()) - index;
+    if (index < 0 || available <= 0)
+    {
+        return nullptr;
+    }
+    const char* name = reinterpret_cast<const char*>(message.GetData()) + index;
+    const void* nul = std::memchr(name, 0, size_t(std::min(available, cSceneData::MAX_NAME_LENGTH + 1)));
+    return nul ? name : nullptr;
+}
+} // namespace
+
+cSceneManager::cSceneManager(const char* name, cSceneStorageManagerBase* storage, UWORD cacheSize)
+    : cSeekObject(name, NUMBER_OF_PARAMETERS, true, cacheSize), cSystemBusyTrigger(name), mStorage(storage)
+{
+    gCrossFadeTimeInFrames = 0;
+    // Room for the largest status message once, so that no recall grows it.
+    mOutgoing.SetLength(0xFFFF);
+    mOutgoing.SetLength(0);
+}
+
+cSceneManager::~cSceneManager()
+{
+    Unregister();
+}
+
+void cSceneManager::EntrypointMessage(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method == M_REPLY_OK || method == M_REPLY_FAIL)
+    {
+        if (IsSeeking())
+        {
+            cSeekObject::EntrypointMessage(message);
+            return;
+        }
+        ProcessEvent(method == M_REPLY_OK ? EVENT_OK : EVENT_FAIL, &message);
+        return;
+    }
+    if (method >= RECALL_ROLE_0 && method < RECALL_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        SceneRecall(message, UBYTE(method - RECALL_ROLE_0));
+        return;
+    }
+    if (method == RECALL_COMPLETE || (method >= PASSED_ON_FIRST && method <= PASSED_ON_LAST))
+    {
+        InformOtherObjects(message);
+        return;
+    }
+    switch (method)
+    {
+    case ADD_OBJECT_TO_SCENE:
+        ProcessEvent(EVENT_ADD_OBJECT_TO_SCENE, &message);
+        break;
+    case REMOVE_OBJECTS_FROM_SCENES:
+        ProcessEvent(EVENT_REMOVE_OBJECT_FROM_SCENE, &message);
+        break;
+    case STORE_SCENE:
+        StoreScene(message);
+        break;
+    case DELETE_SCENE:
+        DeleteScene(message);
+        break;
+    case REQUEST_SCENE_HEADER:
+        SendSceneHeader(message);
+        break;
+    case REQUEST_OBJECT_STATUS:
+        DownloadObjectFromScene(message);
+        break;
+    case SET_SCENE_NAME:
+    case SET_SCENE_DESCRIPTION:
+    case SET_SCENE_LOCKED:
+    case SET_SCENE_CROSS_FADE_TIME:
+        EditSceneHeader(message);
+        break;
+    default:
+        cSeekObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+// The first entry is announced at once, later changes at most every 200 ms.
+void cSceneManager::ActionTick()
+{
+    const ULONG count = ULONG(mSceneActionQueue.size());
+    bool publish = false;
+    if (mLastInformedQueueCount == 0)
+    {
+        publish = count != 0;
+    }
+    else if (++mTickCounter >= QUEUE_COUNT_TICKS)
+    {
+        mTickCounter = 0;
+        publish = count != mLastInformedQueueCount;
+    }
+    if (!publish)
+    {
+        return;
+    }
+    mLastInformedQueueCount = count;
+    cTVNetMessage report(4);
+    report.SetDataBufferULONG(count, 0);
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = ACTION_QUEUE_COUNT;
+    InformOtherObjects(report);
+}
+
+void cSceneManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
+{
+    mSeekingObject = false;
+    if (handle != NOBODY && connectionId != NOBODY && name && name[0])
+    {
+        mFoundHandle = handle;
+        mFoundConnection = connectionId;
+        ProcessEvent(EVENT_OK, nullptr);
+        return;
+    }
+    ProcessEvent(EVENT_FAIL, nullptr);
+}
+
+void cSceneManager::ProcessEvent(eEvent event, cTVNetMessage* message)
+{
+    if (event < 0 || event >= NUMBER_OF_EVENTS)
+    {
+        TRACE_ERROR("Unknown Scene Manager Event");
+        return;
+    }
+    const eState oldState = mState;
+    const sCell& cell = TRANSITIONS[mState][event];
+    SetState(cell.mNext);
+    RunAction(cell.mAction, event, oldState, message);
+}
+
+void cSceneManager::RunAction(int action, eEvent event, eState oldState, cTVNetMessage* message)
+{
+    switch (action)
+    {
+    case ACTION_NONE:
+        break;
+    case ACTION_ERROR:
+        ErrorAction(event, oldState, message);
+        break;
+    case ACTION_SEND_ACTION_TO_OBJECT:
+        SendActionToObject();
+        break;
+    case ACTION_ADD_OBJECT_TO_SCENE:
+        AddObjectToScene(*message);
+        break;
+    case ACTION_REMOVE_OBJECT_FROM_SCENE:
+        RemoveObjectsFromScenes(*message);
+        break;
+    case ACTION_RECALL_ENDED:
+        CheckRecallAndSyncQ();
+        break;
+    case ACTION_PRE_RECALL:
+        // No unit does work before its recall walk yet.
+        mPreRecallPending = false;
+        ProcessEvent(EVENT_NEXT, nullptr);
+        break;
+    case ACTION_RECALL_SCENE:
+        RecallScene();
+        break;
+    case ACTION_SET_OBJECT_STATUS:
+        SetObjectStatus();
+        break;
+    case ACTION_OBJECT_NOT_FOUND_IN_QUEUE:
+        ObjectNotFoundInQueue();
+        break;
+    case ACTION_OBJECT_NOT_FOUND_IN_RECALL:
+        SkipRecallRecord();
+        RecallScene();
+        break;
+    case ACTION_CHECK_SCENE_ACTION_QUEUE:
+        CheckSceneActionQueue();
+        break;
+    case ACTION_SYNC_SCENES:
+        // Nothing is ever queued for another unit yet: the exchange ends at once.
+        ProcessEvent(EVENT_NEXT, nullptr);
+        break;
+    case ACTION_SCENE_ACTION_REFUSED:
+        SceneActionRefused();
+        break;
+    case ACTION_SCENE_ACTION_ACKNOWLEDGED:
+        SceneActionAcknowledged(*message);
+        break;
+    case ACTION_SURFACE_PENDING_RECALL:
+        break;
+    default:
+        TRACE_ERROR("Unknown Scene Manager Action");
+        break;
+    }
+}
+
+// Only the sender of a refused request is answered: a refused reply or an
+// internal event has nobody waiting for it.
+void cSceneManager::ErrorAction(eEvent event, eState oldState, const cTVNetMessage* message)
+{
+    TRACE_ERROR("cSceneManager Error - Cannot do this operation, mState: %d, Event:  %d, OldmState: %d", int(mState),
+                int(event), int(oldState));
+    if (message && message->mMethod != M_REPLY_OK && message->mMethod != M_REPLY_FAIL)
+    {
+        SendReply(M_REPLY_FAIL, message->mConnectionId, message->mSource);
+    }
+}
+
+void cSceneManager::SetState(eState state)
+{
+    if (mState != state)
+    {
+        mState = state;
+        UpdateBusy();
+    }
+}
+
+void cSceneManager::UpdateBusy()
+{
+    SetTriggerIsBusy(IsBusy());
+}
+
+void cSceneManager::SendReply(UWORD method, UWORD connectionId, UWORD handle)
+{
+    if (connectionId != NOBODY && handle != NOBODY)
+    {
+        SendEmptyReply(connectionId, handle, method);
+    }
+}
+
+void cSceneManager::InformOthersSceneNumber(UWORD method, UWORD scene)
+{
+    cTVNetMessage report(2);
+    report.SetDataBufferUWORD(scene, 0);
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = method;
+    InformOtherObjects(report);
+}
+
+void cSceneManager::SendSceneRecallComplete()
+{
+    InformOthersSceneNumber(RECALL_COMPLETE, mCurrentSceneNumber);
+}
+
+void cSceneManager::LogRecallScene(UWORD scene)
+{
+    TRACE_HISTORY("Scene Recall: %d", int(scene) + 1);
+}
+
+void cSceneManager::LogSceneDelete(UWORD scene)
+{
+    TRACE_HISTORY("Scene Deleted: %d", int(scene) + 1);
+}
+
+void cSceneManager::LoadMemoryScene(UWORD)
+{
+    GetmScene().Reset();
+}
+
+void cSceneManager::UpdatemScene(UWORD scene, UBYTE)
+{
+    if (scene == mCurrentSceneNumber)
+    {
+        return;
+    }
+    WriteBackCurrentScene();
+    mCurrentSceneNumber = scene;
+    mCurrentSceneModified = false;
+    if (IsStoredScene(scene))
+    {
+        mStorage->LoadScene(scene, GetmScene());
+    }
+    else
+    {
+        LoadMemoryScene(scene);
+    }
+}
+
+void cSceneManager::SavemScene()
+{
+    mStorage->SaveScene(mCurrentSceneNumber, GetmScene());
+}
+
+void cSceneManager::WriteBackCurrentScene()
+{
+    if (!mCurrentSceneModified)
+    {
+        return;
+    }
+    switch (mCurrentSceneNumber)
+    {
+    case UPDATE_SCENE:
+        CopymSceneToUpdateScene();
+        break;
+    case UNDO_SCENE:
+        CopymSceneToUndoScene();
+        break;
+    case PREVIEW_SCENE:
+        CopymSceneToPreviewScene();
+        break;
+    case CURRENT_SETTINGS_SCENE:
+        SendCurrentSettings();
+        mCurrentSceneModified = false;
+        break;
+    default:
+        SavemScene();
+        mCurrentSceneModified = false;
+        break;
+    }
+}
+
+void cSceneManager::Seek(const char* name)
+{
+    mSeekingObject = true;
+    if (SeekObject(name))
+    {
+        TRACE_ERROR("Scene manager seek of %s while another is pending", name);
+    }
+}
+
+void cSceneManager::AddObjectToScene(const sSceneObjectInfo& entry)
+{
+    mSceneActionQueue.push_back(entry);
+    if (IsStatePassive())
+    {
+        ProcessEvent(EVENT_NEXT, nullptr);
+    }
+}
+
+void cSceneManager::AddObjectToScene(const cTVNetMessage& message)
+{
+    const char* name = NameInMessage(message, 2);
+    if (message.GetLength() < 3 || !name)
+    {
+        TRACE_ERROR("Add object to scene without a scene and an object name of at most %d bytes",
+                    cSceneData::MAX_NAME_LENGTH);
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    sSceneObjectInfo entry;
+    entry.mRequesterHandle = message.mSource;
+    entry.mRequesterConnection = message.mConnectionId;
+    entry.mSceneNumber = message.GetDataBufferUWORD(0);
+    std::strcpy(entry.mObjectName, name);
+    if (GetSceneHeader(entry.mSceneNumber).mLocked)
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    AddObjectToScene(entry);
+}
+
+void cSceneManager::RemoveObjectsFromScenes(const cTVNetMessage& message)
+{
+    int index = 0;
+    bool wellFormed = message.GetLength() >= 3;
+    while (wellFormed && index < int(message.GetLength()))
+    {
+        const UWORD scene = message.GetDataBufferUWORD(index);
+        const char* name = NameInMessage(message, index + 2);
+        if (index + 2 >= int(message.GetLength()) || !name)
+        {
+            wellFormed = false;
+            break;
+        }
+        UpdatemScene(scene, 0);
+        RemoveObjectFromScene(name);
+        index += 2 + int(std::strlen(name)) + 1;
+    }
+    if (!wellFormed)
+    {
+        TRACE_ERROR("Remove objects from scenes: item at %d without a scene and a name of at most %d bytes", index,
+                    cSceneData::MAX_NAME_LENGTH);
+    }
+    SendReply(wellFormed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
+}
+
+void cSceneManager::RemoveObjectFromScene(const char* name)
+{
+    cSceneData& data = GetmScene().GetData();
+    ULONG position = 0;
+    cSceneData::sRecord record;
+    bool removed = false;
+    while (data.GetRecord(position, record))
+    {
+        if (std::strcmp(record.mName, name) != 0)
+        {
+            position = record.mNext;
+            continue;
+        }
+        const ULONG size = record.mNext - position;
+        std::memmove(data.GetBuffer() + position, data.GetBuffer() + record.mNext, data.GetLength() - record.mNext);
+        data.SetLength(data.GetLength() - size);
+        removed = true;
+    }
+    if (!removed)
+    {
+        return;
+    }
+    mCurrentSceneModified = true;
+    if (data.GetLength() == 0)
+    {
+        const UWORD scene = mCurrentSceneNumber;
+        LogSceneDelete(scene);
+        GetmScene().Reset();
+        mCurrentSceneModified = false;
+        mStorage->DeleteScene(scene);
+        AnnounceSceneHeaderChanged(scene);
+    }
+}
+
+void cSceneManager::CheckSceneActionQueue()
+{
+    if (!mSceneActionQueue.empty())
+    {
+        UpdatemScene(mSceneActionQueue.front().mSceneNumber, 0);
+        SetState(STATE_SEEKING_OBJECT);
+        Seek(mSceneActionQueue.front().mObjectName);
+        return;
+    }
+    if (mCaptureRunning)
+    {
+        mCaptureRunning = false;
+        const UWORD scene = mCurrentSceneNumber;
+        if (scene != PREVIEW_SCENE && scene != UPDATE_SCENE && scene != UNDO_SCENE && scene != CURRENT_SETTINGS_SCENE)
+        {
+            SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+            AnnounceSceneHeaderChanged(scene);
+        }
+    }
+    WriteBackCurrentScene();
+    SetState(STATE_IDLE);
+    CheckRecallQ();
+}
+
+void cSceneManager::AnnounceSceneHeaderChanged(UWORD scene)
+{
+    if (IsUserScene(scene))
+    {
+        InformOthersSceneNumber(SCENE_HEADER_CHANGED, scene);
+    }
+}
+
+void cSceneManager::SendActionToObject()
+{
+    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    if (entry.mAction != ADD_OBJECT_TO_SCENE_ACTION)
+    {
+        // Scene updates are not built yet; nothing waits for a reply.
+        TRACE_ERROR("Unhandled SceneObjectAction %d", int(entry.mAction));
+        SetState(STATE_IDLE);
+        FinishEntry();
+        return;
+    }
+    mOutgoing.SetLength(0);
+    mOutgoing.mConnectionId = LOCAL_CONNECTION;
+    mOutgoing.mDestination = mFoundHandle;
+    mOutgoing.mSource = GetHandle();
+    mOutgoing.mMethod = M_ALL_GET_CURRENT_STORE;
+    SyscallSendMessage(mOutgoing);
+}
+
+void cSceneManager::FinishEntry()
+{
+    mSceneActionQueue.pop_front();
+    CheckSceneActionQueue();
+}
+
+void cSceneManager::SceneActionAcknowledged(const cTVNetMessage& message)
+{
+    AddStatusToScene(message);
+    FinishEntry();
+}
+
+void cSceneManager::SceneActionRefused()
+{
+    TRACE_ERROR("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for %s", mSceneActionQueue.front().mObjectName);
+    FinishEntry();
+}
+
+void cSceneManager::ObjectNotFoundInQueue()
+{
+    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    if (mCaptureRunning)
+    {
+        TRACE_ERROR("Object could not be found - %s", entry.mObjectName);
+    }
+    else
+    {
+        SendReply(M_REPLY_FAIL, entry.mRequesterConnection, entry.mRequesterHandle);
+    }
+    FinishEntry();
+}
+
+void cSceneManager::AddStatusToScene(const cTVNetMessage& reply)
+{
+    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    const char* name = entry.mObjectName;
+    cScene& scene = GetmScene();
+    bool notify = false;
+    if (mCaptureRunning || std::strcmp(name, EMBEDDED_SCENE_RECALL) == 0 || !ReplaceObjectStatusInScene(name, reply))
+    {
+        const ULONG size = GetmScene().GetData().GetLength() + cSceneData::RecordSize(name, reply.GetLength());
+        if (size > cSceneData::MAX_LENGTH || !scene.GetData().AppendRecord(name, reply.GetData(), reply.GetLength()))
+        {
+            TRACE_ERROR("Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %d", int(mCurrentSceneNumber),
+                        int(size));
+        }
+        else
+        {
+            mCurrentSceneModified = true;
+            scene.GetHeader().mHasData = true;
+            if (scene.GetHeader().GetName().isEmpty())
+            {
+                scene.GetHeader().SetName(QByteArray("Scene ") + QByteArray::number(int(mCurrentSceneNumber) + 1));
+            }
+            if (std::strcmp(name, EMBEDDED_SCENE_RECALL) == 0)
+            {
+                scene.GetHeader().mHasEmbeddedRecalls = true;
+            }
+            notify = !(mCaptureRunning && entry.mRequesterHandle == mRequesterHandle &&
+                       entry.mRequesterConnection == mRequesterConnection);
+        }
+    }
+    if (!mCaptureRunning && std::strcmp(name, SCENE_CUSTOM_MIDI) == 0)
+    {
+        notify = true;
+    }
+    if (notify)
+    {
+        AnnounceSceneHeaderChanged(mCurrentSceneNumber);
+        SendReply(M_REPLY_OK, entry.mRequesterConnection, entry.mRequesterHandle);
+    }
+}
+
+bool cSceneManager::FindRecord(const char* name, ULONG& position, cSceneData::sRecord& record) const
+{
+    const cSceneData& data = const_cast<cSceneManager*>(this)->GetmScene().GetData();
+    for (position = 0; data.GetRecord(position, record); position = record.mNext)
+    {
+        if (std::strcmp(record.mName, name) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cSceneManager::ReplaceObjectStatusInScene(const char* name, const cTVNetMessage& reply)
+{
+    ULONG position = 0;
+    cSceneData::sRecord record;
+    if (!FindRecord(name, position, record))
+    {
+        return false;
+    }
+    cSceneData& data = GetmScene().GetData();
+    const ULONG oldSize = record.mNext - position;
+    const ULONG newSize = cSceneData::RecordSize(name, reply.GetLength());
+    const ULONG length = data.GetLength() - oldSize + newSize;
+    mCurrentSceneModified = true;
+    if (length > cSceneData::MAX_LENGTH)
+    {
+        TRACE_ERROR("Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %d", int(mCurrentSceneNumber),
+                    int(length));
+        return true;
+    }
+    UBYTE* buffer = data.GetBuffer();
+    std::memmove(buffer + position + newSize, buffer + record.mNext, data.GetLength() - record.mNext);
+    const ULONG following = newSize - 2;
+    buffer[position] = UBYTE(following >> 8);
+    buffer[position + 1] = UBYTE(following);
+    std::memcpy(buffer + position + newSize - reply.GetLength(), reply.GetData(), reply.GetLength());
+    data.SetLength(length);
+    return true;
+}
+
+void cSceneManager::StoreScene(const cTVNetMessage& message)
+{
+    if (!IsStatePassive() || message.GetLength() < 3 || message.GetDataBufferUBYTE(2) >= NUMBER_OF_ROLES)
+    {
+        if (IsStatePassive())
+        {
+            TRACE_ERROR("Store scene without a scene and a role");
+        }
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    AddAllObjectsToScene(message.GetDataBufferUWORD(0), message.GetDataBufferUBYTE(2), message.mSource,
+                         message.mConnectionId);
+}
+
+void cSceneManager::AddAllObjectsToScene(UWORD scene, UBYTE role, UWORD handle, UWORD connectionId)
+{
+    UpdatemScene(scene, role);
+    if (GetmScene().GetHeader().mLocked)
+    {
+        SendReply(M_REPLY_FAIL, connectionId, handle);
+        return;
+    }
+    mRequesterHandle = handle;
+    mRequesterConnection = connectionId;
+    mCaptureRunning = true;
+    if (IsUserScene(scene))
+    {
+        CreateUndoStoreScene(role, scene);
+    }
+    RemoveAllButPreserved(GetmScene().GetData());
+    mCurrentSceneModified = true;
+    sSceneObjectInfo entry;
+    entry.mRequesterHandle = handle;
+    entry.mRequesterConnection = connectionId;
+    entry.mSceneNumber = scene;
+    AddAllObjectsToSceneQueue(entry);
+    if (IsStatePassive())
+    {
+        ProcessEvent(EVENT_NEXT, nullptr);
+    }
+}
+
+void cSceneManager::RemoveAllButPreserved(cSceneData& data)
+{
+    ULONG kept = 0;
+    ULONG position = 0;
+    cSceneData::sRecord record;
+    while (data.GetRecord(position, record))
+    {
+        const ULONG next = record.mNext;
+        if (std::strcmp(record.mName, EMBEDDED_SCENE_RECALL) == 0 || std::strcmp(record.mName, SCENE_CUSTOM_MIDI) == 0)
+        {
+            std::memmove(data.GetBuffer() + kept, data.GetBuffer() + position, next - position);
+            kept += next - position;
+        }
+        position = next;
+    }
+    data.SetLength(kept);
+}
+
+void cSceneManager::SceneRecall(const cTVNetMessage& message, UBYTE role)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Recall request without a scene number");
+        return;
+    }
+    mRecallCompletionPending = true;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    const bool flag = message.GetLength() >= 3 && message.GetDataBufferUBYTE(2) != 0;
+    if (scene == CURRENT_SETTINGS_SCENE)
+    {
+        SceneRecall(scene, role);
+        return;
+    }
+    if (IsStatePassive())
+    {
+        SetUndoScene(role);
+        AddAllObjectsToScene(UNDO_SCENE, 0, NOBODY, NOBODY);
+    }
+    SetLastSceneNumberRecalled(role, scene, flag);
+    SceneRecall(scene, role);
+    if (message.mConnectionId != NOBODY)
+    {
+        InformOtherObjects(message);
+    }
+}
+
+void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
+{
+    if (!RoleCanRecallScene(role))
+    {
+        return;
+    }
+    if (!IsStatePassive())
+    {
+        mRecallQueue.push_back({scene, role});
+        return;
+    }
+    if (IsUserScene(scene))
+    {
+        InformOthersSceneNumber(RECALL_STARTED, scene);
+    }
+    if (scene != CURRENT_SETTINGS_SCENE)
+    {
+        LogRecallScene(scene);
+    }
+    UpdatemScene(scene, 0);
+    if (GetmScene().GetData().GetLength() == 0)
+    {
+        // Announced here, so not again when the next queue ends.
+        mRecallCompletionPending = false;
+        SendSceneRecallComplete();
+        return;
+    }
+    SetRecallFilters(role);
+    mRecallPosition = 0;
+    gCrossFadeTimeInFrames = UWORD(ULONG(GetmScene().GetHeader().mCrossFadeTime) * 50 / 256);
+    ProcessEvent(EVENT_RECALL_SCENE, nullptr);
+}
+
+void cSceneManager::RecallScene()
+{
+    cSceneData::sRecord record;
+    if (!GetmScene().GetData().GetRecord(mRecallPosition, record))
+    {
+        // The end, or a damaged record (traced by the walk): the rest cannot be found.
+        mRecallPosition = GetmScene().GetData().GetLength();
+        ProcessEvent(EVENT_NEXT, nullptr);
+        return;
+    }
+    Seek(record.mName);
+}
+
+void cSceneManager::SkipRecallRecord()
+{
+    cSceneData::sRecord record;
+    mRecallPosition =
+        GetmScene().GetData().GetRecord(mRecallPosition, record) ? record.mNext : GetmScene().GetData().GetLength();
+}
+
+void cSceneManager::SetObjectStatus()
+{
+    cSceneData::sRecord record;
+    if (GetmScene().GetData().GetRecord(mRecallPosition, record))
+    {
+        mOutgoing.SetLength(UWORD(record.mStatusLength));
+        std::memcpy(mOutgoing.GetData(), record.mStatus, record.mStatusLength);
+        mOutgoing.mConnectionId = LOCAL_CONNECTION;
+        mOutgoing.mDestination = mFoundHandle;
+        mOutgoing.mSource = GetHandle();
+        mOutgoing.mMethod = (mCurrentSceneNumber == PREVIEW_SCENE || mCurrentSceneNumber == CURRENT_SETTINGS_SCENE)
+                                ? M_ALL_SET_CURRENT_STORE
+                                : M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
+        SyscallSendMessage(mOutgoing);
+    }
+    SkipRecallRecord();
+    RecallScene();
+}
+
+void cSceneManager::CheckRecallQ()
+{
+    if (!mRecallQueue.empty())
+    {
+        const sRecallRequest request = mRecallQueue.front();
+        mRecallQueue.pop_front();
+        SceneRecall(request.mScene, request.mRole);
+    }
+    else if (mRecallCompletionPending)
+    {
+        mRecallCompletionPending = false;
+        SendSceneRecallComplete();
+    }
+}
+
+void cSceneManager::CheckRecallAndSyncQ()
+{
+    CheckRecallQ();
+}
+
+cSceneHeader cSceneManager::GetSceneHeader(UWORD scene)
+{
+    if (scene == mCurrentSceneNumber)
+    {
+        return GetmScene().GetHeader();
+    }
+    cSceneHeader header;
+    mStorage->LoadSceneHeader(scene, header);
+    return header;
+}
+
+void cSceneManager::StoreSceneHeader(UWORD scene, const cSceneHeader& header)
+{
+    UpdatemScene(scene, 0);
+    GetmScene().GetHeader() = header;
+    mCurrentSceneModified = true;
+    WriteBackCurrentScene();
+    AnnounceSceneHeaderChanged(scene);
+}
+
+void cSceneManager::DeleteScene(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Delete scene without a scene number");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (GetSceneHeader(scene).mLocked)
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+    LogSceneDelete(scene);
+    if (scene == mCurrentSceneNumber)
+    {
+        GetmScene().Reset();
+        mCurrentSceneModified = false;
+    }
+    mStorage->DeleteScene(scene);
+    AnnounceSceneHeaderChanged(scene);
+}
+
+void cSceneManager::SendSceneHeader(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Scene header request without a scene number");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
+    {
+        return;
+    }
+    GetSceneHeader(message.GetDataBufferUWORD(0)).CreateTVNetMessage(mOutgoing);
+    mOutgoing.mConnectionId = message.mConnectionId;
+    mOutgoing.mDestination = message.mSource;
+    mOutgoing.mSource = GetHandle();
+    mOutgoing.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mOutgoing);
+}
+
+void cSceneManager::DownloadObjectFromScene(const cTVNetMessage& message)
+{
+    const int nameLength = message.GetLength() >= 3 ? message.GetDataBufferUBYTE(2) : 0;
+    if (message.GetLength() < 3 || nameLength > cSceneData::MAX_NAME_LENGTH ||
+        int(message.GetLength()) < 3 + nameLength)
+    {
+        TRACE_ERROR("Object status request without a scene and an object name of at most %d bytes",
+                    cSceneData::MAX_NAME_LENGTH);
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    char name[cSceneData::MAX_NAME_LENGTH + 1] = {};
+    std::memcpy(name, message.GetData() + 3, size_t(nameLength));
+    UpdatemScene(message.GetDataBufferUWORD(0), 0);
+    ULONG position = 0;
+    cSceneData::sRecord record;
+    if (!FindRecord(name, position, record))
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
+    {
+        return;
+    }
+    mOutgoing.SetLength(UWORD(record.mStatusLength));
+    std::memcpy(mOutgoing.GetData(), record.mStatus, record.mStatusLength);
+    mOutgoing.mConnectionId = message.mConnectionId;
+    mOutgoing.mDestination = message.mSource;
+    mOutgoing.mSource = GetHandle();
+    mOutgoing.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mOutgoing);
+}
+
+// Names and descriptions are cut to their fields, as the scene files hold them.
+void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const int minimum = method == SET_SCENE_LOCKED ? 3 : method == SET_SCENE_CROSS_FADE_TIME ? 4 : 2;
+    if (message.GetLength() < minimum)
+    {
+        TRACE_ERROR("Scene header edit %d too short: %d", int(method), int(message.GetLength()));
+        if (method == SET_SCENE_NAME || method == SET_SCENE_DESCRIPTION)
+        {
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        }
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    cSceneHeader header = GetSceneHeader(scene);
+    const QByteArray text = QByteArray(reinterpret_cast<const char*>(message.GetData()) + 2, message.GetLength() - 2);
+    const QByteArray textToNul = text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+    switch (method)
+    {
+    case SET_SCENE_NAME:
+    case SET_SCENE_DESCRIPTION:
+        if (header.mLocked)
+        {
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return;
+        }
+        if (method == SET_SCENE_NAME)
+        {
+            header.SetName(textToNul);
+        }
+        else
+        {
+            header.SetDescription(textToNul);
+        }
+        StoreSceneHeader(scene, header);
+        SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+        return;
+    case SET_SCENE_LOCKED:
+        header.mLocked = message.GetDataBufferUBYTE(2) != 0;
+        break;
+    default:
+        header.mCrossFadeTime = message.GetDataBufferUWORD(2);
+        break;
+    }
+    StoreSceneHeader(scene, header);
+}

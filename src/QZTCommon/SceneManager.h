@@ -1,0 +1,216 @@
+#pragma once
+
+#include "QZTCommon/Scene.h"
+#include "QZTCommon/SceneStorageManagerBase.h"
+#include "TVNet/Core/SeekObject.h"
+#include "TVNet/Core/SystemBusyTrigger.h"
+#include "TVNet/Core/TVNetMessage.h"
+
+#include <deque>
+
+// Frames of 20 ms that the objects fade over while they apply a recalled state.
+extern UWORD gCrossFadeTimeInFrames;
+
+// The scene engine of one unit: captures a scene by asking every object of the
+// unit for its state, recalls it by sending the stored states back one object
+// at a time, and serves headers and stored states. Which objects belong to a
+// scene, and the scenes kept in memory, are the derived class's.
+//
+// Not finished: the scene transfer (261, 263, 264, the loopback test), the
+// synchronisation with another unit's scene manager, scene updates (277 to 282),
+// the embedded recalls (0x1006 + role), the undo and filter commands of the
+// derived classes and the update scopes of other units (0x1015, 0x1016).
+class cSceneManager : public cSeekObject, public cSystemBusyTrigger
+{
+public:
+    static constexpr int NUMBER_OF_PARAMETERS = 40;
+    static constexpr int NUMBER_OF_ROLES = 5;
+    static constexpr UWORD NUMBER_OF_USER_SCENES = 500;
+    static constexpr UWORD PREVIEW_SCENE = 0xFFFA;
+    static constexpr UWORD UPDATE_SCENE = 0xFFFB;
+    static constexpr UWORD UNDO_SCENE = 0xFFFD;
+    static constexpr UWORD CURRENT_SETTINGS_SCENE = 0xFFFE;
+    static constexpr UWORD NO_SCENE = 0xFFFF;
+    static constexpr UWORD NOBODY = 0xFFFF;
+
+    enum eMethod
+    {
+        ADD_OBJECT_TO_SCENE = 256,
+        REMOVE_OBJECTS_FROM_SCENES = 257,
+        STORE_SCENE = 258,
+        DELETE_SCENE = 259,
+        REQUEST_SCENE_HEADER = 260,
+        REQUEST_OBJECT_STATUS = 262,
+        SET_SCENE_NAME = 268,
+        SET_SCENE_DESCRIPTION = 269,
+        SET_SCENE_LOCKED = 270,
+        SET_SCENE_CROSS_FADE_TIME = 271
+    };
+
+    enum eParameter
+    {
+        RECALL_ROLE_0 = 0x1000,
+        RECALL_COMPLETE = 0x100B,
+        SCENE_HEADER_CHANGED = 0x100C,
+        ACTION_QUEUE_COUNT = 0x1013,
+        RECALL_STARTED = 0x1018,
+        PASSED_ON_FIRST = 0x1022,
+        PASSED_ON_LAST = 0x1026
+    };
+
+    enum eState
+    {
+        STATE_IDLE = 0,
+        STATE_SEEKING_OBJECT,
+        STATE_AWAITING_OBJECT_REPLY,
+        STATE_PRE_RECALL,
+        STATE_RECALLING,
+        STATE_SYNCING,
+        STATE_PASSIVE,
+        STATE_WAITING_TO_RECALL,
+        NUMBER_OF_STATES
+    };
+
+    enum eEvent
+    {
+        EVENT_FAIL = 0,
+        EVENT_OK,
+        EVENT_ADD_OBJECT_TO_SCENE,
+        EVENT_REMOVE_OBJECT_FROM_SCENE,
+        EVENT_RECALL_SCENE,
+        EVENT_NEXT,
+        EVENT_SYNC_SCENES,
+        EVENT_WAIT_BEFORE_RECALL,
+        EVENT_RECALL_WAIT_OVER,
+        NUMBER_OF_EVENTS
+    };
+
+    enum eSceneObjectAction : ULONG
+    {
+        ADD_OBJECT_TO_SCENE_ACTION = 0,
+        MANUAL_SCENE_UPDATE_ACTION,
+        AUTO_SCOPE_UPDATE_START_ACTION,
+        AUTO_SCOPE_UPDATE_ACTION,
+        AUTO_SCOPE_UPDATE_STOP_ACTION
+    };
+
+    struct sSceneObjectInfo
+    {
+        UWORD mRequesterHandle = NOBODY;
+        UWORD mRequesterConnection = NOBODY;
+        UWORD mSceneNumber = NO_SCENE;
+        char mObjectName[cSceneData::MAX_NAME_LENGTH + 1] = {};
+        bool mUpdateWithStoredStatus = false;
+        bool mRelativeUpdate = false;
+        eSceneObjectAction mAction = ADD_OBJECT_TO_SCENE_ACTION;
+    };
+
+    cSceneManager(const char* name, cSceneStorageManagerBase* storage, UWORD cacheSize);
+    ~cSceneManager() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void ActionTick() override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    eState GetState() const { return mState; }
+    bool IsStatePassive() const { return mState == STATE_IDLE || mState == STATE_PASSIVE; }
+    bool IsBusy() const { return !IsStatePassive(); }
+    UWORD GetCurrentSceneNumber() const { return mCurrentSceneNumber; }
+
+    void SceneRecall(UWORD scene, UBYTE role);
+    void ProcessEvent(eEvent event, cTVNetMessage* message);
+
+    // Entries queued by the derived class for every object of a capture.
+    void AddObjectToScene(const sSceneObjectInfo& entry);
+
+    virtual cScene& GetmScene() = 0;
+
+protected:
+    virtual void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) = 0;
+    virtual void SetRecallFilters(UBYTE role) = 0;
+    // Fills the current scene with a scene that lives in memory only.
+    virtual void LoadMemoryScene(UWORD scene);
+    virtual void CopymSceneToUndoScene() {}
+    virtual void CopymSceneToUpdateScene() {}
+    virtual void CopymSceneToPreviewScene() {}
+    virtual void SendCurrentSettings() {}
+    virtual void CreateUndoStoreScene(UBYTE, UWORD) {}
+    virtual void SetUndoScene(UBYTE) {}
+    virtual void SetLastSceneNumberRecalled(UBYTE, UWORD, bool) {}
+    virtual bool RoleCanRecallScene(UBYTE) { return true; }
+    virtual void SendSceneRecallComplete();
+    virtual void LogRecallScene(UWORD scene);
+    virtual void LogSceneDelete(UWORD scene);
+
+    // Makes the scene current, writing back a modified previous one.
+    void UpdatemScene(UWORD scene, UBYTE role);
+    void SavemScene();
+    void SetState(eState state);
+    void SendReply(UWORD method, UWORD connectionId, UWORD handle);
+    void InformOthersSceneNumber(UWORD method, UWORD scene);
+
+private:
+    struct sRecallRequest
+    {
+        UWORD mScene;
+        UBYTE mRole;
+    };
+
+    void RunAction(int action, eEvent event, eState oldState, cTVNetMessage* message);
+    void ErrorAction(eEvent event, eState oldState, const cTVNetMessage* message);
+
+    void AddObjectToScene(const cTVNetMessage& message);
+    void RemoveObjectsFromScenes(const cTVNetMessage& message);
+    void RemoveObjectFromScene(const char* name);
+    void CheckSceneActionQueue();
+    void WriteBackCurrentScene();
+    void SendActionToObject();
+    void FinishEntry();
+    void SceneActionAcknowledged(const cTVNetMessage& message);
+    void SceneActionRefused();
+    void ObjectNotFoundInQueue();
+    void AddStatusToScene(const cTVNetMessage& reply);
+    bool ReplaceObjectStatusInScene(const char* name, const cTVNetMessage& reply);
+    bool FindRecord(const char* name, ULONG& position, cSceneData::sRecord& record) const;
+    void AnnounceSceneHeaderChanged(UWORD scene);
+    void AddAllObjectsToScene(UWORD scene, UBYTE role, UWORD handle, UWORD connectionId);
+    static void RemoveAllButPreserved(cSceneData& data);
+
+    void RecallScene();
+    void SetObjectStatus();
+    void SkipRecallRecord();
+    void CheckRecallQ();
+    void CheckRecallAndSyncQ();
+    void SceneRecall(const cTVNetMessage& message, UBYTE role);
+
+    void StoreScene(const cTVNetMessage& message);
+    void DeleteScene(const cTVNetMessage& message);
+    void SendSceneHeader(const cTVNetMessage& message);
+    void DownloadObjectFromScene(const cTVNetMessage& message);
+    void EditSceneHeader(const cTVNetMessage& message);
+    // The header of a scene without making it current.
+    cSceneHeader GetSceneHeader(UWORD scene);
+    void StoreSceneHeader(UWORD scene, const cSceneHeader& header);
+
+    void Seek(const char* name);
+    void UpdateBusy();
+
+    cSceneStorageManagerBase* mStorage;
+    eState mState = STATE_IDLE;
+    UWORD mCurrentSceneNumber = NO_SCENE;
+    bool mCurrentSceneModified = false;
+    bool mCaptureRunning = false;
+    UWORD mRequesterHandle = NOBODY;
+    UWORD mRequesterConnection = NOBODY;
+    std::deque<sSceneObjectInfo> mSceneActionQueue;
+    ULONG mRecallPosition = 0;
+    bool mPreRecallPending = false;
+    std::deque<sRecallRequest> mRecallQueue;
+    bool mRecallCompletionPending = false;
+    bool mSeekingObject = false;
+    UWORD mFoundHandle = NOBODY;
+    UWORD mFoundConnection = NOBODY;
+    ULONG mLastInformedQueueCount = 0;
+    UBYTE mTickCounter = 0;
+    cTVNetMessage mOutgoing;
+};

@@ -1,0 +1,513 @@
+#include "QZTCommon/SceneManager.h"
+
+#include "QZTCommon/FileLocations.h"
+#include "QZTCommon/QZTSceneStorageManager.h"
+#include "QZTCommon/Surface/SurfaceScene.h"
+#include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/SystemBusyStatusNode.h"
+#include "TVNet/Core/SystemMethods.h"
+
+#include "RouterFixture.h"
+#include "TestMain.h"
+#include "TraceCapture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// The scene engine against real network objects on the router, the tick and the
+// deliveries driven by the test.
+class tst_SceneManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void storeCapturesEveryObjectAndAnswersAfterTheLast();
+    void queueLengthIsPublishedOnTheFirstTick();
+    void recallCapturesTheUndoSceneThenSendsStoredStates();
+    void recallAskedForDuringACaptureStartsWhenItEnds();
+    void sceneStopsAtItsMaximumSize_data();
+    void sceneStopsAtItsMaximumSize();
+    void refusedRequestAnswersItsOwnSender();
+    void overlongObjectNamesAreRefused_data();
+    void overlongObjectNamesAreRefused();
+    void objectStatusIsServedFromTheScene();
+    void damagedRecordEndsTheRecall();
+    void recallOfAnEmptySceneCompletesAtOnce();
+    void namesAreCutToTheirFieldAndStored();
+    void lockedSceneRefusesAStore();
+
+private:
+    void CreateObjects(const std::vector<int>& statusSizes);
+    void Deliver() { mRouter->DeliverPending(); }
+
+    std::unique_ptr<QTemporaryDir> mRoot;
+    std::unique_ptr<cTraceCapture> mTraces;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cQZTSceneStorageManager> mStorage;
+};
+
+namespace
+{
+std::vector<UWORD> gRecallOrder;
+
+// Answers a get with its status; records the states it is sent.
+class cSceneTestObject : public cNetObject
+{
+public:
+    cSceneTestObject(const QByteArray& name, int statusSize, UBYTE fill)
+        : cNetObject(name.constData(), 1), mName(name), mStatus(statusSize, char(fill))
+    {
+    }
+    ~cSceneTestObject() override { Unregister(); }
+
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
+        {
+            ++mGets;
+            mHeldRequest = message;
+            if (!mHold)
+            {
+                Answer();
+            }
+            return;
+        }
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED || message.mMethod == M_ALL_SET_CURRENT_STORE)
+        {
+            mSetMethods.push_back(message.mMethod);
+            mSetStates.push_back(QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength()));
+            gRecallOrder.push_back(GetHandle());
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    void Answer()
+    {
+        cTVNetMessage reply(UWORD(mStatus.size()));
+        std::memcpy(reply.GetData(), mStatus.constData(), size_t(mStatus.size()));
+        reply.mConnectionId = mHeldRequest.mConnectionId;
+        reply.mDestination = mHeldRequest.mSource;
+        reply.mSource = GetHandle();
+        reply.mMethod = M_REPLY_OK;
+        gRegistryRouter->PostLocalMessage(reply);
+    }
+
+    QByteArray mName;
+    QByteArray mStatus;
+    bool mHold = false;
+    int mGets = 0;
+    cTVNetMessage mHeldRequest;
+    std::vector<UWORD> mSetMethods;
+    std::vector<QByteArray> mSetStates;
+};
+
+class cTestSceneManager : public cSceneManager
+{
+public:
+    explicit cTestSceneManager(cSceneStorageManagerBase* storage) : cSceneManager("Test Scene Manager", storage, 16) {}
+
+    cScene& GetmScene() override { return mScene; }
+
+    std::vector<QByteArray> mObjectNames;
+    std::vector<QByteArray> mUndoCopies;
+    std::vector<int> mRecallRoles;
+
+protected:
+    void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) override
+    {
+        for (const QByteArray& name : mObjectNames)
+        {
+            sSceneObjectInfo object = entry;
+            qstrncpy(object.mObjectName, name.constData(), sizeof(object.mObjectName));
+            AddObjectToScene(object);
+        }
+    }
+    void SetRecallFilters(UBYTE role) override { mRecallRoles.push_back(role); }
+    void CopymSceneToUndoScene() override
+    {
+        mUndoCopies.push_back(
+            QByteArray(reinterpret_cast<const char*>(mScene.GetData().GetBuffer()), int(mScene.GetData().GetLength())));
+    }
+
+private:
+    cSurfaceScene mScene;
+};
+
+// Sends requests and records what comes back and what is published.
+class cClient : public cNetObject
+{
+public:
+    explicit cClient(const char* name) : cNetObject(name, 1) {}
+    ~cClient() override { Unregister(); }
+
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL ||
+            message.mMethod >= NUMBER_OF_SYSTEM_METHODS)
+        {
+            mReceived.push_back(
+                {message.mMethod, QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())});
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    void Subscribe(const cNetObject& publisher, UWORD parameter)
+    {
+        cTVNetMessage message(10);
+        message.mConnectionId = 0;
+        message.mDestination = publisher.GetHandle();
+        message.mSource = GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(0, 0);
+        message.SetDataBufferUWORD(GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(0, 9);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+
+    void Send(const cNetObject& to, UWORD method, const QByteArray& data)
+    {
+        cTVNetMessage message(UWORD(data.size()));
+        std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
+        message.mConnectionId = 0;
+        message.mDestination = to.GetHandle();
+        message.mSource = GetHandle();
+        message.mMethod = method;
+        gRegistryRouter->PostLocalMessage(message);
+    }
+
+    QList<QByteArray> Received(UWORD method) const
+    {
+        QList<QByteArray> result;
+        for (const auto& item : mReceived)
+        {
+            if (item.first == method)
+            {
+                result.append(item.second);
+            }
+        }
+        return result;
+    }
+    QList<UWORD> Methods() const
+    {
+        QList<UWORD> result;
+        for (const auto& item : mReceived)
+        {
+            result.append(item.first);
+        }
+        return result;
+    }
+
+    std::vector<std::pair<UWORD, QByteArray>> mReceived;
+};
+
+QByteArray Word(UWORD value)
+{
+    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
+}
+
+std::unique_ptr<cTestSceneManager> gManager;
+std::vector<std::unique_ptr<cSceneTestObject>> gObjects;
+std::unique_ptr<cClient> gClient;
+std::unique_ptr<cClient> gOtherClient;
+} // namespace
+
+void tst_SceneManager::init()
+{
+    mRoot = std::make_unique<QTemporaryDir>();
+    cFileLocations::SetDataRoot(mRoot->path());
+    mTraces = std::make_unique<cTraceCapture>();
+    mRouter = std::make_unique<cRouterFixture>();
+    gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
+    mStorage = std::make_unique<cQZTSceneStorageManager>(cQZTSceneStorageManager::SURFACE_SCENES);
+    gManager = std::make_unique<cTestSceneManager>(mStorage.get());
+    gClient = std::make_unique<cClient>("Scene Client");
+    gOtherClient = std::make_unique<cClient>("Other Scene Client");
+    for (UWORD parameter : {cSceneManager::RECALL_COMPLETE, cSceneManager::SCENE_HEADER_CHANGED,
+                            cSceneManager::ACTION_QUEUE_COUNT, cSceneManager::RECALL_STARTED})
+    {
+        gClient->Subscribe(*gManager, parameter);
+    }
+    gRecallOrder.clear();
+    Deliver();
+}
+
+void tst_SceneManager::cleanup()
+{
+    gObjects.clear();
+    gOtherClient.reset();
+    gClient.reset();
+    gManager.reset();
+    mStorage.reset();
+    delete gSystemBusyStatusNode;
+    mRouter.reset();
+    mTraces.reset();
+    cFileLocations::SetDataRoot(QString());
+    mRoot.reset();
+}
+
+void tst_SceneManager::CreateObjects(const std::vector<int>& statusSizes)
+{
+    for (size_t i = 0; i < statusSizes.size(); ++i)
+    {
+        const QByteArray name = QByteArray("Scene Object ") + QByteArray::number(int(i));
+        gObjects.push_back(std::make_unique<cSceneTestObject>(name, statusSizes[i], UBYTE(0x10 + i)));
+        gManager->mObjectNames.push_back(name);
+    }
+}
+
+void tst_SceneManager::storeCapturesEveryObjectAndAnswersAfterTheLast()
+{
+    CreateObjects({3, 1, 2});
+    gObjects[2]->mHold = true;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(4) + QByteArray(1, 0));
+    Deliver();
+    QVERIFY(gClient->Received(M_REPLY_OK).isEmpty());
+    QVERIFY(gManager->IsBusy());
+    QVERIFY(gSystemBusyStatusNode->IsAnyBusy());
+    gObjects[2]->Answer();
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QList<QByteArray>{Word(4)});
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+    QFile file(mStorage->SceneFilePath(4));
+    QVERIFY(file.fileName().endsWith("Scene 5.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.left(2), QByteArray("\x01\x01", 2));
+    QCOMPARE(bytes.mid(2, 8), QByteArray("Scene 5\0", 8));
+    QCOMPARE(bytes.at(328), char(0x3B));
+    QCOMPARE(bytes.at(bytes.size() - 1), char(0x49));
+    const QByteArray records = QByteArray("\x00\x12Scene Object 0\0\x10\x10\x10", 20) +
+                               QByteArray("\x00\x10Scene Object 1\0\x11", 18) +
+                               QByteArray("\x00\x11Scene Object 2\0\x12\x12", 19);
+    QVERIFY(bytes.endsWith(records + "I"));
+    QVERIFY(mTraces->Errors().isEmpty());
+}
+
+void tst_SceneManager::queueLengthIsPublishedOnTheFirstTick()
+{
+    CreateObjects({1, 1, 1});
+    gObjects[0]->mHold = true;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(0) + QByteArray(1, 0));
+    Deliver();
+    QVERIFY(gClient->Received(cSceneManager::ACTION_QUEUE_COUNT).isEmpty());
+    gManager->ActionTick();
+    Deliver();
+    QCOMPARE(gClient->Received(cSceneManager::ACTION_QUEUE_COUNT), QList<QByteArray>{QByteArray("\0\0\0\x03", 4)});
+    gObjects[0]->Answer();
+    Deliver();
+    for (int tick = 0; tick < 10; ++tick)
+    {
+        gManager->ActionTick();
+    }
+    Deliver();
+    QCOMPARE(gClient->Received(cSceneManager::ACTION_QUEUE_COUNT).last(), QByteArray(4, '\0'));
+}
+
+void tst_SceneManager::recallCapturesTheUndoSceneThenSendsStoredStates()
+{
+    CreateObjects({2, 3, 1});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(4) + QByteArray(1, 0));
+    Deliver();
+    for (auto& object : gObjects)
+    {
+        object->mStatus.fill('\x77');
+    }
+    gClient->mReceived.clear();
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0, Word(4));
+    Deliver();
+    for (size_t i = 0; i < gObjects.size(); ++i)
+    {
+        QCOMPARE(gObjects[i]->mGets, 2);
+        QCOMPARE(gObjects[i]->mSetMethods, std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED});
+        QCOMPARE(gObjects[i]->mSetStates.front(), QByteArray(gObjects[i]->mStatus.size(), char(0x10 + i)));
+    }
+    QCOMPARE(gRecallOrder,
+             (std::vector<UWORD>{gObjects[0]->GetHandle(), gObjects[1]->GetHandle(), gObjects[2]->GetHandle()}));
+    // The undo scene holds the state from before the recall.
+    QVERIFY(!gManager->mUndoCopies.empty());
+    QVERIFY(gManager->mUndoCopies.back().contains(QByteArray("Scene Object 1\0\x77\x77\x77", 18)));
+    QCOMPARE(gClient->Methods(), (QList<UWORD>{cSceneManager::RECALL_STARTED, cSceneManager::RECALL_COMPLETE}));
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_STARTED), QList<QByteArray>{Word(4)});
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(4)});
+    QCOMPARE(gManager->mRecallRoles, std::vector<int>{0});
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+void tst_SceneManager::recallAskedForDuringACaptureStartsWhenItEnds()
+{
+    CreateObjects({1, 1});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(2) + QByteArray(1, 0));
+    Deliver();
+    gObjects[1]->mHold = true;
+    gClient->mReceived.clear();
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(3) + QByteArray(1, 0));
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0 + 2, Word(2));
+    Deliver();
+    QVERIFY(gObjects[0]->mSetStates.empty());
+    QVERIFY(gClient->Received(cSceneManager::RECALL_STARTED).isEmpty());
+    gObjects[1]->Answer();
+    Deliver();
+    QCOMPARE(gClient->Methods(), (QList<UWORD>{M_REPLY_OK, cSceneManager::SCENE_HEADER_CHANGED,
+                                               cSceneManager::RECALL_STARTED, cSceneManager::RECALL_COMPLETE}));
+    QCOMPARE(gObjects[0]->mSetStates.size(), size_t(1));
+    QCOMPARE(gManager->mRecallRoles, std::vector<int>{2});
+}
+
+void tst_SceneManager::sceneStopsAtItsMaximumSize_data()
+{
+    QTest::addColumn<int>("lastStatus");
+    QTest::addColumn<bool>("accepted");
+    // Seven records of 60,017 bytes; the eighth brings the scene to 449,999 or 450,000.
+    QTest::newRow("449,999 bytes") << 29863 << true;
+    QTest::newRow("450,000 bytes") << 29864 << false;
+}
+
+void tst_SceneManager::sceneStopsAtItsMaximumSize()
+{
+    QFETCH(int, lastStatus);
+    QFETCH(bool, accepted);
+    CreateObjects({60000, 60000, 60000, 60000, 60000, 60000, 60000, lastStatus});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(0) + QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(int(gManager->GetmScene().GetData().GetLength()), accepted ? 449999 : 7 * 60017);
+    QCOMPARE(mTraces->CountErrors("Scene exceeds maximum size, mSceneSceneNumber = 0, Size: 450000"), accepted ? 0 : 1);
+}
+
+// A request refused by the machine is answered to its own sender, and an
+// earlier requester still waiting gets no stray failure.
+void tst_SceneManager::refusedRequestAnswersItsOwnSender()
+{
+    CreateObjects({1});
+    gObjects[0]->mHold = true;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(1) + QByteArray(1, 0));
+    Deliver();
+    gOtherClient->Send(*gManager, cSceneManager::REMOVE_OBJECTS_FROM_SCENES, Word(1) + "Scene Object 0" + '\0');
+    gOtherClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(2) + QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gOtherClient->Methods(), (QList<UWORD>{M_REPLY_FAIL, M_REPLY_FAIL}));
+    QVERIFY(gClient->Received(M_REPLY_FAIL).isEmpty());
+    QCOMPARE(mTraces->CountErrors("Cannot do this operation, mState: 2, Event:  3, OldmState: 2"), 1);
+    gObjects[0]->Answer();
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QVERIFY(gClient->Received(M_REPLY_FAIL).isEmpty());
+}
+
+void tst_SceneManager::overlongObjectNamesAreRefused_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("trace");
+    const QByteArray longName(64, 'o');
+    QTest::newRow("256 with 64 bytes") << int(cSceneManager::ADD_OBJECT_TO_SCENE) << Word(0) + longName + '\0'
+                                       << "Add object to scene without";
+    QTest::newRow("256 without NUL") << int(cSceneManager::ADD_OBJECT_TO_SCENE) << Word(0) + QByteArray("abc")
+                                     << "Add object to scene without";
+    QTest::newRow("257 with 64 bytes") << int(cSceneManager::REMOVE_OBJECTS_FROM_SCENES) << Word(0) + longName + '\0'
+                                       << "Remove objects from scenes";
+    QTest::newRow("262 with 64 bytes") << int(cSceneManager::REQUEST_OBJECT_STATUS)
+                                       << Word(0) + QByteArray(1, 64) + longName << "Object status request without";
+    QTest::newRow("262 cut short") << int(cSceneManager::REQUEST_OBJECT_STATUS)
+                                   << Word(0) + QByteArray(1, 10) + QByteArray("abc")
+                                   << "Object status request without";
+}
+
+void tst_SceneManager::overlongObjectNamesAreRefused()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, trace);
+    gClient->Send(*gManager, UWORD(method), data);
+    Deliver();
+    QCOMPARE(gClient->Methods(), QList<UWORD>{M_REPLY_FAIL});
+    QCOMPARE(mTraces->CountErrors(trace), 1);
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+void tst_SceneManager::objectStatusIsServedFromTheScene()
+{
+    CreateObjects({2, 4});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(6) + QByteArray(1, 0));
+    Deliver();
+    gClient->mReceived.clear();
+    // Another scene first, so that scene 6 is read back from its file.
+    gClient->Send(*gManager, cSceneManager::REQUEST_OBJECT_STATUS, Word(7) + QByteArray(1, 14) + "Scene Object 1");
+    gClient->Send(*gManager, cSceneManager::REQUEST_OBJECT_STATUS, Word(6) + QByteArray(1, 14) + "Scene Object 1");
+    gClient->Send(*gManager, cSceneManager::REQUEST_OBJECT_STATUS, Word(6) + QByteArray(1, 5) + "Other");
+    Deliver();
+    QCOMPARE(gClient->Methods(), (QList<UWORD>{M_REPLY_FAIL, M_REPLY_OK, M_REPLY_FAIL}));
+    QCOMPARE(gClient->Received(M_REPLY_OK).first(), QByteArray(4, '\x11'));
+}
+
+void tst_SceneManager::damagedRecordEndsTheRecall()
+{
+    CreateObjects({1});
+    cSurfaceScene scene;
+    const UBYTE status[] = {5};
+    QVERIFY(scene.GetData().AppendRecord("Scene Object 0", status, 1));
+    // A second record that claims more bytes than the scene holds.
+    const ULONG length = scene.GetData().GetLength();
+    scene.GetData().GetBuffer()[length] = 0x01;
+    scene.GetData().GetBuffer()[length + 1] = 0x00;
+    std::memcpy(scene.GetData().GetBuffer() + length + 2, "Scene Object 0\0", 15);
+    QVERIFY(scene.GetData().SetLength(length + 17));
+    QVERIFY(mStorage->SaveScene(9, scene));
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0, Word(9));
+    Deliver();
+    QCOMPARE(gObjects[0]->mSetStates, std::vector<QByteArray>{QByteArray(1, 5)});
+    QCOMPARE(mTraces->CountErrors("runs past the data"), 1);
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(9)});
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+void tst_SceneManager::recallOfAnEmptySceneCompletesAtOnce()
+{
+    gManager->SceneRecall(12, 0);
+    Deliver();
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(12)});
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(gManager->mRecallRoles.empty());
+}
+
+void tst_SceneManager::namesAreCutToTheirFieldAndStored()
+{
+    gClient->Send(*gManager, cSceneManager::SET_SCENE_NAME, Word(8) + QByteArray(25, 'n') + '\0');
+    gClient->Send(*gManager, cSceneManager::SET_SCENE_DESCRIPTION, Word(8) + QByteArray(301, 'd'));
+    gClient->Send(*gManager, cSceneManager::REQUEST_SCENE_HEADER, Word(8));
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 3);
+    const QByteArray header = gClient->Received(M_REPLY_OK).last();
+    QCOMPARE(header.size(), 328);
+    QCOMPARE(header.left(21), QByteArray(20, 'n') + '\0');
+    QCOMPARE(header.mid(21, 301), QByteArray(300, 'd') + '\0');
+    cSceneHeader stored;
+    QCOMPARE(mStorage->LoadSceneHeader(8, stored), cSceneStorageManagerBase::SCENE_LOADED);
+    QCOMPARE(stored.GetName(), QByteArray(20, 'n'));
+    QCOMPARE(stored.GetDescription(), QByteArray(300, 'd'));
+    QCOMPARE(gClient->Received(cSceneManager::SCENE_HEADER_CHANGED), (QList<QByteArray>{Word(8), Word(8)}));
+}
+
+void tst_SceneManager::lockedSceneRefusesAStore()
+{
+    CreateObjects({1});
+    gClient->Send(*gManager, cSceneManager::SET_SCENE_LOCKED, Word(3) + QByteArray(1, 1));
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(3) + QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gObjects[0]->mGets, 0);
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+CZ_TEST_GUILESS_MAIN(tst_SceneManager)
+#include "tst_SceneManager.moc"
