@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-UWORD gCrossFadeTimeInFrames = 0;
-
 namespace
 {
 constexpr UWORD LOCAL_CONNECTION = 0;

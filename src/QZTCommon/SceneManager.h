@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/CrossFadeTime.h"
 #include "QZTCommon/Scene.h"
 #include "QZTCommon/SceneStorageManagerBase.h"
 #include "TVNet/Core/SeekObject.h"
@@ -7,9 +8,6 @@
 #include "TVNet/Core/TVNetMessage.h"
 
 #include <deque>
-
-// Frames of 20 ms that the objects fade over while they apply a recalled state.
-extern UWORD gCrossFadeTimeInFrames;
 
 // The scene engine of one unit: captures a scene by asking every object of the
 // unit for its state, recalls it by sending the stored states back one object

@@ -1,7 +1,7 @@
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/AutoMicMixer.h"
 #include "ReridOdo/Core/CoeffLookup.h"
-#include "ReridOdo/Core/CrossFadeTime.h"
+#include "QZTCommon/CrossFadeTime.h"
 #include "ReridOdo/Core/FPGAMixer.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/InputMixer.h"

@@ -13,6 +13,8 @@
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemBusyStatusNode.h"
+
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -148,11 +150,14 @@ void tst_Surface::init()
     cUSBManager::SetFailingDevices({});
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>(true);
+    // As in the application, the busy node comes before the units whose managers report to it.
+    gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
 }
 
 void tst_Surface::cleanup()
 {
     mSurface.reset();
+    delete gSystemBusyStatusNode;
     mRouter.reset();
     mTraces.reset();
     cUSBManager::SetFailingDevices({});

@@ -27,6 +27,8 @@
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemBusyStatusNode.h"
+
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -193,6 +195,8 @@ void tst_SurfaceInitialEnquiry::init()
     cFileLocations::SetDataRoot(mDataRoot->path());
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>();
+    // As in the application, the busy node comes before the units whose managers report to it.
+    gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
     mBuilder = new cRecordingBuilder();
     SetSystemBuilder(mBuilder);
 }
@@ -202,6 +206,7 @@ void tst_SurfaceInitialEnquiry::cleanup()
     // Nothing buffered is delivered: the rack's find would go to the network.
     mSurface.reset();
     cDiscovery::DeleteInstance();
+    delete gSystemBusyStatusNode;
     mRouter.reset();
     mBuilder = nullptr;
     mTraces.reset();

@@ -2,7 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
-#include "ReridOdo/Core/CrossFadeTime.h"
+#include "QZTCommon/CrossFadeTime.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixerDriver.h"

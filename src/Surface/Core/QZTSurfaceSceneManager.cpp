@@ -1,11 +1,39 @@
 #include "Surface/Core/QZTSurfaceSceneManager.h"
 
-cQZTSurfaceSceneManager::cQZTSurfaceSceneManager(const char* name, cSurface*, cSceneStorageManagerBase*)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
+#include "Surface/Core/Surface.h"
+#include "TVNet/Core/Trace.h"
+
+cQZTSurfaceSceneManager::cQZTSurfaceSceneManager(const char* name, cSurface* surface,
+                                                 cSceneStorageManagerBase* storageManager)
+    : cSceneManager(name, storageManager, CACHE_SIZE), mSurface(surface)
 {
 }
 
-cQZTSurfaceSceneManager::~cQZTSurfaceSceneManager()
+void cQZTSurfaceSceneManager::AddSceneObject(const char* name)
 {
-    Unregister();
+    const QByteArray objectName(name);
+    if (objectName.isEmpty() || objectName.size() > cSceneData::MAX_NAME_LENGTH)
+    {
+        TRACE_ERROR("Surface scene object name of %d bytes", int(objectName.size()));
+        return;
+    }
+    mSceneObjects.push_back(objectName);
+}
+
+void cQZTSurfaceSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo& entry)
+{
+    for (const QByteArray& name : mSceneObjects)
+    {
+        sSceneObjectInfo object = entry;
+        qstrncpy(object.mObjectName, name.constData(), sizeof(object.mObjectName));
+        AddObjectToScene(object);
+    }
+}
+
+void cQZTSurfaceSceneManager::SetRecallFilters(UBYTE role)
+{
+    if (mSurface)
+    {
+        mSurface->SetRecallFiltersAndRoleID(mScene.GetRecallFilter(), role, false);
+    }
 }

@@ -1,27 +1,42 @@
 #pragma once
 
+#include "QZTCommon/SceneManager.h"
+#include "QZTCommon/Surface/SurfaceScene.h"
 #include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
-#include "TVNet/Core/NetObject.h"
+
+#include <QByteArray>
+#include <vector>
 
 class cSurface;
 class cSceneStorageManagerBase;
 
-// The surface's scenes: store, recall and their safes.
+// The surface's scenes of its own objects, with the surface's recall filter.
 //
-// Not finished: it registers and holds the scene safes filter it hands to the soft
-// control managers; the scenes come with the surface scenes.
-class cQZTSurfaceSceneManager : public cNetObject
+// Not finished: the objects that belong to a surface scene register themselves
+// as their classes come; scene transfer and the surface's undo, preview and RTA
+// wait come with the scene manager's remaining commands.
+class cQZTSurfaceSceneManager : public cSceneManager
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD CACHE_SIZE = 685;
 
     cQZTSurfaceSceneManager(const char* name, cSurface* surface, cSceneStorageManagerBase* storageManager);
-    ~cQZTSurfaceSceneManager() override;
 
     void CreateAssignments() {}
 
+    // The object's state is captured into every scene from now on.
+    void AddSceneObject(const char* name);
+
+    cScene& GetmScene() override { return mScene; }
     const cSurfaceSceneSafesOrRecallFilter& GetSceneSafesFilter() const { return mSceneSafesFilter; }
 
+protected:
+    void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) override;
+    void SetRecallFilters(UBYTE role) override;
+
 private:
+    cSurface* mSurface;
+    cSurfaceScene mScene;
     cSurfaceSceneSafesOrRecallFilter mSceneSafesFilter;
+    std::vector<QByteArray> mSceneObjects;
 };

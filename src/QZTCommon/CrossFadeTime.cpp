@@ -1,0 +1,3 @@
+#include "QZTCommon/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

@@ -1,3 +1,0 @@
-#include "ReridOdo/Core/CrossFadeTime.h"
-
-UWORD gCrossFadeTimeInFrames = 0;
