@@ -9,7 +9,6 @@
 namespace
 {
 constexpr UWORD LOCAL_CONNECTION = 0;
-constexpr UWORD LOOPBACK_SCENE = 501;
 constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
 constexpr UBYTE QUEUE_COUNT_TICKS = 10;
 constexpr char EMBEDDED_SCENE_RECALL[] = "Embedded Scene Recall";
@@ -131,7 +130,7 @@ bool IsUserScene(UWORD scene)
 
 bool IsStoredScene(UWORD scene)
 {
-    return IsUserScene(scene) || scene == LOOPBACK_SCENE || scene == COPY_BUFFER_SCENE;
+    return IsUserScene(scene) || scene == cSceneManager::LOOPBACK_SCENE || scene == COPY_BUFFER_SCENE;
 }
 
 // A NUL-terminated name of at most 63 bytes inside the message from the index;
@@ -166,6 +165,12 @@ cSceneManager::~cSceneManager()
 void cSceneManager::EntrypointMessage(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
+    if (method == M_REPLY_OK && mLoopbackTestRunning)
+    {
+        message.mMethod = SCENE_UPLOAD_PART;
+        EntrypointMessage(message);
+        return;
+    }
     if (method == M_REPLY_OK || method == M_REPLY_FAIL)
     {
         if (IsSeeking())
@@ -203,8 +208,25 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
     case REQUEST_SCENE_HEADER:
         SendSceneHeader(message);
         break;
+    case REQUEST_SCENE:
+        SceneDownload(message);
+        break;
     case REQUEST_OBJECT_STATUS:
         DownloadObjectFromScene(message);
+        break;
+    case START_SCENE_UPLOAD:
+        if (message.GetLength() < 2)
+        {
+            TRACE_ERROR("Scene upload start without a scene number");
+            break;
+        }
+        SceneUploadStart(message.GetDataBufferUWORD(0));
+        break;
+    case SCENE_UPLOAD_PART:
+        SceneUpload(message);
+        break;
+    case UPLOAD_DOWNLOAD_LOOPBACK_TEST:
+        SceneUploadDownloadLoopbackTest();
         break;
     case SET_SCENE_NAME:
     case SET_SCENE_DESCRIPTION:
@@ -633,6 +655,8 @@ void cSceneManager::ObjectNotFoundInQueue()
 void cSceneManager::AddStatusToScene(const cTVNetMessage& reply)
 {
     const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    // A request served meanwhile may have made another scene current.
+    UpdatemScene(entry.mSceneNumber, 0);
     const char* name = entry.mObjectName;
     cScene& scene = GetmScene();
     bool notify = false;
@@ -1039,4 +1063,180 @@ void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
         break;
     }
     StoreSceneHeader(scene, header);
+}
+
+void cSceneManager::Send(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mOutgoing.mConnectionId = connectionId;
+    mOutgoing.mDestination = handle;
+    mOutgoing.mSource = GetHandle();
+    mOutgoing.mMethod = method;
+    SyscallSendMessage(mOutgoing);
+}
+
+void cSceneManager::SceneDownload(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Scene request without a scene number");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
+    {
+        return;
+    }
+    UpdatemScene(message.GetDataBufferUWORD(0), 0);
+    SendWholeScene(message.mConnectionId, message.mSource, M_REPLY_OK, GetmScene());
+}
+
+void cSceneManager::SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene)
+{
+    scene.GetHeader().CreateTVNetMessage(mOutgoing);
+    Send(connectionId, handle, method);
+    for (int part = 0; part < scene.GetNumberOfRecallFilterParts(); ++part)
+    {
+        scene.CreateRecallFilterPartMessage(part, mOutgoing);
+        Send(connectionId, handle, method);
+    }
+    const cSceneData& data = scene.GetData();
+    mOutgoing.SetLength(4);
+    mOutgoing.SetDataBufferULONG(data.GetLength(), 0);
+    Send(connectionId, handle, method);
+    ULONG position = 0;
+    while (position < data.GetLength())
+    {
+        data.CreateTVNetMessage(mOutgoing, position);
+        Send(connectionId, handle, method);
+    }
+}
+
+void cSceneManager::SceneUploadStart(UWORD scene)
+{
+    mUploadTarget = scene;
+    mUploadCounter = 0;
+    mUploadPosition = 0;
+    mUploadLength = 0;
+    mUploadRunning = true;
+    GetUploadScene().Reset();
+    if (scene == CURRENT_SETTINGS_SCENE)
+    {
+        UpdatemScene(CURRENT_SETTINGS_SCENE, 0);
+    }
+}
+
+cScene& cSceneManager::GetUploadTarget()
+{
+    return mUploadTarget == CURRENT_SETTINGS_SCENE ? GetmScene() : GetUploadScene();
+}
+
+// The parts are told apart by their count: header, filter parts, length, data.
+void cSceneManager::SceneUpload(const cTVNetMessage& message)
+{
+    if (!mUploadRunning)
+    {
+        TRACE_ERROR("Scene upload part without an upload");
+        return;
+    }
+    cScene& target = GetUploadTarget();
+    const int filterParts = target.GetNumberOfRecallFilterParts();
+    const int part = mUploadCounter;
+    if (part < filterParts + 2)
+    {
+        ++mUploadCounter;
+    }
+    if (part == 0)
+    {
+        if (!target.GetHeader().UnpackTVNetMessage(message))
+        {
+            EndUpload(message, M_REPLY_FAIL);
+            return;
+        }
+        if (mUploadTarget != CURRENT_SETTINGS_SCENE && mUploadTarget == mCurrentSceneNumber)
+        {
+            GetmScene().GetHeader() = target.GetHeader();
+        }
+        mUploadPosition = 0;
+        return;
+    }
+    if (part <= filterParts)
+    {
+        if (mUploadTarget != CURRENT_SETTINGS_SCENE && !target.UnpackRecallFilterPartMessage(part - 1, message))
+        {
+            EndUpload(message, M_REPLY_FAIL);
+        }
+        return;
+    }
+    if (part == filterParts + 1)
+    {
+        const ULONG length = message.GetLength() >= 4 ? message.GetDataBufferULONG(0) : cSceneData::BUFFER_SIZE + 1;
+        if (length > cSceneData::BUFFER_SIZE)
+        {
+            TRACE_ERROR("Scene upload of %u bytes refused: a scene holds at most %u", unsigned(length),
+                        unsigned(cSceneData::BUFFER_SIZE));
+            target.GetData().Reset();
+            EndUpload(message, M_REPLY_FAIL);
+            return;
+        }
+        mUploadLength = length;
+        target.GetData().SetLength(length);
+    }
+    else
+    {
+        if (message.GetLength() > mUploadLength - mUploadPosition ||
+            !target.GetData().UnpackTVNetMessage(message, mUploadPosition))
+        {
+            TRACE_ERROR("Scene upload chunk of %d bytes at %u passes the announced %u bytes", int(message.GetLength()),
+                        unsigned(mUploadPosition), unsigned(mUploadLength));
+            target.GetData().Reset();
+            EndUpload(message, M_REPLY_FAIL);
+            return;
+        }
+    }
+    if (mUploadPosition < mUploadLength)
+    {
+        return;
+    }
+    if (mUploadTarget != CURRENT_SETTINGS_SCENE)
+    {
+        mStorage->SaveScene(mUploadTarget, target);
+        if (mUploadTarget == mCurrentSceneNumber)
+        {
+            // Read again when next needed, so the held copy does not overwrite it.
+            mCurrentSceneNumber = NO_SCENE;
+            mCurrentSceneModified = false;
+        }
+        AnnounceSceneHeaderChanged(mUploadTarget);
+    }
+    EndUpload(message, M_REPLY_OK);
+}
+
+void cSceneManager::EndUpload(const cTVNetMessage& message, UWORD reply)
+{
+    // The loopback test's parts come from this object itself.
+    if (!(message.mConnectionId == LOCAL_CONNECTION && message.mSource == GetHandle()))
+    {
+        SendReply(reply, message.mConnectionId, message.mSource);
+    }
+    mUploadRunning = false;
+    mLoopbackTestRunning = false;
+    mUploadCounter = 0;
+}
+
+void cSceneManager::SceneUploadDownloadLoopbackTest()
+{
+    // While the test runs every reply counts as a part of the copy, so the
+    // replies of a capture or a recall's seeks must not be under way.
+    if (!IsStatePassive() || mUploadRunning)
+    {
+        TRACE_ERROR("Scene upload/download loopback test refused while busy");
+        return;
+    }
+    mLoopbackTestRunning = true;
+    mOutgoing.SetLength(2);
+    mOutgoing.SetDataBufferUWORD(LOOPBACK_SCENE, 0);
+    Send(LOCAL_CONNECTION, GetHandle(), START_SCENE_UPLOAD);
+    mOutgoing.SetLength(2);
+    mOutgoing.SetDataBufferUWORD(0, 0);
+    Send(LOCAL_CONNECTION, GetHandle(), REQUEST_SCENE);
 }

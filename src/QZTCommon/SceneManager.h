@@ -14,8 +14,7 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: the scene transfer (261, 263, 264, the loopback test), the
-// synchronisation with another unit's scene manager, scene updates (277 to 282),
+// Not finished: the synchronisation with another unit's scene manager, scene updates (277 to 282),
 // the embedded recalls (0x1006 + role), the undo and filter commands of the
 // derived classes and the update scopes of other units (0x1015, 0x1016).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
@@ -38,12 +37,17 @@ public:
         STORE_SCENE = 258,
         DELETE_SCENE = 259,
         REQUEST_SCENE_HEADER = 260,
+        REQUEST_SCENE = 261,
         REQUEST_OBJECT_STATUS = 262,
+        START_SCENE_UPLOAD = 263,
+        SCENE_UPLOAD_PART = 264,
         SET_SCENE_NAME = 268,
         SET_SCENE_DESCRIPTION = 269,
         SET_SCENE_LOCKED = 270,
-        SET_SCENE_CROSS_FADE_TIME = 271
+        SET_SCENE_CROSS_FADE_TIME = 271,
+        UPLOAD_DOWNLOAD_LOOPBACK_TEST = 275
     };
+    static constexpr UWORD LOOPBACK_SCENE = 501;
 
     enum eParameter
     {
@@ -122,6 +126,8 @@ public:
     void AddObjectToScene(const sSceneObjectInfo& entry);
 
     virtual cScene& GetmScene() = 0;
+    // The scene that uploads are assembled in.
+    virtual cScene& GetUploadScene() = 0;
 
 protected:
     virtual void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) = 0;
@@ -190,6 +196,15 @@ private:
     cSceneHeader GetSceneHeader(UWORD scene);
     void StoreSceneHeader(UWORD scene, const cSceneHeader& header);
 
+    void SceneDownload(const cTVNetMessage& message);
+    void SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene);
+    void Send(UWORD connectionId, UWORD handle, UWORD method);
+    void SceneUploadStart(UWORD scene);
+    void SceneUpload(const cTVNetMessage& message);
+    cScene& GetUploadTarget();
+    void EndUpload(const cTVNetMessage& message, UWORD reply);
+    void SceneUploadDownloadLoopbackTest();
+
     void Seek(const char* name);
     void UpdateBusy();
 
@@ -211,4 +226,12 @@ private:
     ULONG mLastInformedQueueCount = 0;
     UBYTE mTickCounter = 0;
     cTVNetMessage mOutgoing;
+
+    // One upload at a time: header, filter parts, length, then data chunks.
+    bool mUploadRunning = false;
+    UWORD mUploadTarget = NO_SCENE;
+    int mUploadCounter = 0;
+    ULONG mUploadLength = 0;
+    ULONG mUploadPosition = 0;
+    bool mLoopbackTestRunning = false;
 };

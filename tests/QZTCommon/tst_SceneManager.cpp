@@ -39,8 +39,17 @@ private slots:
     void recallOfAnEmptySceneCompletesAtOnce();
     void namesAreCutToTheirFieldAndStored();
     void lockedSceneRefusesAStore();
+    void wholeSceneTravelsInItsParts();
+    void uploadedSceneIsStoredByteForByte();
+    void uploadLengthIsBoundedByTheScene_data();
+    void uploadLengthIsBoundedByTheScene();
+    void malformedUploadPartsAreRefused_data();
+    void malformedUploadPartsAreRefused();
+    void loopbackTestCopiesTheFirstScene();
 
 private:
+    QByteArray FileBytes(UWORD scene) const;
+    QList<QByteArray> DownloadScene(UWORD scene);
     void CreateObjects(const std::vector<int>& statusSizes);
     void Deliver() { mRouter->DeliverPending(); }
 
@@ -112,6 +121,7 @@ public:
     explicit cTestSceneManager(cSceneStorageManagerBase* storage) : cSceneManager("Test Scene Manager", storage, 16) {}
 
     cScene& GetmScene() override { return mScene; }
+    cScene& GetUploadScene() override { return mUploadScene; }
 
     std::vector<QByteArray> mObjectNames;
     std::vector<QByteArray> mUndoCopies;
@@ -136,6 +146,7 @@ protected:
 
 private:
     cSurfaceScene mScene;
+    cSurfaceScene mUploadScene;
 };
 
 // Sends requests and records what comes back and what is published.
@@ -507,6 +518,140 @@ void tst_SceneManager::lockedSceneRefusesAStore()
     QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
     QCOMPARE(gObjects[0]->mGets, 0);
     QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+QByteArray tst_SceneManager::FileBytes(UWORD scene) const
+{
+    QFile file(mStorage->SceneFilePath(scene));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QByteArray> tst_SceneManager::DownloadScene(UWORD scene)
+{
+    gClient->mReceived.clear();
+    gClient->Send(*gManager, cSceneManager::REQUEST_SCENE, Word(scene));
+    Deliver();
+    return gClient->Received(M_REPLY_OK);
+}
+
+void tst_SceneManager::wholeSceneTravelsInItsParts()
+{
+    CreateObjects({20000, 20000});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(0) + QByteArray(1, 0));
+    Deliver();
+    const QList<QByteArray> parts = DownloadScene(0);
+    QCOMPARE(parts.size(), 5);
+    QCOMPARE(parts[0].size(), 328);
+    QCOMPARE(parts[0].left(8), QByteArray("Scene 1\0", 8));
+    QCOMPARE(parts[1], QByteArray(576, '\0'));
+    QCOMPARE(parts[2], QByteArray("\x00\x00\x9C\x62", 4));
+    QCOMPARE(parts[3].size(), 35000);
+    QCOMPARE(parts[4].size(), 40034 - 35000);
+}
+
+void tst_SceneManager::uploadedSceneIsStoredByteForByte()
+{
+    CreateObjects({20000, 3});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(0) + QByteArray(1, 0));
+    Deliver();
+    const QList<QByteArray> parts = DownloadScene(0);
+    gOtherClient->Send(*gManager, cSceneManager::START_SCENE_UPLOAD, Word(7));
+    for (const QByteArray& part : parts)
+    {
+        gOtherClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, part);
+    }
+    Deliver();
+    QCOMPARE(gOtherClient->Methods(), QList<UWORD>{M_REPLY_OK});
+    QCOMPARE(FileBytes(7), FileBytes(0));
+    QCOMPARE(gClient->Received(cSceneManager::SCENE_HEADER_CHANGED).last(), Word(7));
+    QCOMPARE(DownloadScene(7), parts);
+}
+
+void tst_SceneManager::uploadLengthIsBoundedByTheScene_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("450,000") << 450000 << true;
+    QTest::newRow("450,001") << 450001 << false;
+    QTest::newRow("none") << 0 << true;
+}
+
+void tst_SceneManager::uploadLengthIsBoundedByTheScene()
+{
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+    gClient->Send(*gManager, cSceneManager::START_SCENE_UPLOAD, Word(3));
+    cSceneHeader header;
+    header.SetName("Big");
+    cTVNetMessage headerMessage;
+    header.CreateTVNetMessage(headerMessage);
+    gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART,
+                  QByteArray(reinterpret_cast<const char*>(headerMessage.GetData()), 328));
+    gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, QByteArray(576, '\0'));
+    gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, Word(UWORD(length >> 16)) + Word(UWORD(length)));
+    for (int sent = 0; accepted && sent < length; sent += 35000)
+    {
+        gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, QByteArray(qMin(35000, length - sent), 'x'));
+    }
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), accepted ? 1 : 0);
+    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), accepted ? 0 : 1);
+    QCOMPARE(QFile::exists(mStorage->SceneFilePath(3)), accepted);
+    QCOMPARE(mTraces->CountErrors("Scene upload of 450001 bytes refused"), accepted ? 0 : 1);
+    if (accepted)
+    {
+        QCOMPARE(FileBytes(3).size(), 329 + 578 + 5 + length + 1);
+    }
+}
+
+void tst_SceneManager::malformedUploadPartsAreRefused_data()
+{
+    QTest::addColumn<QList<QByteArray>>("parts");
+    QTest::addColumn<QString>("trace");
+    const QByteArray header(328, '\0');
+    const QByteArray filter(576, '\0');
+    QTest::newRow("short header") << QList<QByteArray>{QByteArray(327, '\0')} << "Scene header message too short";
+    QTest::newRow("short filter") << QList<QByteArray>{header, QByteArray(575, '\0')}
+                                  << "Surface Scene Safes message too short";
+    QTest::newRow("short length") << QList<QByteArray>{header, filter, QByteArray(2, '\0')} << "Scene upload of";
+    QTest::newRow("chunk past the length")
+        << QList<QByteArray>{header, filter, QByteArray("\0\0\0\x0A", 4), QByteArray(6, 'a'), QByteArray(5, 'b')}
+        << "passes the announced 10 bytes";
+}
+
+void tst_SceneManager::malformedUploadPartsAreRefused()
+{
+    QFETCH(QList<QByteArray>, parts);
+    QFETCH(QString, trace);
+    gClient->Send(*gManager, cSceneManager::START_SCENE_UPLOAD, Word(5));
+    for (const QByteArray& part : parts)
+    {
+        gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, part);
+    }
+    // A part after the refusal belongs to no upload.
+    gClient->Send(*gManager, cSceneManager::SCENE_UPLOAD_PART, QByteArray(1, 'c'));
+    Deliver();
+    QCOMPARE(gClient->Methods(), QList<UWORD>{M_REPLY_FAIL});
+    QCOMPARE(mTraces->CountErrors(trace), 1);
+    QCOMPARE(mTraces->CountErrors("Scene upload part without an upload"), 1);
+    QVERIFY(!QFile::exists(mStorage->SceneFilePath(5)));
+}
+
+void tst_SceneManager::loopbackTestCopiesTheFirstScene()
+{
+    CreateObjects({40000, 7});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(0) + QByteArray(1, 0));
+    // Refused while the capture runs: its replies would be taken for the copy.
+    gClient->Send(*gManager, cSceneManager::UPLOAD_DOWNLOAD_LOOPBACK_TEST, QByteArray());
+    Deliver();
+    QCOMPARE(mTraces->CountErrors("loopback test refused while busy"), 1);
+    QVERIFY(!QFile::exists(mStorage->SceneFilePath(cSceneManager::LOOPBACK_SCENE)));
+    mTraces->Clear();
+    gClient->Send(*gManager, cSceneManager::UPLOAD_DOWNLOAD_LOOPBACK_TEST, QByteArray());
+    Deliver();
+    QVERIFY(!FileBytes(0).isEmpty());
+    QCOMPARE(FileBytes(cSceneManager::LOOPBACK_SCENE), FileBytes(0));
+    QVERIFY(mTraces->Errors().isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManager)

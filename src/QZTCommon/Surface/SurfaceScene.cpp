@@ -1,5 +1,7 @@
 #include "QZTCommon/Surface/SurfaceScene.h"
 
+#include "TVNet/Core/TVNetMessage.h"
+
 void cSurfaceScene::Reset()
 {
     cScene::Reset();
@@ -14,4 +16,17 @@ void cSurfaceScene::StoreRecallFilters(QIODevice& device)
 bool cSurfaceScene::RestoreRecallFilters(QIODevice& device)
 {
     return device >> mRecallFilter;
+}
+
+void cSurfaceScene::CreateRecallFilterPartMessage(int, cTVNetMessage& message) const
+{
+    message.SetLength(UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+    int offset = 0;
+    mRecallFilter.AddSceneSafesOrRecallFilterToTVNetMessage(message, offset);
+}
+
+bool cSurfaceScene::UnpackRecallFilterPartMessage(int, const cTVNetMessage& message)
+{
+    int offset = 0;
+    return mRecallFilter.GetSceneSafesOrRecallFilterFromTVNetMessage(message, offset);
 }

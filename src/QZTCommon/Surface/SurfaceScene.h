@@ -12,6 +12,9 @@ public:
     void Reset() override;
     void StoreRecallFilters(QIODevice& device) override;
     bool RestoreRecallFilters(QIODevice& device) override;
+    int GetNumberOfRecallFilterParts() const override { return 1; }
+    void CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const override;
+    bool UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message) override;
 
     cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() { return mRecallFilter; }
     const cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }

@@ -13,8 +13,8 @@ class cSceneStorageManagerBase;
 // The surface's scenes of its own objects, with the surface's recall filter.
 //
 // Not finished: the objects that belong to a surface scene register themselves
-// as their classes come; scene transfer and the surface's undo, preview and RTA
-// wait come with the scene manager's remaining commands.
+// as their classes come; the surface's undo, preview and RTA wait come with the
+// scene manager's remaining commands.
 class cQZTSurfaceSceneManager : public cSceneManager
 {
 public:
@@ -28,6 +28,7 @@ public:
     void AddSceneObject(const char* name);
 
     cScene& GetmScene() override { return mScene; }
+    cScene& GetUploadScene() override { return mUploadScene; }
     const cSurfaceSceneSafesOrRecallFilter& GetSceneSafesFilter() const { return mSceneSafesFilter; }
 
 protected:
@@ -37,6 +38,7 @@ protected:
 private:
     cSurface* mSurface;
     cSurfaceScene mScene;
+    cSurfaceScene mUploadScene;
     cSurfaceSceneSafesOrRecallFilter mSceneSafesFilter;
     std::vector<QByteArray> mSceneObjects;
 };
