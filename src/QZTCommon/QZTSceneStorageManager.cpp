@@ -70,6 +70,11 @@ cQZTSceneStorageManager::cQZTSceneStorageManager(eStorageLocation location)
     }
 }
 
+cQZTSceneStorageManager::cQZTSceneStorageManager(const QString& folder) : mLocation(IMPORT_SCENES), mFolder(folder)
+{
+    QDir().mkpath(mFolder);
+}
+
 QString cQZTSceneStorageManager::SceneFilePath(UWORD scene) const
 {
     return mFolder + QStringLiteral("Scene %1.dat").arg(int(scene) + 1);

@@ -20,6 +20,8 @@ public:
     };
 
     explicit cQZTSceneStorageManager(eStorageLocation location);
+    // Any folder, ending with the separator (another unit's or show's scenes).
+    explicit cQZTSceneStorageManager(const QString& folder);
 
     eStorageLocation GetLocation() const { return mLocation; }
     const QString& GetFolder() const { return mFolder; }

@@ -1,6 +1,7 @@
 #include "QZTCommon/SceneManager.h"
 
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
@@ -178,7 +179,17 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
             cSeekObject::EntrypointMessage(message);
             return;
         }
+        if (method == M_REPLY_OK && mPushAwaitingAcknowledgement && IsFromRemoteSceneManager(message))
+        {
+            PopSyncQueue();
+            mPushAwaitingAcknowledgement = false;
+        }
         ProcessEvent(method == M_REPLY_OK ? EVENT_OK : EVENT_FAIL, &message);
+        return;
+    }
+    if (method == SCENE_HEADER_CHANGED)
+    {
+        SceneHeaderChanged(message);
         return;
     }
     if (method >= RECALL_ROLE_0 && method < RECALL_ROLE_0 + NUMBER_OF_ROLES)
@@ -269,6 +280,18 @@ void cSceneManager::ActionTick()
 
 void cSceneManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
 {
+    if (mSeekingRemote)
+    {
+        mSeekingRemote = false;
+        StoreRemoteSceneManagerHandle(connectionId, handle);
+        if (mHeldSeek[0])
+        {
+            const QByteArray held(mHeldSeek);
+            mHeldSeek[0] = 0;
+            Seek(held.constData());
+        }
+        return;
+    }
     mSeekingObject = false;
     if (handle != NOBODY && connectionId != NOBODY && name && name[0])
     {
@@ -336,8 +359,7 @@ void cSceneManager::RunAction(int action, eEvent event, eState oldState, cTVNetM
         CheckSceneActionQueue();
         break;
     case ACTION_SYNC_SCENES:
-        // Nothing is ever queued for another unit yet: the exchange ends at once.
-        ProcessEvent(EVENT_NEXT, nullptr);
+        SyncScenes(message);
         break;
     case ACTION_SCENE_ACTION_REFUSED:
         SceneActionRefused();
@@ -359,6 +381,13 @@ void cSceneManager::ErrorAction(eEvent event, eState oldState, const cTVNetMessa
 {
     TRACE_ERROR("cSceneManager Error - Cannot do this operation, mState: %d, Event:  %d, OldmState: %d", int(mState),
                 int(event), int(oldState));
+    if (oldState == STATE_SYNCING)
+    {
+        // The front entry is tried again from its first step.
+        mPushAwaitingAcknowledgement = false;
+        mPullRunning = false;
+        mUploadRunning = false;
+    }
     if (message && message->mMethod != M_REPLY_OK && message->mMethod != M_REPLY_FAIL)
     {
         SendReply(M_REPLY_FAIL, message->mConnectionId, message->mSource);
@@ -376,6 +405,7 @@ void cSceneManager::SetState(eState state)
 
 void cSceneManager::UpdateBusy()
 {
+    mScenesToSync = UWORD(mSyncQueue.size());
     SetTriggerIsBusy(IsBusy());
 }
 
@@ -472,6 +502,11 @@ void cSceneManager::WriteBackCurrentScene()
 void cSceneManager::Seek(const char* name)
 {
     mSeekingObject = true;
+    if (mSeekingRemote)
+    {
+        qstrncpy(mHeldSeek, name, sizeof(mHeldSeek));
+        return;
+    }
     if (SeekObject(name))
     {
         TRACE_ERROR("Scene manager seek of %s while another is pending", name);
@@ -591,13 +626,23 @@ void cSceneManager::CheckSceneActionQueue()
     WriteBackCurrentScene();
     SetState(STATE_IDLE);
     CheckRecallQ();
+    if (IsStatePassive() && !mSyncQueue.empty())
+    {
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
 }
 
 void cSceneManager::AnnounceSceneHeaderChanged(UWORD scene)
 {
-    if (IsUserScene(scene))
+    if (!IsUserScene(scene))
     {
-        InformOthersSceneNumber(SCENE_HEADER_CHANGED, scene);
+        return;
+    }
+    InformOthersSceneNumber(SCENE_HEADER_CHANGED, scene);
+    // A scene that arrives from the remote is not sent back.
+    if (mRemoteLinked && !mPullRunning)
+    {
+        AddSceneToSyncQueue(scene, SYNC_TO_REMOTE);
     }
 }
 
@@ -916,6 +961,10 @@ void cSceneManager::CheckRecallQ()
 void cSceneManager::CheckRecallAndSyncQ()
 {
     CheckRecallQ();
+    if (IsStatePassive() && !mSyncQueue.empty())
+    {
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
 }
 
 cSceneHeader cSceneManager::GetSceneHeader(UWORD scene)
@@ -961,6 +1010,7 @@ void cSceneManager::DeleteScene(const cTVNetMessage& message)
     }
     mStorage->DeleteScene(scene);
     AnnounceSceneHeaderChanged(scene);
+    CheckSyncQ();
 }
 
 void cSceneManager::SendSceneHeader(const cTVNetMessage& message)
@@ -1054,6 +1104,7 @@ void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
         }
         StoreSceneHeader(scene, header);
         SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+        CheckSyncQ();
         return;
     case SET_SCENE_LOCKED:
         header.mLocked = message.GetDataBufferUBYTE(2) != 0;
@@ -1063,6 +1114,7 @@ void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
         break;
     }
     StoreSceneHeader(scene, header);
+    CheckSyncQ();
 }
 
 void cSceneManager::Send(UWORD connectionId, UWORD handle, UWORD method)
@@ -1199,7 +1251,15 @@ void cSceneManager::SceneUpload(const cTVNetMessage& message)
     }
     if (mUploadTarget != CURRENT_SETTINGS_SCENE)
     {
-        mStorage->SaveScene(mUploadTarget, target);
+        // A missing file reads as this empty scene; no file is made for it.
+        if (target.GetData().GetLength() == 0 && target.GetHeader() == cSceneHeader())
+        {
+            mStorage->DeleteScene(mUploadTarget);
+        }
+        else
+        {
+            mStorage->SaveScene(mUploadTarget, target);
+        }
         if (mUploadTarget == mCurrentSceneNumber)
         {
             // Read again when next needed, so the held copy does not overwrite it.
@@ -1213,14 +1273,26 @@ void cSceneManager::SceneUpload(const cTVNetMessage& message)
 
 void cSceneManager::EndUpload(const cTVNetMessage& message, UWORD reply)
 {
-    // The loopback test's parts come from this object itself.
-    if (!(message.mConnectionId == LOCAL_CONNECTION && message.mSource == GetHandle()))
+    // The loopback test's parts come from this object itself, and a pull is
+    // this manager's own.
+    if (!mPullRunning && !(message.mConnectionId == LOCAL_CONNECTION && message.mSource == GetHandle()))
     {
         SendReply(reply, message.mConnectionId, message.mSource);
     }
+    const bool pulled = mPullRunning && reply == M_REPLY_OK;
     mUploadRunning = false;
     mLoopbackTestRunning = false;
+    mPullRunning = false;
     mUploadCounter = 0;
+    if (pulled)
+    {
+        PopSyncQueue();
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
+    else if (mRemoteLinked && mState == STATE_IDLE && !mSyncQueue.empty())
+    {
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
 }
 
 void cSceneManager::SceneUploadDownloadLoopbackTest()
@@ -1239,4 +1311,165 @@ void cSceneManager::SceneUploadDownloadLoopbackTest()
     mOutgoing.SetLength(2);
     mOutgoing.SetDataBufferUWORD(0, 0);
     Send(LOCAL_CONNECTION, GetHandle(), REQUEST_SCENE);
+}
+
+void cSceneManager::SetRemoteSceneManager(const char* name, bool push)
+{
+    if (name && IsStatePassive())
+    {
+        if (std::strlen(name) >= sizeof(mRemoteName))
+        {
+            TRACE_ERROR("Remote scene manager name too long: %s", name);
+            return;
+        }
+        qstrncpy(mRemoteName, name, sizeof(mRemoteName));
+        for (UWORD scene = 0; scene < NUMBER_OF_USER_SCENES; ++scene)
+        {
+            AddSceneToSyncQueue(scene, push ? SYNC_TO_REMOTE : SYNC_FROM_REMOTE);
+        }
+        mSeekingRemote = true;
+        if (SeekObject(mRemoteName))
+        {
+            // An object seek is under way: the remote waits for its answer.
+            TRACE_ERROR("Remote scene manager sought while a seek is pending");
+            mSeekingRemote = false;
+        }
+        return;
+    }
+    if (!name && (IsStatePassive() || mState == STATE_SYNCING))
+    {
+        SetState(STATE_PASSIVE);
+        mRemoteName[0] = 0;
+        mRemoteHandle = NOBODY;
+        mRemoteConnection = NOBODY;
+        mSyncQueue.clear();
+        mPushAwaitingAcknowledgement = false;
+        mPullRunning = false;
+        mSeekingRemote = false;
+        mRemoteLinked = false;
+        UpdateBusy();
+        return;
+    }
+    TRACE_ERROR("%s - Not Idle %d", GetName(), int(mState));
+}
+
+void cSceneManager::StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle)
+{
+    if (connectionId == NOBODY || handle == NOBODY)
+    {
+        TRACE_ERROR("Seek Remote Scene Manager Failed");
+        return;
+    }
+    mRemoteLinked = true;
+    mRemoteConnection = connectionId;
+    mRemoteHandle = handle;
+    sParameterLinkingCommand command;
+    command.mSourceParam = SCENE_HEADER_CHANGED;
+    command.mDestParam = SCENE_HEADER_CHANGED;
+    qstrncpy(command.mSourcePath, mRemoteName, sizeof(command.mSourcePath));
+    qstrncpy(command.mDestinationPath, GetName(), sizeof(command.mDestinationPath));
+    if (gSystemBuilder)
+    {
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+    // Busy with other work, the queue's end starts the exchange.
+    if (IsStatePassive())
+    {
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
+}
+
+void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)
+{
+    mSyncQueue.push_back({scene, direction});
+    UpdateBusy();
+}
+
+void cSceneManager::PopSyncQueue()
+{
+    if (!mSyncQueue.empty())
+    {
+        mSyncQueue.pop_front();
+    }
+    UpdateBusy();
+}
+
+bool cSceneManager::IsFromRemoteSceneManager(const cTVNetMessage& message) const
+{
+    return message.mConnectionId == mRemoteConnection && message.mSource == mRemoteHandle;
+}
+
+void cSceneManager::CheckSyncQ()
+{
+    if (!IsStatePassive())
+    {
+        TRACE_ERROR("Checking Sync Q from non idle state");
+        return;
+    }
+    if (!mSyncQueue.empty())
+    {
+        ProcessEvent(EVENT_SYNC_SCENES, nullptr);
+    }
+}
+
+void cSceneManager::SyncScenes(const cTVNetMessage* message)
+{
+    if (mSyncQueue.empty() || !mRemoteLinked)
+    {
+        ProcessEvent(EVENT_NEXT, nullptr);
+        return;
+    }
+    const sSyncEntry entry = mSyncQueue.front();
+    if (entry.mDirection == SYNC_TO_REMOTE)
+    {
+        if (mPushAwaitingAcknowledgement)
+        {
+            return;
+        }
+        mOutgoing.SetLength(2);
+        mOutgoing.SetDataBufferUWORD(entry.mScene, 0);
+        Send(mRemoteConnection, mRemoteHandle, START_SCENE_UPLOAD);
+        UpdatemScene(entry.mScene, 0);
+        SendWholeScene(mRemoteConnection, mRemoteHandle, SCENE_UPLOAD_PART, GetmScene());
+        mPushAwaitingAcknowledgement = true;
+        return;
+    }
+    if (!mPullRunning)
+    {
+        RequestSceneFromRemoteSceneManager(entry.mScene);
+        return;
+    }
+    if (message && IsFromRemoteSceneManager(*message))
+    {
+        SceneUpload(*message);
+    }
+}
+
+void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
+{
+    SceneUploadStart(scene);
+    mPullRunning = true;
+    mOutgoing.SetLength(2);
+    mOutgoing.SetDataBufferUWORD(scene, 0);
+    Send(mRemoteConnection, mRemoteHandle, REQUEST_SCENE);
+}
+
+void cSceneManager::SceneHeaderChanged(const cTVNetMessage& message)
+{
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (message.GetLength() < 2 || !IsUserScene(scene))
+    {
+        TRACE_ERROR("Remote scene header change without a user scene: %d", int(scene));
+        return;
+    }
+    if (mState == STATE_SYNCING)
+    {
+        if (mSyncQueue.empty() || mSyncQueue.front().mScene != scene)
+        {
+            AddSceneToSyncQueue(scene, SYNC_FROM_REMOTE);
+        }
+        return;
+    }
+    AddSceneToSyncQueue(scene, SYNC_FROM_REMOTE);
+    CheckSyncQ();
 }

@@ -3,6 +3,7 @@
 #include "QZTCommon/CrossFadeTime.h"
 #include "QZTCommon/Scene.h"
 #include "QZTCommon/SceneStorageManagerBase.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/SeekObject.h"
 #include "TVNet/Core/SystemBusyTrigger.h"
 #include "TVNet/Core/TVNetMessage.h"
@@ -14,7 +15,7 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: the synchronisation with another unit's scene manager, scene updates (277 to 282),
+// Not finished: scene updates (277 to 282),
 // the embedded recalls (0x1006 + role), the undo and filter commands of the
 // derived classes and the update scopes of other units (0x1015, 0x1016).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
@@ -114,9 +115,22 @@ public:
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
+    enum eSyncDirection
+    {
+        SYNC_TO_REMOTE = 0,
+        SYNC_FROM_REMOTE
+    };
+
     eState GetState() const { return mState; }
     bool IsStatePassive() const { return mState == STATE_IDLE || mState == STATE_PASSIVE; }
-    bool IsBusy() const { return !IsStatePassive(); }
+    bool IsBusy() const { return !IsStatePassive() || mScenesToSync != 0; }
+    bool IsLinked() const { return mRemoteLinked; }
+    UWORD GetNumberOfScenesToSync() const { return mScenesToSync; }
+
+    // Keeps the scenes in step with another unit's scene manager ("unit/name");
+    // with push this unit's scenes win. A null name ends the link. The caller
+    // holds the dispatcher lock.
+    void SetRemoteSceneManager(const char* name, bool push);
     UWORD GetCurrentSceneNumber() const { return mCurrentSceneNumber; }
 
     void SceneRecall(UWORD scene, UBYTE role);
@@ -205,6 +219,15 @@ private:
     void EndUpload(const cTVNetMessage& message, UWORD reply);
     void SceneUploadDownloadLoopbackTest();
 
+    void AddSceneToSyncQueue(UWORD scene, eSyncDirection direction);
+    void PopSyncQueue();
+    void SyncScenes(const cTVNetMessage* message);
+    void RequestSceneFromRemoteSceneManager(UWORD scene);
+    void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
+    void SceneHeaderChanged(const cTVNetMessage& message);
+    void CheckSyncQ();
+    bool IsFromRemoteSceneManager(const cTVNetMessage& message) const;
+
     void Seek(const char* name);
     void UpdateBusy();
 
@@ -234,4 +257,21 @@ private:
     ULONG mUploadLength = 0;
     ULONG mUploadPosition = 0;
     bool mLoopbackTestRunning = false;
+
+    struct sSyncEntry
+    {
+        UWORD mScene;
+        eSyncDirection mDirection;
+    };
+    char mRemoteName[sParameterLinkingCommand::PATH_SIZE] = {};
+    UWORD mRemoteHandle = NOBODY;
+    UWORD mRemoteConnection = NOBODY;
+    bool mRemoteLinked = false;
+    bool mSeekingRemote = false;
+    // An object seek asked for while the remote manager is sought waits for it.
+    char mHeldSeek[cSceneData::MAX_NAME_LENGTH + 1] = {};
+    std::deque<sSyncEntry> mSyncQueue;
+    UWORD mScenesToSync = 0;
+    bool mPushAwaitingAcknowledgement = false;
+    bool mPullRunning = false;
 };

@@ -7,10 +7,12 @@
 #include "TVNet/Core/SystemBusyStatusNode.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
@@ -46,6 +48,9 @@ private slots:
     void malformedUploadPartsAreRefused_data();
     void malformedUploadPartsAreRefused();
     void loopbackTestCopiesTheFirstScene();
+    void pushSetsTheOtherUnitsScenes();
+    void captureDuringTheRemoteSeekStillEnds();
+    void remoteSceneManagerCanOnlyBeSetWhenIdle();
 
 private:
     QByteArray FileBytes(UWORD scene) const;
@@ -118,7 +123,10 @@ public:
 class cTestSceneManager : public cSceneManager
 {
 public:
-    explicit cTestSceneManager(cSceneStorageManagerBase* storage) : cSceneManager("Test Scene Manager", storage, 16) {}
+    explicit cTestSceneManager(cSceneStorageManagerBase* storage, const char* name = "Test Scene Manager")
+        : cSceneManager(name, storage, 16)
+    {
+    }
 
     cScene& GetmScene() override { return mScene; }
     cScene& GetUploadScene() override { return mUploadScene; }
@@ -224,6 +232,40 @@ QByteArray Word(UWORD value)
 {
     return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
 }
+
+// Subscribes one object to another's parameter under the same method, as the
+// system builder's link would.
+void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD parameter)
+{
+    cTVNetMessage message(10);
+    message.mConnectionId = 0;
+    message.mDestination = publisher.GetHandle();
+    message.mSource = subscriber.GetHandle();
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    message.SetDataBufferUWORD(0, 0);
+    message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+    message.SetDataBufferUWORD(parameter, 4);
+    message.SetDataBufferUWORD(parameter, 6);
+    message.SetDataBufferUBYTE(0, 8);
+    message.SetDataBufferUBYTE(0, 9);
+    gRegistryRouter->PostLocalMessage(message);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A second unit's scene manager with scenes of its own.
+struct sOtherUnit
+{
+    explicit sOtherUnit(const QString& root) : mStorage(root + "/UnitB/"), mManager(&mStorage, "Unit B Scene Manager")
+    {
+    }
+    cQZTSceneStorageManager mStorage;
+    cTestSceneManager mManager;
+};
 
 std::unique_ptr<cTestSceneManager> gManager;
 std::vector<std::unique_ptr<cSceneTestObject>> gObjects;
@@ -652,6 +694,75 @@ void tst_SceneManager::loopbackTestCopiesTheFirstScene()
     QVERIFY(!FileBytes(0).isEmpty());
     QCOMPARE(FileBytes(cSceneManager::LOOPBACK_SCENE), FileBytes(0));
     QVERIFY(mTraces->Errors().isEmpty());
+}
+
+// Unit A, holding scenes 1 and 8, sets unit B's scenes; a later rename on B
+// comes back to A.
+void tst_SceneManager::pushSetsTheOtherUnitsScenes()
+{
+    auto* builder = new cRecordingBuilder();
+    SetSystemBuilder(builder);
+    CreateObjects({5, 7});
+    for (UWORD scene : {0, 7})
+    {
+        gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(scene) + QByteArray(1, 0));
+        Deliver();
+    }
+    sOtherUnit unitB(mRoot->path());
+    Link(*gManager, unitB.mManager, cSceneManager::SCENE_HEADER_CHANGED);
+    Deliver();
+    gManager->SetRemoteSceneManager("Unit B Scene Manager", true);
+    QVERIFY(gSystemBusyStatusNode->IsAnyBusy());
+    Deliver();
+    QCOMPARE(builder->Links(), QStringList{"Unit B Scene Manager 0x100c -> Test Scene Manager 0x100c"});
+    QVERIFY(!ReadFile(mStorage->SceneFilePath(0)).isEmpty());
+    QVERIFY(!ReadFile(mStorage->SceneFilePath(7)).isEmpty());
+    QCOMPARE(ReadFile(unitB.mStorage.SceneFilePath(0)), ReadFile(mStorage->SceneFilePath(0)));
+    QCOMPARE(ReadFile(unitB.mStorage.SceneFilePath(7)), ReadFile(mStorage->SceneFilePath(7)));
+    QCOMPARE(QDir(unitB.mStorage.GetFolder()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(gManager->GetNumberOfScenesToSync(), UWORD(0));
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+
+    gClient->Send(unitB.mManager, cSceneManager::SET_SCENE_NAME, Word(7) + QByteArray("Encore") + '\0');
+    Deliver();
+    cSceneHeader header;
+    QCOMPARE(mStorage->LoadSceneHeader(7, header), cSceneStorageManagerBase::SCENE_LOADED);
+    QCOMPARE(header.GetName(), QByteArray("Encore"));
+    QCOMPARE(ReadFile(mStorage->SceneFilePath(7)), ReadFile(unitB.mStorage.SceneFilePath(7)));
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+    QVERIFY(mTraces->Errors().isEmpty());
+    gManager->SetRemoteSceneManager(nullptr, false);
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_PASSIVE);
+}
+
+// The capture's own seek waits for the remote's, instead of being lost to it.
+void tst_SceneManager::captureDuringTheRemoteSeekStillEnds()
+{
+    SetSystemBuilder(new cRecordingBuilder());
+    CreateObjects({2});
+    sOtherUnit unitB(mRoot->path());
+    gManager->SetRemoteSceneManager("Unit B Scene Manager", true);
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(2) + QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(ReadFile(unitB.mStorage.SceneFilePath(2)), ReadFile(mStorage->SceneFilePath(2)));
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+}
+
+void tst_SceneManager::remoteSceneManagerCanOnlyBeSetWhenIdle()
+{
+    CreateObjects({1});
+    gObjects[0]->mHold = true;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(2) + QByteArray(1, 0));
+    Deliver();
+    gManager->SetRemoteSceneManager("Unit B Scene Manager", true);
+    QCOMPARE(mTraces->CountErrors("Test Scene Manager - Not Idle 2"), 1);
+    QCOMPARE(gManager->GetNumberOfScenesToSync(), UWORD(0));
+    gObjects[0]->Answer();
+    Deliver();
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManager)
