@@ -11,6 +11,7 @@
 #include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
+#include "SceneBenchmark.h"
 #include "TransportBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -399,7 +400,7 @@ bool RunRouterBenchmark()
 } // namespace
 
 // No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics,
-// --gate-ramp or --connection-load runs one.
+// --gate-ramp, --scenes or --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -422,7 +423,8 @@ int main(int argc, char* argv[])
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
+    const bool scenes = std::strcmp(mode, "--scenes") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ || scenes;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -451,6 +453,10 @@ int main(int argc, char* argv[])
     if (graphicEQ || mode[0] == '\0')
     {
         complete = RunGraphicEQBenchmark() && complete;
+    }
+    if (scenes || mode[0] == '\0')
+    {
+        complete = RunSceneBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {

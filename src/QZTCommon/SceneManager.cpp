@@ -254,7 +254,7 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
 // The first entry is announced at once, later changes at most every 200 ms.
 void cSceneManager::ActionTick()
 {
-    const ULONG count = ULONG(mSceneActionQueue.size());
+    const ULONG count = ULONG(mSceneActionQueue.size() - mQueueHead);
     bool publish = false;
     if (mLastInformedQueueCount == 0)
     {
@@ -312,8 +312,15 @@ void cSceneManager::ProcessEvent(eEvent event, cTVNetMessage* message)
     }
     const eState oldState = mState;
     const sCell& cell = TRANSITIONS[mState][event];
+    ++mEventDepth;
     SetState(cell.mNext);
     RunAction(cell.mAction, event, oldState, message);
+    // The busy report follows the state the event leaves, not each step of a
+    // capture, which passes through idle between its objects.
+    if (--mEventDepth == 0)
+    {
+        UpdateBusy();
+    }
 }
 
 void cSceneManager::RunAction(int action, eEvent event, eState oldState, cTVNetMessage* message)
@@ -399,7 +406,10 @@ void cSceneManager::SetState(eState state)
     if (mState != state)
     {
         mState = state;
-        UpdateBusy();
+        if (mEventDepth == 0)
+        {
+            UpdateBusy();
+        }
     }
 }
 
@@ -606,11 +616,11 @@ void cSceneManager::RemoveObjectFromScene(const char* name)
 
 void cSceneManager::CheckSceneActionQueue()
 {
-    if (!mSceneActionQueue.empty())
+    if (mQueueHead < mSceneActionQueue.size())
     {
-        UpdatemScene(mSceneActionQueue.front().mSceneNumber, 0);
+        UpdatemScene(QueueFront().mSceneNumber, 0);
         SetState(STATE_SEEKING_OBJECT);
-        Seek(mSceneActionQueue.front().mObjectName);
+        Seek(QueueFront().mObjectName);
         return;
     }
     if (mCaptureRunning)
@@ -648,7 +658,7 @@ void cSceneManager::AnnounceSceneHeaderChanged(UWORD scene)
 
 void cSceneManager::SendActionToObject()
 {
-    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    const sSceneObjectInfo& entry = QueueFront();
     if (entry.mAction != ADD_OBJECT_TO_SCENE_ACTION)
     {
         // Scene updates are not built yet; nothing waits for a reply.
@@ -667,7 +677,12 @@ void cSceneManager::SendActionToObject()
 
 void cSceneManager::FinishEntry()
 {
-    mSceneActionQueue.pop_front();
+    // The queue's storage is kept for the next capture.
+    if (++mQueueHead == mSceneActionQueue.size())
+    {
+        mSceneActionQueue.clear();
+        mQueueHead = 0;
+    }
     CheckSceneActionQueue();
 }
 
@@ -679,13 +694,13 @@ void cSceneManager::SceneActionAcknowledged(const cTVNetMessage& message)
 
 void cSceneManager::SceneActionRefused()
 {
-    TRACE_ERROR("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for %s", mSceneActionQueue.front().mObjectName);
+    TRACE_ERROR("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for %s", QueueFront().mObjectName);
     FinishEntry();
 }
 
 void cSceneManager::ObjectNotFoundInQueue()
 {
-    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    const sSceneObjectInfo& entry = QueueFront();
     if (mCaptureRunning)
     {
         TRACE_ERROR("Object could not be found - %s", entry.mObjectName);
@@ -699,7 +714,7 @@ void cSceneManager::ObjectNotFoundInQueue()
 
 void cSceneManager::AddStatusToScene(const cTVNetMessage& reply)
 {
-    const sSceneObjectInfo& entry = mSceneActionQueue.front();
+    const sSceneObjectInfo& entry = QueueFront();
     // A request served meanwhile may have made another scene current.
     UpdatemScene(entry.mSceneNumber, 0);
     const char* name = entry.mObjectName;

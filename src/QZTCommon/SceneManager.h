@@ -9,6 +9,7 @@
 #include "TVNet/Core/TVNetMessage.h"
 
 #include <deque>
+#include <vector>
 
 // The scene engine of one unit: captures a scene by asking every object of the
 // unit for its state, recalls it by sending the stored states back one object
@@ -134,6 +135,9 @@ public:
     UWORD GetCurrentSceneNumber() const { return mCurrentSceneNumber; }
 
     void SceneRecall(UWORD scene, UBYTE role);
+    // Captures every object of the unit into the scene; the requester gets the
+    // final reply.
+    void AddAllObjectsToScene(UWORD scene, UBYTE role, UWORD handle, UWORD connectionId);
     void ProcessEvent(eEvent event, cTVNetMessage* message);
 
     // Entries queued by the derived class for every object of a capture.
@@ -191,7 +195,6 @@ private:
     bool ReplaceObjectStatusInScene(const char* name, const cTVNetMessage& reply);
     bool FindRecord(const char* name, ULONG& position, cSceneData::sRecord& record) const;
     void AnnounceSceneHeaderChanged(UWORD scene);
-    void AddAllObjectsToScene(UWORD scene, UBYTE role, UWORD handle, UWORD connectionId);
     static void RemoveAllButPreserved(cSceneData& data);
 
     void RecallScene();
@@ -238,7 +241,11 @@ private:
     bool mCaptureRunning = false;
     UWORD mRequesterHandle = NOBODY;
     UWORD mRequesterConnection = NOBODY;
-    std::deque<sSceneObjectInfo> mSceneActionQueue;
+    sSceneObjectInfo& QueueFront() { return mSceneActionQueue[mQueueHead]; }
+
+    std::vector<sSceneObjectInfo> mSceneActionQueue;
+    size_t mQueueHead = 0;
+    int mEventDepth = 0;
     ULONG mRecallPosition = 0;
     bool mPreRecallPending = false;
     std::deque<sRecallRequest> mRecallQueue;

@@ -320,6 +320,8 @@ void tst_SceneManager::CreateObjects(const std::vector<int>& statusSizes)
 void tst_SceneManager::storeCapturesEveryObjectAndAnswersAfterTheLast()
 {
     CreateObjects({3, 1, 2});
+    gOtherClient->Subscribe(*gSystemBusyStatusNode, cSystemBusyStatusNode::BUSY_STATE_PARAMETER);
+    Deliver();
     gObjects[2]->mHold = true;
     gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(4) + QByteArray(1, 0));
     Deliver();
@@ -343,6 +345,9 @@ void tst_SceneManager::storeCapturesEveryObjectAndAnswersAfterTheLast()
                                QByteArray("\x00\x10Scene Object 1\0\x11", 18) +
                                QByteArray("\x00\x11Scene Object 2\0\x12\x12", 19);
     QVERIFY(bytes.endsWith(records + "I"));
+    // Busy once for the whole capture, not once per object.
+    QCOMPARE(gOtherClient->Received(cSystemBusyStatusNode::BUSY_STATE_PARAMETER),
+             (QList<QByteArray>{QByteArray("\x01\x06", 2), QByteArray("\x00\x06", 2)}));
     QVERIFY(mTraces->Errors().isEmpty());
 }
 
