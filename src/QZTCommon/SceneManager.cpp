@@ -5,6 +5,8 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
+#include <QDateTime>
+
 #include <cstring>
 
 namespace
@@ -276,6 +278,64 @@ void cSceneManager::ActionTick()
     report.mSource = NOBODY;
     report.mMethod = ACTION_QUEUE_COUNT;
     InformOtherObjects(report);
+}
+
+void cSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scene, bool flag)
+{
+    mLastRecalled[role] = cLastSceneInfo(scene, QDateTime::currentMSecsSinceEpoch(), flag);
+    cTVNetMessage report(cLastSceneInfo::MESSAGE_SIZE);
+    mLastRecalled[role].AddToMessage(report, 0);
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = UWORD(LAST_RECALLED_ROLE_0 + role);
+    InformOtherObjects(report);
+}
+
+// A new subscriber gets the parameter's present value.
+void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    cTVNetMessage answer;
+    if (sourceMethod >= RECALL_ROLE_0 && sourceMethod < RECALL_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        answer.SetLength(2);
+        answer.SetDataBufferUWORD(GetLastSceneRecalledInfo(UBYTE(sourceMethod - RECALL_ROLE_0)).mSceneNumber, 0);
+    }
+    else if (sourceMethod >= LAST_RECALLED_ROLE_0 && sourceMethod < LAST_RECALLED_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        answer.SetLength(cLastSceneInfo::MESSAGE_SIZE);
+        GetLastSceneRecalledInfo(UBYTE(sourceMethod - LAST_RECALLED_ROLE_0)).AddToMessage(answer, 0);
+    }
+    else if (sourceMethod == LAST_EMBEDDED_RECALL)
+    {
+        // No embedded recall has happened: no scene, role 0, time 0.
+        answer.SetLength(11);
+        answer.SetDataBufferUWORD(NO_SCENE, 0);
+    }
+    else if (sourceMethod >= UPDATE_SCOPE && sourceMethod <= DEVICE_UPDATE_SCOPE)
+    {
+        // No scene update can be set up yet: the scope is none.
+        answer.SetLength(1);
+        answer.SetDataBufferUBYTE(2, 0);
+    }
+    else if (sourceMethod == PREVIEW_MODE)
+    {
+        answer.SetLength(1);
+        answer.SetDataBufferUBYTE(0, 0);
+    }
+    else if (sourceMethod >= COPY_FILTER_STARTED && sourceMethod <= COPY_FILTER_COMPLETE)
+    {
+        return;
+    }
+    else
+    {
+        cSeekObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    answer.mConnectionId = connectionId;
+    answer.mDestination = handle;
+    answer.mSource = GetHandle();
+    answer.mMethod = method;
+    SyscallSendMessage(answer);
 }
 
 void cSceneManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/CrossFadeTime.h"
+#include "QZTCommon/LastSceneInfo.h"
 #include "QZTCommon/Scene.h"
 #include "QZTCommon/SceneStorageManagerBase.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
@@ -16,7 +17,7 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: scene updates (277 to 282),
+// Not finished: scene updates (277 to 282; the update scope reads as none),
 // the embedded recalls (0x1006 + role), the undo and filter commands of the
 // derived classes and the update scopes of other units (0x1015, 0x1016).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
@@ -56,8 +57,16 @@ public:
         RECALL_ROLE_0 = 0x1000,
         RECALL_COMPLETE = 0x100B,
         SCENE_HEADER_CHANGED = 0x100C,
+        LAST_RECALLED_ROLE_0 = 0x100D,
+        LAST_EMBEDDED_RECALL = 0x1012,
         ACTION_QUEUE_COUNT = 0x1013,
+        UPDATE_SCOPE = 0x1014,
+        REMOTE_UPDATE_SCOPE = 0x1015,
+        DEVICE_UPDATE_SCOPE = 0x1016,
+        PREVIEW_MODE = 0x1017,
         RECALL_STARTED = 0x1018,
+        COPY_FILTER_STARTED = 0x1019,
+        COPY_FILTER_COMPLETE = 0x101B,
         PASSED_ON_FIRST = 0x1022,
         PASSED_ON_LAST = 0x1026
     };
@@ -115,6 +124,7 @@ public:
     void EntrypointMessage(cTVNetMessage& message) override;
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     enum eSyncDirection
     {
@@ -158,7 +168,9 @@ protected:
     virtual void SendCurrentSettings() {}
     virtual void CreateUndoStoreScene(UBYTE, UWORD) {}
     virtual void SetUndoScene(UBYTE) {}
-    virtual void SetLastSceneNumberRecalled(UBYTE, UWORD, bool) {}
+    // Kept in memory and published; the role is below NUMBER_OF_ROLES.
+    virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene, bool flag);
+    virtual cLastSceneInfo GetLastSceneRecalledInfo(UBYTE role) const { return mLastRecalled[role]; }
     virtual bool RoleCanRecallScene(UBYTE) { return true; }
     virtual void SendSceneRecallComplete();
     virtual void LogRecallScene(UWORD scene);
@@ -256,6 +268,7 @@ private:
     ULONG mLastInformedQueueCount = 0;
     UBYTE mTickCounter = 0;
     cTVNetMessage mOutgoing;
+    cLastSceneInfo mLastRecalled[NUMBER_OF_ROLES];
 
     // One upload at a time: header, filter parts, length, then data chunks.
     bool mUploadRunning = false;

@@ -51,6 +51,7 @@ private slots:
     void pushSetsTheOtherUnitsScenes();
     void captureDuringTheRemoteSeekStillEnds();
     void remoteSceneManagerCanOnlyBeSetWhenIdle();
+    void newSubscribersGetTheLastRecalledScenes();
 
 private:
     QByteArray FileBytes(UWORD scene) const;
@@ -768,6 +769,42 @@ void tst_SceneManager::remoteSceneManagerCanOnlyBeSetWhenIdle()
     gObjects[0]->Answer();
     Deliver();
     QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+}
+
+void tst_SceneManager::newSubscribersGetTheLastRecalledScenes()
+{
+    CreateObjects({1});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(4) + QByteArray(1, 0));
+    Deliver();
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0 + 3, Word(4) + QByteArray(1, 1));
+    Deliver();
+    cClient late("Late Scene Client");
+    for (UWORD parameter : {UWORD(cSceneManager::RECALL_ROLE_0 + 3), UWORD(cSceneManager::RECALL_ROLE_0 + 1),
+                            UWORD(cSceneManager::LAST_RECALLED_ROLE_0 + 3), UWORD(cSceneManager::UPDATE_SCOPE)})
+    {
+        cTVNetMessage message(10);
+        message.mConnectionId = 0;
+        message.mDestination = gManager->GetHandle();
+        message.mSource = late.GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(0, 0);
+        message.SetDataBufferUWORD(late.GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(1, 9);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+    Deliver();
+    QCOMPARE(late.Received(cSceneManager::RECALL_ROLE_0 + 3), QList<QByteArray>{Word(4)});
+    QCOMPARE(late.Received(cSceneManager::RECALL_ROLE_0 + 1), QList<QByteArray>{Word(0xFFFF)});
+    const QByteArray last = late.Received(cSceneManager::LAST_RECALLED_ROLE_0 + 3).value(0);
+    QCOMPARE(last.size(), 11);
+    QCOMPARE(last.left(2), Word(4));
+    QCOMPARE(last.at(10), char(1));
+    QCOMPARE(late.Received(cSceneManager::UPDATE_SCOPE), QList<QByteArray>{QByteArray(1, 2)});
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(4)});
+    QVERIFY(mTraces->Errors().isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManager)
