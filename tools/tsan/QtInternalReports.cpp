@@ -118,6 +118,14 @@ bool EveryAccessInsideLibraries(void* report)
 }
 } // namespace
 
+// The longest access history the sanitizer keeps: a report whose earlier
+// access it can no longer place cannot be told to be Qt's own, and Qt's
+// event queues are written long before they race.
+extern "C" const char* __tsan_default_options()
+{
+    return "history_size=7";
+}
+
 bool __tsan::OnReport(const ReportDesc* report, bool suppressed)
 {
     return suppressed || EveryAccessInsideLibraries(const_cast<ReportDesc*>(report));
