@@ -183,8 +183,7 @@ template <typename tFunction> tFunction QtOwn(const char* symbol)
 
 // Each definition keeps its own pointer, looked up on first use (mutexes are
 // locked during static initialisation, before main).
-#define CZ_QT_OWN(type, symbol)                                                                                        \
-    static const auto own = QtOwn<type>(symbol)
+#define CZ_QT_OWN(type, symbol) static const auto own = QtOwn<type>(symbol)
 } // namespace
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
