@@ -24,8 +24,16 @@
 // Qt allocates a queued call's event and copies its arguments inside the emit,
 // so the token can only be released once the emit returns, and the receiving
 // thread may already be handling the call by then. Before a queued call is
-// handled we therefore wait, briefly and with a bound, for the emits that were
-// under way in other threads to return.
+// handled, or an object with calls still queued for it is destroyed, we
+// therefore wait, briefly and with a bound, until every other thread that was
+// inside an emit has ended one (nested emits count: the call may come from one
+// nested in a long emit).
+//
+// A thread's end is released on its QThread (at the end of every event its
+// objects handle, the worker's deferred deletion being the last, and when it
+// finishes) and acquired by wait() once the thread is finished; quit() and
+// exit() release on the QThread what the caller did before, for the thread's
+// remaining events.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
