@@ -46,6 +46,7 @@
 
 #include <sanitizer/tsan_interface.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -67,8 +68,9 @@ char gQueuedCallToken;
 // that ends an emit, nested ones included. A thread beyond the slots is not
 // waited for (a report may follow).
 constexpr std::size_t MAX_EMITTING_THREADS = 512;
-constexpr auto EMIT_WAIT_BOUND = std::chrono::milliseconds(500);
-constexpr auto EMIT_POLL_PERIOD = std::chrono::microseconds(20);
+constexpr auto EMIT_WAIT_BOUND = std::chrono::seconds(2);
+constexpr auto EMIT_FIRST_POLL = std::chrono::microseconds(20);
+constexpr auto EMIT_LONGEST_POLL = std::chrono::milliseconds(1);
 std::array<std::atomic<int>, MAX_EMITTING_THREADS> gEmitDepth;
 std::array<std::atomic<std::uint64_t>, MAX_EMITTING_THREADS> gEmitReleases;
 std::array<std::atomic<bool>, MAX_EMITTING_THREADS> gSlotTaken;
@@ -158,11 +160,14 @@ void AwaitEmitsUnderWay()
     const auto bound = std::chrono::steady_clock::now() + EMIT_WAIT_BOUND;
     for (std::size_t i = 0; i < inUse; ++i)
     {
-        // Sleep rather than yield: the heartbeat sender runs at a real-time
-        // priority and would keep a lower-priority emitter off its core.
+        // Sleep rather than yield, longer each time: the heartbeat sender runs
+        // at a real-time priority and would keep a lower-priority emitter on a
+        // busy machine off its core.
+        std::chrono::microseconds poll = EMIT_FIRST_POLL;
         while (emitting[i] && gEmitReleases[i].load() == seen[i] && std::chrono::steady_clock::now() < bound)
         {
-            std::this_thread::sleep_for(EMIT_POLL_PERIOD);
+            std::this_thread::sleep_for(poll);
+            poll = std::min<std::chrono::microseconds>(poll * 2, EMIT_LONGEST_POLL);
         }
     }
     __tsan_acquire(&gQueuedCallToken);
