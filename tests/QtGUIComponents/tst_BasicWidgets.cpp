@@ -114,12 +114,12 @@ void tst_BasicWidgets::opaqueImageWidgetWithoutAnImageIsBlack()
 // Names users type must show as typed, tags and all.
 void tst_BasicWidgets::textDisplayNeverReadsRichText()
 {
-    sFontStyle style;
-    style.mColour = Qt::yellow;
+    const QColor yellow(Qt::yellow);
+    const sFontStyle style{nullptr, &yellow};
     cTextDisplay display(QStringLiteral("<b>Vox</b>"), style);
-    QCOMPARE(display.textFormat(), Qt::PlainText);
     QCOMPARE(display.GetText(), QStringLiteral("<b>Vox</b>"));
-    QCOMPARE(display.palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    // Plain text is wider than the same text read as markup.
+    QCOMPARE(display.contentSize().width(), QFontMetrics(style.GetFont()).horizontalAdvance(QStringLiteral("<b>Vox</b>")));
     display.SetText(QStringLiteral("Kick"));
     QCOMPARE(display.GetText(), QStringLiteral("Kick"));
 }

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QuietApplications.h"
 #include "RouterFixture.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "TestMain.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/StaticHelpForm.h"
@@ -31,6 +32,8 @@ class tst_SurfaceLockForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Switch labels and popup texts use the project fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void init();
     void cleanup();
 
@@ -91,7 +94,7 @@ void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()
 {
     ShowLockForm(UNIFIED_SCREEN);
 
-    QCOMPARE(mForm->objectName(), QStringLiteral("cSurfaceLockForm"));
+    QCOMPARE(mForm->objectName(), QStringLiteral("SurfaceLockForm"));
     cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("mBackgroundImage"));
     QVERIFY(background != nullptr);
     QVERIFY(mForm->IsOnGlobalLayer(background));
@@ -191,7 +194,7 @@ void tst_SurfaceLockForm::staticHelpFormKeepsItsKeyAndLayout()
 {
     cStaticHelpForm form(QStringLiteral("not shown"), QStringLiteral("SomeHelpKey"), mControlData, nullptr);
 
-    QCOMPARE(form.objectName(), QStringLiteral("cStaticHelpForm"));
+    QCOMPARE(form.objectName(), QStringLiteral("StaticHelpForm"));
     QCOMPARE(form.GetHelpKey(), QStringLiteral("SomeHelpKey"));
     QCOMPARE(form.size(), QSize(790, 510));
     cStyledPanel* panel = form.findChild<cStyledPanel*>(QStringLiteral("mPanel"));

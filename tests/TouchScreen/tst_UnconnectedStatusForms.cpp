@@ -39,7 +39,7 @@ class tst_UnconnectedStatusForms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cTouchScreenFontManager::CreateInstance(); }
+    void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
     void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
 
     void splashFormsSayWhatTheyWaitFor_data();
