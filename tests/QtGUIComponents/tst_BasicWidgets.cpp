@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -10,6 +11,8 @@ class tst_BasicWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    // Panels start with the toolkit's grey title style.
+    void initTestCase() { cFontManager::Init(1.0f); }
     void designScreenIsNotScaled();
     void momentarySwitchShowsItsOnLabelWhileHeld();
     void releaseWithoutPressIsNoClick();

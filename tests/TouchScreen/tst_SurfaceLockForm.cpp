@@ -95,7 +95,7 @@ void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()
     ShowLockForm(UNIFIED_SCREEN);
 
     QCOMPARE(mForm->objectName(), QStringLiteral("SurfaceLockForm"));
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("mBackgroundImage"));
+    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
     QVERIFY(background != nullptr);
     QVERIFY(mForm->IsOnGlobalLayer(background));
     QVERIFY(background->isVisible());
@@ -173,7 +173,7 @@ void tst_SurfaceLockForm::hidingTakesBothOffTheLayerAndShowingBringsThemBack()
     Login(PASSWORD_USER);
     ShowLockForm(SETTINGS_SCREEN);
     QTest::mouseClick(UnlockButton(), Qt::LeftButton);
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("mBackgroundImage"));
+    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
     cLoginForm* loginForm = mForm->findChild<cLoginForm*>();
     QVERIFY(background != nullptr);
     QVERIFY(loginForm != nullptr);
@@ -197,7 +197,7 @@ void tst_SurfaceLockForm::staticHelpFormKeepsItsKeyAndLayout()
     QCOMPARE(form.objectName(), QStringLiteral("StaticHelpForm"));
     QCOMPARE(form.GetHelpKey(), QStringLiteral("SomeHelpKey"));
     QCOMPARE(form.size(), QSize(790, 510));
-    cStyledPanel* panel = form.findChild<cStyledPanel*>(QStringLiteral("mPanel"));
+    cStyledPanel* panel = form.findChild<cStyledPanel*>(QStringLiteral("Panel"));
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->GetStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     QHBoxLayout* panelLayout = panel->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
