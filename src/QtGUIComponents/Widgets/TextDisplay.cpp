@@ -293,7 +293,12 @@ void cTextDisplay::UpdatePixmap()
 
 void cTextDisplay::resizeEvent(QResizeEvent*)
 {
-    UpdatePixmap();
+    // Qt repeats resize events of hidden widgets it renders; only a new size
+    // needs a new rendering.
+    if (mPixmap.isNull() || mPixmap.size() != size())
+    {
+        UpdatePixmap();
+    }
 }
 
 void cTextDisplay::paintEvent(QPaintEvent*)
