@@ -9,6 +9,7 @@
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
+#include "WidgetBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "TransportBenchmark.h"
 
@@ -398,7 +399,8 @@ bool RunRouterBenchmark()
 } // namespace
 
 // No argument runs every benchmark; --router, --transport, --metering, --dynamics,
-// --gate-ramp or --connection-load runs one.
+// --gate-ramp or --connection-load runs one. --widgets runs the widget painting
+// benchmark alone, since it needs a QApplication of its own.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -414,6 +416,10 @@ std::uint64_t StopAllocationCount()
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
+    if (std::strcmp(mode, "--widgets") == 0)
+    {
+        return RunWidgetBenchmark(argc, argv) ? 0 : 1;
+    }
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
     const bool dynamics = std::strcmp(mode, "--dynamics") == 0;

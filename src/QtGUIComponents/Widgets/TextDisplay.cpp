@@ -305,6 +305,7 @@ void cTextDisplay::paintEvent(QPaintEvent*)
 {
     if (mPixmapStale)
     {
+        ++mRenderCount;
         mPixmap = CreatePixmap();
         mPixmapStale = false;
     }

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <atomic>
+
 // The text label of the touch screens. Sized like a plain-text QLabel, but
 // its background, border and text are rendered into a cached pixmap that is
 // rebuilt only when something visible changed. Texts are never read as rich
@@ -37,6 +39,9 @@ public:
     void SetBorderColour(QColor Colour);
     void SetCornerRadius(int Radius);
 
+    // Renderings of all displays so far, for the benchmark.
+    static int GetRenderCount() { return mRenderCount.load(); }
+
     QSize contentSize() const;
     int GetAscent() const;
     QRect DocumentRect() const;
@@ -67,6 +72,7 @@ private slots:
 
 private:
     static constexpr int ALIGNMENT_MASK = 0x1FF;
+    static inline std::atomic<int> mRenderCount{0};
 
     void Construct(const QString& Text, const sFontStyle& FontStyle);
     void Invalidate();
