@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 cDrawingUtility::cDrawingUtility()
 {
@@ -47,8 +49,8 @@ void cDrawingUtility::Update(QWidget* Widget)
 
 void cDrawingUtility::SetHighQuality(QPainter& Painter)
 {
-    Painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::HighQualityAntialiasing);
+    // Qt 5.15 folds its old high-quality antialiasing hint into Antialiasing.
+    Painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 }
 
 void cDrawingUtility::ShrinkRect(QRect& Rect, int Margin)
@@ -129,14 +131,24 @@ void cDrawingUtility::DrawAntiClockwiseQuarterEllipse(QPainterPath& Path, eEllip
 void cDrawingUtility::DrawMajorMinorRoundedRect(QPainterPath& Path, QRectF Rect, double Minor, double Major,
                                                 bool TopLeft, bool TopRight, bool BottomRight, bool BottomLeft)
 {
+    DrawMajorMinorRoundedRect(Path, Rect, Minor, Major, true, true, true, true, TopLeft, TopRight, BottomRight,
+                              BottomLeft);
+}
+
+void cDrawingUtility::DrawMajorMinorRoundedRect(QPainterPath& Path, QRectF Rect, double Minor, double Major,
+                                                bool RoundTopLeft, bool RoundTopRight, bool RoundBottomRight,
+                                                bool RoundBottomLeft, bool MajorTopLeft, bool MajorTopRight,
+                                                bool MajorBottomRight, bool MajorBottomLeft)
+{
+    const auto radius = [Minor, Major](bool Round, bool UseMajor) { return !Round ? 0.0 : UseMajor ? Major : Minor; };
     const double x = Rect.x();
     const double y = Rect.y();
     const double right = x + Rect.width();
     const double bottom = y + Rect.height();
-    const double tl = TopLeft ? Major : Minor;
-    const double tr = TopRight ? Major : Minor;
-    const double br = BottomRight ? Major : Minor;
-    const double bl = BottomLeft ? Major : Minor;
+    const double tl = radius(RoundTopLeft, MajorTopLeft);
+    const double tr = radius(RoundTopRight, MajorTopRight);
+    const double br = radius(RoundBottomRight, MajorBottomRight);
+    const double bl = radius(RoundBottomLeft, MajorBottomLeft);
     Path.moveTo(x + tl, y);
     Path.lineTo(right - tr, y);
     Path.arcTo(QRectF(right - 2 * tr, y, 2 * tr, 2 * tr), 90, -90);
@@ -147,6 +159,19 @@ void cDrawingUtility::DrawMajorMinorRoundedRect(QPainterPath& Path, QRectF Rect,
     Path.lineTo(x, y + tl);
     Path.arcTo(QRectF(x, y, 2 * tl, 2 * tl), 180, -90);
     Path.closeSubpath();
+}
+
+void cDrawingUtility::DrawEyeBrowOutline(QPainterPath& Path, QSize Size, double Angle, double YOffset)
+{
+    const double margin = 8 * cScreenScaling::GetScalingFactor();
+    const int half = Size.width() / 2;
+    const double chord = half - margin;
+    const double radius = chord / std::sin(Angle / 2);
+    const double degrees = Angle * 360 / 6.283185307179586;
+    const QRectF circle(half - radius, margin * 0.5 + YOffset, 2 * radius, 2 * radius);
+    const double start = degrees / 2 + 90;
+    Path.arcMoveTo(circle, start);
+    Path.arcTo(circle, start, -degrees);
 }
 
 void cDrawingUtility::ApplyAlpha(QImage& Image, UBYTE Alpha)

@@ -51,6 +51,15 @@ public:
     // set flag gives that corner the major radius.
     static void DrawMajorMinorRoundedRect(QPainterPath& Path, QRectF Rect, double Minor, double Major, bool TopLeft,
                                           bool TopRight, bool BottomRight, bool BottomLeft);
+    // First four flags round a corner, the next four give it the major radius;
+    // a corner not rounded is square.
+    static void DrawMajorMinorRoundedRect(QPainterPath& Path, QRectF Rect, double Minor, double Major,
+                                          bool RoundTopLeft, bool RoundTopRight, bool RoundBottomRight,
+                                          bool RoundBottomLeft, bool MajorTopLeft, bool MajorTopRight,
+                                          bool MajorBottomRight, bool MajorBottomLeft);
+    // A circular arc of Angle radians across the top of an area, its ends a
+    // margin inside the left and right edges.
+    static void DrawEyeBrowOutline(QPainterPath& Path, QSize Size, double Angle, double YOffset);
     static void ApplyAlpha(QImage& Image, UBYTE Alpha);
     static QColor TransformColour(const QColor& Colour, int DeltaHue, int DeltaSaturation, int DeltaValue,
                                   int DeltaAlpha);

@@ -2,8 +2,6 @@
 
 #include <QTouchEvent>
 
-#include <cmath>
-
 cSingleTouchWidget::cSingleTouchWidget(QWidget* parent, bool Squishable, bool SquishNominalParent)
     : cSquishableWidget(parent, Squishable, SquishNominalParent)
 {
@@ -34,10 +32,8 @@ bool cSingleTouchWidget::touchEvent(QTouchEvent* event)
     {
         // The system took the touch away: a drag in progress must end, or the
         // control stays dragged and highlighted, and every finger is new again.
-        const bool wasTracking = mTracking;
-        mTracking = false;
-        mTrackedId = NO_TRACKED_ID;
-        mIgnoredIds.clear();
+        const bool wasTracking = mTracker.IsTracking();
+        mTracker.Reset();
         if (wasTracking)
         {
             EndGesture(mLastPoint);
@@ -45,51 +41,11 @@ bool cSingleTouchWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     }
-
-    bool found = false;
-    const QTouchEvent::TouchPoint* primary = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints())
-    {
-        const int id = point.id();
-        if (!mIgnoredIds.contains(id))
-        {
-            if (!mTracking)
-            {
-                if (found)
-                {
-                    mIgnoredIds.append(id);
-                }
-                else
-                {
-                    primary = &point;
-                    mTrackedId = id;
-                    found = true;
-                }
-            }
-            else if (id == mTrackedId)
-            {
-                primary = &point;
-                found = true;
-            }
-            else
-            {
-                mIgnoredIds.append(id);
-            }
-        }
-        if (point.state() == Qt::TouchPointReleased)
-        {
-            mIgnoredIds.removeAll(id);
-        }
-    }
-
-    mTracking = found;
-    if (!found)
+    if (!mTracker.Track(event, mLastPoint))
     {
         event->accept();
         return true;
     }
-    const QPointF position = primary->pos();
-    mLastPoint = QPoint(int(std::round(position.x())), int(std::round(position.y())));
     switch (event->type())
     {
     case QEvent::TouchBegin:
@@ -102,7 +58,7 @@ bool cSingleTouchWidget::touchEvent(QTouchEvent* event)
         return true;
     case QEvent::TouchEnd:
         EndGesture(mLastPoint);
-        mTracking = false;
+        mTracker.EndTouch();
         return true;
     default:
         return QWidget::event(event);

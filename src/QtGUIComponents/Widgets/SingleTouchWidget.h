@@ -1,9 +1,7 @@
 #pragma once
 
+#include "QtGUIComponents/Widgets/SingleTouchTracker.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
-
-#include <QList>
-#include <QPoint>
 
 class QTouchEvent;
 
@@ -26,12 +24,7 @@ protected:
     bool touchEvent(QTouchEvent* event);
 
 private:
-    // No touch point carries this id; the toolkit's own "no id" is -1.
-    static constexpr int NO_TRACKED_ID = -2;
-
-    bool mTracking = false;
-    int mTrackedId = NO_TRACKED_ID;
-    QList<int> mIgnoredIds;
+    cSingleTouchTracker mTracker;
     // Where the followed finger was last seen, so that a cancel can end the
     // gesture there.
     QPoint mLastPoint;

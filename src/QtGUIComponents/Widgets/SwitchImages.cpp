@@ -11,8 +11,28 @@ cSwitchImages::cSwitchImages(UBYTE NumberOfStates)
 {
 }
 
+bool cSwitchImages::IsValid(UBYTE State, int Display) const
+{
+    if (State >= mNumberOfStates || Display < 0 || Display >= NUMBER_OF_DISPLAY_STATES)
+    {
+        TRACE_ERROR("cSwitchImages: state %d, display state %d outside %d states", int(State), Display,
+                    int(mNumberOfStates));
+        return false;
+    }
+    return true;
+}
+
+QImage cSwitchImages::GetImage(UBYTE State, eDisplayState Display) const
+{
+    return IsValid(State, Display) ? mImages[State][Display] : QImage();
+}
+
 void cSwitchImages::SetPixmap(UBYTE State, eDisplayState Display, QImage Image)
 {
+    if (!IsValid(State, Display))
+    {
+        return;
+    }
     if (!mImages[State][Display].isNull())
     {
         TRACE_ERROR("cSwitchImages::SetPixmap() where a Pixmap already exists! Are you sure you meant to do this?");

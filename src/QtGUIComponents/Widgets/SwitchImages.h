@@ -23,12 +23,13 @@ public:
     virtual ~cSwitchImages() = default;
 
     UBYTE GetNumberOfStates() const { return mNumberOfStates; }
-    // The state must be below the number of states; callers keep to this.
+    // States come from network values through the switches: one outside the
+    // set is traced and ignored, and reads as a null image.
     void SetPixmap(UBYTE State, eDisplayState Display, QImage Image);
     void SetPixmapFromFile(UBYTE State, eDisplayState Display, const char* Path);
-    QImage GetUpPixmap(UBYTE State) const { return mImages[State][DISPLAY_STATE_UP]; }
-    QImage GetDownPixmap(UBYTE State) const { return mImages[State][DISPLAY_STATE_DOWN]; }
-    QImage GetDisabledPixmap(UBYTE State) const { return mImages[State][DISPLAY_STATE_DISABLED]; }
+    QImage GetUpPixmap(UBYTE State) const { return GetImage(State, DISPLAY_STATE_UP); }
+    QImage GetDownPixmap(UBYTE State) const { return GetImage(State, DISPLAY_STATE_DOWN); }
+    QImage GetDisabledPixmap(UBYTE State) const { return GetImage(State, DISPLAY_STATE_DISABLED); }
 
     // Scales the image into the widget less the four offsets; rotated turns it
     // clockwise, its width along the widget's height.
@@ -37,6 +38,9 @@ public:
 
 private:
     static constexpr int NUMBER_OF_DISPLAY_STATES = 3;
+
+    bool IsValid(UBYTE State, int Display) const;
+    QImage GetImage(UBYTE State, eDisplayState Display) const;
 
     UBYTE mNumberOfStates;
     QVector<QVector<QImage>> mImages;

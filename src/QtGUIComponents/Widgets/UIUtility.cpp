@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TVNet/Core/Trace.h"
 
@@ -16,6 +17,30 @@ void cUIUtility::SetTransparent(QWidget* Widget)
     QPalette palette = Widget->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
     Widget->setPalette(palette);
+}
+
+QWidget* cUIUtility::Label(QWidget* Widget, QString Text, const sFontStyle& Style)
+{
+    cLabeledComponent* labelled = new cLabeledComponent(Widget->parentWidget());
+    labelled->setGeometry(Widget->geometry());
+    return labelled->Init(Text, Style, Widget, 2, LABEL_ABOVE);
+}
+
+QWidget* cUIUtility::Label(QWidget* Widget, QString Text, const sFontStyle& Style, QSize Size)
+{
+    Widget->setFixedSize(Size);
+    return Label(Widget, Text, Style);
+}
+
+void cUIUtility::PrintObjectParentPath(QObject* Object)
+{
+    for (QObject* object = Object; object != nullptr; object = object->parent())
+    {
+        if (object->objectName().isEmpty())
+        {
+            TRACE_ERROR("Invalid Object Path: Empty object name in path");
+        }
+    }
 }
 
 void cUIUtility::DeleteAllChildren(QWidget* Widget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtGUIComponents/Widgets/FontStyle.h"
 #include "QtGUIComponents/Widgets/LocationDelta.h"
 
 #include <QColor>
@@ -23,6 +24,11 @@ public:
     };
 
     static void SetTransparent(QWidget* Widget);
+    // Wraps the widget in a labelled component in its place; returns the label.
+    static QWidget* Label(QWidget* Widget, QString Text, const sFontStyle& Style);
+    static QWidget* Label(QWidget* Widget, QString Text, const sFontStyle& Style, QSize Size);
+    // Traces once for every object on the way up without a name.
+    static void PrintObjectParentPath(QObject* Object);
     static void DeleteAllChildren(QWidget* Widget);
     static QString PadNumberString(QString Number, int Width, bool Truncate);
     static QString GetKeyboardButtonLabel(uint Key);
