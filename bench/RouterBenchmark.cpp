@@ -9,9 +9,9 @@
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
-#include "WidgetBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "TransportBenchmark.h"
+#include "WidgetBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"

@@ -64,8 +64,8 @@ template <class tAction> sPhase Measure(QWidget& Form, const cProjectSwitchImage
 
 void Print(const char* Name, const sPhase& Phase)
 {
-    std::printf("  %-26s %9.2f ms  factory images %4d  switch sets %3d  text renders %4d\n", Name,
-                Phase.mMilliseconds, Phase.mFactoryPaints, Phase.mSwitchSets, Phase.mTextRenders);
+    std::printf("  %-26s %9.2f ms  factory images %4d  switch sets %3d  text renders %4d\n", Name, Phase.mMilliseconds,
+                Phase.mFactoryPaints, Phase.mSwitchSets, Phase.mTextRenders);
 }
 } // namespace
 
@@ -99,36 +99,41 @@ bool RunWidgetBenchmark(int argc, char* argv[])
         boxes << box;
     }
 
-    const sPhase first = Measure(*form, switchPainter, [&] {
-        for (int index = 0; index < SWITCHES; ++index)
-        {
-            cSwitchWidget* button = new cSwitchWidget(form.get());
-            button->setGeometry((index % COLUMNS) * (SWITCH_SIZE.width() + 4),
-                                (10 + index / COLUMNS) * (SWITCH_SIZE.height() + 4), SWITCH_SIZE.width(),
-                                SWITCH_SIZE.height());
-            SetSwitchStyleAndFonts(button, SWITCH_STYLE);
-            // A switch asks for its image set at its first style request.
-            cSwitchImageFactory::Instance()->GetSwitchImages(button->size(), SWITCH_STYLE);
-        }
-        form->show();
-    });
+    const sPhase first = Measure(*form, switchPainter,
+                                 [&]
+                                 {
+                                     for (int index = 0; index < SWITCHES; ++index)
+                                     {
+                                         cSwitchWidget* button = new cSwitchWidget(form.get());
+                                         button->setGeometry((index % COLUMNS) * (SWITCH_SIZE.width() + 4),
+                                                             (10 + index / COLUMNS) * (SWITCH_SIZE.height() + 4),
+                                                             SWITCH_SIZE.width(), SWITCH_SIZE.height());
+                                         SetSwitchStyleAndFonts(button, SWITCH_STYLE);
+                                         // A switch asks for its image set at its first style request.
+                                         cSwitchImageFactory::Instance()->GetSwitchImages(button->size(), SWITCH_STYLE);
+                                     }
+                                     form->show();
+                                 });
     const sPhase unchanged = Measure(*form, switchPainter, [] {});
     int changed = 0;
-    const sPhase newTexts = Measure(*form, switchPainter, [&] {
-        for (cValueWidget* box : qAsConst(boxes))
-        {
-            box->GetTextDisplay()->SetText(QStringLiteral("%1").arg(-3.0 - changed * 0.1, 0, 'f', 1));
-            ++changed;
-        }
-    });
+    const sPhase newTexts =
+        Measure(*form, switchPainter,
+                [&]
+                {
+                    for (cValueWidget* box : qAsConst(boxes))
+                    {
+                        box->GetTextDisplay()->SetText(QStringLiteral("%1").arg(-3.0 - changed * 0.1, 0, 'f', 1));
+                        ++changed;
+                    }
+                });
 
     std::printf("\nWidget painting: %d value boxes and %d switches of one style, offscreen\n", VALUE_BOXES, SWITCHES);
     Print("first show", first);
     Print("repaint, nothing changed", unchanged);
     Print("repaint, new value texts", newTexts);
 
-    const bool noPainterCalls = unchanged.mFactoryPaints == 0 && unchanged.mSwitchSets == 0 &&
-                                unchanged.mTextRenders == 0;
+    const bool noPainterCalls =
+        unchanged.mFactoryPaints == 0 && unchanged.mSwitchSets == 0 && unchanged.mTextRenders == 0;
     const bool cheap = unchanged.mMilliseconds < first.mMilliseconds / 10.0;
     const bool onlyChangedTexts =
         newTexts.mTextRenders == changed && newTexts.mFactoryPaints == 0 && newTexts.mSwitchSets == 0;

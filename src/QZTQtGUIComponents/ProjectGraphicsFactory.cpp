@@ -42,7 +42,10 @@ QImage cProjectGraphicsFactory::PlainImage(QSize Size, const QString& Key)
 }
 
 #define CZ_PLAIN_PAINTER(Name)                                                                                         \
-    QImage cProjectGraphicsFactory::Name::GetPixmap(QSize Size, QString Key) { return PlainImage(Size, Key); }
+    QImage cProjectGraphicsFactory::Name::GetPixmap(QSize Size, QString Key)                                           \
+    {                                                                                                                  \
+        return PlainImage(Size, Key);                                                                                  \
+    }
 CZ_PLAIN_PAINTER(Cell)
 CZ_PLAIN_PAINTER(SeparateMeterScale)
 CZ_PLAIN_PAINTER(TabBackground)

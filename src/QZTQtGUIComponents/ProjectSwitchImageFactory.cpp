@@ -20,10 +20,12 @@ struct sStyleColour
 
 // The lit colour each family of styles shows in its on state.
 constexpr sStyleColour STYLE_COLOURS[] = {
-    {"GREEN", 0xFF2EB82E},   {"RED", 0xFFD62828},     {"YELLOW", 0xFFE8C22A}, {"ORANGE", 0xFFF08C1A},
-    {"BLUE", 0xFF1E90E6},    {"MAGENTA", 0xFFCC33CC}, {"CYAN", 0xFF2AC8D0},   {"WHITE", 0xFFEEEEEE},
-    {"BLACK", 0xFF101010},   {"VIRTUAL_SOUND_CHECK", 0xFF9A5CE6}, {"VS_RECORD_SEND", 0xFFE65C5C},
-    {"DEFAULT", 0xFF6E6E74},
+    {"GREEN", 0xFF2EB82E},          {"RED", 0xFFD62828},
+    {"YELLOW", 0xFFE8C22A},         {"ORANGE", 0xFFF08C1A},
+    {"BLUE", 0xFF1E90E6},           {"MAGENTA", 0xFFCC33CC},
+    {"CYAN", 0xFF2AC8D0},           {"WHITE", 0xFFEEEEEE},
+    {"BLACK", 0xFF101010},          {"VIRTUAL_SOUND_CHECK", 0xFF9A5CE6},
+    {"VS_RECORD_SEND", 0xFFE65C5C}, {"DEFAULT", 0xFF6E6E74},
 };
 
 const QColor OFF_GREY(70, 70, 74);

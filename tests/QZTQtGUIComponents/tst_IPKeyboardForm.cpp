@@ -1,6 +1,6 @@
 #include "QZTQtGUIComponents/IPKeyboardForm.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 

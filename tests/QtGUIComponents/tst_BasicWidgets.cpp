@@ -122,7 +122,8 @@ void tst_BasicWidgets::textDisplayNeverReadsRichText()
     cTextDisplay display(QStringLiteral("<b>Vox</b>"), style);
     QCOMPARE(display.GetText(), QStringLiteral("<b>Vox</b>"));
     // Plain text is wider than the same text read as markup.
-    QCOMPARE(display.contentSize().width(), QFontMetrics(style.GetFont()).horizontalAdvance(QStringLiteral("<b>Vox</b>")));
+    QCOMPARE(display.contentSize().width(),
+             QFontMetrics(style.GetFont()).horizontalAdvance(QStringLiteral("<b>Vox</b>")));
     display.SetText(QStringLiteral("Kick"));
     QCOMPARE(display.GetText(), QStringLiteral("Kick"));
 }

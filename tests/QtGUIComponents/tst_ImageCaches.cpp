@@ -148,18 +148,20 @@ void tst_ImageCaches::cacheIsSafeFromAnyThread()
     std::atomic<int> correct{0};
     for (int thread = 0; thread < 4; ++thread)
     {
-        threads << QThread::create([&correct, thread] {
-            for (int index = 0; index < 50; ++index)
+        threads << QThread::create(
+            [&correct, thread]
             {
-                const QString key = QStringLiteral("K%1").arg(index % 10);
-                const QImage image = cProjectGraphicsFactory::Instance()->GetCachedPixmap<sBluePainter>(
-                    QSize(4 + thread % 2, 4), key);
-                if (image.pixelColor(1, 1) == QColor(Qt::blue))
+                for (int index = 0; index < 50; ++index)
                 {
-                    ++correct;
+                    const QString key = QStringLiteral("K%1").arg(index % 10);
+                    const QImage image = cProjectGraphicsFactory::Instance()->GetCachedPixmap<sBluePainter>(
+                        QSize(4 + thread % 2, 4), key);
+                    if (image.pixelColor(1, 1) == QColor(Qt::blue))
+                    {
+                        ++correct;
+                    }
                 }
-            }
-        });
+            });
         threads.last()->start();
     }
     for (QThread* thread : threads)

@@ -21,7 +21,10 @@ public:
         mCalls << QStringLiteral("begin %1,%2").arg(Point.x()).arg(Point.y());
         StartDragging();
     }
-    void UpdateGesture(QPoint Point) override { mCalls << QStringLiteral("update %1,%2").arg(Point.x()).arg(Point.y()); }
+    void UpdateGesture(QPoint Point) override
+    {
+        mCalls << QStringLiteral("update %1,%2").arg(Point.x()).arg(Point.y());
+    }
     void EndGesture(QPoint Point) override
     {
         mCalls << QStringLiteral("end %1,%2").arg(Point.x()).arg(Point.y());
@@ -148,12 +151,18 @@ void tst_TouchWidgets::namesDropOneLeadingPrefix_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("name");
-    QTest::newRow("member") << "mGain" << "Gain";
-    QTest::newRow("class") << "cGainForm" << "GainForm";
-    QTest::newRow("two prefixes keep the second") << "mcValue" << "cValue";
-    QTest::newRow("an ordinary word loses its letter") << "mute" << "ute";
-    QTest::newRow("capital stays") << "Mute" << "Mute";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("member") << "mGain"
+                            << "Gain";
+    QTest::newRow("class") << "cGainForm"
+                           << "GainForm";
+    QTest::newRow("two prefixes keep the second") << "mcValue"
+                                                  << "cValue";
+    QTest::newRow("an ordinary word loses its letter") << "mute"
+                                                       << "ute";
+    QTest::newRow("capital stays") << "Mute"
+                                   << "Mute";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_TouchWidgets::namesDropOneLeadingPrefix()
@@ -509,8 +518,7 @@ void tst_TouchWidgets::activeTextIsOrange()
     QVERIFY(centre().red() < 16);
     display.SetActive(true);
     const QColor active = centre();
-    QVERIFY2(active.red() > 230 && qAbs(active.green() - 165) < 16 && active.blue() < 16,
-             qPrintable(active.name()));
+    QVERIFY2(active.red() > 230 && qAbs(active.green() - 165) < 16 && active.blue() < 16, qPrintable(active.name()));
     display.SetActive(false);
     QVERIFY(centre().red() < 16);
 }

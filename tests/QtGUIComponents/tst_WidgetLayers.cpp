@@ -366,8 +366,8 @@ void tst_WidgetLayers::hoverStaysInsideItsParent()
     hover.SetCCValue(0x8000, anchor.x(), anchor.y(), above, true);
     // The size follows the new texts; the place is set with it.
     QTRY_VERIFY(!hover.GetValueTextDisplay()->GetText().isEmpty());
-    QTRY_COMPARE(hover.width(), hover.GetValueTextDisplay()->sizeHint().width() +
-                                    hover.GetUnitsTextDisplay()->sizeHint().width());
+    QTRY_COMPARE(hover.width(),
+                 hover.GetValueTextDisplay()->sizeHint().width() + hover.GetUnitsTextDisplay()->sizeHint().width());
     if (edge == QLatin1String("left"))
     {
         QCOMPARE(hover.x(), 0);

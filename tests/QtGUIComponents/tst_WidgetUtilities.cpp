@@ -303,8 +303,8 @@ void tst_WidgetUtilities::labelledComponentIsNamedAfterItsLabel()
 {
     cLabeledComponent labelled;
     QWidget* component = new QWidget;
-    QWidget* label = labelled.Init(QStringLiteral("Input\nGain"), cFontManager::Instance()->mWhiteStyle, component,
-                                   2, LABEL_ABOVE);
+    QWidget* label =
+        labelled.Init(QStringLiteral("Input\nGain"), cFontManager::Instance()->mWhiteStyle, component, 2, LABEL_ABOVE);
     QCOMPARE(labelled.objectName(), QStringLiteral("InputGain"));
     QCOMPARE(component->objectName(), QStringLiteral("InputGain"));
     QCOMPARE(label->objectName(), QStringLiteral("InputGainLabel"));
@@ -336,7 +336,8 @@ void tst_WidgetUtilities::hiddenControlIsReleased()
     QTRY_VERIFY(control.isHidden());
 
     cReleasingVisibility releasing(&manager, &control);
-    manager.ConnectWidget(&control, "Input 1 Gain", 0x1000, 0x1001, cExternalControllerManagerInterface::CONTROL_TYPE_ABSOLUTE);
+    manager.ConnectWidget(&control, "Input 1 Gain", 0x1000, 0x1001,
+                          cExternalControllerManagerInterface::CONTROL_TYPE_ABSOLUTE);
     QCOMPARE(manager.GetCurrentWidget(), &control);
     releasing.SetState(0);
     QTRY_COMPARE(manager.GetCurrentWidget(), nullptr);
@@ -372,8 +373,7 @@ void tst_WidgetUtilities::secondFingerLeavesTheSelectionAlone()
     QVERIFY(edit.textCursor().selectedText().isEmpty());
     SendTouch(&edit, QEvent::TouchUpdate,
               {Point(0, Qt::TouchPointMoved, end), Point(1, Qt::TouchPointStationary, end)});
-    SendTouch(&edit, QEvent::TouchEnd,
-              {Point(0, Qt::TouchPointReleased, end), Point(1, Qt::TouchPointReleased, end)});
+    SendTouch(&edit, QEvent::TouchEnd, {Point(0, Qt::TouchPointReleased, end), Point(1, Qt::TouchPointReleased, end)});
     QVERIFY2(edit.textCursor().selectedText().startsWith(QStringLiteral("one two")),
              qPrintable(edit.textCursor().selectedText()));
 }

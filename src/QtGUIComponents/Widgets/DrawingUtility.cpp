@@ -79,8 +79,8 @@ QRectF cDrawingUtility::ShrunkRectF(const QRectF& Rect, double Margin)
 
 void cDrawingUtility::CentreRectInRect(QRectF& Rect, const QRectF& Outer)
 {
-    Rect.moveTopLeft(QPointF(Outer.left() + (Outer.width() - Rect.width()) / 2,
-                             Outer.top() + (Outer.height() - Rect.height()) / 2));
+    Rect.moveTopLeft(
+        QPointF(Outer.left() + (Outer.width() - Rect.width()) / 2, Outer.top() + (Outer.height() - Rect.height()) / 2));
 }
 
 void cDrawingUtility::CentreRectInRect(QRect& Rect, const QRect& Outer)
@@ -112,8 +112,7 @@ void DrawQuarterEllipse(QPainterPath& Path, const sQuarterArc* Arcs, int Sector,
     }
     const QPointF current = Path.currentPosition();
     const sQuarterArc& arc = Arcs[Sector];
-    Path.arcTo(QRectF(current.x() + arc.mOffsetX * Radius, current.y() + arc.mOffsetY * Radius, 2 * Radius,
-                      2 * Radius),
+    Path.arcTo(QRectF(current.x() + arc.mOffsetX * Radius, current.y() + arc.mOffsetY * Radius, 2 * Radius, 2 * Radius),
                arc.mStart, arc.mSweep);
 }
 } // namespace

@@ -15,12 +15,12 @@ struct sFontDefinition
 };
 
 constexpr sFontDefinition FONT_DEFINITIONS[cFontManager::NUMBER_OF_FONTS] = {
-    {6, QFont::Normal},  {6, BOLD},  {7, QFont::Normal},  {7, BOLD},           {8, QFont::Normal},
-    {8, BOLD},           {8, DEMI_BOLD}, {8, BOLD},       {9, QFont::Normal},  {9, BOLD},
-    {10, QFont::Normal}, {10, BOLD}, {10, BOLD},          {10, BLACK},         {11, QFont::Normal},
-    {12, QFont::Normal}, {12, BOLD}, {12, BLACK},         {13, QFont::Normal}, {14, QFont::Normal},
-    {14, BOLD},          {15, QFont::Normal}, {16, QFont::Normal}, {16, BOLD}, {18, QFont::Normal},
-    {20, QFont::Normal}, {20, BOLD}, {24, BOLD},          {24, QFont::Normal},
+    {6, QFont::Normal},  {6, BOLD},           {7, QFont::Normal},  {7, BOLD},           {8, QFont::Normal},
+    {8, BOLD},           {8, DEMI_BOLD},      {8, BOLD},           {9, QFont::Normal},  {9, BOLD},
+    {10, QFont::Normal}, {10, BOLD},          {10, BOLD},          {10, BLACK},         {11, QFont::Normal},
+    {12, QFont::Normal}, {12, BOLD},          {12, BLACK},         {13, QFont::Normal}, {14, QFont::Normal},
+    {14, BOLD},          {15, QFont::Normal}, {16, QFont::Normal}, {16, BOLD},          {18, QFont::Normal},
+    {20, QFont::Normal}, {20, BOLD},          {24, BOLD},          {24, QFont::Normal},
 };
 
 constexpr int SMALLEST_SCALED_POINT_SIZE = 4;
@@ -37,8 +37,8 @@ cFontManager::cFontManager(float Scale)
 {
     for (int index = 0; index < NUMBER_OF_FONTS; ++index)
     {
-        mFonts[index] = QFont(QStringLiteral("Arial"), FONT_DEFINITIONS[index].mPointSize,
-                              FONT_DEFINITIONS[index].mWeight, false);
+        mFonts[index] =
+            QFont(QStringLiteral("Arial"), FONT_DEFINITIONS[index].mPointSize, FONT_DEFINITIONS[index].mWeight, false);
         MakeScaledFontStyle(&mScaledFonts[index], mFonts[index], Scale);
     }
     mWhiteStyle = {&mScaledFonts[ARIAL_12], &mWhite};

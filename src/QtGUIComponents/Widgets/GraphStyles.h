@@ -54,8 +54,8 @@ struct sGraphStyleData
 {
     sGraphStyleData(const sFont& Font, int Metric1, int Metric2, int Metric3, int Metric4, QColor Colour1,
                     QColor Colour2, QColor Colour3, QColor Colour4)
-        : mFont(Font), mMetric1(Metric1), mMetric2(Metric2), mMetric3(Metric3), mMetric4(Metric4),
-          mColour1(Colour1), mColour2(Colour2), mColour3(Colour3), mColour4(Colour4)
+        : mFont(Font), mMetric1(Metric1), mMetric2(Metric2), mMetric3(Metric3), mMetric4(Metric4), mColour1(Colour1),
+          mColour2(Colour2), mColour3(Colour3), mColour4(Colour4)
     {
     }
     virtual ~sGraphStyleData() = default;

@@ -59,10 +59,7 @@ public:
     }
 
     template <class T> QImage GetPixmap(QSize Size, QString Key) { return GetCachedPixmap<T>(Size, Key); }
-    QImage GetPanelImage(QSize Size, QString Style)
-    {
-        return GetCachedPixmap<typename tFactory::Panel>(Size, Style);
-    }
+    QImage GetPanelImage(QSize Size, QString Style) { return GetCachedPixmap<typename tFactory::Panel>(Size, Style); }
 
     int GetCachedImageCount() const
     {

@@ -16,8 +16,7 @@ public:
     cLabeledComponent(QString Label, const sFontStyle& Style, QWidget* Component, QWidget* parent);
     cLabeledComponent(QWidget* Label, QWidget* Component, QWidget* parent);
 
-    QWidget* Init(QString Label, const sFontStyle& Style, QWidget* Component, int Spacing,
-                  eLabelAlignment Alignment);
+    QWidget* Init(QString Label, const sFontStyle& Style, QWidget* Component, int Spacing, eLabelAlignment Alignment);
     QWidget* Init(QWidget* Label, QWidget* Component, int Spacing, eLabelAlignment Alignment);
 
 protected:

@@ -92,7 +92,8 @@ void cLabeledComponentLayout::setGeometry(const QRect& Rect)
         height -= reserved;
     }
     const Qt::Orientations expanding = mComponent->expandingDirections();
-    const auto centred = [width](int ComponentWidth) { return ComponentWidth < width ? (width - ComponentWidth) / 2 : 0; };
+    const auto centred = [width](int ComponentWidth)
+    { return ComponentWidth < width ? (width - ComponentWidth) / 2 : 0; };
     QRect geometry;
     if ((expanding & Qt::Horizontal) && (expanding & Qt::Vertical))
     {

@@ -31,10 +31,7 @@ struct sWidgetLocation
     sWidgetLocation() = default;
     sWidgetLocation(QWidget* Widget, sLocationDelta Delta) : mWidget(Widget), mDelta(Delta) {}
 
-    bool operator==(const sWidgetLocation& Other) const
-    {
-        return mWidget == Other.mWidget && mDelta == Other.mDelta;
-    }
+    bool operator==(const sWidgetLocation& Other) const { return mWidget == Other.mWidget && mDelta == Other.mDelta; }
     void UpdateIfCloser(QWidget* Widget, sLocationDelta Delta)
     {
         if (Delta.mDelta < mDelta.mDelta)

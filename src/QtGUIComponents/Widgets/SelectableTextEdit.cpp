@@ -71,8 +71,8 @@ bool cSelectableTextEdit::touchEvent(QTouchEvent* event)
 void cSelectableTextEdit::SendMouse(QEvent::Type Type, QPoint Point)
 {
     // The text area takes the mouse in viewport coordinates.
-    QMouseEvent onViewport(Type, viewport()->mapFrom(this, Point), mapToGlobal(Point), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent onViewport(Type, viewport()->mapFrom(this, Point), mapToGlobal(Point), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
     switch (Type)
     {
     case QEvent::MouseButtonPress:

@@ -274,7 +274,7 @@ void cSquishObjectMapBuilder::AddToObjectList(const QString& Symbol, const QStri
 }
 
 void cSquishObjectMapBuilder::AddDynamicWidgettoObjectList(const QString& FamilyName, const QString& BaseName,
-                                                          const QWidget* Widget)
+                                                           const QWidget* Widget)
 {
     const QString className = QString::fromLatin1(Widget->metaObject()->className());
     const QString container = GetSymbolicName(GetSquishableParent(Widget));
@@ -287,7 +287,8 @@ void cSquishObjectMapBuilder::MergeFiles(const QString& SharedPath, const QStrin
 {
     QFile::remove(SharedPath);
     const QDir folder(cFileLocations::SquishDirectory());
-    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QFile shared(SharedPath);
     if (!shared.open(QIODevice::ReadWrite | QIODevice::Append))
     {

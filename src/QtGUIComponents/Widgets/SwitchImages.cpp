@@ -45,8 +45,8 @@ void cSwitchImages::SetPixmapFromFile(UBYTE State, eDisplayState Display, const 
     SetPixmap(State, Display, QImage(QString::fromLatin1(Path)));
 }
 
-void cSwitchImages::Paint(QWidget* Widget, UBYTE State, eDisplayState Display, int Top, int Right, int Bottom,
-                          int Left, bool Rotated) const
+void cSwitchImages::Paint(QWidget* Widget, UBYTE State, eDisplayState Display, int Top, int Right, int Bottom, int Left,
+                          bool Rotated) const
 {
     if (int(Display) > DISPLAY_STATE_DISABLED || int(Display) < 0 || Widget == nullptr || State >= mNumberOfStates)
     {

@@ -247,9 +247,8 @@ QSize cTextDisplay::SizeForWidth(int Width) const
     const QMargins margins = contentsMargins();
     const int available = (Width < 0 ? LARGE_EXTENT : Width) - margins.left() - margins.right() - horizontalExtra;
     const int flags = int(alignment) & ~(Qt::AlignHCenter | Qt::AlignVCenter);
-    const QRect bounds =
-        QFontMetrics(mFontStyle.GetFont(), const_cast<cTextDisplay*>(this))
-            .boundingRect(QRect(0, 0, available, LARGE_EXTENT), flags, mText);
+    const QRect bounds = QFontMetrics(mFontStyle.GetFont(), const_cast<cTextDisplay*>(this))
+                             .boundingRect(QRect(0, 0, available, LARGE_EXTENT), flags, mText);
     return QSize(qMax(minimumWidth(), bounds.width() + horizontalExtra + margins.left() + margins.right()),
                  qMax(minimumHeight(), bounds.height() + verticalExtra + margins.top() + margins.bottom()));
 }
@@ -263,7 +262,8 @@ QSize cTextDisplay::minimumSizeHint() const
     const_cast<cTextDisplay*>(this)->ensurePolished();
     mSizeHintsValid = true;
     mSizeHint = SizeForWidth(-1);
-    mMinimumSizeHint = QSize(SizeForWidth(0).width(), qMin(SizeForWidth(QWIDGETSIZE_LIMIT).height(), mSizeHint.height()));
+    mMinimumSizeHint =
+        QSize(SizeForWidth(0).width(), qMin(SizeForWidth(QWIDGETSIZE_LIMIT).height(), mSizeHint.height()));
     mSizeHintPolicy = sizePolicy();
     return mMinimumSizeHint;
 }
@@ -344,7 +344,8 @@ QPixmap cTextDisplay::CreatePixmap()
         }
         painter.setFont(font);
         painter.setPen(mActive ? mActiveColour : mFontStyle.GetColour());
-        painter.drawText(rect, int(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlignment))) | mWrapMode, mText);
+        painter.drawText(rect, int(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlignment))) | mWrapMode,
+                         mText);
     }
     return pixmap;
 }

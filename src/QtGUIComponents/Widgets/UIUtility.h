@@ -37,7 +37,10 @@ public:
     // Distance and nearest point of a rectangle; an empty rectangle is
     // infinitely far.
     static sLocationDelta GetFullLocationDelta(const QPoint& Point, QRect Rect);
-    static sLocationDelta GetLocationDelta(const QPoint& Point, QRect Rect) { return GetFullLocationDelta(Point, Rect); }
+    static sLocationDelta GetLocationDelta(const QPoint& Point, QRect Rect)
+    {
+        return GetFullLocationDelta(Point, Rect);
+    }
     static bool IsNearBounds(QWidget* Widget, QMouseEvent* Event);
     static bool IsNearBounds(QRect Rect, const QPoint& Point, int Margin);
     static QColor GetPastel(QColor& Colour, int Amount);

@@ -3,8 +3,8 @@
 #include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
-cUserControlVisibilityManagerInterface::cUserControlVisibilityManagerInterface(
-    cExternalControllerManagerBase* Manager, QObject* parent)
+cUserControlVisibilityManagerInterface::cUserControlVisibilityManagerInterface(cExternalControllerManagerBase* Manager,
+                                                                               QObject* parent)
     : QObject(parent), mManager(Manager)
 {
 }

@@ -83,8 +83,8 @@ void cValueWidgetBase::InitBase(const sFontStyle& Style, eDisplayStyle DisplaySt
     InitBase(Style, Style, DisplayStyle, nullptr);
 }
 
-void cValueWidgetBase::InitBase(const sFontStyle& ValueStyle, const sFontStyle& UnitsStyle,
-                                eDisplayStyle DisplayStyle, sValueWidgetImages* Images)
+void cValueWidgetBase::InitBase(const sFontStyle& ValueStyle, const sFontStyle& UnitsStyle, eDisplayStyle DisplayStyle,
+                                sValueWidgetImages* Images)
 {
     connect(this, &cUserControl::ConnectionChanged, this, &cValueWidgetBase::RequestSliderPixmapUpdate);
     if (DisplayStyle == STYLE_FLAT_BAR)
@@ -154,10 +154,8 @@ void cValueWidgetBase::ConnectTextDisplayToExternalControlState()
     {
         return;
     }
-    connect(this, &cUserControl::DisplayAsConnected, mValueTextDisplay, &cTextDisplay::SetActive,
-            Qt::UniqueConnection);
-    connect(this, &cUserControl::DisplayAsConnected, mUnitsTextDisplay, &cTextDisplay::SetActive,
-            Qt::UniqueConnection);
+    connect(this, &cUserControl::DisplayAsConnected, mValueTextDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
+    connect(this, &cUserControl::DisplayAsConnected, mUnitsTextDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
 }
 
 void cValueWidgetBase::SetTwinTextAlignment(cUIUtility::eAlignment Alignment, UBYTE Inset)
@@ -225,9 +223,10 @@ void cValueWidgetBase::GetPixmapsFromGraphicsFactory()
 {
     cProjectGraphicsFactory* factory = cProjectGraphicsFactory::Instance();
     const QString suffix = QString::fromLatin1(mDisplayStyle == STYLE_SLIDER ? "_SLIDER_" : "") + mCustomStyle;
-    const auto image = [&](const char* Prefix) {
-        return factory->GetCachedPixmap<cProjectGraphicsFactory::ValueWidgetBase>(
-            size(), QString::fromLatin1(Prefix) + suffix);
+    const auto image = [&](const char* Prefix)
+    {
+        return factory->GetCachedPixmap<cProjectGraphicsFactory::ValueWidgetBase>(size(),
+                                                                                  QString::fromLatin1(Prefix) + suffix);
     };
     mNormalImage = image("VALUE_INACTIVE");
     mConnectedImage = image("VALUE_ACTIVE");
@@ -236,7 +235,8 @@ void cValueWidgetBase::GetPixmapsFromGraphicsFactory()
 
 void cValueWidgetBase::CreatePixmapsFromImages()
 {
-    const auto scaled = [this](const QImage& Source) {
+    const auto scaled = [this](const QImage& Source)
+    {
         QImage image(size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -298,8 +298,9 @@ void cValueWidgetBase::paintEvent(QPaintEvent*)
     case STYLE_IMAGES:
     case STYLE_SLIDER:
     {
-        const QImage& background =
-            !isEnabled() ? mDisabledImage : IsDisplayedAsConnected() ? mConnectedImage : mNormalImage;
+        const QImage& background = !isEnabled()               ? mDisabledImage
+                                   : IsDisplayedAsConnected() ? mConnectedImage
+                                                              : mNormalImage;
         if (!background.isNull())
         {
             painter.drawImage(0, 0, background);

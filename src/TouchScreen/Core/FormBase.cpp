@@ -100,8 +100,7 @@ void cFormBase::PopupResult(cPopupMessage* Popup, eMessageResult Result)
 
 void cFormBase::ActionPopupResult(cPopupMessage*, eMessageResult) {}
 
-void cFormBase::AddToLayer(cLayeredWidgetLayout& Layers, QWidget* Widget, QRect Location, eUILayer Layer,
-                           bool Blocking)
+void cFormBase::AddToLayer(cLayeredWidgetLayout& Layers, QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking)
 {
     if (Widget == nullptr)
     {
