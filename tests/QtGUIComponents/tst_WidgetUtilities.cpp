@@ -4,10 +4,12 @@
 #include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/FontUtility.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ScaleUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SelectableTextEdit.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
@@ -18,6 +20,7 @@
 #include "TraceCapture.h"
 
 #include <QGraphicsEffect>
+#include <QPainterPath>
 #include <QTouchEvent>
 
 namespace
@@ -100,6 +103,11 @@ private slots:
     void hiddenControlIsReleased();
     void switchImagesRefuseStatesOutsideTheSet();
     void secondFingerLeavesTheSelectionAlone();
+    void quarterCirclesStartAtThePathsPosition();
+    void eyebrowEndsAMarginInside();
+    void customPanelStylesNameTheirColours();
+    void panelTitlesNameThePanel();
+    void iconWidgetTakesTheIconsSizeOnResize();
 };
 
 void tst_WidgetUtilities::heightsFromGains()
@@ -376,6 +384,73 @@ void tst_WidgetUtilities::secondFingerLeavesTheSelectionAlone()
     SendTouch(&edit, QEvent::TouchEnd, {Point(0, Qt::TouchPointReleased, end), Point(1, Qt::TouchPointReleased, end)});
     QVERIFY2(edit.textCursor().selectedText().startsWith(QStringLiteral("one two")),
              qPrintable(edit.textCursor().selectedText()));
+}
+
+void tst_WidgetUtilities::quarterCirclesStartAtThePathsPosition()
+{
+    cTraceCapture traces;
+    QPainterPath path;
+    path.moveTo(10, 30);
+    cDrawingUtility::DrawClockwiseQuarterEllipse(path, cDrawingUtility::TOP_LEFT, 10);
+    QCOMPARE(path.currentPosition(), QPointF(20, 20));
+    QCOMPARE(path.elementAt(1).x, 10.0);
+    cDrawingUtility::DrawAntiClockwiseQuarterEllipse(path, cDrawingUtility::eEllipseSector(4), 10);
+    QCOMPARE(traces.CountErrors(QStringLiteral("Unhandled enum value")), 1);
+    QCOMPARE(path.currentPosition(), QPointF(20, 20));
+}
+
+void tst_WidgetUtilities::eyebrowEndsAMarginInside()
+{
+    QPainterPath path;
+    cDrawingUtility::DrawEyeBrowOutline(path, QSize(100, 40), 1.0, 0.0);
+    const QPointF start = path.elementAt(0);
+    const QPointF end = path.currentPosition();
+    // Drawn clockwise from the left end to the right end; the curve is a
+    // Bezier approximation of the circle.
+    QVERIFY(qAbs(start.x() - 8.0) < 0.05);
+    QVERIFY(qAbs(end.x() - 92.0) < 0.05);
+    QVERIFY(qAbs(start.y() - end.y()) < 0.05);
+}
+
+void tst_WidgetUtilities::customPanelStylesNameTheirColours()
+{
+    QCOMPARE(cStyledPanel::ConstructCustomPanelStyle(QStringLiteral("DEFAULT"), QColor(Qt::red), QColor(), QString()),
+             QStringLiteral("DEFAULT|-BGCOLOUR:#ffff0000-|"));
+    QCOMPARE(cStyledPanel::ConstructCustomPanelStyle(QStringLiteral("DEFAULT"), QColor(), QColor(), QString()),
+             QStringLiteral("DEFAULT"));
+    cStyledPanel panel;
+    panel.resize(20, 20);
+    panel.SetBackground(QColor(Qt::red));
+    QCOMPARE(panel.GetStyle(), QStringLiteral("DEFAULT|-BGCOLOUR:#ffff0000-|"));
+    QCOMPARE(panel.grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+}
+
+void tst_WidgetUtilities::panelTitlesNameThePanel()
+{
+    cStyledPanel panel;
+    panel.setObjectName(QStringLiteral("Kept"));
+    panel.SetStyle(QStringLiteral("PANEL_SIDE"), false);
+    QVERIFY(!panel.IsTitleShown());
+    panel.SetTitle(QString(), 40, Qt::Horizontal, Qt::AlignCenter);
+    QVERIFY(panel.IsTitleShown());
+    QCOMPARE(panel.objectName(), QStringLiteral("Kept"));
+    QCOMPARE(panel.property("Squishable").toBool(), false);
+    panel.SetTitle(QStringLiteral("mixer's\nSetup"), 40, Qt::Horizontal, Qt::AlignCenter);
+    QCOMPARE(panel.objectName(), QStringLiteral("ixersSetup"));
+    QCOMPARE(panel.property("SquishNominalParent").toBool(), true);
+}
+
+void tst_WidgetUtilities::iconWidgetTakesTheIconsSizeOnResize()
+{
+    cImageWidget image;
+    image.resize(16, 16);
+    image.show();
+    image.SetIcon(QStringLiteral("HOME"), cImageWidget::TOP_LEFT);
+    QCOMPARE(image.GetScaleMode(), cImageWidget::TOP_LEFT);
+    image.resize(24, 24);
+    QCOMPARE(image.GetScaleMode(), cImageWidget::NATURAL_SIZE);
+    QCOMPARE(image.GetImage().size(), QSize(24, 24));
+    QCOMPARE(image.minimumSize(), QSize(24, 24));
 }
 
 CZ_TEST_MAIN(tst_WidgetUtilities)
