@@ -81,6 +81,8 @@ private slots:
     void removingABlockingWidgetDeletesItsBackdrop();
     void baseWidgetIsReplaced();
     void itemsCountThroughTheLayers();
+    void layersOutsideTheStackAreRefused_data();
+    void layersOutsideTheStackAreRefused();
 
     void nearMissesAreRedirected_data();
     void nearMissesAreRedirected();
@@ -197,6 +199,28 @@ void tst_WidgetLayers::itemsCountThroughTheLayers()
     QCOMPARE(layers.itemAt(2)->widget(), top);
     QCOMPARE(layers.itemAt(3), nullptr);
     QCOMPARE(layers.takeAt(7), nullptr);
+}
+
+void tst_WidgetLayers::layersOutsideTheStackAreRefused_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::newRow("above the top") << 18;
+    QTest::newRow("negative") << -1;
+}
+
+void tst_WidgetLayers::layersOutsideTheStackAreRefused()
+{
+    QFETCH(int, layer);
+    cTraceCapture traces;
+    QWidget host;
+    cLayeredWidgetLayout layers(QRect(0, 0, 100, 100), &host);
+    QWidget* widget = new QWidget(&host);
+    layers.AddToLayer({widget, QRect(0, 0, 10, 10), layer, false});
+    QCOMPARE(layers.count(), 0);
+    QVERIFY(!layers.Contains(widget));
+    QCOMPARE(traces.CountErrors(QStringLiteral("Layer %1 or its widget is invalid").arg(layer)), 1);
+    layers.AddToLayer({nullptr, QRect(), 1, false});
+    QCOMPARE(layers.count(), 0);
 }
 
 void tst_WidgetLayers::nearMissesAreRedirected_data()
