@@ -399,8 +399,7 @@ bool RunRouterBenchmark()
 } // namespace
 
 // No argument runs every benchmark; --router, --transport, --metering, --dynamics,
-// --gate-ramp or --connection-load runs one. --widgets runs the widget painting
-// benchmark alone, since it needs a QApplication of its own.
+// --gate-ramp or --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -416,6 +415,8 @@ std::uint64_t StopAllocationCount()
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
+    // The widget painting benchmark needs a QApplication of its own, so it
+    // runs alone and only when asked for.
     if (std::strcmp(mode, "--widgets") == 0)
     {
         return RunWidgetBenchmark(argc, argv) ? 0 : 1;
