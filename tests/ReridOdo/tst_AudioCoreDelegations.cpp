@@ -242,8 +242,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
         const bool pairStereo = n < 2 && toStereo;
         QCOMPARE(Core().GetInputChannel(n)->GetStereoImageDriver()->GetStereoImage()->IsStereo(), pairStereo);
         QCOMPARE(Core().GetInputChannel(n)->GetGateSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
-        QCOMPARE(Core().GetInputChannel(n)->GetCompressorSideChainSourceDriver()->GetSelect()->IsStereo(),
-                 pairStereo);
+        QCOMPARE(Core().GetInputChannel(n)->GetCompressorSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
     }
     for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
     {

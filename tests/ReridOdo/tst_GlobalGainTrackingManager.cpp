@@ -129,9 +129,10 @@ void tst_GlobalGainTrackingManager::refusedCommandsChangeNoChannel_data()
     QTest::newRow("first above last") << QByteArray("\x01\x0A\x09\x01", 4) << "First: 10, Last: 9, ChannelStripType: 1";
     QTest::newRow("beyond the inputs") << QByteArray("\x01\xC8\xD2\x01", 4)
                                        << "First: 200, Last: 210, ChannelStripType: 1, out of range";
-    QTest::newRow("last beyond the inputs") << QByteArray("\x01\x7E\xFF\x01", 4)
-                                            << "First: 126, Last: 255, ChannelStripType: 1, out of range";
-    QTest::newRow("mix strips") << QByteArray("\x02\x00\x03\x01", 4) << "SetGainTrackingState ChannelStripType: 2, NYI!";
+    QTest::newRow("last beyond the inputs")
+        << QByteArray("\x01\x7E\xFF\x01", 4) << "First: 126, Last: 255, ChannelStripType: 1, out of range";
+    QTest::newRow("mix strips") << QByteArray("\x02\x00\x03\x01", 4)
+                                << "SetGainTrackingState ChannelStripType: 2, NYI!";
     QTest::newRow("short") << QByteArray("\x01\x00\x03", 3) << "Short parameter message dropped";
 }
 

@@ -227,8 +227,7 @@ void tst_InputChannel::pairBecomingStereoResetsBothChannels()
 {
     for (int input : {4, 5, 6})
     {
-        Send(*Channel(input)->GetPreampModelDriver()->GetPreampModel(), PARAMETER_BASE + cPreampModel::MODE,
-             Byte(1));
+        Send(*Channel(input)->GetPreampModelDriver()->GetPreampModel(), PARAMETER_BASE + cPreampModel::MODE, Byte(1));
     }
     cNetObject* options = gRegistryRouter->FindLocalObject(cPreAmpOptionManager::OBJECT_NAME);
     Send(*options, PARAMETER_BASE + 5, Byte(1));

@@ -72,10 +72,9 @@ cProcessingOrderingSelect* tst_ProcessingOrderingSelect::Create()
 {
     mDriver.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
-    mDriver = std::make_unique<cProcessingOrderingSelectDriver>("Processing Ordering Select, Input Channel 10",
-                                                                *mStorage, mProbe->Processor(),
-                                                                &mProbe->Processor()->GetInputFlagAddressList(),
-                                                                CHANNEL);
+    mDriver = std::make_unique<cProcessingOrderingSelectDriver>(
+        "Processing Ordering Select, Input Channel 10", *mStorage, mProbe->Processor(),
+        &mProbe->Processor()->GetInputFlagAddressList(), CHANNEL);
     mRouter->DeliverPending();
     return mDriver->GetSelect();
 }

@@ -11,8 +11,8 @@ class cNonVolatileStorageManager;
 class cDirectOutputDriver : public cAudioDriver
 {
 public:
-    cDirectOutputDriver(const char* name, UBYTE channel, cNonVolatileStorageManager& storage,
-                        cFPGAInputProc* processor, ULONG address);
+    cDirectOutputDriver(const char* name, UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor,
+                        ULONG address);
     ~cDirectOutputDriver() override;
 
     cDirectOutput* GetDirectOutput() const { return mDirectOutput; }

@@ -89,28 +89,27 @@ void cInputChannel::CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInput
 {
     const int n = mInput + 1;
     const ULONG base = cFPGAInputProc::GetChannelBaseAddress(mInput);
-    mPreampModelDriver = new cPreampModelDriver(sName("Preamp Model Input Channel %02d", n), processor,
-                                                processor ? &processor->GetPreAmpModelParameterList(mInput) : nullptr,
-                                                storage);
-    mStereoImageDriver = new cStereoImageDriver(sName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage,
-                                                mInput, processor, base + STEREO_IMAGE_OWN,
-                                                base + STEREO_IMAGE_PARTNER);
+    mPreampModelDriver =
+        new cPreampModelDriver(sName("Preamp Model Input Channel %02d", n), processor,
+                               processor ? &processor->GetPreAmpModelParameterList(mInput) : nullptr, storage);
+    mStereoImageDriver =
+        new cStereoImageDriver(sName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage, mInput, processor,
+                               base + STEREO_IMAGE_OWN, base + STEREO_IMAGE_PARTNER);
     mDigitalAttenuator = new cDigitalAttenuator(sName("Digital Attenuator Input Channel %02d", n), storage, false);
     mHighPassFilterDriver = new cHighPassFilterDriver(sName("Highpass Filter Input Channel %02d", n), storage,
                                                       processor, base + HIGH_PASS, &mFlags, mInput);
     mLowPassFilterDriver = new cParametricEQDriver(
         sName("Lowpass Filter Input Channel %02d", n), LOW_PASS_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
         COEFFICIENT_SCALE, base + LOW_PASS, nullptr, 0, processor, false, true, nullptr, &mFlags, mInput, false, true);
-    mGateSideChainFilterDriver = new cSideChainPEQDriver(sName("SCF Gate, Input Channel %02d", n),
-                                                         SIDE_CHAIN_FILTER_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
-                                                         SAMPLE_RATE, COEFFICIENT_SCALE, base + GATE_SIDE_CHAIN_FILTER,
-                                                         processor, false);
+    mGateSideChainFilterDriver = new cSideChainPEQDriver(
+        sName("SCF Gate, Input Channel %02d", n), SIDE_CHAIN_FILTER_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
+        COEFFICIENT_SCALE, base + GATE_SIDE_CHAIN_FILTER, processor, false);
     mGateDriver = new cGateDriver(mInput, sName("Gate, Input Channel %02d", n), storage, processor,
                                   processor ? &processor->GetGateParameterList(mInput) : nullptr);
-    mParametricEQDriver = new cParametricEQDriver(
-        sName("Parametric EQ, Input Channel %02d", n), PARAMETRIC_EQ_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
-        SAMPLE_RATE, COEFFICIENT_SCALE, base + PARAMETRIC_EQ, nullptr, 0, processor, false, false,
-        INPUT_PEQ_ATTRIBUTES, nullptr, 0, false, true);
+    mParametricEQDriver =
+        new cParametricEQDriver(sName("Parametric EQ, Input Channel %02d", n), PARAMETRIC_EQ_BANDS, storage, DIVISOR,
+                                SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, base + PARAMETRIC_EQ, nullptr, 0,
+                                processor, false, false, INPUT_PEQ_ATTRIBUTES, nullptr, 0, false, true);
     mCompressorDriver = new cCompressorDriver(sName("Compressor, Input Channel %02d", n), storage, processor,
                                               processor ? &processor->GetCompParameterList(mInput) : nullptr,
                                               base + COMPRESSOR, mInput, false);
@@ -122,8 +121,7 @@ void cInputChannel::CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInput
                                        base + INSERT_2_SEND, base + INSERT_2_RETURN, base + INSERT_2_THROUGH, false);
     mGateSideChainSourceDriver = new cSideChainSelectDriver(
         sName("Gate side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput, false,
-        storage, processor, mFlags.mFlagWord[GATE_SIDE_CHAIN_STEREO], mFlags.mFlagWord[GATE_SIDE_CHAIN_OWN_KEY],
-        false);
+        storage, processor, mFlags.mFlagWord[GATE_SIDE_CHAIN_STEREO], mFlags.mFlagWord[GATE_SIDE_CHAIN_OWN_KEY], false);
     mCompressorSideChainSourceDriver = new cSideChainSelectDriver(
         sName("Compressor side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput,
         true, storage, processor, mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_STEREO],

@@ -10,8 +10,8 @@ class cFPGAAudioProc;
 class cInsertDriver : public cAudioDriver
 {
 public:
-    cInsertDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* processor,
-                  ULONG sendAddress, ULONG returnAddress, ULONG throughAddress, bool forceDefaults);
+    cInsertDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* processor, ULONG sendAddress,
+                  ULONG returnAddress, ULONG throughAddress, bool forceDefaults);
     ~cInsertDriver() override;
 
     cInsertNetObject* GetInsert() const { return mInsert; }

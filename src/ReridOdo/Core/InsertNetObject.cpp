@@ -22,8 +22,7 @@ template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
 cInsertNetObject::cInsertNetObject(const char* name, cInsertDriver* driver, cNonVolatileStorageManager& storage,
                                    bool forceDefaults)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS, true), mDriver(driver), mFirstSentinel(Allocate<UWORD>(storage)),
-      mBypass(Allocate<UBYTE>(storage)), mLevelMode(Allocate<ULONG>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mBypass(Allocate<UBYTE>(storage)), mLevelMode(Allocate<ULONG>(storage)), mSecondSentinel(Allocate<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name) ||
         forceDefaults)
@@ -183,7 +182,8 @@ void cInsertNetObject::SetStatus(cTVNetMessage& message)
     const bool bypass = UBYTEToBool(message.GetDataBufferUBYTE(1));
     const UBYTE level = message.GetDataBufferUBYTE(2);
     // The first version carried a digital-level flag in place of the mode.
-    const ULONG mode = version == 1 ? ULONG(level != 0 ? INSERT_LEVEL_DIGITAL : INSERT_LEVEL_MINUS_10_DBV) : ULONG(level);
+    const ULONG mode =
+        version == 1 ? ULONG(level != 0 ? INSERT_LEVEL_DIGITAL : INSERT_LEVEL_MINUS_10_DBV) : ULONG(level);
     if (bypass != GetBypass() || mode != *mLevelMode)
     {
         *mBypass = BoolToUBYTE(bypass);

@@ -28,8 +28,7 @@ public:
     static constexpr int STATUS_SIZE = 3;
 
     // forceDefaults ignores what the image holds.
-    cInsertNetObject(const char* name, cInsertDriver* driver, cNonVolatileStorageManager& storage,
-                     bool forceDefaults);
+    cInsertNetObject(const char* name, cInsertDriver* driver, cNonVolatileStorageManager& storage, bool forceDefaults);
     ~cInsertNetObject() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;

@@ -100,8 +100,8 @@ void cSideChainSelect::EntrypointMessage(cTVNetMessage& message)
         if (HasLength(message, 2))
         {
             mChanged = true;
-            StoreSource(sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)),
-                                         message.GetDataBufferUBYTE(1)));
+            StoreSource(
+                sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)));
             RefreshSource();
             InformOtherObjects(message);
         }

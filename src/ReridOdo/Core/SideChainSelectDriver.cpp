@@ -8,8 +8,8 @@ cSideChainSelectDriver::cSideChainSelectDriver(const char* name, cChannelMapper*
                                                UWORD stereoBit, UWORD ownKeyBit, bool forceDefaults)
     : mProcessor(processor), mStereoBit(stereoBit), mOwnKeyBit(ownKeyBit), mChannel(UBYTE(number))
 {
-    mSelect = new cSideChainSelect(name, this, channelMapper, ownType, UBYTE(number), compressor, storage,
-                                   forceDefaults);
+    mSelect =
+        new cSideChainSelect(name, this, channelMapper, ownType, UBYTE(number), compressor, storage, forceDefaults);
     mAudioObject = mSelect;
 }
 

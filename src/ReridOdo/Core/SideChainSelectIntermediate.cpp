@@ -38,8 +38,7 @@ void cSideChainSelectIntermediate::EntrypointMessage(cTVNetMessage& message)
     }
 }
 
-void cSideChainSelectIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method,
-                                                   UWORD sourceMethod)
+void cSideChainSelectIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
     if (sourceMethod != M_SOURCE)
     {

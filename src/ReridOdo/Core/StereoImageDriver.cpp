@@ -54,9 +54,8 @@ struct sGain
 };
 } // namespace
 
-cStereoImageDriver::cStereoImageDriver(const char* name, bool left, cNonVolatileStorageManager& storage,
-                                       UBYTE channel, cFPGAInputProc* processor, ULONG ownAddress,
-                                       ULONG partnerAddress)
+cStereoImageDriver::cStereoImageDriver(const char* name, bool left, cNonVolatileStorageManager& storage, UBYTE channel,
+                                       cFPGAInputProc* processor, ULONG ownAddress, ULONG partnerAddress)
     : mLeft(left), mProcessor(processor), mOwnAddress(ownAddress), mPartnerAddress(partnerAddress)
 {
     mStereoImage = new cStereoImage(name, this, channel, storage);

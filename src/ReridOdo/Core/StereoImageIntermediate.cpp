@@ -27,8 +27,8 @@ void cStereoImageIntermediate::CreateAssignments()
 
 void cStereoImageIntermediate::EntrypointMessage(cTVNetMessage& message)
 {
-    const bool width = message.mMethod == M_WIDTH || message.mMethod == M_LEFT_WIDTH ||
-                       message.mMethod == M_RIGHT_WIDTH;
+    const bool width =
+        message.mMethod == M_WIDTH || message.mMethod == M_LEFT_WIDTH || message.mMethod == M_RIGHT_WIDTH;
     const bool mode = message.mMethod == M_MODE || message.mMethod == M_LEFT_MODE || message.mMethod == M_RIGHT_MODE;
     if (!width && !mode)
     {
