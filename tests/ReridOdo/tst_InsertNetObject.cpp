@@ -52,6 +52,7 @@ private slots:
     void shortMessagesAreDropped();
     void storedSettingSurvivesARestart();
     void proxyCarriesBypassAndLevelToTheSecondInsertOnly();
+    void proxyOfAMissingInsertShowsTheBuildersTrace();
 
 private:
     cInsertNetObject* Create();
@@ -368,6 +369,14 @@ void tst_InsertNetObject::proxyCarriesBypassAndLevelToTheSecondInsertOnly()
     late.Subscribe(proxy, cInsertIntermediate::M_ASSIGNED);
     mRouter->DeliverPending();
     QCOMPARE(late.Received(cInsertIntermediate::M_ASSIGNED), QVector<QByteArray>{Byte(1)});
+}
+
+void tst_InsertNetObject::proxyOfAMissingInsertShowsTheBuildersTrace()
+{
+    Create();
+    cInsertIntermediate proxy("Insert 1, Input Channel 99 - Intermediate", "Insert 1, Input Channel 99", nullptr);
+    QVERIFY(!BuildLinks(*mRouter));
+    QCOMPARE(mTraces->CountErrors("Can't find = \"Insert 1, Input Channel 99\""), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_InsertNetObject)
