@@ -10,6 +10,7 @@
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
+#include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -397,7 +398,7 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs every benchmark; --router, --transport, --metering, --dynamics,
+// No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics,
 // --gate-ramp or --connection-load runs one.
 void StartAllocationCount()
 {
@@ -416,11 +417,12 @@ int main(int argc, char* argv[])
     const char* mode = argc == 2 ? argv[1] : "";
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
+    const bool mixer = std::strcmp(mode, "--mixer") == 0;
     const bool dynamics = std::strcmp(mode, "--dynamics") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool engine = dynamics || gateRamp || graphicEQ;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -433,6 +435,10 @@ int main(int argc, char* argv[])
     if (metering || mode[0] == '\0')
     {
         complete = RunMeteringBenchmark() && complete;
+    }
+    if (mixer || mode[0] == '\0')
+    {
+        complete = RunMixerBenchmark() && complete;
     }
     if (dynamics || mode[0] == '\0')
     {

@@ -20,6 +20,7 @@
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
 #include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/InsertDriver.h"
 #include "ReridOdo/Core/MixChannel.h"
@@ -161,10 +162,15 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     const sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
     sMixerConfigurationSettings changed = MixedConfiguration();
     changed.mNumberOfPAFL = 3;
+    cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
+    inputMixer->SetMainGain(0, -512, 0);
     mRack->SendMixerConfiguration(changed);
     QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), changed);
 
-    QCOMPARE(Core().GetInputMixer()->GetMixerConfigurationChanges(), 1);
+    // The input mixer lays its buses out anew and returns to its defaults.
+    QCOMPARE(int(inputMixer->GetStartOfPAFLBusNumber()), 22);
+    QCOMPARE(int(inputMixer->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
+    QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
     QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
     QCOMPARE(Core().GetMixMixer()->GetMixerConfigurationChanges(), 1);
@@ -179,13 +185,16 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
     QCOMPARE(Core().GetChannelGangingMaster()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetFollowPanSettings()->GetMixerConfigurationChanges(), 1);
+    // One follow-pan entry per stereo aux and stereo FX send.
+    QCOMPARE(int(Core().GetFollowPanSettings()->GetSettings().size()), 3);
+    QCOMPARE(Core().GetFollowPanSettings()->GetSettings()[1].mKey, sChannelStripKey(STEREO_FX_SEND_CHANNEL, 0));
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(customControllers.GetMixerConfigurationChanges(), 1);
 
     // The same configuration again is filtered out before the core.
+    inputMixer->SetMainGain(0, -512, 0);
     mRack->SendMixerConfiguration(changed);
-    QCOMPARE(Core().GetInputMixer()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), -512);
     Core().SetCustomControllerConfigManager(nullptr);
 }
 
@@ -225,11 +234,13 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     }
     CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
     Core().SetCustomControllerConfigManager(&customControllers);
-    const int changesBefore = Core().GetInputMixer()->GetInputStereoConfigurationChanges();
+    const int changesBefore = Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges();
     mRack->SendInputStereoConfiguration(stereo);
 
     const int expected = changesBefore + 1;
-    QCOMPARE(Core().GetInputMixer()->GetInputStereoConfigurationChanges(), expected);
+    const cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
+    QCOMPARE(bool(inputMixer->GetInputAttributes(0).IsPair()), toStereo);
+    QCOMPARE(bool(inputMixer->GetInputAttributes(1).IsRightHalf()), toStereo);
     QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);

@@ -43,6 +43,7 @@
 #include "ReridOdo/Core/HighPassFilterIntermediate.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
 #include "ReridOdo/Core/InputChannel.h"
+#include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/InsertIntermediate.h"
 #include "ReridOdo/Core/KRIdentification.h"
@@ -420,6 +421,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     CreateGlobalSettings();
     CreateTalkbackDigitalAttenuator();
     CreateControllersAndManagers(usbManager);
+    mInputMixer->GetInputMixer()->CreateAssignments();
 }
 
 void cAudioCoreRX::CreateMixingObjects()
@@ -428,8 +430,9 @@ void cAudioCoreRX::CreateMixingObjects()
     mDCALevelsAndMutes = new cDCALevelsAndMutes();
     mMCADeltaManager = new cMCADeltaManager();
     mChannelGangingMaster = new cChannelGangingMaster();
-    mFollowPanSettings = new cFollowPanSettings();
-    mInputMixer = new cInputMixerDriver();
+    mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
+    mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
+                                        mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
@@ -869,7 +872,7 @@ void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int n
 {
     char name[NAME_SIZE];
     snprintf(name, sizeof(name), "Send Source Select, %s %02d %s", typeName, number, side);
-    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, filler);
+    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, filler, mInputMixer);
 }
 
 void cAudioCoreRX::CreateInputIntermediates()

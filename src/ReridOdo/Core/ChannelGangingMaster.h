@@ -1,11 +1,20 @@
 #pragma once
 
+#include "TVNet/Core/TVNetTypes.h"
+
+class cMixer;
+
 // The channel gangs.
 // Not finished: the gangs, their storage and their links come with the mixers;
-// until then it counts the relinks it would make.
+// until then no input is in a gang, it keeps the input mixer's registration
+// and counts the relinks it would make.
 class cChannelGangingMaster
 {
 public:
+    void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
+    cMixer* GetInputMixer() const { return mInputMixer; }
+    bool IsInputInGang(UBYTE /*input*/) const { return false; }
+
     // Unlinks every gang before linking is prevented and links them all again
     // once it is allowed; setting the same value twice does nothing.
     void SetPreventGangLinking(bool prevent);
@@ -26,4 +35,5 @@ private:
     int mMixerConfigurationChanges = 0;
     int mInputStereoConfigurationChanges = 0;
     bool mRecallFilter = false;
+    cMixer* mInputMixer = nullptr;
 };

@@ -386,6 +386,26 @@ void cFPGAMixer::SetInputMixCoefficient(UBYTE input, UBYTE mix, ULONG coefficien
                     static_cast<UBYTE>(mMixSlot[mix]), source + coefficient * 16);
 }
 
+void cFPGAMixer::SetInputMixWord(UBYTE input, UBYTE mix, ULONG word)
+{
+    if (mix >= mNumberOfMixes)
+    {
+        return;
+    }
+    if (input >= NUMBER_OF_INPUTS)
+    {
+        TRACE_ERROR("FDSP Mixer - input out-of-range %d", input);
+        return;
+    }
+    mDriver->SetDSPCommand(FPGA_MIXER, GetInputMixAddress(input, mix), &word, 1);
+}
+
+UWORD cFPGAMixer::GetInputMixAddress(UBYTE input, UBYTE mix) const
+{
+    const UWORD row = static_cast<UWORD>(mInputRowBase + mMixFrame[mix % NUMBER_OF_MIXES] * NUMBER_OF_INPUTS + input);
+    return static_cast<UWORD>((row << mRowShift) + mMixSlot[mix % NUMBER_OF_MIXES]);
+}
+
 void cFPGAMixer::SetFXMixCoefficient(UBYTE fx, UBYTE mix, ULONG coefficient)
 {
     if (mix >= mNumberOfMixes)

@@ -66,6 +66,11 @@ public:
     void BuildFPGAMixConfig(const sMixerConfigurationSettings& configuration);
 
     void SetInputMixCoefficient(UBYTE input, UBYTE mix, ULONG coefficient, eInputMixSendSourceIndex source);
+    // The input mixer's own word: a coefficient with its low four bits
+    // cleared, plus the send source index.
+    void SetInputMixWord(UBYTE input, UBYTE mix, ULONG word);
+    // Where that word goes; the mix must be below the mix count.
+    UWORD GetInputMixAddress(UBYTE input, UBYTE mix) const;
     void SetFXMixCoefficient(UBYTE fx, UBYTE mix, ULONG coefficient);
     void SetMixMixCoefficient(UBYTE sourceMix, UBYTE mix, ULONG coefficient, eMixMixSendSourceIndex source);
     void AttachFXPAFLChannel(UBYTE n);

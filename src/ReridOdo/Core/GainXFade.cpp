@@ -55,3 +55,12 @@ void sGainXFade::RampGain()
     }
     mCurrent = GAIN(std::max<int>(next, mTarget));
 }
+
+GAIN GetMCAClampedGain(GAIN gain, GAIN delta)
+{
+    if (gain == sGainXFade::OFF)
+    {
+        return sGainXFade::OFF;
+    }
+    return GAIN(std::clamp(int(gain) + int(delta), -32766, 32767));
+}

@@ -20,3 +20,7 @@ struct sGainXFade
     void CalculateFrameDelta(UWORD frames);
     void RampGain();
 };
+
+// A send level moved by a DCA send delta: never off unless it was off, and
+// kept inside the gain word's range.
+GAIN GetMCAClampedGain(GAIN gain, GAIN delta);

@@ -1,6 +1,8 @@
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/InputMixer.h"
+#include "ReridOdo/Core/InputMixerDriver.h"
 #include "TVNet/Core/Trace.h"
 
 namespace
@@ -11,20 +13,49 @@ bool HasMIDIChannel(eChannelStripType type)
     return (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
            type == STEREO_MATRIX_CHANNEL || type == FX_RETURN_CHANNEL;
 }
+
+cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
 } // namespace
 
 cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager&)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    : cMIDIManager(name, NUMBER_OF_PARAMETERS), mAudioCore(audioCore)
 {
     if (audioCore)
     {
         audioCore->SetReridOdoMIDIManager(this);
     }
+    SetAsMainMIDIManager();
 }
 
 cReridOdoMIDIManager::~cReridOdoMIDIManager()
 {
     Unregister();
+    cInputMixer* mixer = InputMixerOf(mAudioCore);
+    if (mixer && mixer->GetMIDIManager() == this)
+    {
+        mixer->SetMIDIManager(nullptr);
+    }
+}
+
+void cReridOdoMIDIManager::SetAsMainMIDIManager()
+{
+    if (cInputMixer* mixer = InputMixerOf(mAudioCore))
+    {
+        mixer->SetMIDIManager(this);
+    }
+}
+
+void cReridOdoMIDIManager::SendInputMixOn(sChannelStripKey source, sChannelStripKey mix, bool on)
+{
+    Keep(sSendEcho{source, mix, false, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD level)
+{
+    Keep(sSendEcho{source, destination, true, level});
 }
 
 void cReridOdoMIDIManager::SendPEQParameters(eChannelStripType stripType, UBYTE number, UBYTE band, UBYTE kind,
@@ -69,4 +100,13 @@ void cReridOdoMIDIManager::Keep(const sFeedback& feedback)
         mSentFeedback.pop_front();
     }
     mSentFeedback.push_back(feedback);
+}
+
+void cReridOdoMIDIManager::Keep(const sSendEcho& echo)
+{
+    if (mSendEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mSendEchoes.pop_front();
+    }
+    mSendEchoes.push_back(echo);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QZTCommon/ChannelStripKey.h"
-#include "TVNet/Core/NetObject.h"
+#include "ReridOdo/Core/MIDIManager.h"
 
 #include <deque>
 
@@ -10,16 +10,23 @@ class cNonVolatileStorageManager;
 
 // The rack's MIDI: incoming and outgoing MIDI for the engine's controls.
 //
-// Not finished: it registers and hands itself to the audio core, and keeps the
-// equaliser and high-pass feedback it would send; the MIDI mapping, its
-// storage, the MIDI output and the controls it reaches come with MIDI.
-class cReridOdoMIDIManager : public cNetObject
+// Not finished: it registers, hands itself to the audio core and the input
+// mixer, and keeps the send echoes and the equaliser and high-pass feedback it
+// would send; the MIDI mapping, its storage, the bytes of that feedback and the
+// controls it reaches come with MIDI.
+class cReridOdoMIDIManager : public cMIDIManager
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
 
-    explicit cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager& storage);
-    ~cReridOdoMIDIManager() override;
+    // One send echo: a send's on state or level from a channel to a mix.
+    struct sSendEcho
+    {
+        sChannelStripKey mSource;
+        sChannelStripKey mDestination;
+        bool mIsLevel;
+        UWORD mValue;
+    };
 
     // One feedback value as it would go out.
     struct sFeedback
@@ -38,18 +45,31 @@ public:
         UBYTE mValue;
     };
 
+    explicit cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager& storage);
+    ~cReridOdoMIDIManager() override;
+
+    // Gives the engine's mixers this manager for their MIDI echo.
+    void SetAsMainMIDIManager();
+    void SendInputMixOn(sChannelStripKey source, sChannelStripKey mix, bool on);
+    void SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD level);
+
     // kind: 0 type, 1 frequency, 2 width, 3 gain; value is 7-bit.
     void SendPEQParameters(eChannelStripType stripType, UBYTE number, UBYTE band, UBYTE kind, UBYTE value);
     void SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value);
     void SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed);
 
-    // The latest feedback, oldest first; a long session keeps only the last ones.
+    // The latest feedback and send echoes, oldest first; a long session keeps
+    // only the last ones.
     static constexpr size_t MAX_KEPT_FEEDBACK = 1024;
     const std::deque<sFeedback>& GetSentFeedback() const { return mSentFeedback; }
     void ClearSentFeedback() { mSentFeedback.clear(); }
+    const std::deque<sSendEcho>& GetSendEchoes() const { return mSendEchoes; }
 
 private:
     void Keep(const sFeedback& feedback);
+    void Keep(const sSendEcho& echo);
 
+    cAudioCoreRX* mAudioCore;
     std::deque<sFeedback> mSentFeedback;
+    std::deque<sSendEcho> mSendEchoes;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
+#include "ReridOdo/Core/InputSceneSafeRecallFilterBase.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 // The per-module parts of the rack's scene safes or recall filter. Every field
 // is a flag byte; set means safe, so scene recall leaves that item alone.
-struct sInputSceneSafeRecallFilter
+// The input and FX return records begin with the mixers' flags.
+struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
     // The eleven processing flags follow the base flags of the whole record;
     // the input channel reads the first ten.
@@ -46,7 +48,7 @@ struct sFXSendSceneSafeRecallFilter
     UBYTE mProcessing = 0;
 };
 
-struct sFXReturnSceneSafeRecallFilter
+struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
     UBYTE mNameColour = 0;
     UBYTE mProcessing = 0;

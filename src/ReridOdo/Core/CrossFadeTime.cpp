@@ -1,0 +1,3 @@
+#include "ReridOdo/Core/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

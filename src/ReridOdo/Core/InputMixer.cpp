@@ -1,0 +1,1387 @@
+#include "ReridOdo/Core/InputMixer.h"
+
+#include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/ChannelGangingMaster.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
+#include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/InputToMatrixProxy.h"
+#include "ReridOdo/Core/MCADeltaManager.h"
+#include "ReridOdo/Core/PanLookup.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
+#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/Core/Trace.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr const char* NAME = "Input Mixer";
+constexpr const char* AUTO_MIC_MIXER_NAME = "AutoMicMixer";
+constexpr UWORD AUTO_MIC_MIXER_STATUS = 0x1001;
+constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
+constexpr UWORD CHANNEL_MAPPER_DCA_MEMBERS = 0x1185;
+constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
+constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
+constexpr UBYTE MIDI_NOTE_ON = 0x90;
+constexpr UBYTE NRPN_MSB = 0x63;
+constexpr UBYTE NRPN_LSB = 0x62;
+constexpr UBYTE DATA_ENTRY = 0x06;
+constexpr UBYTE NRPN_FADER = 0x17;
+constexpr UBYTE NRPN_MAIN_ON = 0x18;
+constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
+
+// A family of one parameter per input: its first method and the input.
+bool InFamily(UWORD method, UWORD first, int count, int& index)
+{
+    index = int(method) - int(first);
+    return index >= 0 && index < count;
+}
+
+bool HasLength(const cTVNetMessage& message, int length)
+{
+    if (message.GetLength() >= length)
+    {
+        return true;
+    }
+    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", NAME, message.mMethod,
+                message.GetLength(), length);
+    return false;
+}
+
+void LinkFrom(const char* source, UWORD sourceParam, const char* destination, UWORD destParam, bool sync)
+{
+    if (!gSystemBuilder)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    strlcpy(command.mSourcePath, source, sizeof(command.mSourcePath));
+    strlcpy(command.mDestinationPath, destination, sizeof(command.mDestinationPath));
+    command.mSourceParam = sourceParam;
+    command.mDestParam = destParam;
+    command.mSync = sync;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+} // namespace
+
+cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& storage,
+                         const sMixerConfigurationSettings& config, const sInputConfigurationSettings& inputConfig,
+                         cDCALevelsAndMutes* dca, cMCADeltaManager* mca, cChannelGangingMaster* ganging,
+                         const cReridOdoSceneSafesOrRecallFilter& safes,
+                         const cReridOdoSceneSafesOrRecallFilter& recallFilter, cFollowPanSettings* followPan)
+    : cMixer(NAME, NUMBER_OF_PARAMETERS, storage, NUMBER_OF_INPUTS, driver, config, dca, safes, recallFilter,
+             followPan),
+      mGanging(ganging), mInputConfig(inputConfig)
+{
+    mProxy = new cInputToMatrixProxy("Input to Matrix Proxy", this);
+    if (mGanging)
+    {
+        mGanging->SetInputMixer(this);
+    }
+    if (mDCA)
+    {
+        mDCA->SetInputMixer(this);
+    }
+    if (mca)
+    {
+        mca->SetInputMixer(this);
+    }
+    if (mFollowPan)
+    {
+        mFollowPan->RegisterListener(this);
+    }
+    ConfigureInputStereoStatus();
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        LinkFrom(AUTO_MIC_MIXER_NAME, UWORD(AUTO_MIC_MIXER_STATUS + input), NAME, UWORD(AUTO_MIC_MIXER + input), true);
+    }
+}
+
+cInputMixer::~cInputMixer()
+{
+    delete mProxy;
+    Unregister();
+}
+
+cInputMixerDriver* cInputMixer::GetInputMixerDriver() const
+{
+    return static_cast<cInputMixerDriver*>(mDriver);
+}
+
+void cInputMixer::CreateAssignments()
+{
+    LinkFrom(NAME, DCA_MEMBER_REPLY, CHANNEL_MAPPER_NAME, CHANNEL_MAPPER_DCA_MEMBERS, false);
+}
+
+const sInputSceneSafeRecallFilterBase&
+cInputMixer::GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter& filter, UBYTE input) const
+{
+    return filter.mInput[input];
+}
+
+// Messages
+
+void cInputMixer::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(mAttributes, message, false, true, 0);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(mAttributes, message, false, false, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mAttributes, message);
+        return;
+    case GET_SIP_STATUS:
+        GetSIPStatus(message);
+        return;
+    case SET_SIP_STATUS:
+        SetSIPStatus(message, SIP_SAFE);
+        return;
+    default:
+        break;
+    }
+    if (message.mMethod < RAW_GAIN || !IsParameterIndex(message.mMethod - RAW_GAIN))
+    {
+        cMixer::EntrypointMessage(message);
+        return;
+    }
+    if (HandleParameter(message))
+    {
+        InformOtherObjects(message);
+    }
+}
+
+bool cInputMixer::HandleParameter(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    int index = 0;
+    if (InFamily(method, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        if (!HasLength(message, 2))
+        {
+            return false;
+        }
+        SetRawGain(UBYTE(index / BUSES), UBYTE(index % BUSES), UWORDToGain(message.GetDataBufferUWORD(0)));
+        return true;
+    }
+    if (InFamily(method, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
+    {
+        return HandleMainParameter(message, UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS),
+                                   UBYTE(index % NUMBER_OF_INPUTS));
+    }
+    if (InFamily(method, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
+    {
+        return HandlePAFLState(message, UWORD(index), false);
+    }
+    if (InFamily(method, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
+    {
+        return HandlePAFLState(message, UWORD(index), true);
+    }
+    for (UWORD family : {GROUP_ON, AUX_ON, AUX_PRE})
+    {
+        if (InFamily(method, family, NUMBER_OF_INPUTS * BUSES, index))
+        {
+            return HandleSendSwitch(message, family, UBYTE(index / BUSES), UBYTE(index % BUSES));
+        }
+    }
+    if (InFamily(method, AUX_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        return HandleAuxGain(message, UBYTE(index / BUSES), UBYTE(index % BUSES));
+    }
+    if (InFamily(method, AUX_PAN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        return HandleAuxPan(message, UBYTE(index / BUSES), UBYTE(index % BUSES));
+    }
+    if (InFamily(method, IN_DCA_GROUP, NUMBER_OF_INPUTS * NUMBER_OF_DCAS, index))
+    {
+        if (!HasLength(message, 1))
+        {
+            return false;
+        }
+        const UBYTE input = UBYTE(index / NUMBER_OF_DCAS);
+        const UBYTE dca = UBYTE(index % NUMBER_OF_DCAS);
+        const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        SetDCAGroupAssign(dca, input, on);
+        SendDCAAssignMIDI(input, dca, on);
+        return true;
+    }
+    if (InFamily(method, WEDGE, NUMBER_OF_INPUTS, index) || InFamily(method, IEM, NUMBER_OF_INPUTS, index))
+    {
+        if (!HasLength(message, 1))
+        {
+            return false;
+        }
+        const bool on = message.GetDataBufferUBYTE(0) != 0;
+        if (method < IEM)
+        {
+            SetWedgeOnSwitch(UBYTE(index), on);
+        }
+        else
+        {
+            SetIEMOnSwitch(UBYTE(index), on);
+        }
+        return true;
+    }
+    for (UWORD family : {ALL_GROUP_ON, ALL_AUX_ON, ALL_AUX_PRE})
+    {
+        if (InFamily(method, family, BUSES, index))
+        {
+            return HandleSetAll(message, family, UBYTE(index));
+        }
+    }
+    if (InFamily(method, AUTO_MIC_MIXER, NUMBER_OF_INPUTS, index))
+    {
+        if (HasLength(message, 1))
+        {
+            GetInputMixerDriver()->SetAMMInputStatus(UBYTE(index), UBYTE(message.GetDataBufferUBYTE(0)) != 0);
+        }
+        return false;
+    }
+    if (InFamily(method, SIP_SAFE, NUMBER_OF_INPUTS, index))
+    {
+        if (!HasLength(message, 1))
+        {
+            return false;
+        }
+        SetSIPSafe(UBYTE(index), UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        return true;
+    }
+    if (method == DCA_MEMBER_REQUEST)
+    {
+        return HandleDCAMemberRequest(message);
+    }
+    // The muted-by-DCA flags, the total main gains and the DCA member replies
+    // are the mixer's own to inform; a message setting one is dropped.
+    return false;
+}
+
+bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input)
+{
+    if (family == IMAGE_CONTROL_1 || family == IMAGE_CONTROL_2)
+    {
+        return HandleImageControl(message, input, family == IMAGE_CONTROL_1);
+    }
+    const int needed =
+        (family == MAIN_GAIN || family == DIVERGENCE || family == LFE_SEND || family == NON_LFE_LEVEL) ? 2 : 1;
+    if (!HasLength(message, needed))
+    {
+        return false;
+    }
+    const UWORD word = message.GetDataBufferUWORD(0);
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    switch (family)
+    {
+    case MAIN_GAIN:
+        SetMainGain(input, UWORDToGain(word), message.GetLength() >= 3 ? message.GetDataBufferUWORD(2) : 0);
+        SendMainGainMIDI(input, word);
+        return true;
+    case MAIN_ON:
+        SetMainOnSwitch(input, UBYTEToBool(byte));
+        SendMainOnMIDI(input, UBYTEToBool(byte));
+        return true;
+    case MAIN_MONO_ON:
+        SetMainMonoOnSwitch(input, UBYTEToBool(byte));
+        return true;
+    case MUTE:
+        SetMainMute(input, UBYTEToBool(byte));
+        SendMuteMIDI(input, UBYTEToBool(byte));
+        return true;
+    case LCR_MODE:
+        if (byte > LCR_MODE_LCR_PLUS)
+        {
+            TRACE_ERROR("LCR mode out of range: %d", byte);
+            return false;
+        }
+        SetLCRMode(mAttributes, input, eLCRMode(byte));
+        SetThisInputsGains(input);
+        return true;
+    case DIVERGENCE:
+        if (word > cPanLookup::HIGHEST_POSITION)
+        {
+            TRACE_ERROR("Divergence out of range: %d", word);
+            return false;
+        }
+        SetMainDivergence(mAttributes, input, UWORD(word << 8));
+        SetThisInputsGains(input);
+        return true;
+    case LFE_SEND:
+        SetMainLFESend(input, UWORDToGain(word));
+        return true;
+    case NON_LFE_LEVEL:
+        SetMainNonLFELevel(input, UWORDToGain(word));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cInputMixer::ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const
+{
+    if (!HasLength(message, 2))
+    {
+        return false;
+    }
+    const bool faded = message.GetLength() >= 3;
+    if (faded && !HasLength(message, 6))
+    {
+        return false;
+    }
+    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
+    frames = faded ? message.GetDataBufferUWORD(4) : 0;
+    if (position > cPanLookup::HIGHEST_POSITION)
+    {
+        TRACE_ERROR("Position out of range: %d (method 0x%X)", position, message.mMethod);
+        return false;
+    }
+    word = UWORD(position << 8);
+    return true;
+}
+
+bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first)
+{
+    UWORD word = 0;
+    UWORD frames = 0;
+    if (!ReadPosition(message, word, frames))
+    {
+        return false;
+    }
+    if (first)
+    {
+        SetImageControl1(mAttributes, input, word, frames);
+    }
+    else
+    {
+        SetImageControl2(mAttributes, input, word, frames);
+    }
+    SetThisInputsGains(input);
+    if (first)
+    {
+        UpdateFollowPan(input, mAttributes[input].mImageControl1, frames);
+    }
+    return true;
+}
+
+bool cInputMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror)
+{
+    if (!HasLength(message, 1))
+    {
+        return false;
+    }
+    const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
+    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (pafl < mConfig.mNumberOfPAFL && bool(mAttributes[input].mPAFLState[pafl]) != on)
+    {
+        const bool pair = IsPair(input);
+        mAttributes[input].mPAFLState[pafl] = on;
+        if (pair)
+        {
+            mAttributes[input + 1].mPAFLState[pafl] = on;
+        }
+        if (mDCA)
+        {
+            mDCA->UpdatePAFLActiveLED(pafl);
+        }
+        SetThisInputsGains(input);
+    }
+    const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
+    message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
+    InformOtherObjects(message);
+    InformBool(UWORD((mirror ? PAFL_STATE : PAFL_STATE_MIRROR) + index), stored);
+    return false;
+}
+
+bool cInputMixer::HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix)
+{
+    if (!HasLength(message, 1))
+    {
+        return false;
+    }
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (family == GROUP_ON)
+    {
+        SetGroupSwitch(input, mix, on);
+        SendMixOnMIDI(input, mix, on);
+    }
+    else if (family == AUX_ON)
+    {
+        SetAuxOnSwitch(input, mix, on);
+        SendMixOnMIDI(input, mix, on);
+    }
+    else
+    {
+        SetAuxPreSwitch(input, mix, on);
+    }
+    return true;
+}
+
+bool cInputMixer::HandleAuxGain(const cTVNetMessage& message, UBYTE input, UBYTE mix)
+{
+    if (!HasLength(message, 2))
+    {
+        return false;
+    }
+    const UWORD word = message.GetDataBufferUWORD(0);
+    SetAuxGain(input, mix, UWORDToGain(word), message.GetLength() >= 3 ? message.GetDataBufferUWORD(2) : 0);
+    SendSendLevelMIDI(input, mix, word);
+    return true;
+}
+
+bool cInputMixer::HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix)
+{
+    if (!SuppressEditorLocalDependencies() && IsMixNumberFollowPanOn(mix))
+    {
+        // Refused: the sender's control returns to the stored pan.
+        InformWord(message.mMethod, mAttributes[input].mAuxPan[mix].GetCurrentPosition());
+        return false;
+    }
+    UWORD word = 0;
+    UWORD frames = 0;
+    if (!ReadPosition(message, word, frames))
+    {
+        return false;
+    }
+    SetAuxPan(mAttributes, input, mix, word, frames, false);
+    return true;
+}
+
+bool cInputMixer::HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix)
+{
+    if (!HasLength(message, 1))
+    {
+        return false;
+    }
+    const UBYTE received = message.GetDataBufferUBYTE(0);
+    const bool on = UBYTEToBool(received);
+    const UWORD own = family == ALL_GROUP_ON ? GROUP_ON : family == ALL_AUX_ON ? AUX_ON : AUX_PRE;
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        const sInputAttributes& a = mAttributes[input];
+        const UBYTE stored = own == GROUP_ON ? a.mGroupOn[mix] : own == AUX_ON ? a.mAuxOn[mix] : a.mAuxPre[mix];
+        if (bool(stored) == on)
+        {
+            continue;
+        }
+        if (own == GROUP_ON)
+        {
+            SetGroupSwitch(UBYTE(input), mix, on);
+        }
+        else if (own == AUX_ON)
+        {
+            SetAuxOnSwitch(UBYTE(input), mix, on);
+        }
+        else
+        {
+            SetAuxPreSwitch(UBYTE(input), mix, on);
+        }
+        InformByte(UWORD(own + input * BUSES + mix), received);
+    }
+    return true;
+}
+
+bool cInputMixer::HandleDCAMemberRequest(const cTVNetMessage& message)
+{
+    if (!HasLength(message, 2))
+    {
+        return false;
+    }
+    const UBYTE dca = message.GetDataBufferUBYTE(0);
+    if (dca > HIGHEST_REQUESTED_DCA)
+    {
+        return true;
+    }
+    bool anyMember = false;
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        anyMember = anyMember || mAttributes[input].mInDCAGroup[dca];
+    }
+    if (anyMember)
+    {
+        mInformMessage.mConnectionId = 0xFFFF;
+        mInformMessage.mSource = 0xFFFF;
+        mInformMessage.mMethod = DCA_MEMBER_REPLY;
+        mInformMessage.SetLength(1 + NUMBER_OF_INPUTS);
+        mInformMessage.SetDataBufferUBYTE(message.GetDataBufferUBYTE(1), 0);
+        for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+        {
+            mInformMessage.SetDataBufferUBYTE(BoolToUBYTE(mAttributes[input].mInDCAGroup[dca]), 1 + input);
+        }
+        InformOtherObjects(mInformMessage);
+    }
+    return true;
+}
+
+// Informing
+
+void cInputMixer::MuteChanged(UBYTE input)
+{
+    InformBool(UWORD(MUTE + input), mAttributes[input].mMute);
+}
+
+void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
+{
+    InformBool(UWORD(MUTED_BY_DCA + input), muted);
+}
+
+void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    InformWord(UWORD(RAW_GAIN + input * BUSES + bus), GainToUWORD(mRawGains[bus][input]));
+}
+
+void cInputMixer::InformObjectsOfNewTotalGain(UBYTE input)
+{
+    InformWord(UWORD(TOTAL_MAIN_GAIN + input), GainToUWORD(mAttributes[input].mTotalMainGain));
+}
+
+void cInputMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames)
+{
+    mProxy->InformObjectsOfNewMatrixPanSetting(input, bus, pan, frames);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
+{
+    mProxy->InformObjectsOfNewMatrixOnSetting(input, bus, on);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool on)
+{
+    mProxy->InformObjectsOfNewMatrixPreSetting(input, bus, on);
+}
+
+void cInputMixer::InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD frames)
+{
+    mProxy->InformObjectsOfNewMatrixGainSetting(input, bus, gain, frames);
+}
+
+void cInputMixer::InformObjectsOfNewSettings()
+{
+    for (int input = 0; input < NUMBER_OF_INPUTS; input += mAttributes[input].IsPair() ? 2 : 1)
+    {
+        InformAll(UBYTE(input));
+    }
+}
+
+void cInputMixer::InformAll(UBYTE i)
+{
+    const sInputAttributes& a = mAttributes[i];
+    InformGain(UWORD(MAIN_GAIN + i), a.mMainGain.mCurrent, 0);
+    InformBool(UWORD(MAIN_ON + i), a.mMainOn);
+    InformBool(UWORD(MAIN_MONO_ON + i), a.mMainMonoOn);
+    InformBool(UWORD(MUTE + i), a.mMute);
+    InformBool(UWORD(MUTED_BY_DCA + i), IsChannelMutedByDCAOrSIP(i));
+    InformWord(UWORD(IMAGE_CONTROL_1 + i), a.mImageControl1.GetCurrentPosition());
+    InformWord(UWORD(IMAGE_CONTROL_2 + i), a.mImageControl2.GetCurrentPosition());
+    InformByte(UWORD(LCR_MODE + i), UBYTE(a.mLCRMode));
+    InformWord(UWORD(DIVERGENCE + i), UWORD(a.mDivergence >> 8));
+    InformWord(UWORD(LFE_SEND + i), GainToUWORD(a.mLFESend));
+    InformWord(UWORD(NON_LFE_LEVEL + i), GainToUWORD(a.mNonLFELevel));
+    for (int p = 0; p < NUMBER_OF_PAFL_BUSES; ++p)
+    {
+        InformBool(UWORD(PAFL_STATE + i * NUMBER_OF_PAFL_BUSES + p), a.mPAFLState[p]);
+    }
+    for (int m = 0; m < BUSES; ++m)
+    {
+        InformBool(UWORD(GROUP_ON + i * BUSES + m), a.mGroupOn[m]);
+    }
+    for (int m = 0; m < BUSES; ++m)
+    {
+        InformBool(UWORD(AUX_ON + i * BUSES + m), a.mAuxOn[m]);
+        InformBool(UWORD(AUX_PRE + i * BUSES + m), a.mAuxPre[m]);
+        InformGain(UWORD(AUX_GAIN + i * BUSES + m), a.mAuxGain[m].mCurrent, 0);
+        InformWord(UWORD(AUX_PAN + i * BUSES + m), a.mAuxPan[m].GetCurrentPosition());
+    }
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        InformBool(UWORD(IN_DCA_GROUP + i * NUMBER_OF_DCAS + d), a.mInDCAGroup[d]);
+    }
+    InformWord(UWORD(TOTAL_MAIN_GAIN + i), GainToUWORD(a.mTotalMainGain));
+    InformBool(UWORD(SIP_SAFE + i), a.mSIPSafe);
+}
+
+void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    int index = 0;
+    bool isWord = true;
+    UWORD value = 0;
+    const auto bus = [&index]() { return index % BUSES; };
+    const auto input = [&index]() { return index / BUSES; };
+    if (InFamily(sourceMethod, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        value = GainToUWORD(mRawGains[bus()][input()]);
+    }
+    else if (InFamily(sourceMethod, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
+    {
+        const sInputAttributes& a = mAttributes[index % NUMBER_OF_INPUTS];
+        const UWORD family = UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS);
+        isWord = family == MAIN_GAIN || family == IMAGE_CONTROL_1 || family == IMAGE_CONTROL_2 ||
+                 family == DIVERGENCE || family == LFE_SEND || family == NON_LFE_LEVEL;
+        switch (family)
+        {
+        case MAIN_GAIN:
+            value = GainToUWORD(a.mMainGain.mCurrent);
+            break;
+        case MAIN_ON:
+            value = a.mMainOn;
+            break;
+        case MAIN_MONO_ON:
+            value = a.mMainMonoOn;
+            break;
+        case MUTE:
+            value = a.mMute;
+            break;
+        case IMAGE_CONTROL_1:
+            value = a.mImageControl1.GetCurrentPosition();
+            break;
+        case IMAGE_CONTROL_2:
+            value = a.mImageControl2.GetCurrentPosition();
+            break;
+        case LCR_MODE:
+            value = UWORD(a.mLCRMode);
+            break;
+        case DIVERGENCE:
+            value = UWORD(a.mDivergence >> 8);
+            break;
+        case LFE_SEND:
+            value = GainToUWORD(a.mLFESend);
+            break;
+        default:
+            value = GainToUWORD(a.mNonLFELevel);
+            break;
+        }
+    }
+    else if (InFamily(sourceMethod, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index) ||
+             InFamily(sourceMethod, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
+    {
+        isWord = false;
+        value = mAttributes[index / NUMBER_OF_PAFL_BUSES].mPAFLState[index % NUMBER_OF_PAFL_BUSES];
+    }
+    else if (InFamily(sourceMethod, GROUP_ON, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        isWord = false;
+        value = mAttributes[input()].mGroupOn[bus()];
+    }
+    else if (InFamily(sourceMethod, AUX_ON, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        isWord = false;
+        value = mAttributes[input()].mAuxOn[bus()];
+    }
+    else if (InFamily(sourceMethod, AUX_PRE, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        isWord = false;
+        value = mAttributes[input()].mAuxPre[bus()];
+    }
+    else if (InFamily(sourceMethod, AUX_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        value = GainToUWORD(mAttributes[input()].mAuxGain[bus()].mCurrent);
+    }
+    else if (InFamily(sourceMethod, AUX_PAN, NUMBER_OF_INPUTS * BUSES, index))
+    {
+        value = mAttributes[input()].mAuxPan[bus()].GetCurrentPosition();
+    }
+    else if (InFamily(sourceMethod, IN_DCA_GROUP, NUMBER_OF_INPUTS * NUMBER_OF_DCAS, index))
+    {
+        isWord = false;
+        value = mAttributes[index / NUMBER_OF_DCAS].mInDCAGroup[index % NUMBER_OF_DCAS];
+    }
+    else if (InFamily(sourceMethod, MUTED_BY_DCA, NUMBER_OF_INPUTS, index))
+    {
+        isWord = false;
+        value = IsChannelMutedByDCAOrSIP(UBYTE(index));
+    }
+    else if (InFamily(sourceMethod, WEDGE, NUMBER_OF_INPUTS, index))
+    {
+        isWord = false;
+        value = mAttributes[index].mWedgeOn;
+    }
+    else if (InFamily(sourceMethod, IEM, NUMBER_OF_INPUTS, index))
+    {
+        isWord = false;
+        value = mAttributes[index].mIEMOn;
+    }
+    else if (InFamily(sourceMethod, TOTAL_MAIN_GAIN, NUMBER_OF_INPUTS, index))
+    {
+        value = GainToUWORD(mAttributes[index].mTotalMainGain);
+    }
+    else if (InFamily(sourceMethod, SIP_SAFE, NUMBER_OF_INPUTS, index))
+    {
+        isWord = false;
+        value = mAttributes[index].mSIPSafe;
+    }
+    else
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    mReplyMessage.SetLength(isWord ? 2 : 1);
+    if (isWord)
+    {
+        mReplyMessage.SetDataBufferUWORD(value, 0);
+    }
+    else
+    {
+        mReplyMessage.SetDataBufferUBYTE(UBYTE(value), 0);
+    }
+    mReplyMessage.mConnectionId = connectionId;
+    mReplyMessage.mDestination = handle;
+    mReplyMessage.mSource = mHandle;
+    mReplyMessage.mMethod = method;
+    SyscallSendMessage(mReplyMessage);
+}
+
+// Stereo configuration and start-up
+
+void cInputMixer::SyncFollowPans(UWORD frames)
+{
+    cMixer::SyncFollowPans(frames, NUMBER_OF_INPUTS);
+}
+
+void cInputMixer::ConfigureInputStereoStatus()
+{
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    {
+        sInputAttributes& a = mAttributes[n];
+        const bool stereoPair = mInputConfig.mIPStereoConfigurationData.IsStereo(n / 2);
+        if (stereoPair)
+        {
+            if (!a.mStereo)
+            {
+                const UBYTE safe = mAttributes[n & ~1].mSIPSafe;
+                a.Reset(mConfig.mMainMixMode);
+                a.mSIPSafe = safe;
+                a.mMainLeftGain = 0;
+                a.mMainRightGain = 0;
+                a.mMainCentreGain = OFF;
+                a.mStereoGroupGainLeft = 0;
+                a.mStereoGroupGainRight = 0;
+                a.mLCRMode = LCR_MODE_LR;
+                std::fill(a.mAuxPanGainLeft, a.mAuxPanGainLeft + BUSES, GAIN(0));
+                std::fill(a.mAuxPanGainRight, a.mAuxPanGainRight + BUSES, GAIN(0));
+                std::fill(a.mMatrixPanGainLeft, a.mMatrixPanGainLeft + BUSES, GAIN(0));
+                std::fill(a.mMatrixPanGainRight, a.mMatrixPanGainRight + BUSES, GAIN(0));
+            }
+            a.mStereo = 1;
+            a.mStereoLeft = n % 2 == 0 ? 1 : 0;
+        }
+        else if (a.mStereo)
+        {
+            const UBYTE safe = a.mSIPSafe;
+            a.Reset(mConfig.mMainMixMode);
+            a.mLCRMode = LCR_MODE_LCR;
+            a.mSIPSafe = safe;
+            a.mStereo = 0;
+        }
+        else
+        {
+            a.mStereo = 0;
+        }
+    }
+}
+
+void cInputMixer::NewInputStereoConfiguration()
+{
+    ConfigureInputStereoStatus();
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        if (mConfig.mMainMixMode == MAIN_MIX_MODE_LCR_PLUS)
+        {
+            CalculateLCRPlus(mAttributes, UBYTE(input));
+        }
+        else if (mConfig.mMainMixMode == MAIN_MIX_MODE_5P1)
+        {
+            Calculate5P1Surround(mAttributes, UBYTE(input));
+        }
+        const GAIN total = CalculateTotalMainGain(UBYTE(input));
+        for (int bus = 0; bus < BUSES; ++bus)
+        {
+            UpdateCoefficient(UBYTE(input), UBYTE(bus), CalculateGain(UBYTE(input), UBYTE(bus), total));
+        }
+    }
+    InformObjectsOfNewSettings();
+    if (mDCA)
+    {
+        for (int pafl = 0; pafl < mConfig.mNumberOfPAFL; ++pafl)
+        {
+            mDCA->UpdatePAFLActiveLED(UBYTE(pafl));
+        }
+    }
+}
+
+void cInputMixer::ConfigureGainsOnStartUp()
+{
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        const GAIN total = CalculateTotalMainGain(UBYTE(input));
+        for (int bus = 0; bus < BUSES; ++bus)
+        {
+            mRawGains[bus][input] = OFF;
+            const GAIN coefficient = CalculateGain(UBYTE(input), UBYTE(bus), total);
+            if (coefficient != OFF)
+            {
+                UpdateCoefficient(UBYTE(input), UBYTE(bus), coefficient);
+            }
+        }
+    }
+}
+
+void cInputMixer::RefreshGainsForNewSourcePoint(UBYTE mix)
+{
+    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+    {
+        RefreshGainsForSpecificInput(UBYTE(input), mix);
+    }
+}
+
+void cInputMixer::RefreshGainsForSpecificInput(UBYTE input, UBYTE mix)
+{
+    if (input < NUMBER_OF_INPUTS && mix < BUSES)
+    {
+        mDriver->SetMatrixGain(input, mix, mRawGains[mix][input]);
+    }
+}
+
+void cInputMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
+{
+    if (dca >= NUMBER_OF_DCAS || !mConfig.DoesMixChannelExist(key))
+    {
+        return;
+    }
+    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
+    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
+    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
+    if (mix >= BUSES || (!matrix && !aux))
+    {
+        return;
+    }
+    for (int input = 0; input < NUMBER_OF_INPUTS; input += mAttributes[input].IsPair() ? 2 : 1)
+    {
+        if (!mAttributes[input].mInDCAGroup[dca])
+        {
+            continue;
+        }
+        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
+        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
+        if (matrix)
+        {
+            SetMatrixGain(UBYTE(input), mix, level, 0);
+            InformObjectsOfNewMatrixGainSetting(UBYTE(input), mix, level, 0);
+        }
+        else
+        {
+            SetAuxGain(UBYTE(input), mix, level, 0);
+            InformGain(UWORD(AUX_GAIN + input * BUSES + mix), level, 0);
+        }
+        SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
+    }
+}
+
+// MIDI
+
+UBYTE cInputMixer::MIDIGainValue(UWORD gainWord)
+{
+    if (gainWord == 0)
+    {
+        return 0;
+    }
+    if (gainWord < 0x4A01)
+    {
+        return 1;
+    }
+    if (gainWord > 0x89FF)
+    {
+        return 127;
+    }
+    return UBYTE(std::max((gainWord - 0x4A00) / 129, 1));
+}
+
+void cInputMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
+    mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
+}
+
+void cInputMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->SetPendingMainGain(input, false);
+    const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
+    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_FADER, DATA_ENTRY, MIDIGainValue(gainWord)});
+}
+
+void cInputMixer::SendMainOnMIDI(UBYTE input, bool on)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->SetPendingMainOn(input, false);
+    const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
+    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_MAIN_ON, DATA_ENTRY, UBYTE(on ? 127 : 0)});
+}
+
+void cInputMixer::SendMuteMIDI(UBYTE input, bool mute)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    const UBYTE status = UBYTE(MIDI_NOTE_ON + mMIDIManager->GetMIDIChannel());
+    SendMIDI({status, input, UBYTE(mute ? 127 : 63), input, 0});
+}
+
+void cInputMixer::SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
+    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_DCA_ASSIGN, DATA_ENTRY, UBYTE(dca + (on ? 0x40 : 0))});
+}
+
+void cInputMixer::SendMixOnMIDI(UBYTE input, UBYTE mix, bool on)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->SetPendingSendOn(input, mix, false);
+    mMIDIManager->SendInputMixOn(sChannelStripKey(INPUT_CHANNEL, input), mConfig.GetChannelStripKeyFromMixNumber(mix),
+                                 on);
+}
+
+void cInputMixer::SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->SetPendingSendLevel(input, mix, false);
+    mMIDIManager->SendSendLevel(sChannelStripKey(INPUT_CHANNEL, input), mConfig.GetChannelStripKeyFromMixNumber(mix),
+                                gainWord);
+}
+
+UBYTE cInputMixer::LeadingInput(UBYTE input) const
+{
+    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
+}
+
+bool cInputMixer::IsMIDIInput(UBYTE input) const
+{
+    if (input < NUMBER_OF_INPUTS)
+    {
+        return true;
+    }
+    TRACE_ERROR("MIDI input out of range: %d", input);
+    return false;
+}
+
+bool cInputMixer::IsMIDISend(UBYTE input, UBYTE mix) const
+{
+    if (mix >= BUSES)
+    {
+        TRACE_ERROR("MIDI mix out of range: %d", mix);
+        return false;
+    }
+    return IsMIDIInput(input);
+}
+
+void cInputMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainGain(input, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(MAIN_GAIN + input), UWORDToGain(gainWord), 0);
+}
+
+void cInputMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
+{
+    if (!IsMIDISend(input, mix))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(AUX_GAIN + input * BUSES + mix), UWORDToGain(gainWord), 0);
+}
+
+void cInputMixer::MIDISetInputGroupOn(UBYTE input, UBYTE mix, bool on)
+{
+    if (!IsMIDISend(input, mix))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetGroupSwitch(input, mix, on);
+    InformBool(UWORD(GROUP_ON + input * BUSES + mix), on);
+}
+
+void cInputMixer::MIDISetInputAuxOn(UBYTE input, UBYTE mix, bool on)
+{
+    if (!IsMIDISend(input, mix))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetAuxOnSwitch(input, mix, on);
+    InformBool(UWORD(AUX_ON + input * BUSES + mix), on);
+}
+
+void cInputMixer::MIDISetMainMute(UBYTE input, bool mute)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainMute(input, mute);
+    InformBool(UWORD(MUTE + input), mute);
+}
+
+void cInputMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainOnSwitch(input, on);
+    InformBool(UWORD(MAIN_ON + input), on);
+}
+
+void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        TRACE_ERROR("MIDI DCA out of range: %d", dca);
+        return;
+    }
+    SetDCAGroupAssign(dca, input, on);
+    InformBool(UWORD(IN_DCA_GROUP + input * NUMBER_OF_DCAS + dca), on);
+}
+
+void cInputMixer::MIDIRequestMainMute(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMuteMIDI(input, mAttributes[input].mMute);
+    }
+}
+
+void cInputMixer::MIDIRequestMainGain(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
+    }
+}
+
+void cInputMixer::MIDIRequestMainOn(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainOnMIDI(input, mAttributes[input].mMainOn);
+    }
+}
+
+void cInputMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
+    }
+}
+
+void cInputMixer::MIDIRequestMatrixGain(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mMatrixGain[mix].mTarget));
+    }
+}
+
+void cInputMixer::MIDIRequestGroupOn(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendMixOnMIDI(input, mix, mAttributes[input].mGroupOn[mix]);
+    }
+}
+
+void cInputMixer::MIDIRequestAuxOn(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendMixOnMIDI(input, mix, mAttributes[input].mAuxOn[mix]);
+    }
+}
+
+// Gang synchronisation
+
+bool cInputMixer::AreSyncInputs(UBYTE from, UBYTE to) const
+{
+    if (from < NUMBER_OF_INPUTS && to < NUMBER_OF_INPUTS)
+    {
+        return true;
+    }
+    TRACE_ERROR("Gang synchronisation out of range: from %d to %d", from, to);
+    return false;
+}
+
+void cInputMixer::SyncMainGain(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const GAIN gain = mAttributes[from].mMainGain.mCurrent;
+        SetMainGain(to, gain, 0);
+        InformGain(UWORD(MAIN_GAIN + to), gain, 0);
+    }
+}
+
+void cInputMixer::SyncMainMute(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainMute(to, mAttributes[from].mMute);
+        InformBool(UWORD(MUTE + to), mAttributes[from].mMute);
+    }
+}
+
+void cInputMixer::SyncImageControl1(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = UWORD(mAttributes[from].mImageControl1.GetCurrentPosition() << 8);
+        SetImageControl1(mAttributes, to, word, 0);
+        SetThisInputsGains(to);
+        InformWord(UWORD(IMAGE_CONTROL_1 + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncImageControl2(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = UWORD(mAttributes[from].mImageControl2.GetCurrentPosition() << 8);
+        SetImageControl2(mAttributes, to, word, 0);
+        SetThisInputsGains(to);
+        InformWord(UWORD(IMAGE_CONTROL_2 + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncMainDivergence(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        const UWORD word = mAttributes[from].mDivergence;
+        SetMainDivergence(mAttributes, to, word);
+        SetThisInputsGains(to);
+        InformWord(UWORD(DIVERGENCE + to), UWORD(word >> 8));
+    }
+}
+
+void cInputMixer::SyncAuxPans(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; bus += 2)
+    {
+        SetAuxPan(mAttributes, to, UBYTE(bus), mAttributes[from].mAuxPan[bus].mCurrent, 0, false);
+        InformObjectsOfNewAuxPanSetting(to, UBYTE(bus), mAttributes[to].mAuxPan[bus], 0);
+    }
+}
+
+void cInputMixer::SyncMatrixPans(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; bus += 2)
+    {
+        SetMatrixPan(mAttributes, to, UBYTE(bus), mAttributes[from].mMatrixPan[bus].mCurrent, 0, false);
+        InformObjectsOfNewMatrixPanSetting(to, UBYTE(bus), mAttributes[to].mMatrixPan[bus], 0);
+    }
+}
+
+void cInputMixer::SyncMainOn(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainOnSwitch(to, mAttributes[from].mMainOn);
+        InformBool(UWORD(MAIN_ON + to), mAttributes[from].mMainOn);
+    }
+}
+
+void cInputMixer::SyncMainMonoOn(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainMonoOnSwitch(to, mAttributes[from].mMainMonoOn);
+        InformBool(UWORD(MAIN_MONO_ON + to), mAttributes[from].mMainMonoOn);
+    }
+}
+
+void cInputMixer::SyncMainLFESend(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainLFESend(to, mAttributes[from].mLFESend);
+        InformWord(UWORD(LFE_SEND + to), GainToUWORD(mAttributes[from].mLFESend));
+    }
+}
+
+void cInputMixer::SyncMainNonLFELevel(UBYTE from, UBYTE to)
+{
+    if (AreSyncInputs(from, to))
+    {
+        SetMainNonLFELevel(to, mAttributes[from].mNonLFELevel);
+        InformWord(UWORD(NON_LFE_LEVEL + to), GainToUWORD(mAttributes[from].mNonLFELevel));
+    }
+}
+
+void cInputMixer::SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const bool on = (mAttributes[from].*field)[bus] != 0;
+        if (field == &sInputAttributes::mGroupOn)
+        {
+            SetGroupSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(GROUP_ON + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mAuxOn)
+        {
+            SetAuxOnSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(AUX_ON + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mAuxPre)
+        {
+            SetAuxPreSwitch(to, UBYTE(bus), on);
+            InformBool(UWORD(AUX_PRE + to * BUSES + bus), on);
+        }
+        else if (field == &sInputAttributes::mMatrixOn)
+        {
+            SetMatrixOnSwitch(to, UBYTE(bus), on);
+            InformObjectsOfNewMatrixOnSetting(to, UBYTE(bus), on);
+        }
+        else
+        {
+            SetMatrixPreSwitch(to, UBYTE(bus), on);
+            InformObjectsOfNewMatrixPreSetting(to, UBYTE(bus), on);
+        }
+    }
+}
+
+void cInputMixer::SyncGroupOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mGroupOn, from, to);
+}
+
+void cInputMixer::SyncAuxOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mAuxOn, from, to);
+}
+
+void cInputMixer::SyncAuxPreSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mAuxPre, from, to);
+}
+
+void cInputMixer::SyncMatrixOnSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mMatrixOn, from, to);
+}
+
+void cInputMixer::SyncMatrixPreSwitches(UBYTE from, UBYTE to)
+{
+    SyncSwitches(&sInputAttributes::mMatrixPre, from, to);
+}
+
+void cInputMixer::SyncAuxGains(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const GAIN level = mAttributes[from].mAuxGain[bus].mCurrent;
+        SetAuxGain(to, UBYTE(bus), level, 0);
+        InformGain(UWORD(AUX_GAIN + to * BUSES + bus), level, 0);
+    }
+}
+
+void cInputMixer::SyncMatrixGains(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int bus = 0; bus < BUSES; ++bus)
+    {
+        const GAIN level = mAttributes[from].mMatrixGain[bus].mCurrent;
+        SetMatrixGain(to, UBYTE(bus), level, 0);
+        InformObjectsOfNewMatrixGainSetting(to, UBYTE(bus), level, 0);
+    }
+}
+
+void cInputMixer::SyncDCAGroupSwitches(UBYTE from, UBYTE to)
+{
+    if (!AreSyncInputs(from, to))
+    {
+        return;
+    }
+    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        const bool member = mAttributes[from].mInDCAGroup[dca] != 0;
+        SetDCAGroupAssign(UBYTE(dca), to, member);
+        InformBool(UWORD(IN_DCA_GROUP + to * NUMBER_OF_DCAS + dca), member);
+    }
+}
+
+void cInputMixer::SyncMainRouting(UBYTE from, UBYTE to)
+{
+    SyncMainOn(from, to);
+    SyncMainMonoOn(from, to);
+    if (mConfig.mMainMixMode == MAIN_MIX_MODE_5P1)
+    {
+        SyncMainLFESend(from, to);
+        SyncMainNonLFELevel(from, to);
+    }
+    SyncGroupOnSwitches(from, to);
+    SyncAuxOnSwitches(from, to);
+    SyncAuxPreSwitches(from, to);
+    SyncAuxGains(from, to);
+    SyncDCAGroupSwitches(from, to);
+    SyncMatrixOnSwitches(from, to);
+    SyncMatrixPreSwitches(from, to);
+    SyncMatrixGains(from, to);
+}
