@@ -1,11 +1,17 @@
 # Thread-sanitizer builds only: every executable gets tools/tsan/QtHandOver.cpp,
-# which shows the sanitizer the order that Qt's mutexes and event queue give.
+# which shows the sanitizer the order that Qt's mutexes and event queue give,
+# and tools/tsan/QtInternalReports.cpp, which drops the reports whose every
+# access is made inside Qt, glib or the C++ library.
 # Included at the end of the top CMakeLists.txt, once all targets exist.
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
   return()
 endif()
 
-add_library(cz_tsan_qt OBJECT "${PROJECT_SOURCE_DIR}/tools/tsan/QtHandOver.cpp")
+add_library(cz_tsan_qt OBJECT "${PROJECT_SOURCE_DIR}/tools/tsan/QtHandOver.cpp"
+                              "${PROJECT_SOURCE_DIR}/tools/tsan/QtInternalReports.cpp")
+# It runs inside the sanitizer's report path, where instrumented code must not.
+set_source_files_properties("${PROJECT_SOURCE_DIR}/tools/tsan/QtInternalReports.cpp"
+                            PROPERTIES COMPILE_OPTIONS "-fno-sanitize=thread")
 target_link_libraries(cz_tsan_qt PRIVATE Qt5::Core)
 
 function(cz_tsan_link_executables dir)

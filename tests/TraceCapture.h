@@ -18,22 +18,22 @@ public:
     QStringList Errors() const
     {
         QMutexLocker lock(&mMutex);
-        return mErrors;
+        return Unshared(mErrors);
     }
     QStringList Notifications() const
     {
         QMutexLocker lock(&mMutex);
-        return mNotifications;
+        return Unshared(mNotifications);
     }
     QStringList Histories() const
     {
         QMutexLocker lock(&mMutex);
-        return mHistories;
+        return Unshared(mHistories);
     }
     QStringList Events() const
     {
         QMutexLocker lock(&mMutex);
-        return mEvents;
+        return Unshared(mEvents);
     }
     // Error records that contain the text.
     int CountErrors(const QString& text) const { return Errors().filter(text).size(); }
@@ -57,6 +57,15 @@ public:
     void ArchiveEventLogs(const char*) override {}
 
 private:
+    // The copy handed out owns its storage: a list shared with the one that
+    // another thread appends to would be released outside the lock, and
+    // whether an append may grow the storage in place depends on that.
+    static QStringList Unshared(QStringList list)
+    {
+        list.detach();
+        return list;
+    }
+
     void Add(QStringList& list, const char* text)
     {
         QMutexLocker lock(&mMutex);

@@ -206,11 +206,17 @@ void tst_SurfaceEnquiryOverTCP::enquiryCompletesAndCounterReportsOneConnection()
     QCOMPARE(mApplication.mComplete, 1);
     QCOMPARE(mApplication.mOtherReports, 0);
     // An ordinary user may not give the heartbeat sender its real-time priority;
-    // the program says so, and that is no fault of the enquiry.
+    // the program says so, and that is no fault of the enquiry. A peer slower
+    // than the find's retry (a sanitizer build) answers the repeated finds after
+    // the first, and those answers are rightly ignored with a trace.
     QStringList errors = mTraces->Errors();
     errors.erase(std::remove_if(errors.begin(), errors.end(),
                                 [](const QString& error)
-                                { return error.contains("Unable to set LostCommsSender priority"); }),
+                                {
+                                    return error.contains("Unable to set LostCommsSender priority") ||
+                                           error.contains(QRegularExpression("reply from 1/0 ignored, the "
+                                                                             "identification is 1/[1-9]"));
+                                }),
                  errors.end());
     QCOMPARE(errors, QStringList());
 }

@@ -64,6 +64,14 @@ void Touch(const QQuickItem* item)
     QTest::mouseClick(cApplication::Instance()->GetMainQmlWidget(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// The watch flag belongs to the dispatcher thread, which sets it while it
+// holds the poll lock.
+bool TouchScreenWatchArmed(const cSurface& surface)
+{
+    cSyscallLocker lock;
+    return surface.GetTouchScreenWatch();
+}
+
 QRect SceneRectangle(const QQuickItem* item)
 {
     return QRect(item->mapToScene(QPointF(0, 0)).toPoint(), QSize(int(item->width()), int(item->height())));
@@ -448,7 +456,7 @@ void tst_ApplicationLauncher::connectedSystemPassesRequestsOnToItsParts()
                 rearm.mMethod = cSurfaceIdentification::TOUCH_SCREEN_WATCH_PARAMETER;
             }
             SyscallSendMessage(rearm);
-            QTRY_VERIFY_WITH_TIMEOUT(surface->GetTouchScreenWatch(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(TouchScreenWatchArmed(*surface), 10000);
 
             {
                 cSyscallLocker lock;

@@ -24,8 +24,16 @@
 // Qt allocates a queued call's event and copies its arguments inside the emit,
 // so the token can only be released once the emit returns, and the receiving
 // thread may already be handling the call by then. Before a queued call is
-// handled we therefore wait, briefly and with a bound, for the emits that were
-// under way in other threads to return.
+// handled, or an object with calls still queued for it is destroyed, we
+// therefore wait, briefly and with a bound, until every other thread that was
+// inside an emit has ended one (nested emits count: the call may come from one
+// nested in a long emit).
+//
+// A thread's end is released on its QThread (at the end of every event its
+// objects handle, the worker's deferred deletion being the last, and when it
+// finishes) and acquired by wait() once the thread is finished; quit() and
+// exit() release on the QThread what the caller did before, for the thread's
+// remaining events.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -33,10 +41,12 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
+#include <QThread>
 #include <QWaitCondition>
 
 #include <sanitizer/tsan_interface.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -53,56 +63,70 @@ namespace
 {
 char gQueuedCallToken;
 
-// One slot per live thread that has emitted; odd while the thread is inside an
-// emit. A thread beyond the slots is not waited for (a report may follow).
+// One slot per live thread that has emitted. The depth is above 0 while the
+// thread is inside an emit; the count grows after every release of the token
+// that ends an emit, nested ones included. A thread beyond the slots is not
+// waited for (a report may follow).
 constexpr std::size_t MAX_EMITTING_THREADS = 512;
-constexpr auto EMIT_WAIT_BOUND = std::chrono::milliseconds(100);
-std::array<std::atomic<std::uint64_t>, MAX_EMITTING_THREADS> gEmitSequence;
+constexpr auto EMIT_WAIT_BOUND = std::chrono::seconds(2);
+constexpr auto EMIT_FIRST_POLL = std::chrono::microseconds(20);
+constexpr auto EMIT_LONGEST_POLL = std::chrono::milliseconds(1);
+std::array<std::atomic<int>, MAX_EMITTING_THREADS> gEmitDepth;
+std::array<std::atomic<std::uint64_t>, MAX_EMITTING_THREADS> gEmitReleases;
 std::array<std::atomic<bool>, MAX_EMITTING_THREADS> gSlotTaken;
+std::atomic<std::size_t> gSlotsInUse{0};
 
 class cEmitSlot
 {
 public:
     cEmitSlot()
     {
-        for (std::size_t i = 0; i < MAX_EMITTING_THREADS && !mSequence; ++i)
+        for (std::size_t i = 0; i < MAX_EMITTING_THREADS && !mTaken; ++i)
         {
             bool expected = false;
             if (gSlotTaken[i].compare_exchange_strong(expected, true))
             {
                 mIndex = i;
-                mSequence = &gEmitSequence[i];
+                mTaken = true;
+                std::size_t inUse = gSlotsInUse.load();
+                while (inUse < i + 1 && !gSlotsInUse.compare_exchange_weak(inUse, i + 1))
+                {
+                }
             }
         }
     }
     ~cEmitSlot()
     {
-        if (mSequence)
+        if (mTaken)
         {
+            gEmitDepth[mIndex].store(0);
             gSlotTaken[mIndex].store(false);
         }
     }
     void Enter()
     {
-        if (mDepth++ == 0 && mSequence)
+        if (mTaken)
         {
-            mSequence->fetch_add(1);
+            gEmitDepth[mIndex].fetch_add(1);
         }
     }
+    // Every emit that ends releases, not only the outermost: the queued call
+    // that another thread is waiting to handle may have been posted by an emit
+    // nested in a long one.
     void Leave()
     {
-        if (--mDepth == 0 && mSequence)
+        __tsan_release(&gQueuedCallToken);
+        if (mTaken)
         {
-            __tsan_release(&gQueuedCallToken);
-            mSequence->fetch_add(1);
+            gEmitReleases[mIndex].fetch_add(1);
+            gEmitDepth[mIndex].fetch_sub(1);
         }
     }
-    bool IsMine(std::size_t index) const { return mSequence && index == mIndex; }
+    bool IsMine(std::size_t index) const { return mTaken && index == mIndex; }
 
 private:
     std::size_t mIndex = 0;
-    std::atomic<std::uint64_t>* mSequence = nullptr;
-    int mDepth = 0;
+    bool mTaken = false;
 };
 
 thread_local cEmitSlot tEmitSlot;
@@ -119,23 +143,31 @@ public:
     ~cEmitScope() { tEmitSlot.Leave(); }
 };
 
+// A queued call or an event destroyed unhandled was posted before this thread
+// got it; any release of the token that the posting thread makes after this
+// point follows the post, so waiting for the next one of every thread inside
+// an emit is enough.
 void AwaitEmitsUnderWay()
 {
+    const std::size_t inUse = gSlotsInUse.load();
     std::array<std::uint64_t, MAX_EMITTING_THREADS> seen;
-    for (std::size_t i = 0; i < MAX_EMITTING_THREADS; ++i)
+    std::array<bool, MAX_EMITTING_THREADS> emitting;
+    for (std::size_t i = 0; i < inUse; ++i)
     {
-        seen[i] = gEmitSequence[i].load();
+        seen[i] = gEmitReleases[i].load();
+        emitting[i] = gEmitDepth[i].load() > 0 && !tEmitSlot.IsMine(i);
     }
     const auto bound = std::chrono::steady_clock::now() + EMIT_WAIT_BOUND;
-    for (std::size_t i = 0; i < MAX_EMITTING_THREADS; ++i)
+    for (std::size_t i = 0; i < inUse; ++i)
     {
-        if (seen[i] % 2 == 0 || tEmitSlot.IsMine(i))
+        // Sleep rather than yield, longer each time: the heartbeat sender runs
+        // at a real-time priority and would keep a lower-priority emitter on a
+        // busy machine off its core.
+        std::chrono::microseconds poll = EMIT_FIRST_POLL;
+        while (emitting[i] && gEmitReleases[i].load() == seen[i] && std::chrono::steady_clock::now() < bound)
         {
-            continue;
-        }
-        while (gEmitSequence[i].load() == seen[i] && std::chrono::steady_clock::now() < bound)
-        {
-            std::this_thread::yield();
+            std::this_thread::sleep_for(poll);
+            poll = std::min<std::chrono::microseconds>(poll * 2, EMIT_LONGEST_POLL);
         }
     }
     __tsan_acquire(&gQueuedCallToken);
@@ -164,8 +196,7 @@ template <typename tFunction> tFunction QtOwn(const char* symbol)
 
 // Each definition keeps its own pointer, looked up on first use (mutexes are
 // locked during static initialisation, before main).
-#define CZ_QT_OWN(type, symbol)                                                                                        \
-    static const auto own = QtOwn<type>(symbol)
+#define CZ_QT_OWN(type, symbol) static const auto own = QtOwn<type>(symbol)
 } // namespace
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
@@ -297,13 +328,98 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
     return own(object, member, type, result, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
 }
 
+// What a thread does in its objects' events is released on the thread when
+// each event ends, for whoever waits for the thread to finish: its worker is
+// deleted in the last event it handles. Each event also acquires what was
+// released on the thread by those who told it to quit.
 bool QObject::event(QEvent* event)
 {
     CZ_QT_OWN(bool (*)(QObject*, QEvent*), "_ZN7QObject5eventEP6QEvent");
+    QThread* const thread = QThread::currentThread();
+    __tsan_acquire(thread);
     __tsan_acquire(this);
     if (TypeOf(event) == QEvent::MetaCall)
     {
         AwaitEmitsUnderWay();
     }
-    return own(this, event);
+    const bool handled = own(this, event);
+    __tsan_release(thread);
+    return handled;
+}
+
+// A thread that runs no events of ours (a run() of its own, QThread::create)
+// releases what it did when it finishes, in the thread itself.
+void QThread::start(Priority priority)
+{
+    CZ_QT_OWN(void (*)(QThread*, Priority), "_ZN7QThread5startENS_8PriorityE");
+    connect(
+        this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    own(this, priority);
+}
+
+void QThread::quit()
+{
+    CZ_QT_OWN(void (*)(QThread*), "_ZN7QThread4quitEv");
+    __tsan_release(this);
+    own(this);
+}
+
+void QThread::exit(int returnCode)
+{
+    CZ_QT_OWN(void (*)(QThread*, int), "_ZN7QThread4exitEi");
+    __tsan_release(this);
+    own(this, returnCode);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    CZ_QT_OWN(bool (*)(QThread*, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finished = own(this, deadline);
+    if (finished)
+    {
+        __tsan_acquire(this);
+    }
+    return finished;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    CZ_QT_OWN(bool (*)(QThread*, unsigned long), "_ZN7QThread4waitEm");
+    const bool finished = own(this, time);
+    if (finished)
+    {
+        __tsan_acquire(this);
+    }
+    return finished;
+}
+
+// Events still queued for an object are destroyed with it, unhandled: the
+// destructor takes the same hand-over as handling them would. Defined under
+// the symbols of QObject's destructors, which the destructors of this
+// program's classes call; the compiler would not let a destructor body call
+// Qt's own without destroying the members twice.
+void DestroyQObjectBase(QObject* object) __asm__("_ZN7QObjectD2Ev");
+void DestroyQObjectComplete(QObject* object) __asm__("_ZN7QObjectD1Ev");
+
+namespace
+{
+void AcquireQueuedFor(QObject* object)
+{
+    __tsan_acquire(object);
+    AwaitEmitsUnderWay();
+}
+} // namespace
+
+void DestroyQObjectBase(QObject* object)
+{
+    CZ_QT_OWN(void (*)(QObject*), "_ZN7QObjectD2Ev");
+    AcquireQueuedFor(object);
+    own(object);
+}
+
+void DestroyQObjectComplete(QObject* object)
+{
+    CZ_QT_OWN(void (*)(QObject*), "_ZN7QObjectD1Ev");
+    AcquireQueuedFor(object);
+    own(object);
 }

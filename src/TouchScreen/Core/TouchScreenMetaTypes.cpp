@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include "QZTCommon/TVCCFormat.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
 
 #include <QtQml>
@@ -13,4 +14,6 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<UWORD>("UWORD");
     qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
+    qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
+                                          cUISettings::UISettingsSingletonProvider);
 }

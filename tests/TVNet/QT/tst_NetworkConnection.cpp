@@ -534,9 +534,16 @@ private slots:
         SendNetworkMessage(Message(2, 9, 9, 0x1004));
         QTRY_VERIFY_WITH_TIMEOUT((other.Pump(), other.Received(0x1004)), WAIT_MS);
 
+        // The thread sanitizer's shadow of every byte counts as resident too, so
+        // only a plain build can hold the queue to its bound.
+#if !defined(__SANITIZE_THREAD__)
         const long peak = peakMeasured ? cProcessUsage::PeakResidentKiB() : cProcessUsage::ResidentKiB();
         const long boundKiB = long(cTCPConnection::MAX_UNSENT_BYTES / 1024) + 8 * 1024;
         QVERIFY2(peak - residentBefore < boundKiB, qPrintable(QString("grew by %1 KiB").arg(peak - residentBefore)));
+#else
+        Q_UNUSED(residentBefore)
+        Q_UNUSED(peakMeasured)
+#endif
         ::close(stalled);
     }
 
