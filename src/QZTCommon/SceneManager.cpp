@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -155,6 +156,7 @@ cSceneManager::cSceneManager(const char* name, cSceneStorageManagerBase* storage
     : cSeekObject(name, NUMBER_OF_PARAMETERS, true, cacheSize), cSystemBusyTrigger(name), mStorage(storage)
 {
     gCrossFadeTimeInFrames = 0;
+    std::fill(std::begin(mRemoteDeviceScopes), std::end(mRemoteDeviceScopes), SCENE_UPDATE_SCOPE_NONE);
     // Room for the largest status message once, so that no recall grows it.
     mOutgoing.SetLength(0xFFFF);
     mOutgoing.SetLength(0);
@@ -192,6 +194,11 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
     if (method == SCENE_HEADER_CHANGED)
     {
         SceneHeaderChanged(message);
+        return;
+    }
+    if (method == REMOTE_UPDATE_SCOPE)
+    {
+        RemoteUpdateScopeChanged(message);
         return;
     }
     if (method >= RECALL_ROLE_0 && method < RECALL_ROLE_0 + NUMBER_OF_ROLES)
@@ -311,11 +318,16 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
         answer.SetLength(11);
         answer.SetDataBufferUWORD(NO_SCENE, 0);
     }
-    else if (sourceMethod >= UPDATE_SCOPE && sourceMethod <= DEVICE_UPDATE_SCOPE)
+    else if (sourceMethod == UPDATE_SCOPE || sourceMethod == REMOTE_UPDATE_SCOPE)
     {
-        // No scene update can be set up yet: the scope is none.
+        // No scene update can be set up here yet: the scope is none.
         answer.SetLength(1);
-        answer.SetDataBufferUBYTE(2, 0);
+        answer.SetDataBufferUBYTE(SCENE_UPDATE_SCOPE_NONE, 0);
+    }
+    else if (sourceMethod == DEVICE_UPDATE_SCOPE)
+    {
+        answer.SetLength(1);
+        answer.SetDataBufferUBYTE(GetFirstDeviceUpdateScope(), 0);
     }
     else if (sourceMethod == PREVIEW_MODE)
     {
@@ -1547,4 +1559,62 @@ void cSceneManager::SceneHeaderChanged(const cTVNetMessage& message)
     }
     AddSceneToSyncQueue(scene, SYNC_FROM_REMOTE);
     CheckSyncQ();
+}
+
+// Connection c's unit is device c - 1; connection 0 is this unit itself.
+void cSceneManager::RemoteUpdateScopeChanged(const cTVNetMessage& message)
+{
+    const UWORD connectionId = message.mConnectionId;
+    const UBYTE scope = message.GetDataBufferUBYTE(0);
+    if (connectionId < 1 || connectionId > NUMBER_OF_REMOTE_DEVICES || message.GetLength() < 1 ||
+        scope > SCENE_UPDATE_SCOPE_NONE)
+    {
+        TRACE_ERROR("Update scope %d from connection %d dropped", int(scope), int(connectionId));
+        return;
+    }
+    mRemoteDeviceScopes[connectionId - 1] = eSceneUpdateScope(scope);
+    InformOtherObjects(message);
+    cTVNetMessage device = message;
+    device.mMethod = DEVICE_UPDATE_SCOPE;
+    InformOtherObjects(device);
+}
+
+void cSceneManager::InformDeviceUpdateScope(UWORD method, UBYTE scope)
+{
+    cTVNetMessage report(1);
+    report.SetDataBufferUBYTE(scope, 0);
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = method;
+    InformOtherObjects(report);
+}
+
+cSceneManager::eSceneUpdateScope cSceneManager::GetFirstDeviceUpdateScope() const
+{
+    for (eSceneUpdateScope scope : mRemoteDeviceScopes)
+    {
+        if (scope != SCENE_UPDATE_SCOPE_NONE)
+        {
+            return scope;
+        }
+    }
+    return SCENE_UPDATE_SCOPE_NONE;
+}
+
+bool cSceneManager::GetSceneUpdateIsAnyBusy() const
+{
+    return std::find(std::begin(mRemoteDeviceScopes), std::end(mRemoteDeviceScopes), SCENE_UPDATE_SCOPE_AUTO) !=
+           std::end(mRemoteDeviceScopes);
+}
+
+void cSceneManager::ConnectionTerminated(UWORD connectionId, bool flag)
+{
+    cSeekObject::ConnectionTerminated(connectionId, flag);
+    if (connectionId >= 1 && connectionId <= NUMBER_OF_REMOTE_DEVICES &&
+        mRemoteDeviceScopes[connectionId - 1] != SCENE_UPDATE_SCOPE_NONE)
+    {
+        mRemoteDeviceScopes[connectionId - 1] = SCENE_UPDATE_SCOPE_NONE;
+        InformDeviceUpdateScope(REMOTE_UPDATE_SCOPE, SCENE_UPDATE_SCOPE_NONE);
+        InformDeviceUpdateScope(DEVICE_UPDATE_SCOPE, SCENE_UPDATE_SCOPE_NONE);
+    }
 }

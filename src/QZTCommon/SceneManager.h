@@ -17,7 +17,7 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: scene updates (277 to 282; the update scope reads as none),
+// Not finished: scene updates (277 to 282; this unit's update scope reads as none),
 // the embedded recalls (0x1006 + role), the undo and filter commands of the
 // derived classes and the update scopes of other units (0x1015, 0x1016).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
@@ -32,6 +32,15 @@ public:
     static constexpr UWORD CURRENT_SETTINGS_SCENE = 0xFFFE;
     static constexpr UWORD NO_SCENE = 0xFFFF;
     static constexpr UWORD NOBODY = 0xFFFF;
+    // Other units' update scopes are kept for connections 1 to this.
+    static constexpr UWORD NUMBER_OF_REMOTE_DEVICES = 70;
+
+    enum eSceneUpdateScope : UBYTE
+    {
+        SCENE_UPDATE_SCOPE_MANUAL = 0,
+        SCENE_UPDATE_SCOPE_AUTO,
+        SCENE_UPDATE_SCOPE_NONE
+    };
 
     enum eMethod
     {
@@ -125,6 +134,7 @@ public:
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+    void ConnectionTerminated(UWORD connectionId, bool flag) override;
 
     enum eSyncDirection
     {
@@ -137,6 +147,8 @@ public:
     bool IsBusy() const { return !IsStatePassive() || mScenesToSync != 0; }
     bool IsLinked() const { return mRemoteLinked; }
     UWORD GetNumberOfScenesToSync() const { return mScenesToSync; }
+    // An automatic update runs here or on another unit.
+    bool GetSceneUpdateIsAnyBusy() const;
 
     // Keeps the scenes in step with another unit's scene manager ("unit/name");
     // with push this unit's scenes win. A null name ends the link. The caller
@@ -243,6 +255,10 @@ private:
     void CheckSyncQ();
     bool IsFromRemoteSceneManager(const cTVNetMessage& message) const;
 
+    void RemoteUpdateScopeChanged(const cTVNetMessage& message);
+    void InformDeviceUpdateScope(UWORD method, UBYTE scope);
+    eSceneUpdateScope GetFirstDeviceUpdateScope() const;
+
     void Seek(const char* name);
     void UpdateBusy();
 
@@ -269,6 +285,7 @@ private:
     UBYTE mTickCounter = 0;
     cTVNetMessage mOutgoing;
     cLastSceneInfo mLastRecalled[NUMBER_OF_ROLES];
+    eSceneUpdateScope mRemoteDeviceScopes[NUMBER_OF_REMOTE_DEVICES];
 
     // One upload at a time: header, filter parts, length, then data chunks.
     bool mUploadRunning = false;

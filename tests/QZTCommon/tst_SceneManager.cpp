@@ -52,6 +52,8 @@ private slots:
     void captureDuringTheRemoteSeekStillEnds();
     void remoteSceneManagerCanOnlyBeSetWhenIdle();
     void newSubscribersGetTheLastRecalledScenes();
+    void otherUnitsUpdateScopesAreKeptPerConnection_data();
+    void otherUnitsUpdateScopesAreKeptPerConnection();
 
 private:
     QByteArray FileBytes(UWORD scene) const;
@@ -805,6 +807,47 @@ void tst_SceneManager::newSubscribersGetTheLastRecalledScenes()
     QCOMPARE(late.Received(cSceneManager::UPDATE_SCOPE), QList<QByteArray>{QByteArray(1, 2)});
     QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(4)});
     QVERIFY(mTraces->Errors().isEmpty());
+}
+
+void tst_SceneManager::otherUnitsUpdateScopesAreKeptPerConnection_data()
+{
+    QTest::addColumn<int>("connection");
+    QTest::addColumn<int>("scope");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("connection 1, auto") << 1 << 1 << true;
+    QTest::newRow("connection 70, manual") << 70 << 0 << true;
+    // Connection 0 is this unit: it would have written the entry of device 255.
+    QTest::newRow("connection 0") << 0 << 1 << false;
+    QTest::newRow("connection 71") << 71 << 1 << false;
+    QTest::newRow("unknown scope") << 3 << 3 << false;
+}
+
+void tst_SceneManager::otherUnitsUpdateScopesAreKeptPerConnection()
+{
+    QFETCH(int, connection);
+    QFETCH(int, scope);
+    QFETCH(bool, kept);
+    gClient->Subscribe(*gManager, cSceneManager::DEVICE_UPDATE_SCOPE);
+    Deliver();
+    cTVNetMessage message(1);
+    message.SetDataBufferUBYTE(UBYTE(scope), 0);
+    message.mConnectionId = UWORD(connection);
+    message.mDestination = gManager->GetHandle();
+    message.mSource = 0x1234;
+    message.mMethod = cSceneManager::REMOTE_UPDATE_SCOPE;
+    gRegistryRouter->PostLocalMessage(message);
+    Deliver();
+    QCOMPARE(gClient->Received(cSceneManager::DEVICE_UPDATE_SCOPE),
+             kept ? QList<QByteArray>{QByteArray(1, char(scope))} : QList<QByteArray>{});
+    QCOMPARE(gManager->GetSceneUpdateIsAnyBusy(), kept && scope == 1);
+    QCOMPARE(mTraces->CountErrors("Update scope"), kept ? 0 : 1);
+    if (kept)
+    {
+        gManager->ConnectionTerminated(UWORD(connection), false);
+        Deliver();
+        QCOMPARE(gClient->Received(cSceneManager::DEVICE_UPDATE_SCOPE).last(), QByteArray(1, 2));
+        QVERIFY(!gManager->GetSceneUpdateIsAnyBusy());
+    }
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManager)
