@@ -1,5 +1,7 @@
 #include "QZTCommon/SceneManager.h"
 
+#include "QZTCommon/MessageTime.h"
+
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -206,6 +208,11 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
         SceneRecall(message, UBYTE(method - RECALL_ROLE_0));
         return;
     }
+    if (method >= EMBEDDED_RECALL_ROLE_0 && method < EMBEDDED_RECALL_ROLE_0 + NUMBER_OF_ROLES)
+    {
+        EmbeddedSceneRecall(message, UBYTE(method - EMBEDDED_RECALL_ROLE_0));
+        return;
+    }
     if (method == RECALL_COMPLETE || (method >= PASSED_ON_FIRST && method <= PASSED_ON_LAST))
     {
         InformOtherObjects(message);
@@ -314,9 +321,10 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
     }
     else if (sourceMethod == LAST_EMBEDDED_RECALL)
     {
-        // No embedded recall has happened: no scene, role 0, time 0.
         answer.SetLength(11);
-        answer.SetDataBufferUWORD(NO_SCENE, 0);
+        answer.SetDataBufferUWORD(mLastEmbeddedRecall.mSceneNumber, 0);
+        answer.SetDataBufferUBYTE(mLastEmbeddedRecallRole, 2);
+        cMessageTime::AddTimeToMessage(answer, mLastEmbeddedRecall.mTime, 3);
     }
     else if (sourceMethod == UPDATE_SCOPE || sourceMethod == REMOTE_UPDATE_SCOPE)
     {
@@ -956,6 +964,29 @@ void cSceneManager::SceneRecall(const cTVNetMessage& message, UBYTE role)
     {
         InformOtherObjects(message);
     }
+}
+
+// Recalled on behalf of another unit's scene: no undo capture is made.
+void cSceneManager::EmbeddedSceneRecall(const cTVNetMessage& message, UBYTE role)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Embedded recall request without a scene number");
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    mLastEmbeddedRecall = cLastSceneInfo(scene, QDateTime::currentMSecsSinceEpoch(), false);
+    mLastEmbeddedRecallRole = role;
+    cTVNetMessage report(11);
+    report.SetDataBufferUWORD(scene, 0);
+    report.SetDataBufferUBYTE(role, 2);
+    cMessageTime::AddTimeToMessage(report, mLastEmbeddedRecall.mTime, 3);
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = LAST_EMBEDDED_RECALL;
+    InformOtherObjects(report);
+    SceneRecall(scene, role);
+    InformOtherObjects(message);
 }
 
 void cSceneManager::SceneRecall(UWORD scene, UBYTE role)

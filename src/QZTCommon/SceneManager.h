@@ -17,9 +17,9 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: scene updates (277 to 282; this unit's update scope reads as none),
-// the embedded recalls (0x1006 + role), the undo and filter commands of the
-// derived classes and the update scopes of other units (0x1015, 0x1016).
+// Not finished: scene updates (277 to 282; this unit's update scope reads as
+// none) and the undo, preview, copy and filter commands of the derived classes
+// (265 to 267, 272 to 274, 283 to 287, 0x1017).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
 {
 public:
@@ -64,6 +64,7 @@ public:
     enum eParameter
     {
         RECALL_ROLE_0 = 0x1000,
+        EMBEDDED_RECALL_ROLE_0 = 0x1006,
         RECALL_COMPLETE = 0x100B,
         SCENE_HEADER_CHANGED = 0x100C,
         LAST_RECALLED_ROLE_0 = 0x100D,
@@ -227,6 +228,7 @@ private:
     void CheckRecallQ();
     void CheckRecallAndSyncQ();
     void SceneRecall(const cTVNetMessage& message, UBYTE role);
+    void EmbeddedSceneRecall(const cTVNetMessage& message, UBYTE role);
 
     void StoreScene(const cTVNetMessage& message);
     void DeleteScene(const cTVNetMessage& message);
@@ -285,6 +287,9 @@ private:
     UBYTE mTickCounter = 0;
     cTVNetMessage mOutgoing;
     cLastSceneInfo mLastRecalled[NUMBER_OF_ROLES];
+    // The last embedded recall: scene, role and time.
+    cLastSceneInfo mLastEmbeddedRecall;
+    UBYTE mLastEmbeddedRecallRole = 0;
     eSceneUpdateScope mRemoteDeviceScopes[NUMBER_OF_REMOTE_DEVICES];
 
     // One upload at a time: header, filter parts, length, then data chunks.

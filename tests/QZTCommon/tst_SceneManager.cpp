@@ -1,6 +1,7 @@
 #include "QZTCommon/SceneManager.h"
 
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/MessageTime.h"
 #include "QZTCommon/QZTSceneStorageManager.h"
 #include "QZTCommon/Surface/SurfaceScene.h"
 #include "TVNet/Core/RegistryRouter.h"
@@ -52,6 +53,7 @@ private slots:
     void captureDuringTheRemoteSeekStillEnds();
     void remoteSceneManagerCanOnlyBeSetWhenIdle();
     void newSubscribersGetTheLastRecalledScenes();
+    void embeddedRecallMakesNoUndoCapture();
     void otherUnitsUpdateScopesAreKeptPerConnection_data();
     void otherUnitsUpdateScopesAreKeptPerConnection();
 
@@ -848,6 +850,33 @@ void tst_SceneManager::otherUnitsUpdateScopesAreKeptPerConnection()
         QCOMPARE(gClient->Received(cSceneManager::DEVICE_UPDATE_SCOPE).last(), QByteArray(1, 2));
         QVERIFY(!gManager->GetSceneUpdateIsAnyBusy());
     }
+}
+
+void tst_SceneManager::embeddedRecallMakesNoUndoCapture()
+{
+    CreateObjects({2});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(6) + QByteArray(1, 0));
+    Deliver();
+    gClient->Subscribe(*gManager, cSceneManager::LAST_EMBEDDED_RECALL);
+    gClient->Subscribe(*gManager, cSceneManager::EMBEDDED_RECALL_ROLE_0 + 2);
+    gOtherClient->Send(*gManager, cSceneManager::EMBEDDED_RECALL_ROLE_0 + 2, Word(6));
+    gOtherClient->Send(*gManager, cSceneManager::EMBEDDED_RECALL_ROLE_0, QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gObjects[0]->mGets, 1);
+    QCOMPARE(gObjects[0]->mSetStates.size(), size_t(1));
+    QVERIFY(gManager->mUndoCopies.empty());
+    const QByteArray embedded = gClient->Received(cSceneManager::LAST_EMBEDDED_RECALL).value(0);
+    QCOMPARE(embedded.left(3), Word(6) + QByteArray(1, 2));
+    QVERIFY(cMessageTime::GetTimeFromMessage(
+                [&]
+                {
+                    cTVNetMessage message(11);
+                    std::memcpy(message.GetData(), embedded.constData(), 11);
+                    return message;
+                }(),
+                3) > 0);
+    QCOMPARE(gClient->Received(cSceneManager::EMBEDDED_RECALL_ROLE_0 + 2), QList<QByteArray>{Word(6)});
+    QCOMPARE(mTraces->CountErrors("Embedded recall request without a scene number"), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManager)
