@@ -174,8 +174,10 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetMixMixer()->GetOldSettings(), old);
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
-    // One PAFL-active LED per PAFL bus of the new configuration.
-    QCOMPARE(Core().GetDCALevelsAndMutes()->GetPAFLActiveLEDUpdates(), 3);
+    // The DCA object counts the new configuration's PAFL buses: a selection
+    // on the third one lights its indicator.
+    inputMixer->SetPAFLState(0, 2, true);
+    QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
     for (int n = 0; n < cAudioCoreRX::NUMBER_OF_INPUTS; ++n)
     {

@@ -426,8 +426,9 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
 
 void cAudioCoreRX::CreateMixingObjects()
 {
-    mMainPAFLGains = new cMainPAFLGains();
-    mDCALevelsAndMutes = new cDCALevelsAndMutes();
+    mMainPAFLGains = new cMainPAFLGains(mStorage);
+    mDCALevelsAndMutes =
+        new cDCALevelsAndMutes(mStorage, mEffectiveRecallFilter, mUpdateFilter, CurrentMixerConfiguration());
     mMCADeltaManager = new cMCADeltaManager();
     mChannelGangingMaster = new cChannelGangingMaster();
     mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
@@ -437,6 +438,7 @@ void cAudioCoreRX::CreateMixingObjects()
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver();
+    mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
 
@@ -453,7 +455,7 @@ void cAudioCoreRX::CreateFPGAProcessors()
     mFPGAInputProc = new cFPGAInputProc(mFDSPDriver);
     mFPGADynProc = new cFPGADynProc(mFDSPDriver);
     mFPGAMonitorProc = new cFPGAMonitorProc(mFDSPDriver);
-    mMonitorMixer = new cMonitorMixerDriver();
+    mMonitorMixer = new cMonitorMixerDriver(mFPGAMonitorProc, mStorage, mDCALevelsAndMutes);
 }
 
 void cAudioCoreRX::CreateMonitorObjects()
@@ -1125,10 +1127,7 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     AttachFXPAFLChannels();
     mFXMixer->NewMixerConfiguration();
     mFXSendMixer->NewMixerConfiguration();
-    for (int pafl = 0; pafl < CurrentMixerConfiguration().mNumberOfPAFL; ++pafl)
-    {
-        mDCALevelsAndMutes->UpdatePAFLActiveLED(UBYTE(pafl));
-    }
+    mDCALevelsAndMutes->SetPAFLActiveLEDS();
     mMonitorManager->ClearAllMonitorSources();
     DestroyMixIntermediates();
     DestroyMixChannels();

@@ -106,6 +106,10 @@ cInputMixer::~cInputMixer()
 {
     delete mProxy;
     Unregister();
+    if (mDCA && mDCA->GetInputMixer() == this)
+    {
+        mDCA->SetInputMixer(nullptr);
+    }
 }
 
 cInputMixerDriver* cInputMixer::GetInputMixerDriver() const
@@ -378,20 +382,7 @@ bool cInputMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirr
     const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
     const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (pafl < mConfig.mNumberOfPAFL && bool(mAttributes[input].mPAFLState[pafl]) != on)
-    {
-        const bool pair = IsPair(input);
-        mAttributes[input].mPAFLState[pafl] = on;
-        if (pair)
-        {
-            mAttributes[input + 1].mPAFLState[pafl] = on;
-        }
-        if (mDCA)
-        {
-            mDCA->UpdatePAFLActiveLED(pafl);
-        }
-        SetThisInputsGains(input);
-    }
+    SetPAFLState(input, pafl, on);
     const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
     message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
     InformOtherObjects(message);
@@ -807,10 +798,7 @@ void cInputMixer::NewInputStereoConfiguration()
     InformObjectsOfNewSettings();
     if (mDCA)
     {
-        for (int pafl = 0; pafl < mConfig.mNumberOfPAFL; ++pafl)
-        {
-            mDCA->UpdatePAFLActiveLED(UBYTE(pafl));
-        }
+        mDCA->SetPAFLActiveLEDS();
     }
 }
 

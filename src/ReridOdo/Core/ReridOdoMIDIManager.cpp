@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "TVNet/Core/Trace.h"
@@ -38,6 +39,11 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixer->SetMIDIManager(nullptr);
     }
+    cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr;
+    if (dca && dca->GetMIDIManager() == this)
+    {
+        dca->SetMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
@@ -45,6 +51,10 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     if (cInputMixer* mixer = InputMixerOf(mAudioCore))
     {
         mixer->SetMIDIManager(this);
+    }
+    if (cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr)
+    {
+        dca->SetMIDIManager(this);
     }
 }
 
@@ -109,4 +119,23 @@ void cReridOdoMIDIManager::Keep(const sSendEcho& echo)
         mSendEchoes.pop_front();
     }
     mSendEchoes.push_back(echo);
+}
+
+void cReridOdoMIDIManager::SendDCAGain(UBYTE dca, UWORD word)
+{
+    Keep(sDCAEcho{dca, false, word});
+}
+
+void cReridOdoMIDIManager::SendDCAMute(UBYTE dca, bool on)
+{
+    Keep(sDCAEcho{dca, true, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sDCAEcho& echo)
+{
+    if (mDCAEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mDCAEchoes.pop_front();
+    }
+    mDCAEchoes.push_back(echo);
 }

@@ -65,11 +65,24 @@ public:
     void ClearSentFeedback() { mSentFeedback.clear(); }
     const std::deque<sSendEcho>& GetSendEchoes() const { return mSendEchoes; }
 
+    // The DCA echoes, kept like the send echoes until their bytes come.
+    struct sDCAEcho
+    {
+        UBYTE mDCA;
+        bool mIsMute;
+        UWORD mValue;
+    };
+    void SendDCAGain(UBYTE dca, UWORD word);
+    void SendDCAMute(UBYTE dca, bool on);
+    const std::deque<sDCAEcho>& GetDCAEchoes() const { return mDCAEchoes; }
+
 private:
     void Keep(const sFeedback& feedback);
     void Keep(const sSendEcho& echo);
+    void Keep(const sDCAEcho& echo);
 
     cAudioCoreRX* mAudioCore;
     std::deque<sFeedback> mSentFeedback;
     std::deque<sSendEcho> mSendEchoes;
+    std::deque<sDCAEcho> mDCAEchoes;
 };
