@@ -255,6 +255,8 @@ public:
     cFXMixerDriver* GetFXMixer() const { return mFXMixer; }
     cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer; }
     cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager; }
+    cMonitorMixerDriver* GetMonitorMixer() const { return mMonitorMixer; }
+    cMainPAFLGains* GetMainPAFLGains() const { return mMainPAFLGains; }
     cSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager; }
     cRoleManager* GetRoleManager() const { return mRoleManager; }
     cChannelSelectorManager* GetChannelSelectorManager() const { return mChannelSelectorManager; }

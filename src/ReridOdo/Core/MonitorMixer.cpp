@@ -5,9 +5,10 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "ReridOdo/Core/MonitorMixerDriver.h"
-#include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
 
@@ -39,8 +40,7 @@ cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageMan
     }
     SetWedgeAndIEMGains();
     SetAllPFLTrims();
-    cUnitIntermediate::QueueLink("Channel Mapper", TALKBACK_SOURCE_METHOD, NAME,
-                                 UWORD(PARAMETER_BASE + TALKBACK_ACTIVE_INDEX), false, false, true);
+    QueueTalkbackLink();
 }
 
 cMonitorMixer::~cMonitorMixer()
@@ -50,6 +50,22 @@ cMonitorMixer::~cMonitorMixer()
     {
         mDCA->SetMonitorMixer(nullptr);
     }
+}
+
+void cMonitorMixer::QueueTalkbackLink()
+{
+    // The channel mapper is built after this mixer; the builder waits for it.
+    if (!gSystemBuilder)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    strlcpy(command.mSourcePath, "Channel Mapper", sizeof(command.mSourcePath));
+    strlcpy(command.mDestinationPath, NAME, sizeof(command.mDestinationPath));
+    command.mSourceParam = TALKBACK_SOURCE_METHOD;
+    command.mDestParam = UWORD(PARAMETER_BASE + TALKBACK_ACTIVE_INDEX);
+    command.mSync = true;
+    gSystemBuilder->AddLinkCommandToList(command, false);
 }
 
 void cMonitorMixer::Reset()

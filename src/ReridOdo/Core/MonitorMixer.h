@@ -64,6 +64,7 @@ private:
     void WriteIEM();
     void SetAllPFLTrims();
     void SetMuteAndInform(UBYTE* mute, UWORD index, bool on);
+    void QueueTalkbackLink();
 
     cMonitorMixerDriver* mDriver;
     cDCALevelsAndMutes* mDCA;
