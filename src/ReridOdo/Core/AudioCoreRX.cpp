@@ -418,6 +418,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mStorageMark = mStorage.GetAllocationPosition();
     CreateMixChannels(NUMBER_OF_BUSES);
     CreateMixIntermediates();
+    mChannelGangingMaster->LinkGangs();
     CreateGlobalSettings();
     CreateTalkbackDigitalAttenuator();
     CreateControllersAndManagers(usbManager);
@@ -430,7 +431,7 @@ void cAudioCoreRX::CreateMixingObjects()
     mDCALevelsAndMutes =
         new cDCALevelsAndMutes(mStorage, mEffectiveRecallFilter, mUpdateFilter, CurrentMixerConfiguration());
     mMCADeltaManager = new cMCADeltaManager();
-    mChannelGangingMaster = new cChannelGangingMaster();
+    mChannelGangingMaster = new cChannelGangingMaster(this, mStorage, CurrentMixerConfiguration());
     mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
     mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
