@@ -78,6 +78,8 @@ private slots:
     void membersPastTheInputsAreReadByTheirLowBits();
     void stereoAuxGangLinksTheLeftBlocks();
     void linkingCopiesTheLeadersFader();
+    void gangedInputsFollowTheTiedSettings();
+    void untiedSettingsAndFadingPansStayWithTheInput();
     void preventingLinksRemovesAndRestoresThem();
     void statusRoundTripsAndRepeatsChangeNothing();
     void otherStatusVersionsAndShortMessagesAreRefused();
@@ -238,6 +240,58 @@ void tst_ChannelGanging::linkingCopiesTheLeadersFader()
     Send(Mixer(), cInputMixer::MAIN_GAIN + 10, QByteArray::fromHex("5800"));
     Send(P + 0, GangMessage(INPUT_CHANNEL, {10, 12}, {FADER}));
     QCOMPARE(int(Mixer().GetInputAttributes(12).mMainGain.mCurrent), int(UWORDToGain(0x5800)));
+}
+
+void tst_ChannelGanging::gangedInputsFollowTheTiedSettings()
+{
+    Send(P + 0, GangMessage(INPUT_CHANNEL, {2, 4, 6}, {FADER, FADER + 1, FADER + 2, FADER + 3}));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cInputMixer::MAIN_GAIN + 4, false);
+    other.Subscribe(Mixer(), cInputMixer::MUTE + 2, false);
+    other.Subscribe(Mixer(), cInputMixer::AUX_ON + 2 * 64 + 3, false);
+    mRouter->DeliverPending();
+
+    Send(Mixer(), cInputMixer::MAIN_GAIN + 2, QByteArray::fromHex("70000000"));
+    Send(Mixer(), cInputMixer::MUTE + 4, QByteArray(1, 1));
+    // Fresh inputs send to every aux: the gang turns them off together.
+    Send(Mixer(), cInputMixer::AUX_ON + 6 * 64 + 3, QByteArray(1, 0));
+    Send(Mixer(), cInputMixer::IN_DCA_GROUP + 2 * 32 + 5, QByteArray(1, 1));
+    Send(Mixer(), cInputMixer::IMAGE_CONTROL_1 + 6, QByteArray::fromHex("000a"));
+    for (UBYTE input : {UBYTE(2), UBYTE(4), UBYTE(6)})
+    {
+        const cMixer::sInputAttributes& a = Mixer().GetInputAttributes(input);
+        QCOMPARE(int(a.mMainGain.mCurrent), int(UWORDToGain(0x7000)));
+        QCOMPARE(int(a.mMute), 1);
+        QCOMPARE(int(a.mAuxOn[3]), 0);
+        QCOMPARE(int(a.mInDCAGroup[5]), 1);
+        QCOMPARE(int(a.mImageControl1.mCurrent), 10 << 8);
+    }
+    const cMixer::sInputAttributes& outside = Mixer().GetInputAttributes(3);
+    QCOMPARE(int(outside.mMute), 0);
+    QCOMPARE(int(outside.mAuxOn[3]), 1);
+    // Members are told on their own parameters, a gain with its fade time.
+    QCOMPARE(other.Received(cInputMixer::MAIN_GAIN + 4), QVector<QByteArray>{QByteArray::fromHex("70000000")});
+    QCOMPARE(other.Received(cInputMixer::MUTE + 2), QVector<QByteArray>{QByteArray(1, 1)});
+    QCOMPARE(other.Received(cInputMixer::AUX_ON + 2 * 64 + 3), QVector<QByteArray>{QByteArray(1, 0)});
+}
+
+void tst_ChannelGanging::untiedSettingsAndFadingPansStayWithTheInput()
+{
+    Send(P + 0, GangMessage(INPUT_CHANNEL, {2, 4}, {FADER + 2}));
+    Send(Mixer(), cInputMixer::MAIN_GAIN + 2, QByteArray::fromHex("7000"));
+    Send(Mixer(), cInputMixer::MUTE + 2, QByteArray(1, 1));
+    Send(Mixer(), cInputMixer::IMAGE_CONTROL_1 + 2, QByteArray::fromHex("0025000a0032"));
+    const cMixer::sInputAttributes& member = Mixer().GetInputAttributes(4);
+    QCOMPARE(int(member.mMute), 0);
+    QVERIFY(member.mMainGain.mCurrent != UWORDToGain(0x7000));
+    QCOMPARE(int(member.mImageControl1.mTarget), 37 << 8);
+    // Without a fade the pan is tied.
+    Send(Mixer(), cInputMixer::IMAGE_CONTROL_1 + 2, QByteArray::fromHex("0014"));
+    QCOMPARE(int(member.mImageControl1.mCurrent), 20 << 8);
+    // While linking is prevented nothing is passed on.
+    Ganging().SetPreventGangLinking(true);
+    Send(Mixer(), cInputMixer::IMAGE_CONTROL_1 + 2, QByteArray::fromHex("0030"));
+    QCOMPARE(int(member.mImageControl1.mCurrent), 20 << 8);
 }
 
 void tst_ChannelGanging::preventingLinksRemovesAndRestoresThem()

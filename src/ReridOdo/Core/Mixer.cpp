@@ -818,7 +818,8 @@ void cMixer::StorePAFLState(UBYTE input, UBYTE p, bool on)
 
 void cMixer::InformPAFLState(UBYTE input, UBYTE p)
 {
-    InformBool(UWORD(GetPAFLStateMethodBase() + input * NUMBER_OF_PAFL_BUSES + p), mAttributes[input].mPAFLState[p] != 0);
+    InformBool(UWORD(GetPAFLStateMethodBase() + input * NUMBER_OF_PAFL_BUSES + p),
+               mAttributes[input].mPAFLState[p] != 0);
 }
 
 void cMixer::SetPAFLState(UBYTE input, UBYTE p, bool on)
