@@ -6,6 +6,7 @@
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
+#include "DCABenchmark.h"
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
@@ -422,7 +423,8 @@ int main(int argc, char* argv[])
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
+    const bool dcas = std::strcmp(mode, "--dca") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ || dcas;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -451,6 +453,10 @@ int main(int argc, char* argv[])
     if (graphicEQ || mode[0] == '\0')
     {
         complete = RunGraphicEQBenchmark() && complete;
+    }
+    if (dcas || mode[0] == '\0')
+    {
+        complete = RunDCABenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {
