@@ -23,6 +23,7 @@
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
@@ -175,8 +176,7 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
     QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
-    QCOMPARE(Core().GetMixMixer()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetMixMixer()->GetOldSettings(), old);
+    QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
     // The DCA object counts the new configuration's PAFL buses: a selection

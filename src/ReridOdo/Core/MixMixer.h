@@ -1,0 +1,167 @@
+#pragma once
+
+#include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/GainXFade.h"
+#include "ReridOdo/Core/MixType.h"
+#include "ReridOdo/Core/PanXFade.h"
+#include "TVNet/Core/NetObject.h"
+
+#include <cstddef>
+
+class cDCALevelsAndMutes;
+class cMixMixerDriver;
+class cNonVolatileStorageManager;
+
+// "Mix Mixer": everything that starts at a mix bus (master, mute, routing to
+// the mains and their image, sends to auxiliaries, FX sends and matrices,
+// PAFL and DCA membership), kept as 64 stored bus records laid out by the
+// mixer configuration.
+//
+// Not finished: the records, the bus layout, the send source indexes, the
+// solo-in-place-safe status and the PAFL targets fed by "Main PAFL Gains" are
+// here; the gain calculation and its coefficient writes, the bus parameters,
+// PAFL and solo in place, DCAs, images, status and scene updates, fades,
+// ganging and MIDI are still to come.
+class cMixMixer : public cNetObject
+{
+public:
+    static constexpr int NUMBER_OF_BUSES = 64;
+    static constexpr int NUMBER_OF_PAFL_BUSES = 10;
+    static constexpr int NUMBER_OF_MAIN_CHANNELS = 6;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 41538;
+    static constexpr UWORD FIRST_SENTINEL = 0x7FEF;
+    static constexpr UWORD SECOND_SENTINEL = 0xBFBE;
+    static constexpr UWORD GET_SIP_STATUS = 0x100;
+    static constexpr UWORD SET_SIP_STATUS = 0x101;
+    static constexpr UBYTE SIP_STATUS_VERSION = 1;
+    static constexpr UWORD TARGET_PAFL_MIX = 0xAF80;
+    static constexpr UWORD MAIN_PAFL_LEFT_GAIN = 0xAF8A;
+    static constexpr UWORD MAIN_PAFL_RIGHT_GAIN = 0xAFC6;
+    static constexpr UWORD SIP_SAFE = 0xB202;
+    static constexpr GAIN CENTRE_GAIN = -1024;
+
+    struct sMixAttributes
+    {
+        eMixType mMixType;
+        UBYTE mMixTypeNumber;
+        UBYTE mStereo;
+        UBYTE mStereoLeft;
+        UBYTE mAuxOn[NUMBER_OF_BUSES];
+        UBYTE mAuxPre[NUMBER_OF_BUSES];
+        UBYTE mPadding1;
+        sGainXFade mAuxGain[NUMBER_OF_BUSES];
+        GAIN mAuxPanGainLeft[NUMBER_OF_BUSES];
+        GAIN mAuxPanGainRight[NUMBER_OF_BUSES];
+        sPanXFade mAuxPan[NUMBER_OF_BUSES];
+        UBYTE mMatrixOn[NUMBER_OF_BUSES];
+        UBYTE mMatrixPre[NUMBER_OF_BUSES];
+        sGainXFade mMatrixGain[NUMBER_OF_BUSES];
+        GAIN mMatrixPanGainLeft[NUMBER_OF_BUSES];
+        GAIN mMatrixPanGainRight[NUMBER_OF_BUSES];
+        sPanXFade mMatrixPan[NUMBER_OF_BUSES];
+        UBYTE mMainOn;
+        UBYTE mMainMonoOn;
+        UBYTE mMute;
+        UBYTE mPadding2;
+        sGainXFade mMainGain;
+        GAIN mMainLeftGain;
+        GAIN mMainRightGain;
+        GAIN mMainCentreGain;
+        GAIN mSurroundLeftGain;
+        GAIN mSurroundRightGain;
+        sPanXFade mImageControl1;
+        sPanXFade mImageControl2;
+        ULONG mLCRMode;
+        UWORD mDivergence;
+        GAIN mLFESend;
+        GAIN mNonLFELevel;
+        UBYTE mPAFLState[NUMBER_OF_PAFL_BUSES];
+        UBYTE mWedgeOn;
+        UBYTE mIEMOn;
+        GAIN mPAFLGainLeft;
+        GAIN mPAFLGainRight;
+        UBYTE mInDCAGroup[32];
+        GAIN mOutputBalanceGainLeft;
+        GAIN mOutputBalanceGainRight;
+        UBYTE mOutputBalance;
+        UBYTE mSIPSafe;
+
+        // Every default; the kind, its number and the send fade steps stay.
+        void Reset();
+        void Reset(eMainMixMode mode);
+    };
+
+    cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver, const sMixerConfigurationSettings& config,
+              cDCALevelsAndMutes* dca);
+    ~cMixMixer() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+
+    // Solo-in-place safes survive on the buses before the first one whose
+    // kind or number changed.
+    void NewMixerConfiguration(const sMixerConfigurationSettings* previous);
+    void SetUpMixAttributes();
+    void SetupMixPAFLChannelInfo(UBYTE pafl);
+    void CreateAssignments();
+
+    const sMixAttributes& GetMixAttributes(UBYTE bus) const { return mAttributes[bus]; }
+    eMixType GetMixType(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mAttributes[bus].mMixType : MIX_TYPE_UNUSED; }
+    UBYTE GetFirstMonoFXSendBus() const { return mFirstMonoFXSendBus; }
+    UBYTE GetFirstMonoAuxBus() const { return mFirstMonoAuxBus; }
+    UBYTE GetFirstStereoFXSendBus() const { return mFirstStereoFXSendBus; }
+    UBYTE GetFirstStereoAuxBus() const { return mFirstStereoAuxBus; }
+    UBYTE GetFirstPAFLBus() const { return mFirstPAFLBus; }
+    UBYTE GetFirstMonoMatrixBus() const { return mFirstMonoMatrixBus; }
+    UBYTE GetFirstMainBus() const { return mFirstMainBus; }
+    const sChannelStripKey& GetTargetPAFLMix(UBYTE pafl) const { return mTargetPAFLMix[pafl]; }
+    UBYTE GetTargetPAFLBus(UBYTE pafl) const { return mTargetPAFLBus[pafl]; }
+    UBYTE GetTargetPAFLChannels(UBYTE pafl) const { return mTargetPAFLChannels[pafl]; }
+    GAIN GetMainPAFLLeftGain(UBYTE channel, UBYTE pafl) const { return mMainPAFLGainLeft[channel][pafl]; }
+    GAIN GetMainPAFLRightGain(UBYTE channel, UBYTE pafl) const { return mMainPAFLGainRight[channel][pafl]; }
+
+private:
+    UBYTE SetupRun(UBYTE first, int count, eMixType kind, bool numbered);
+    UBYTE SetupStereoRun(UBYTE first, int count, eMixType left, eMixType right, bool numbered);
+    UBYTE SetupMainsAttribs(UBYTE first);
+    void SetBus(UBYTE bus, eMixType kind, UBYTE number, bool stereo, bool left);
+    void GetSIPStatus(const cTVNetMessage& request);
+    void SetSIPStatus(const cTVNetMessage& message);
+    void InformByte(UWORD method, UBYTE value);
+
+    cMixMixerDriver* mDriver;
+    const sMixerConfigurationSettings& mConfig;
+    cDCALevelsAndMutes* mDCA;
+    UWORD* mFirstSentinel;
+    sMixAttributes* mAttributes;
+    UWORD* mSecondSentinel;
+    UBYTE mFirstMonoFXSendBus = 0;
+    UBYTE mFirstMonoAuxBus = 0;
+    UBYTE mFirstStereoFXSendBus = 0;
+    UBYTE mFirstStereoAuxBus = 0;
+    UBYTE mFirstPAFLBus = 0;
+    UBYTE mFirstMonoMatrixBus = 0;
+    UBYTE mFirstMainBus = 0;
+    sChannelStripKey mTargetPAFLMix[NUMBER_OF_PAFL_BUSES];
+    UBYTE mTargetPAFLBus[NUMBER_OF_PAFL_BUSES] = {};
+    UBYTE mTargetPAFLChannels[NUMBER_OF_PAFL_BUSES] = {};
+    GAIN mMainPAFLGainLeft[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    GAIN mMainPAFLGainRight[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFL_BUSES];
+};
+
+static_assert(sizeof(cMixMixer::sMixAttributes) == 2408, "a bus's stored record is 2408 bytes");
+static_assert(offsetof(cMixMixer::sMixAttributes, mAuxGain) == 136, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mAuxPanGainLeft) == 520, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mAuxPan) == 776, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mMatrixOn) == 1160, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mMatrixGain) == 1288, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mMatrixPan) == 1928, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mMainOn) == 2312, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mMainGain) == 2316, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mImageControl1) == 2332, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mLCRMode) == 2344, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mPAFLState) == 2354, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mInDCAGroup) == 2370, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mOutputBalance) == 2406, "stored layout");
+static_assert(offsetof(cMixMixer::sMixAttributes, mSIPSafe) == 2407, "stored layout");

@@ -1,0 +1,37 @@
+#include "ReridOdo/Core/MixMixerDriver.h"
+
+#include "ReridOdo/Core/MixMixer.h"
+
+#include <algorithm>
+
+cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cFPGAMixer* fpgaMixer,
+                                 cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config)
+    : mFPGAMixer(fpgaMixer), mMixProcessor(mixProcessor)
+{
+    std::fill(mSendSourceIndex, mSendSourceIndex + NUMBER_OF_BUSES, MIX_MIX_SEND_SOURCE_2);
+    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca);
+}
+
+cMixMixerDriver::~cMixMixerDriver() = default;
+
+void cMixMixerDriver::NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings)
+{
+    mMixer->NewMixerConfiguration(oldSettings);
+}
+
+void cMixMixerDriver::SetMixSourcePoint(const sMixerConfigurationSettings& config)
+{
+    const int groups = config.mNumberOfMonoGroups + 2 * config.mNumberOfStereoGroups;
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        mSendSourceIndex[bus] = bus < groups ? MIX_MIX_SEND_SOURCE_3 : MIX_MIX_SEND_SOURCE_2;
+    }
+}
+
+void cMixMixerDriver::SetMixSourcePoint(UBYTE bus, bool flag)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        mSendSourceIndex[bus] = flag ? MIX_MIX_SEND_SOURCE_3 : MIX_MIX_SEND_SOURCE_2;
+    }
+}

@@ -1,0 +1,240 @@
+#include "ReridOdo/Core/MixMixer.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
+#include "TVNet/Core/SystemMethods.h"
+
+#include "../RecordingBuilder.h"
+#include "../RouterFixture.h"
+#include "../TraceCapture.h"
+#include "AudioCoreFixture.h"
+#include "RackTestObjects.h"
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace
+{
+// 2 mono groups, 1 stereo group, 1 mono FX send, 2 mono auxes, 1 stereo FX
+// send, 1 stereo aux, LR, 1 PAFL pair, 1 mono and 1 stereo matrix.
+sMixerConfigurationSettings ExampleConfiguration()
+{
+    sMixerConfigurationSettings config;
+    config.mNumberOfMonoGroups = 2;
+    config.mNumberOfStereoGroups = 1;
+    config.mNumberOfMonoFXSends = 1;
+    config.mNumberOfMonoAuxes = 2;
+    config.mNumberOfStereoFXSends = 1;
+    config.mNumberOfStereoAuxes = 1;
+    config.mMainMixMode = MAIN_MIX_MODE_LR;
+    config.mNumberOfPAFL = 1;
+    config.mNumberOfMonoMatrices = 1;
+    config.mNumberOfStereoMatrices = 1;
+    return config;
+}
+
+QByteArray SIPStatus(std::initializer_list<int> safeBuses, int version = 1)
+{
+    QByteArray status(1 + cMixMixer::NUMBER_OF_BUSES, '\0');
+    status[0] = char(version);
+    for (int bus : safeBuses)
+    {
+        status[1 + bus] = 1;
+    }
+    return status;
+}
+} // namespace
+
+// "Mix Mixer" in the rack's audio core: its bus records and their layout by
+// configuration, the send source indexes, the solo-in-place-safe status and
+// the PAFL targets fed by "Main PAFL Gains".
+class tst_MixMixer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exampleConfigurationLaysTheBusesOut();
+    void surroundMainsPairWhenGanged();
+    void freshLCRRecordsFeedTheCentre();
+    void soloInPlaceSafeStatusRoundTrips();
+    void soloInPlaceSafeStatusOfAnotherVersionIsIgnored();
+    void configurationChangeKeepsSafesOfUnchangedBusesOnly();
+    void pAFLTargetsFollowMainPAFLGains();
+
+private:
+    cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
+    void Send(UWORD method, const QByteArray& data)
+    {
+        mRecorder->Send(Mixer(), method, data);
+        mRouter->DeliverPending();
+    }
+    QByteArray SIPReply()
+    {
+        mRecorder->mReceived.clear();
+        Send(cMixMixer::GET_SIP_STATUS, QByteArray());
+        const QVector<QByteArray> replies = mRecorder->Received(M_REPLY_OK);
+        return replies.isEmpty() ? QByteArray() : replies.last();
+    }
+    void Build();
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cTraceCapture> mTraces;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cRecordingBuilder> mBuilder;
+    cSystemBuilder* mPreviousBuilder = nullptr;
+    std::unique_ptr<cAudioCoreFixture> mRack;
+    std::unique_ptr<cMessageRecorder> mRecorder;
+};
+
+void tst_MixMixer::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mTraces = std::make_unique<cTraceCapture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
+    mBuilder = std::make_unique<cRecordingBuilder>();
+    mPreviousBuilder = gSystemBuilder;
+    gSystemBuilder = mBuilder.get();
+    Build();
+}
+
+void tst_MixMixer::Build()
+{
+    mRecorder.reset();
+    mRack.reset();
+    mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("sram.bin"));
+    mRack->SendMixerConfiguration(ExampleConfiguration());
+    mRecorder = std::make_unique<cMessageRecorder>("Recorder");
+    mRouter->DeliverPending();
+    mTraces->Clear();
+}
+
+void tst_MixMixer::cleanup()
+{
+    mRecorder.reset();
+    mRack.reset();
+    gSystemBuilder = mPreviousBuilder;
+    mBuilder.reset();
+    mRouter.reset();
+    mTraces.reset();
+    mDir.reset();
+}
+
+void tst_MixMixer::exampleConfigurationLaysTheBusesOut()
+{
+    const int kinds[] = {0, 0, 1, 2, 6, 3, 3, 7, 8, 4, 5, 12, 13, 20, 21, 9, 10, 11};
+    const int count = int(sizeof(kinds) / sizeof(kinds[0]));
+    for (int bus = 0; bus < cMixMixer::NUMBER_OF_BUSES; ++bus)
+    {
+        QCOMPARE(int(Mixer().GetMixType(UBYTE(bus))), bus < count ? kinds[bus] : int(MIX_TYPE_UNUSED));
+    }
+    QCOMPARE(int(Mixer().GetFirstMonoFXSendBus()), 4);
+    QCOMPARE(int(Mixer().GetFirstMonoAuxBus()), 5);
+    QCOMPARE(int(Mixer().GetFirstStereoFXSendBus()), 7);
+    QCOMPARE(int(Mixer().GetFirstStereoAuxBus()), 9);
+    QCOMPARE(int(Mixer().GetFirstPAFLBus()), 13);
+    QCOMPARE(int(Mixer().GetFirstMonoMatrixBus()), 15);
+    QCOMPARE(int(Mixer().GetFirstMainBus()), 11);
+    QCOMPARE(int(Mixer().GetMixAttributes(6).mMixTypeNumber), 1);
+    QVERIFY(Mixer().GetMixAttributes(9).mStereo && Mixer().GetMixAttributes(9).mStereoLeft);
+    QVERIFY(Mixer().GetMixAttributes(10).mStereo && !Mixer().GetMixAttributes(10).mStereoLeft);
+    // PAFL buses listen at 0 dB.
+    QCOMPARE(int(Mixer().GetMixAttributes(13).mMainGain.mCurrent), 0);
+    for (int bus = 0; bus < cMixMixer::NUMBER_OF_BUSES; ++bus)
+    {
+        QCOMPARE(int(mRack->mCore->GetMixMixer()->GetSendSourceIndex(UBYTE(bus))), bus < 4 ? 3 : 2);
+    }
+    QCOMPARE(SIPReply().size(), 65);
+}
+
+void tst_MixMixer::surroundMainsPairWhenGanged()
+{
+    sMixerConfigurationSettings config;
+    config.mNumberOfMonoGroups = 1;
+    config.mMainMixMode = MAIN_MIX_MODE_5P1;
+    config.mMainsStereo = true;
+    config.mNumberOfPAFL = 1;
+    mRack->SendMixerConfiguration(config);
+    const int kinds[] = {0, 12, 13, 14, 17, 18, 19, 20, 21};
+    for (int bus = 0; bus < 9; ++bus)
+    {
+        QCOMPARE(int(Mixer().GetMixType(UBYTE(bus))), kinds[bus]);
+    }
+    for (UBYTE left : {UBYTE(1), UBYTE(5)})
+    {
+        QVERIFY(Mixer().GetMixAttributes(left).mStereo && Mixer().GetMixAttributes(left).mStereoLeft);
+        QVERIFY(Mixer().GetMixAttributes(UBYTE(left + 1)).mStereo);
+    }
+    QVERIFY(!Mixer().GetMixAttributes(3).mStereo);
+    QVERIFY(!Mixer().GetMixAttributes(4).mStereo && Mixer().GetMixAttributes(4).mStereoLeft);
+    QCOMPARE(SIPReply().size(), 65);
+}
+
+void tst_MixMixer::freshLCRRecordsFeedTheCentre()
+{
+    sMixerConfigurationSettings config = ExampleConfiguration();
+    config.mMainMixMode = MAIN_MIX_MODE_LCR;
+    mRack->SendMixerConfiguration(config);
+    for (UBYTE bus : {UBYTE(0), UBYTE(5), UBYTE(15)})
+    {
+        QCOMPARE(int(Mixer().GetMixAttributes(bus).mMainLeftGain), int(sGainXFade::OFF));
+        QCOMPARE(int(Mixer().GetMixAttributes(bus).mMainCentreGain), 0);
+    }
+}
+
+void tst_MixMixer::soloInPlaceSafeStatusRoundTrips()
+{
+    mRecorder->Subscribe(Mixer(), cMixMixer::SIP_SAFE + 5, false);
+    mRouter->DeliverPending();
+    Send(cMixMixer::SET_SIP_STATUS, SIPStatus({0, 5, 63}));
+    QCOMPARE(mRecorder->Received(cMixMixer::SIP_SAFE + 5), QVector<QByteArray>{QByteArray(1, 1)});
+    QCOMPARE(SIPReply(), SIPStatus({0, 5, 63}));
+    // The store survives a restart.
+    Build();
+    QCOMPARE(SIPReply(), SIPStatus({0, 5, 63}));
+}
+
+void tst_MixMixer::soloInPlaceSafeStatusOfAnotherVersionIsIgnored()
+{
+    Send(cMixMixer::SET_SIP_STATUS, SIPStatus({1, 2}, 2));
+    QCOMPARE(mTraces->CountErrors("Version number mismatch: 2"), 1);
+    Send(cMixMixer::SET_SIP_STATUS, SIPStatus({1, 2}).left(30));
+    QCOMPARE(SIPReply(), SIPStatus({}));
+    QCOMPARE(mTraces->Errors().size(), 2);
+}
+
+void tst_MixMixer::configurationChangeKeepsSafesOfUnchangedBusesOnly()
+{
+    Send(cMixMixer::SET_SIP_STATUS, SIPStatus({0, 1, 2, 5, 9}));
+    sMixerConfigurationSettings config = ExampleConfiguration();
+    config.mNumberOfStereoGroups = 2;
+    mRack->SendMixerConfiguration(config);
+    // The new stereo group takes buses 4 and 5; everything from 4 moved.
+    QCOMPARE(SIPReply(), SIPStatus({0, 1, 2}));
+}
+
+void tst_MixMixer::pAFLTargetsFollowMainPAFLGains()
+{
+    const QStringList links = mBuilder->Links().filter("-> Mix Mixer");
+    QCOMPARE(links.size(), 130);
+    QVERIFY(links.contains(
+        Describe("Main PAFL Gains", 0x100A + 10 * 2 + 3, "Mix Mixer", 0xAF8A + 10 * 2 + 3, true, false, false)));
+    QVERIFY(links.contains(Describe("Main PAFL Gains", 0x1046, "Mix Mixer", 0xAFC6, true, false, false)));
+    QCOMPARE(links.last(), Describe("Main PAFL Gains", 0x1009, "Mix Mixer", 0xAF89, true, false, false));
+
+    QCOMPARE(int(Mixer().GetTargetPAFLBus(0)), 11);
+    QCOMPARE(int(Mixer().GetTargetPAFLChannels(0)), 2);
+    Send(cMixMixer::TARGET_PAFL_MIX + 0, QByteArray::fromHex("0500"));
+    QCOMPARE(int(Mixer().GetTargetPAFLBus(0)), 9);
+    QCOMPARE(int(Mixer().GetTargetPAFLChannels(0)), 2);
+    // A mix the configuration lacks carries nothing.
+    Send(cMixMixer::TARGET_PAFL_MIX + 0, QByteArray::fromHex("0503"));
+    QCOMPARE(int(Mixer().GetTargetPAFLChannels(0)), 0);
+    Send(cMixMixer::MAIN_PAFL_LEFT_GAIN + 10 * 1 + 0, QByteArray::fromHex("8000"));
+    QCOMPARE(int(Mixer().GetMainPAFLLeftGain(1, 0)), 0);
+}
+
+CZ_TEST_GUILESS_MAIN(tst_MixMixer)
+#include "tst_MixMixer.moc"
