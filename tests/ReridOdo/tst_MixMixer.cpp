@@ -1,5 +1,9 @@
+#include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/CoeffLookup.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/USBDriverFDSP.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "../RecordingBuilder.h"
@@ -32,6 +36,18 @@ sMixerConfigurationSettings ExampleConfiguration()
     return config;
 }
 
+constexpr UBYTE MONO_GROUP = 0;
+constexpr UBYTE STEREO_GROUP = 2;
+constexpr UBYTE MONO_AUX = 5;
+constexpr UBYTE STEREO_AUX = 9;
+constexpr UBYTE MAIN_LEFT = 11;
+constexpr UBYTE MONO_MATRIX = 15;
+
+UWORD Method(UWORD family, UBYTE source, UBYTE destination)
+{
+    return UWORD(family + 64 * source + destination);
+}
+
 QByteArray SIPStatus(std::initializer_list<int> safeBuses, int version = 1)
 {
     QByteArray status(1 + cMixMixer::NUMBER_OF_BUSES, '\0');
@@ -62,6 +78,12 @@ private slots:
     void soloInPlaceSafeStatusOfAnotherVersionIsIgnored();
     void configurationChangeKeepsSafesOfUnchangedBusesOnly();
     void pAFLTargetsFollowMainPAFLGains();
+    void postSendsFollowTheMasterAndStereoSourcesDropSixdB();
+    void mutedGroupKeepsOnlyItsPreMatrixSends();
+    void mutedDCASilencesItsMembers();
+    void unchangedMasterWritesNothing();
+    void masterFadeMovesEveryFourthTick();
+    void shortMessagesAreDropped();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -78,6 +100,11 @@ private:
         return replies.isEmpty() ? QByteArray() : replies.last();
     }
     void Build();
+    void SendGain(UWORD method, GAIN gain) { Send(method, Word(GainToUWORD(gain))); }
+    static QByteArray Word(UWORD word) { return QByteArray(1, char(word >> 8)) + QByteArray(1, char(word & 0xFF)); }
+    GAIN Route(UBYTE source, UBYTE destination) { return Mixer().GetRawGain(source, destination); }
+    // The latest output gain word of the bus; all ones when none was written.
+    ULONG OutputWord(UBYTE bus) const;
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -109,6 +136,24 @@ void tst_MixMixer::Build()
     mRecorder = std::make_unique<cMessageRecorder>("Recorder");
     mRouter->DeliverPending();
     mTraces->Clear();
+}
+
+ULONG tst_MixMixer::OutputWord(UBYTE bus) const
+{
+    const cUSBDriverFDSP::cFDSPCommandBuffer& buffer =
+        mRack->mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIX_PROCESSOR);
+    const UWORD address = UWORD(bus * 256 + cMixMixer::OUTPUT_GAIN_WORD);
+    const UWORD capacity = buffer.GetCapacity();
+    for (int back = 1; back <= capacity; ++back)
+    {
+        const cUSBDriverFDSP::sFDSPCommand& command =
+            buffer.GetEntry(UWORD((buffer.GetWriteIndex() + capacity - back) % capacity));
+        if (command.mCount == 1 && command.mAddress == address)
+        {
+            return command.mWords[0];
+        }
+    }
+    return 0xFFFFFFFF;
 }
 
 void tst_MixMixer::cleanup()
@@ -177,11 +222,14 @@ void tst_MixMixer::freshLCRRecordsFeedTheCentre()
     sMixerConfigurationSettings config = ExampleConfiguration();
     config.mMainMixMode = MAIN_MIX_MODE_LCR;
     mRack->SendMixerConfiguration(config);
-    for (UBYTE bus : {UBYTE(0), UBYTE(5), UBYTE(15)})
+    // Mono buses; the stereo ones route left and right without a centre.
+    for (UBYTE bus : {UBYTE(0), UBYTE(5), UBYTE(6)})
     {
         QCOMPARE(int(Mixer().GetMixAttributes(bus).mMainLeftGain), int(sGainXFade::OFF));
         QCOMPARE(int(Mixer().GetMixAttributes(bus).mMainCentreGain), 0);
     }
+    QCOMPARE(int(Mixer().GetMixAttributes(2).mMainLeftGain), 0);
+    QCOMPARE(int(Mixer().GetMixAttributes(2).mMainCentreGain), int(sGainXFade::OFF));
 }
 
 void tst_MixMixer::soloInPlaceSafeStatusRoundTrips()
@@ -234,6 +282,108 @@ void tst_MixMixer::pAFLTargetsFollowMainPAFLGains()
     QCOMPARE(int(Mixer().GetTargetPAFLChannels(0)), 0);
     Send(cMixMixer::MAIN_PAFL_LEFT_GAIN + 10 * 1 + 0, QByteArray::fromHex("8000"));
     QCOMPARE(int(Mixer().GetMainPAFLLeftGain(1, 0)), 0);
+}
+
+void tst_MixMixer::postSendsFollowTheMasterAndStereoSourcesDropSixdB()
+{
+    for (UBYTE group : {MONO_GROUP, STEREO_GROUP})
+    {
+        SendGain(cMixMixer::MASTER_GAIN + group, 0);
+        SendGain(Method(cMixMixer::AUX_GAIN, group, MONO_AUX), 0);
+        SendGain(Method(cMixMixer::AUX_GAIN, group, STEREO_AUX), 0);
+    }
+    QCOMPARE(int(Route(MONO_GROUP, MONO_AUX)), 0);
+    QCOMPARE(int(Route(STEREO_GROUP, MONO_AUX)), -1536);
+    QCOMPARE(int(Route(STEREO_GROUP + 1, MONO_AUX)), -1536);
+    // Into a stereo aux each half keeps its own side at 0 dB.
+    QCOMPARE(int(Route(STEREO_GROUP, STEREO_AUX)), 0);
+    QCOMPARE(int(Route(STEREO_GROUP, STEREO_AUX + 1)), int(sGainXFade::OFF));
+    QCOMPARE(int(Route(STEREO_GROUP + 1, STEREO_AUX + 1)), 0);
+
+    Send(Method(cMixMixer::AUX_PRE, MONO_GROUP, MONO_AUX + 1), QByteArray(1, 1));
+    SendGain(Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX + 1), -512);
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, sGainXFade::OFF);
+    QCOMPARE(int(Route(MONO_GROUP, MONO_AUX)), int(sGainXFade::OFF));
+    QCOMPARE(int(Route(MONO_GROUP, MONO_AUX + 1)), -512);
+    QCOMPARE(OutputWord(MONO_GROUP), ULONG(0));
+}
+
+void tst_MixMixer::mutedGroupKeepsOnlyItsPreMatrixSends()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
+    SendGain(Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX), 0);
+    Send(Method(cMixMixer::MATRIX_PRE, MONO_GROUP, MONO_MATRIX), QByteArray(1, 1));
+    SendGain(Method(cMixMixer::MATRIX_GAIN, MONO_GROUP, MONO_MATRIX), -256);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), -1024);
+    QCOMPARE(OutputWord(MONO_GROUP), (COEFF_LOOKUP.GetCoeffS3d24(0, false) >> 2) & ~ULONG(0xF));
+
+    Send(cMixMixer::MUTE + MONO_GROUP, QByteArray(1, 1));
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), int(sGainXFade::OFF));
+    QCOMPARE(int(Route(MONO_GROUP, MONO_AUX)), int(sGainXFade::OFF));
+    QCOMPARE(int(Route(MONO_GROUP, MONO_MATRIX)), -256);
+    QCOMPARE(OutputWord(MONO_GROUP), ULONG(0));
+}
+
+void tst_MixMixer::mutedDCASilencesItsMembers()
+{
+    cDCALevelsAndMutes& dca = *mRack->mCore->GetDCALevelsAndMutes();
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
+    mRecorder->Subscribe(Mixer(), cMixMixer::MUTED_BY_DCA + MONO_GROUP, false);
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 3 + MONO_GROUP, QByteArray(1, 1));
+    mRecorder->Send(dca, 0x1000 + 3, Word(GainToUWORD(-2560)));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), -2560 - 1024);
+    mRecorder->mReceived.clear();
+    mRecorder->Send(dca, 0x1000 + 32 + 3, QByteArray(1, 1));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), int(sGainXFade::OFF));
+    QCOMPARE(OutputWord(MONO_GROUP), ULONG(0));
+    QCOMPARE(mRecorder->Received(cMixMixer::MUTED_BY_DCA + MONO_GROUP), QVector<QByteArray>{QByteArray(1, 1)});
+}
+
+void tst_MixMixer::unchangedMasterWritesNothing()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -700);
+    const cUSBDriverFDSP::cFDSPCommandBuffer& mixer = mRack->mCore->GetFDSPDriver()->GetCommandBuffer(FPGA_MIXER);
+    const UWORD before = mixer.GetWriteIndex();
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -700);
+    QCOMPARE(mixer.GetWriteIndex(), before);
+    // A raw route lasts until the route is recalculated.
+    SendGain(Method(cMixMixer::RAW_GAIN, MAIN_LEFT, MONO_GROUP), -100);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), -100);
+}
+
+void tst_MixMixer::masterFadeMovesEveryFourthTick()
+{
+    Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -5120);
+    Send(cMixMixer::MASTER_GAIN + MONO_GROUP, Word(0x8000) + Word(50));
+    const sGainXFade& fade = Mixer().GetMixAttributes(MONO_GROUP).mMainGain;
+    QCOMPARE(int(fade.mStep), 408);
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QCOMPARE(int(fade.mCurrent), -5120);
+    Mixer().ActionTick();
+    QCOMPARE(int(fade.mCurrent), -5120 + 408);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), -5120 + 408 - 1024);
+    for (int tick = 0; tick < 4 * 20 && fade.mCurrent != fade.mTarget; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QCOMPARE(int(fade.mCurrent), 0);
+}
+
+void tst_MixMixer::shortMessagesAreDropped()
+{
+    Send(cMixMixer::MASTER_GAIN + MONO_GROUP, QByteArray(1, 0x40));
+    Send(cMixMixer::MUTE + MONO_GROUP, QByteArray());
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMainGain.mCurrent), int(sGainXFade::OFF));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMute), 0);
+    QCOMPARE(mTraces->Errors().size(), 2);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/CrossFadeTime.h"
+#include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/MonitorMixer.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
@@ -111,6 +112,10 @@ void cDCALevelsAndMutes::TellMixersGain(UBYTE dca, GAIN gain)
             mixer->SetDCAGroupGain(dca, gain);
         }
     }
+    if (mMixMixer)
+    {
+        mMixMixer->SetDCAGroupGain(dca, gain);
+    }
 }
 
 void cDCALevelsAndMutes::TellMixersMute(UBYTE dca, bool mute)
@@ -121,6 +126,10 @@ void cDCALevelsAndMutes::TellMixersMute(UBYTE dca, bool mute)
         {
             mixer->SetDCAGroupMute(dca, mute);
         }
+    }
+    if (mMixMixer)
+    {
+        mMixMixer->SetDCAGroupMute(dca, mute);
     }
 }
 

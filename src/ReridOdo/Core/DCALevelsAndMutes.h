@@ -5,6 +5,7 @@
 #include "TVNet/Core/NetObject.h"
 
 class cMixer;
+class cMixMixer;
 class cMonitorMixer;
 class cNonVolatileStorageManager;
 class cReridOdoMIDIManager;
@@ -16,9 +17,10 @@ class cReridOdoSceneSafesOrRecallFilter;
 // that own channels, which fold the DCAs into their gains, and it coordinates
 // PAFL and solo in place between them.
 //
-// Not finished: the mix mixer and the effect-send mixer are not linked yet,
-// so their share of the PAFL coordination (parking output-side selections,
-// the default main feed) is skipped as for any empty link.
+// Not finished: the mix mixer takes the DCA gains and mutes, but its PAFL
+// side and the effect-send mixer are not built yet, so their share of the
+// PAFL coordination (parking output-side selections, the default main feed)
+// is skipped as for any empty link.
 class cDCALevelsAndMutes : public cNetObject
 {
 public:
@@ -82,6 +84,8 @@ public:
     cMixer* GetInputMixer() const { return mInputMixer; }
     void SetFXReturnMixer(cMixer* mixer) { mFXReturnMixer = mixer; }
     void SetMonitorMixer(cMonitorMixer* mixer) { mMonitorMixer = mixer; }
+    void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
+    cMixMixer* GetMixMixer() const { return mMixMixer; }
     void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
     cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
 
@@ -172,6 +176,7 @@ private:
     cMixer* mInputMixer = nullptr;
     cMixer* mFXReturnMixer = nullptr;
     cMonitorMixer* mMonitorMixer = nullptr;
+    cMixMixer* mMixMixer = nullptr;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
 
     bool mOverride[NUMBER_OF_PAFL_BUSES] = {};

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
@@ -19,6 +20,27 @@ namespace
 const char* const NAME = "Mix Mixer";
 constexpr GAIN OFF = sGainXFade::OFF;
 constexpr UBYTE CENTRE_POSITION = 37;
+
+// a + b in 1/256 dB: off when either is off, and off at or below off.
+GAIN Add(GAIN a, GAIN b)
+{
+    if (a == OFF || b == OFF)
+    {
+        return OFF;
+    }
+    const int sum = int(a) + int(b);
+    return sum <= OFF ? OFF : GAIN(std::min(sum, 32767));
+}
+
+bool IsGroup(eMixType kind)
+{
+    return kind <= MIX_TYPE_STEREO_GROUP_RIGHT;
+}
+
+bool IsMain(eMixType kind)
+{
+    return kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT;
+}
 
 void QueueMainPAFLLink(UWORD sourceParameter, UWORD destinationParameter)
 {
@@ -106,6 +128,10 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
       mAttributes(static_cast<sMixAttributes*>(storage.AllocateBBSRAM(sizeof(sMixAttributes) * NUMBER_OF_BUSES))),
       mSecondSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
+    if (mDCA)
+    {
+        mDCA->SetMixMixer(this);
+    }
     std::fill(mTargetPAFLMix, mTargetPAFLMix + NUMBER_OF_PAFL_BUSES, sChannelStripKey(MAIN_CHANNEL, 0));
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, NAME))
     {
@@ -121,14 +147,33 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
         std::fill(mMainPAFLGainLeft[c], mMainPAFLGainLeft[c] + NUMBER_OF_PAFL_BUSES, OFF);
         std::fill(mMainPAFLGainRight[c], mMainPAFLGainRight[c] + NUMBER_OF_PAFL_BUSES, OFF);
     }
+    std::fill(mDCAGain, mDCAGain + NUMBER_OF_DCAS, OFF);
+    for (auto& row : mRawGains)
+    {
+        std::fill(row, row + NUMBER_OF_BUSES, OFF);
+    }
     SetUpMixAttributes();
     mDriver->SetMixSourcePoint(mConfig);
     CreateAssignments();
+    RecalculateAll();
+}
+
+void cMixMixer::RecalculateAll()
+{
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        SetThisMixsGains(UBYTE(bus));
+        SetMixGain(UBYTE(bus));
+    }
 }
 
 cMixMixer::~cMixMixer()
 {
     Unregister();
+    if (mDCA && mDCA->GetMixMixer() == this)
+    {
+        mDCA->SetMixMixer(nullptr);
+    }
 }
 
 void cMixMixer::SetBus(UBYTE bus, eMixType kind, UBYTE number, bool stereo, bool left)
@@ -313,6 +358,509 @@ void cMixMixer::NewMixerConfiguration(const sMixerConfigurationSettings* previou
         }
     }
     SetUpMixAttributes();
+    SetUpPanBalanceLevels();
+    for (int source = 0; source < NUMBER_OF_BUSES; ++source)
+    {
+        for (int destination = 0; destination < NUMBER_OF_BUSES; ++destination)
+        {
+            SetRawGain(UBYTE(source), UBYTE(destination), OFF);
+        }
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        SetMixGain(UBYTE(bus));
+    }
+}
+
+void cMixMixer::SetUpPanBalanceLevels()
+{
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        sMixAttributes& a = mAttributes[bus];
+        if (a.mStereo)
+        {
+            std::fill(a.mAuxPanGainLeft, a.mAuxPanGainLeft + NUMBER_OF_BUSES, GAIN(0));
+            std::fill(a.mAuxPanGainRight, a.mAuxPanGainRight + NUMBER_OF_BUSES, GAIN(0));
+            std::fill(a.mMatrixPanGainLeft, a.mMatrixPanGainLeft + NUMBER_OF_BUSES, GAIN(0));
+            std::fill(a.mMatrixPanGainRight, a.mMatrixPanGainRight + NUMBER_OF_BUSES, GAIN(0));
+            a.mLCRMode = 0;
+            a.mMainLeftGain = 0;
+            a.mMainRightGain = 0;
+            a.mMainCentreGain = OFF;
+        }
+        else if (a.mMixType == MIX_TYPE_MONO_GROUP)
+        {
+            a.mPAFLGainLeft = CENTRE_GAIN;
+            a.mPAFLGainRight = CENTRE_GAIN;
+        }
+    }
+}
+
+// The calculation
+
+GAIN cMixMixer::CalculateTotalMainGain(UBYTE bus) const
+{
+    const sMixAttributes& a = mAttributes[bus];
+    if (IsChannelMutedByDCAOrSIP(bus))
+    {
+        return OFF;
+    }
+    GAIN total = a.mMainGain.mCurrent;
+    for (int d = 0; d < NUMBER_OF_DCAS && total != OFF; ++d)
+    {
+        if (a.mInDCAGroup[d])
+        {
+            total = Add(total, mDCAGain[d]);
+        }
+    }
+    return total;
+}
+
+bool cMixMixer::IsChannelMutedByDCAOrSIP(UBYTE bus) const
+{
+    const sMixAttributes& a = mAttributes[bus];
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (a.mInDCAGroup[d] && mDCAMute[d])
+        {
+            return true;
+        }
+    }
+    if (mDCA && mDCA->GetSoloInPlaceState() == cDCALevelsAndMutes::SIP_ACTIVE && bus < mFirstMonoAuxBus)
+    {
+        const UBYTE pafl = mDCA->GetSoloInPlacePAFLBus();
+        return pafl >= NUMBER_OF_PAFL_BUSES || !a.mPAFLState[pafl];
+    }
+    return false;
+}
+
+GAIN cMixMixer::CalculateGain(UBYTE source, UBYTE destination, GAIN m) const
+{
+    const sMixAttributes& a = mAttributes[source];
+    const eMixType from = a.mMixType;
+    const eMixType to = mAttributes[destination].mMixType;
+    const bool muted = a.mMute != 0;
+    const bool pairHalf = a.mStereo != 0;
+    const UBYTE d = destination;
+    auto send = [&](const sGainXFade& level, bool pre, GAIN pan)
+    { return pre ? Add(level.mCurrent, pan) : Add(Add(m, level.mCurrent), pan); };
+    auto mono = [&](GAIN g) { return pairHalf ? Add(g, STEREO_TO_MONO) : g; };
+    auto main = [&](GAIN image) { return a.mMainOn && !muted && m != OFF ? Add(m, image) : OFF; };
+    switch (to)
+    {
+    case MIX_TYPE_MONO_AUX:
+    case MIX_TYPE_MONO_FX_SEND:
+        if (!IsGroup(from) || !a.mAuxOn[d] || muted)
+        {
+            return OFF;
+        }
+        return mono(send(a.mAuxGain[d], a.mAuxPre[d], 0));
+    case MIX_TYPE_STEREO_AUX_LEFT:
+    case MIX_TYPE_STEREO_FX_SEND_LEFT:
+    case MIX_TYPE_STEREO_AUX_RIGHT:
+    case MIX_TYPE_STEREO_FX_SEND_RIGHT:
+    {
+        const bool left = to == MIX_TYPE_STEREO_AUX_LEFT || to == MIX_TYPE_STEREO_FX_SEND_LEFT;
+        if (!IsGroup(from) || (pairHalf && bool(a.mStereoLeft) != left) || !a.mAuxOn[d] || muted)
+        {
+            return OFF;
+        }
+        return send(a.mAuxGain[d], a.mAuxPre[d], left ? a.mAuxPanGainLeft[d] : a.mAuxPanGainRight[d]);
+    }
+    case MIX_TYPE_MAIN_LEFT:
+        return from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_LEFT ? main(a.mMainLeftGain) : OFF;
+    case MIX_TYPE_MAIN_RIGHT:
+        return from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_RIGHT ? main(a.mMainRightGain) : OFF;
+    case MIX_TYPE_MAIN_CENTRE:
+        return IsGroup(from) ? main(a.mMainCentreGain) : OFF;
+    case MIX_TYPE_MAIN_SURROUND_LEFT:
+        return from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_LEFT ? main(a.mSurroundLeftGain) : OFF;
+    case MIX_TYPE_MAIN_SURROUND_RIGHT:
+        return from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_RIGHT ? main(a.mSurroundRightGain) : OFF;
+    case MIX_TYPE_MAIN_MONO:
+    case MIX_TYPE_MAIN_MONO_SUM:
+    {
+        const bool on = to == MIX_TYPE_MAIN_MONO ? a.mMainMonoOn : a.mMainOn;
+        if (!IsGroup(from) || !on || muted || m == OFF)
+        {
+            return OFF;
+        }
+        return from == MIX_TYPE_MONO_GROUP ? m : Add(m, STEREO_TO_MONO);
+    }
+    case MIX_TYPE_MAIN_LFE:
+        if (!IsGroup(from) || !a.mMainOn || muted || m == OFF)
+        {
+            return OFF;
+        }
+        return from == MIX_TYPE_MONO_GROUP ? Add(m, a.mLFESend) : Add(Add(m, a.mLFESend), STEREO_TO_MONO);
+    case MIX_TYPE_MONO_MATRIX:
+        if (!a.mMatrixOn[d] || (!a.mMatrixPre[d] && muted))
+        {
+            return OFF;
+        }
+        return mono(send(a.mMatrixGain[d], a.mMatrixPre[d], 0));
+    case MIX_TYPE_STEREO_MATRIX_LEFT:
+    case MIX_TYPE_STEREO_MATRIX_RIGHT:
+    {
+        const bool left = to == MIX_TYPE_STEREO_MATRIX_LEFT;
+        const bool kindAllowed = left
+                                     ? (from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_LEFT ||
+                                        from == MIX_TYPE_MONO_AUX || from == MIX_TYPE_STEREO_AUX_LEFT || IsMain(from))
+                                     : (from == MIX_TYPE_MONO_GROUP || from == MIX_TYPE_STEREO_GROUP_RIGHT ||
+                                        from == MIX_TYPE_MONO_AUX || from == MIX_TYPE_STEREO_AUX_RIGHT || IsMain(from));
+        const bool otherMainHalf =
+            mConfig.mMainsStereo && (left ? (from == MIX_TYPE_MAIN_RIGHT || from == MIX_TYPE_MAIN_SURROUND_RIGHT)
+                                          : (from == MIX_TYPE_MAIN_LEFT || from == MIX_TYPE_MAIN_SURROUND_LEFT));
+        if (!kindAllowed || otherMainHalf || !a.mMatrixOn[d] || (!a.mMatrixPre[d] && muted))
+        {
+            return OFF;
+        }
+        return send(a.mMatrixGain[d], a.mMatrixPre[d], left ? a.mMatrixPanGainLeft[d] : a.mMatrixPanGainRight[d]);
+    }
+    default:
+        return OFF;
+    }
+}
+
+void cMixMixer::SetThisMixsGains(UBYTE bus)
+{
+    const sMixAttributes& a = mAttributes[bus];
+    const GAIN m = CalculateTotalMainGain(bus);
+    auto route = [&](UBYTE source, UBYTE destination)
+    { SetRawGain(source, destination, CalculateGain(source, destination, m)); };
+    if (a.mMixType == MIX_TYPE_MONO_GROUP || a.mMixType == MIX_TYPE_STEREO_GROUP_LEFT)
+    {
+        const int halves = a.mMixType == MIX_TYPE_STEREO_GROUP_LEFT && bus + 1 < NUMBER_OF_BUSES ? 2 : 1;
+        for (int half = 0; half < halves; ++half)
+        {
+            const UBYTE source = UBYTE(bus + half);
+            for (int i = 0; i < mConfig.GetNumberOfActiveMainMixChannels(); ++i)
+            {
+                route(source, UBYTE(mFirstMainBus + i));
+            }
+            for (int d = mFirstMonoFXSendBus; d < mFirstMainBus; ++d)
+            {
+                route(source, UBYTE(d));
+            }
+        }
+    }
+    for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; ++d)
+    {
+        switch (a.mMixType)
+        {
+        case MIX_TYPE_MONO_GROUP:
+        case MIX_TYPE_MONO_AUX:
+        case MIX_TYPE_MAIN_CENTRE:
+        case MIX_TYPE_MAIN_MONO:
+        case MIX_TYPE_MAIN_MONO_SUM:
+        case MIX_TYPE_MAIN_LFE:
+        case MIX_TYPE_MAIN_RIGHT:
+        case MIX_TYPE_MAIN_SURROUND_RIGHT:
+            route(bus, UBYTE(d));
+            break;
+        case MIX_TYPE_MAIN_LEFT:
+        case MIX_TYPE_MAIN_SURROUND_LEFT:
+            route(bus, UBYTE(d));
+            if (mConfig.mMainsStereo && bus + 1 < NUMBER_OF_BUSES)
+            {
+                route(UBYTE(bus + 1), UBYTE(d));
+            }
+            break;
+        case MIX_TYPE_STEREO_GROUP_LEFT:
+        case MIX_TYPE_STEREO_AUX_LEFT:
+            route(bus, UBYTE(d));
+            if (bus + 1 < NUMBER_OF_BUSES)
+            {
+                route(UBYTE(bus + 1), UBYTE(d));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void cMixMixer::SetMixGain(UBYTE bus)
+{
+    const sMixAttributes& a = mAttributes[bus];
+    GAIN g = a.mMute ? OFF : CalculateTotalMainGain(bus);
+    if (a.mStereo)
+    {
+        g = Add(g, a.mStereoLeft ? a.mOutputBalanceGainLeft : a.mOutputBalanceGainRight);
+    }
+    mDriver->SetMixGain(bus, g);
+}
+
+void cMixMixer::SetRawGain(UBYTE source, UBYTE destination, GAIN gain)
+{
+    if (mRawGains[source][destination] == gain)
+    {
+        return;
+    }
+    mRawGains[source][destination] = gain;
+    mDriver->SetMatrixGain(source, destination, gain);
+    PrepareInformMessage(mInformMessage, UWORD(RAW_GAIN + NUMBER_OF_BUSES * destination + source), 2);
+    mInformMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
+    InformOtherObjects(mInformMessage);
+}
+
+// Setters
+
+void cMixMixer::SetMixGain(UBYTE bus, GAIN gain, UWORD frames)
+{
+    if (mAttributes[bus].mMainGain.mCurrent == gain)
+    {
+        return;
+    }
+    const int halves = IsPairLeft(bus) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        mAttributes[bus + half].mMainGain.SetGain(gain, frames);
+        SetMixGain(UBYTE(bus + half));
+    }
+    SetThisMixsGains(bus);
+    mFadeActive = mFadeActive || frames != 0;
+}
+
+void cMixMixer::SetMixMute(UBYTE bus, bool mute)
+{
+    const int halves = IsPairLeft(bus) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        mAttributes[bus + half].mMute = BoolToUBYTE(mute);
+        SetMixGain(UBYTE(bus + half));
+    }
+    SetThisMixsGains(bus);
+}
+
+void cMixMixer::SetAuxGain(UBYTE source, UBYTE destination, GAIN gain, UWORD frames)
+{
+    const bool stereoDestination =
+        destination + 1 < NUMBER_OF_BUSES && (IsStereoLeftKind(destination, MIX_TYPE_STEREO_AUX_LEFT) ||
+                                              IsStereoLeftKind(destination, MIX_TYPE_STEREO_FX_SEND_LEFT));
+    const int halves = IsPairLeft(source) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        sMixAttributes& a = mAttributes[source + half];
+        a.mAuxGain[destination].SetGain(gain, frames);
+        if (stereoDestination)
+        {
+            a.mAuxGain[destination + 1].SetGain(gain, frames);
+        }
+    }
+    SetThisMixsGains(source);
+    mFadeActive = mFadeActive || frames != 0;
+}
+
+void cMixMixer::SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain, UWORD frames)
+{
+    const bool stereoDestination =
+        destination + 1 < NUMBER_OF_BUSES && IsStereoLeftKind(destination, MIX_TYPE_STEREO_MATRIX_LEFT);
+    const eMixType kind = mAttributes[source].mMixType;
+    const bool withRight =
+        source + 1 < NUMBER_OF_BUSES &&
+        (kind == MIX_TYPE_STEREO_GROUP_LEFT || kind == MIX_TYPE_STEREO_AUX_LEFT ||
+         (mConfig.mMainsStereo && (kind == MIX_TYPE_MAIN_LEFT || kind == MIX_TYPE_MAIN_SURROUND_LEFT)));
+    for (int half = 0; half < (withRight ? 2 : 1); ++half)
+    {
+        sMixAttributes& a = mAttributes[source + half];
+        a.mMatrixGain[destination].SetGain(gain, frames);
+        if (stereoDestination)
+        {
+            a.mMatrixGain[destination + 1].SetGain(gain, frames);
+        }
+    }
+    SetThisMixsGains(source);
+    mFadeActive = mFadeActive || frames != 0;
+}
+
+void cMixMixer::SetSendSwitch(UBYTE (sMixAttributes::*field)[NUMBER_OF_BUSES], UBYTE source, UBYTE destination, bool on)
+{
+    const eMixType to = mAttributes[destination].mMixType;
+    const bool stereoDestination =
+        destination + 1 < NUMBER_OF_BUSES &&
+        (to == MIX_TYPE_STEREO_AUX_LEFT || to == MIX_TYPE_STEREO_FX_SEND_LEFT || to == MIX_TYPE_STEREO_MATRIX_LEFT);
+    const int halves = IsPairLeft(source) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        (mAttributes[source + half].*field)[destination] = BoolToUBYTE(on);
+        if (stereoDestination)
+        {
+            (mAttributes[source + half].*field)[destination + 1] = BoolToUBYTE(on);
+        }
+    }
+    SetThisMixsGains(source);
+}
+
+void cMixMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        return;
+    }
+    mDCAGain[dca] = gain;
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mInDCAGroup[dca])
+        {
+            SetMixGain(UBYTE(bus));
+            SetThisMixsGains(UBYTE(bus));
+        }
+    }
+}
+
+void cMixMixer::SetDCAGroupMute(UBYTE dca, bool mute)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        return;
+    }
+    mDCAMute[dca] = mute;
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mInDCAGroup[dca])
+        {
+            SetMixGain(UBYTE(bus));
+            SetThisMixsGains(UBYTE(bus));
+            InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(bus))));
+        }
+    }
+}
+
+void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on)
+{
+    const int halves = IsPairLeft(bus) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        const UBYTE channel = UBYTE(bus + half);
+        mAttributes[channel].mInDCAGroup[dca] = BoolToUBYTE(on);
+        SetMixGain(channel);
+        InformByte(UWORD(MUTED_BY_DCA + channel), BoolToUBYTE(IsChannelMutedByDCAOrSIP(channel)));
+    }
+    SetThisMixsGains(bus);
+}
+
+void cMixMixer::RampBus(UBYTE bus, bool& moved)
+{
+    sMixAttributes& a = mAttributes[bus];
+    bool changed = false;
+    auto ramp = [&](sGainXFade& fade)
+    {
+        if (fade.mCurrent != fade.mTarget)
+        {
+            fade.RampGain();
+            changed = true;
+        }
+    };
+    ramp(a.mMainGain);
+    for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+    {
+        ramp(a.mAuxGain[d]);
+        ramp(a.mMatrixGain[d]);
+    }
+    if (changed)
+    {
+        SetMixGain(bus);
+        moved = true;
+    }
+}
+
+void cMixMixer::ActionTick()
+{
+    if (!mFadeActive || --mTickDivider != 0)
+    {
+        return;
+    }
+    mTickDivider = 4;
+    bool moved = false;
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        bool busMoved = false;
+        RampBus(UBYTE(bus), busMoved);
+        moved = moved || busMoved;
+    }
+    if (moved)
+    {
+        // Right halves move with their left buses; recalculating every bus
+        // keeps the routes of both.
+        for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+        {
+            SetThisMixsGains(UBYTE(bus));
+        }
+    }
+    mFadeActive = moved;
+}
+
+// Messages
+
+bool cMixMixer::HandleParameter(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    auto in = [method](UWORD first, int count, int& index)
+    {
+        index = int(method) - first;
+        return index >= 0 && index < count;
+    };
+    int index = 0;
+    const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;
+    const bool isGain = in(RAW_GAIN, routes, index) || in(MASTER_GAIN, NUMBER_OF_BUSES, index) ||
+                        in(AUX_GAIN, routes, index) || in(MATRIX_GAIN, routes, index);
+    if (!HasParameterData(message, isGain ? 2 : 1, NAME))
+    {
+        return false;
+    }
+    const UWORD word = message.GetDataBufferUWORD(0);
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+    if (in(RAW_GAIN, routes, index))
+    {
+        const UBYTE source = UBYTE(index % NUMBER_OF_BUSES);
+        const UBYTE destination = UBYTE(index / NUMBER_OF_BUSES);
+        mRawGains[source][destination] = UWORDToGain(word);
+        mDriver->SetMatrixGain(source, destination, UWORDToGain(word));
+    }
+    else if (in(MASTER_GAIN, NUMBER_OF_BUSES, index))
+    {
+        SetMixGain(UBYTE(index), UWORDToGain(word), frames);
+    }
+    else if (in(MUTE, NUMBER_OF_BUSES, index))
+    {
+        SetMixMute(UBYTE(index), on);
+    }
+    else if (in(MAIN_ON, NUMBER_OF_BUSES, index) || in(MAIN_MONO_ON, NUMBER_OF_BUSES, index))
+    {
+        const UBYTE bus = UBYTE(index);
+        UBYTE sMixAttributes::*field = method < MAIN_MONO_ON ? &sMixAttributes::mMainOn : &sMixAttributes::mMainMonoOn;
+        mAttributes[bus].*field = BoolToUBYTE(on);
+        if (mAttributes[bus].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && bus + 1 < NUMBER_OF_BUSES)
+        {
+            mAttributes[bus + 1].*field = BoolToUBYTE(on);
+        }
+        SetThisMixsGains(bus);
+    }
+    else if (in(AUX_ON, routes, index) || in(AUX_PRE, routes, index) || in(MATRIX_ON, routes, index) ||
+             in(MATRIX_PRE, routes, index))
+    {
+        UBYTE(sMixAttributes::*field)
+        [NUMBER_OF_BUSES] = method < AUX_PRE      ? &sMixAttributes::mAuxOn
+                            : method < AUX_GAIN   ? &sMixAttributes::mAuxPre
+                            : method < MATRIX_PRE ? &sMixAttributes::mMatrixOn
+                                                  : &sMixAttributes::mMatrixPre;
+        SetSendSwitch(field, UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), on);
+    }
+    else if (in(IN_DCA_GROUP, NUMBER_OF_DCAS * NUMBER_OF_BUSES, index))
+    {
+        SetDCAGroupAssign(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), on);
+    }
+    else if (in(AUX_GAIN, routes, index))
+    {
+        SetAuxGain(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), UWORDToGain(word), frames);
+    }
+    else
+    {
+        SetMatrixGain(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), UWORDToGain(word), frames);
+    }
+    return true;
 }
 
 void cMixMixer::InformByte(UWORD method, UBYTE value)
@@ -367,6 +915,20 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
     if (method == SET_SIP_STATUS)
     {
         SetSIPStatus(message);
+        return;
+    }
+    const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;
+    const bool family = (method >= RAW_GAIN && method < RAW_GAIN + routes) ||
+                        (method >= MASTER_GAIN && method < MAIN_MONO_ON + NUMBER_OF_BUSES) ||
+                        (method >= AUX_ON && method < AUX_GAIN + routes) ||
+                        (method >= MATRIX_ON && method < MATRIX_GAIN + routes) ||
+                        (method >= IN_DCA_GROUP && method < IN_DCA_GROUP + NUMBER_OF_DCAS * NUMBER_OF_BUSES);
+    if (family)
+    {
+        if (HandleParameter(message))
+        {
+            InformOtherObjects(message);
+        }
         return;
     }
     if (method >= TARGET_PAFL_MIX && method < TARGET_PAFL_MIX + NUMBER_OF_PAFL_BUSES)

@@ -19,10 +19,11 @@ class cNonVolatileStorageManager;
 // mixer configuration.
 //
 // Not finished: the records, the bus layout, the send source indexes, the
-// solo-in-place-safe status and the PAFL targets fed by "Main PAFL Gains" are
-// here; the gain calculation and its coefficient writes, the bus parameters,
-// PAFL and solo in place, DCAs, images, status and scene updates, fades,
-// ganging and MIDI are still to come.
+// solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
+// DCA gains and mutes, and the route and output gains of masters, mutes, main
+// switches and sends with their fades are here; the PAFL routes and
+// selections, solo in place, pans, images and surround, output balance,
+// status and scene updates, ganging and MIDI are still to come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -39,6 +40,23 @@ public:
     static constexpr UWORD MAIN_PAFL_LEFT_GAIN = 0xAF8A;
     static constexpr UWORD MAIN_PAFL_RIGHT_GAIN = 0xAFC6;
     static constexpr UWORD SIP_SAFE = 0xB202;
+    static constexpr UWORD RAW_GAIN = 0x1000;
+    static constexpr UWORD MASTER_GAIN = 0x2000;
+    static constexpr UWORD MUTE = 0x2040;
+    static constexpr UWORD MAIN_ON = 0x2080;
+    static constexpr UWORD MAIN_MONO_ON = 0x20C0;
+    static constexpr UWORD AUX_ON = 0x2280;
+    static constexpr UWORD AUX_PRE = 0x3280;
+    static constexpr UWORD AUX_GAIN = 0x4280;
+    static constexpr UWORD MATRIX_ON = 0x6280;
+    static constexpr UWORD MATRIX_PRE = 0x7280;
+    static constexpr UWORD MATRIX_GAIN = 0x8280;
+    static constexpr UWORD MUTED_BY_DCA = 0xB002;
+    static constexpr UWORD IN_DCA_GROUP = 0xA780;
+    static constexpr UWORD OUTPUT_GAIN_WORD = 199;
+    static constexpr GAIN LOWEST_GAIN = -26603;
+    static constexpr GAIN STEREO_TO_MONO = -1536;
+    static constexpr int NUMBER_OF_DCAS = 32;
     static constexpr GAIN CENTRE_GAIN = -1024;
 
     struct sMixAttributes
@@ -97,15 +115,37 @@ public:
     ~cMixMixer() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
+    void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     // Solo-in-place safes survive on the buses before the first one whose
     // kind or number changed.
     void NewMixerConfiguration(const sMixerConfigurationSettings* previous);
     void SetUpMixAttributes();
+    // Stereo buses send and route at 0 dB and without a centre.
+    void SetUpPanBalanceLevels();
     void SetupMixPAFLChannelInfo(UBYTE pafl);
     void CreateAssignments();
 
+    // The calculation.
+    GAIN CalculateTotalMainGain(UBYTE bus) const;
+    // The route from source into destination at the source's effective gain.
+    GAIN CalculateGain(UBYTE source, UBYTE destination, GAIN effective) const;
+    void SetThisMixsGains(UBYTE bus);
+    void SetMixGain(UBYTE bus);
+    void SetRawGain(UBYTE source, UBYTE destination, GAIN gain);
+    bool IsChannelMutedByDCAOrSIP(UBYTE bus) const;
+
+    // Setters; a left bus of a stereo pair carries its right bus along.
+    void SetMixGain(UBYTE bus, GAIN gain, UWORD frames);
+    void SetMixMute(UBYTE bus, bool mute);
+    void SetAuxGain(UBYTE source, UBYTE destination, GAIN gain, UWORD frames);
+    void SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain, UWORD frames);
+    void SetDCAGroupGain(UBYTE dca, GAIN gain);
+    void SetDCAGroupMute(UBYTE dca, bool mute);
+    void SetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on);
+
+    GAIN GetRawGain(UBYTE source, UBYTE destination) const { return mRawGains[source][destination]; }
     const sMixAttributes& GetMixAttributes(UBYTE bus) const { return mAttributes[bus]; }
     eMixType GetMixType(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mAttributes[bus].mMixType : MIX_TYPE_UNUSED; }
     UBYTE GetFirstMonoFXSendBus() const { return mFirstMonoFXSendBus; }
@@ -129,6 +169,17 @@ private:
     void GetSIPStatus(const cTVNetMessage& request);
     void SetSIPStatus(const cTVNetMessage& message);
     void InformByte(UWORD method, UBYTE value);
+    bool IsPairLeft(UBYTE bus) const
+    {
+        return bus + 1 < NUMBER_OF_BUSES && mAttributes[bus].mStereo && mAttributes[bus].mStereoLeft;
+    }
+    bool IsStereoLeftKind(UBYTE bus, eMixType leftKind) const { return GetMixType(bus) == leftKind; }
+    // A switch of one send family of one source, to both halves of a stereo
+    // destination and from both halves of a stereo source.
+    void SetSendSwitch(UBYTE (sMixAttributes::*field)[NUMBER_OF_BUSES], UBYTE source, UBYTE destination, bool on);
+    bool HandleParameter(cTVNetMessage& message);
+    void RampBus(UBYTE bus, bool& moved);
+    void RecalculateAll();
 
     cMixMixerDriver* mDriver;
     const sMixerConfigurationSettings& mConfig;
@@ -147,6 +198,11 @@ private:
     UBYTE mTargetPAFLBus[NUMBER_OF_PAFL_BUSES] = {};
     UBYTE mTargetPAFLChannels[NUMBER_OF_PAFL_BUSES] = {};
     GAIN mMainPAFLGainLeft[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFL_BUSES];
+    GAIN mRawGains[NUMBER_OF_BUSES][NUMBER_OF_BUSES];
+    GAIN mDCAGain[NUMBER_OF_DCAS];
+    bool mDCAMute[NUMBER_OF_DCAS] = {};
+    bool mFadeActive = false;
+    UBYTE mTickDivider = 4;
     GAIN mMainPAFLGainRight[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFL_BUSES];
 };
 

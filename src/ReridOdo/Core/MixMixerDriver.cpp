@@ -1,6 +1,9 @@
 #include "ReridOdo/Core/MixMixerDriver.h"
 
+#include "ReridOdo/Core/CoeffLookup.h"
+#include "ReridOdo/Core/FPGAMixProc.h"
 #include "ReridOdo/Core/MixMixer.h"
+#include "ReridOdo/Core/USBDriverFDSP.h"
 
 #include <algorithm>
 
@@ -34,4 +37,26 @@ void cMixMixerDriver::SetMixSourcePoint(UBYTE bus, bool flag)
     {
         mSendSourceIndex[bus] = flag ? MIX_MIX_SEND_SOURCE_3 : MIX_MIX_SEND_SOURCE_2;
     }
+}
+
+void cMixMixerDriver::SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain)
+{
+    if (!mFPGAMixer || source >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const ULONG coefficient = gain < cMixMixer::LOWEST_GAIN ? 0 : (COEFF_LOOKUP.GetCoeffS4d27(gain) & ~ULONG(0xF));
+    mFPGAMixer->SetMixMixCoefficient(source, destination, coefficient / 16, mSendSourceIndex[source]);
+}
+
+void cMixMixerDriver::SetMixGain(UBYTE bus, GAIN gain)
+{
+    if (!mMixProcessor || !mMixProcessor->GetDriver())
+    {
+        return;
+    }
+    const ULONG word =
+        gain < cMixMixer::LOWEST_GAIN ? 0 : ((COEFF_LOOKUP.GetCoeffS3d24(gain, false) >> 2) & ~ULONG(0xF));
+    mMixProcessor->GetDriver()->SetDSPCommand(
+        FPGA_MIX_PROCESSOR, UWORD(cFPGAMixProc::GetBusBaseAddress(bus) + cMixMixer::OUTPUT_GAIN_WORD), &word, 1);
 }

@@ -26,6 +26,10 @@ public:
     void SetMixSourcePoint(const sMixerConfigurationSettings& config);
     void SetMixSourcePoint(UBYTE bus, bool flag);
     eMixMixSendSourceIndex GetSendSourceIndex(UBYTE bus) const { return mSendSourceIndex[bus]; }
+    // One route word: the coefficient with the source's send source index.
+    void SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain);
+    // One bus's output gain word.
+    void SetMixGain(UBYTE bus, GAIN gain);
 
     cMixMixer* GetMixMixer() const { return mMixer.get(); }
 
