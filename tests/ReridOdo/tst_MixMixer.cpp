@@ -84,6 +84,8 @@ private slots:
     void unchangedMasterWritesNothing();
     void masterFadeMovesEveryFourthTick();
     void shortMessagesAreDropped();
+    void sendPansUseThePanLawAndStayInsideTheRecord();
+    void outputBalanceTouchesOnlyItsOwnPair();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -384,6 +386,37 @@ void tst_MixMixer::shortMessagesAreDropped()
     QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMainGain.mCurrent), int(sGainXFade::OFF));
     QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMute), 0);
     QCOMPARE(mTraces->Errors().size(), 2);
+}
+
+void tst_MixMixer::sendPansUseThePanLawAndStayInsideTheRecord()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    SendGain(Method(cMixMixer::AUX_GAIN, MONO_GROUP, STEREO_AUX), 0);
+    Send(Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX), Word(0));
+    QCOMPARE(int(Route(MONO_GROUP, STEREO_AUX)), 0);
+    QCOMPARE(int(Route(MONO_GROUP, STEREO_AUX + 1)), int(sGainXFade::OFF));
+    // The last destination has no right bus: nothing is written past it.
+    Send(Method(cMixMixer::AUX_PAN, MONO_GROUP, 63), Word(0));
+    Send(Method(cMixMixer::MATRIX_PAN, MONO_GROUP, 63), Word(0));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[0].mCurrent), int(sPanXFade::CENTRE));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMatrixPan[0].mCurrent), int(sPanXFade::CENTRE));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPanGainLeft[63]), 0);
+    // A position past 74 is refused.
+    Send(Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX), Word(75));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), 0);
+}
+
+void tst_MixMixer::outputBalanceTouchesOnlyItsOwnPair()
+{
+    // Bus 6 is a mono aux just before the stereo FX send on 7 and 8.
+    Send(cMixMixer::OUTPUT_BALANCE + 6, Word(0));
+    QCOMPARE(int(Mixer().GetMixAttributes(7).mOutputBalanceGainRight), 0);
+    Send(cMixMixer::OUTPUT_BALANCE + 63, Word(0));
+    QCOMPARE(int(Mixer().GetMixAttributes(63).mOutputBalance), 0);
+    // The stereo aux's right bus takes the balance law's far end.
+    Send(cMixMixer::OUTPUT_BALANCE + STEREO_AUX, Word(0));
+    QCOMPARE(int(Mixer().GetMixAttributes(STEREO_AUX).mOutputBalanceGainLeft), 0);
+    QVERIFY(Mixer().GetMixAttributes(STEREO_AUX + 1).mOutputBalanceGainRight < -5000);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/PanLookup.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
@@ -740,6 +741,105 @@ void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on)
     SetThisMixsGains(bus);
 }
 
+void cMixMixer::SetPanGains(sPanXFade (sMixAttributes::*pans)[NUMBER_OF_BUSES],
+                            GAIN (sMixAttributes::*lefts)[NUMBER_OF_BUSES],
+                            GAIN (sMixAttributes::*rights)[NUMBER_OF_BUSES], sMixAttributes* records, UBYTE bus,
+                            UBYTE destination, bool stereoSource)
+{
+    const UWORD word = (records[bus].*pans)[destination].mCurrent;
+    if (word > sPanXFade::HIGHEST)
+    {
+        TRACE_ERROR("Value Out of Range = %d", int(word >> 8));
+        return;
+    }
+    GAIN left = 0;
+    GAIN right = 0;
+    if (stereoSource)
+    {
+        cPanLookup::GetBalanceGains(left, right, UBYTE(word >> 8));
+    }
+    else
+    {
+        cPanLookup::GetPanGains(left, right, UBYTE(word >> 8));
+    }
+    const int halves = stereoSource && bus + 1 < NUMBER_OF_BUSES ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        (records[bus + half].*lefts)[destination] = left;
+        // The last bus has no right partner inside the 64 entries.
+        if (destination + 1 < NUMBER_OF_BUSES)
+        {
+            (records[bus + half].*rights)[destination + 1] = right;
+        }
+    }
+    if (records == mAttributes)
+    {
+        SetThisMixsGains(bus);
+    }
+}
+
+void cMixMixer::SetAuxPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource)
+{
+    SetPanGains(&sMixAttributes::mAuxPan, &sMixAttributes::mAuxPanGainLeft, &sMixAttributes::mAuxPanGainRight, records,
+                bus, destination, stereoSource);
+}
+
+void cMixMixer::SetMatrixPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource)
+{
+    SetPanGains(&sMixAttributes::mMatrixPan, &sMixAttributes::mMatrixPanGainLeft, &sMixAttributes::mMatrixPanGainRight,
+                records, bus, destination, stereoSource);
+}
+
+void cMixMixer::SetOutputBalance(sMixAttributes* records, UBYTE bus, UWORD position)
+{
+    const UBYTE value = UBYTE(position & 0xFF);
+    records[bus].mOutputBalance = value;
+    if (value > cPanLookup::HIGHEST_POSITION)
+    {
+        TRACE_ERROR("Value Out of Range = %d", int(value));
+        return;
+    }
+    GAIN left = 0;
+    GAIN right = 0;
+    cPanLookup::GetBalanceGains(left, right, value);
+    records[bus].mOutputBalanceGainLeft = left;
+    // Only the left bus of a stereo pair has a right partner to balance.
+    if (IsPairLeft(bus))
+    {
+        records[bus + 1].mOutputBalanceGainRight = right;
+    }
+}
+
+bool cMixMixer::HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination)
+{
+    const bool faded = message.GetLength() >= 6;
+    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
+    const UWORD frames = faded ? message.GetDataBufferUWORD(4) : 0;
+    if (position > cPanLookup::HIGHEST_POSITION)
+    {
+        TRACE_ERROR("Pan position out of range: %d", int(position));
+        return false;
+    }
+    sPanXFade& pan = matrix ? mAttributes[bus].mMatrixPan[destination] : mAttributes[bus].mAuxPan[destination];
+    pan.mTarget = UWORD(position << 8);
+    if (frames != 0)
+    {
+        pan.CalculateFrameDelta(frames);
+        mFadeActive = true;
+        return true;
+    }
+    pan.mCurrent = pan.mTarget;
+    if (matrix)
+    {
+        SetMatrixPanGains(mAttributes, bus, destination, IsPairLeft(bus));
+    }
+    else
+    {
+        SetAuxPanGains(mAttributes, bus, destination, IsPairLeft(bus));
+    }
+    return true;
+}
+
 void cMixMixer::RampBus(UBYTE bus, bool& moved)
 {
     sMixAttributes& a = mAttributes[bus];
@@ -757,6 +857,23 @@ void cMixMixer::RampBus(UBYTE bus, bool& moved)
     {
         ramp(a.mAuxGain[d]);
         ramp(a.mMatrixGain[d]);
+        for (bool matrix : {false, true})
+        {
+            sPanXFade& pan = matrix ? a.mMatrixPan[d] : a.mAuxPan[d];
+            if (pan.mCurrent != pan.mTarget)
+            {
+                pan.RampPan();
+                changed = true;
+                if (matrix)
+                {
+                    SetMatrixPanGains(mAttributes, bus, UBYTE(d), IsPairLeft(bus));
+                }
+                else
+                {
+                    SetAuxPanGains(mAttributes, bus, UBYTE(d), IsPairLeft(bus));
+                }
+            }
+        }
     }
     if (changed)
     {
@@ -804,7 +921,8 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     int index = 0;
     const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;
     const bool isGain = in(RAW_GAIN, routes, index) || in(MASTER_GAIN, NUMBER_OF_BUSES, index) ||
-                        in(AUX_GAIN, routes, index) || in(MATRIX_GAIN, routes, index);
+                        in(AUX_GAIN, routes, index) || in(MATRIX_GAIN, routes, index) || in(AUX_PAN, routes, index) ||
+                        in(MATRIX_PAN, routes, index) || in(OUTPUT_BALANCE, NUMBER_OF_BUSES, index);
     if (!HasParameterData(message, isGain ? 2 : 1, NAME))
     {
         return false;
@@ -812,6 +930,21 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     const UWORD word = message.GetDataBufferUWORD(0);
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
     const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+    if (in(AUX_PAN, routes, index) || in(MATRIX_PAN, routes, index))
+    {
+        return HandlePan(message, method >= MATRIX_PAN, UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES));
+    }
+    if (in(OUTPUT_BALANCE, NUMBER_OF_BUSES, index))
+    {
+        const UBYTE bus = UBYTE(index);
+        SetOutputBalance(mAttributes, bus, word);
+        for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+        {
+            SetMixGain(UBYTE(bus + half));
+            SetThisMixsGains(UBYTE(bus + half));
+        }
+        return true;
+    }
     if (in(RAW_GAIN, routes, index))
     {
         const UBYTE source = UBYTE(index % NUMBER_OF_BUSES);
@@ -918,11 +1051,13 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
         return;
     }
     const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;
-    const bool family = (method >= RAW_GAIN && method < RAW_GAIN + routes) ||
-                        (method >= MASTER_GAIN && method < MAIN_MONO_ON + NUMBER_OF_BUSES) ||
-                        (method >= AUX_ON && method < AUX_GAIN + routes) ||
-                        (method >= MATRIX_ON && method < MATRIX_GAIN + routes) ||
-                        (method >= IN_DCA_GROUP && method < IN_DCA_GROUP + NUMBER_OF_DCAS * NUMBER_OF_BUSES);
+    const bool family =
+        (method >= RAW_GAIN && method < RAW_GAIN + routes) ||
+        (method >= MASTER_GAIN && method < MAIN_MONO_ON + NUMBER_OF_BUSES) ||
+        (method >= AUX_ON && method < AUX_GAIN + routes) || (method >= MATRIX_ON && method < MATRIX_GAIN + routes) ||
+        (method >= IN_DCA_GROUP && method < IN_DCA_GROUP + NUMBER_OF_DCAS * NUMBER_OF_BUSES) ||
+        (method >= AUX_PAN && method < AUX_PAN + routes) || (method >= MATRIX_PAN && method < MATRIX_PAN + routes) ||
+        (method >= OUTPUT_BALANCE && method < OUTPUT_BALANCE + NUMBER_OF_BUSES);
     if (family)
     {
         if (HandleParameter(message))

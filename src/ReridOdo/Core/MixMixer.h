@@ -20,10 +20,11 @@ class cNonVolatileStorageManager;
 //
 // Not finished: the records, the bus layout, the send source indexes, the
 // solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
-// DCA gains and mutes, and the route and output gains of masters, mutes, main
-// switches and sends with their fades are here; the PAFL routes and
-// selections, solo in place, pans, images and surround, output balance,
-// status and scene updates, ganging and MIDI are still to come.
+// DCA gains and mutes, the route and output gains of masters, mutes, main
+// switches and sends, send pans, output balance and their fades are here; the
+// PAFL routes and selections, solo in place, images, LCR and surround, the
+// wedge, IEM and all-buses switches, status and scene updates, ganging, the
+// follow-pan refusal and MIDI are still to come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -53,6 +54,9 @@ public:
     static constexpr UWORD MATRIX_GAIN = 0x8280;
     static constexpr UWORD MUTED_BY_DCA = 0xB002;
     static constexpr UWORD IN_DCA_GROUP = 0xA780;
+    static constexpr UWORD AUX_PAN = 0x5280;
+    static constexpr UWORD MATRIX_PAN = 0x9280;
+    static constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
     static constexpr UWORD OUTPUT_GAIN_WORD = 199;
     static constexpr GAIN LOWEST_GAIN = -26603;
     static constexpr GAIN STEREO_TO_MONO = -1536;
@@ -144,6 +148,11 @@ public:
     void SetDCAGroupGain(UBYTE dca, GAIN gain);
     void SetDCAGroupMute(UBYTE dca, bool mute);
     void SetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on);
+    // The pan-law gains of one send from the pan's current position: the
+    // right gain belongs to the destination's right bus.
+    void SetAuxPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource);
+    void SetMatrixPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource);
+    void SetOutputBalance(sMixAttributes* records, UBYTE bus, UWORD position);
 
     GAIN GetRawGain(UBYTE source, UBYTE destination) const { return mRawGains[source][destination]; }
     const sMixAttributes& GetMixAttributes(UBYTE bus) const { return mAttributes[bus]; }
@@ -179,6 +188,10 @@ private:
     void SetSendSwitch(UBYTE (sMixAttributes::*field)[NUMBER_OF_BUSES], UBYTE source, UBYTE destination, bool on);
     bool HandleParameter(cTVNetMessage& message);
     void RampBus(UBYTE bus, bool& moved);
+    void SetPanGains(sPanXFade (sMixAttributes::*pans)[NUMBER_OF_BUSES], GAIN (sMixAttributes::*lefts)[NUMBER_OF_BUSES],
+                     GAIN (sMixAttributes::*rights)[NUMBER_OF_BUSES], sMixAttributes* records, UBYTE bus,
+                     UBYTE destination, bool stereoSource);
+    bool HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination);
     void RecalculateAll();
 
     cMixMixerDriver* mDriver;
