@@ -3,6 +3,8 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/MixMixer.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -94,6 +96,8 @@ private slots:
     void addModeKeepsBothSelections();
     void dcaSelectionIsMirroredAndRefusedOnTheSIPBus();
     void soloInPlaceSilencesEveryOtherChannel();
+    void inputSelectionParksAndRestoresAnAuxSelection();
+    void mixSoloInPlaceAndOutputSideRefusal();
     void soloInPlaceValuesOutOfRangeAreRefused_data();
     void soloInPlaceValuesOutOfRangeAreRefused();
     void storedSoloInPlaceBusOutOfRangeLoadsZero();
@@ -102,6 +106,7 @@ private slots:
 private:
     cDCALevelsAndMutes& DCA() { return *mRack->mCore->GetDCALevelsAndMutes(); }
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
+    cMixMixer& MixMixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data)
     {
         mRecorder->Send(target, method, data);
@@ -429,6 +434,65 @@ void tst_DCALevelsAndMutes::soloInPlaceSilencesEveryOtherChannel()
     mRecorder->mReceived.clear();
     Send(P + 787, Byte(0));
     QCOMPARE(mRecorder->Received(P + 786), QVector<QByteArray>{Byte(0)});
+    QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(0));
+}
+
+void tst_DCALevelsAndMutes::inputSelectionParksAndRestoresAnAuxSelection()
+{
+    // Aux 3 is bus 7: after two mono groups and a stereo group, the fourth
+    // mono aux.
+    constexpr UWORD AUX_3 = cMixMixer::PAFL_STATE + 10 * 7 + 0;
+    QVERIFY(MixMixer().GetDefaultMainPAFL(0));
+    Subscribe(MixMixer(), AUX_3);
+    Subscribe(DCA(), P + 714);
+    mRecorder->mReceived.clear();
+    Send(MixMixer(), AUX_3, Byte(1));
+    QCOMPARE(mRecorder->Received(P + 714).last(), Byte(1));
+    QVERIFY(!MixMixer().GetDefaultMainPAFL(0));
+
+    mRecorder->mReceived.clear();
+    Send(Mixer(), cInputMixer::PAFL_STATE + 4 * 10 + 0, Byte(1));
+    QCOMPARE(mRecorder->Received(AUX_3), QVector<QByteArray>{Byte(0)});
+    QVERIFY(DCA().GetPAFLOverride(0));
+
+    mRecorder->mReceived.clear();
+    Send(Mixer(), cInputMixer::PAFL_STATE + 4 * 10 + 0, Byte(0));
+    QCOMPARE(mRecorder->Received(AUX_3), QVector<QByteArray>{Byte(1)});
+    QVERIFY(!DCA().GetPAFLOverride(0));
+    QVERIFY(MixMixer().IsPAFLActive(7, 0));
+
+    // A matrix selection drops the parked aux for good.
+    Send(Mixer(), cInputMixer::PAFL_STATE + 4 * 10 + 0, Byte(1));
+    const UBYTE matrix = MixMixer().GetFirstMonoMatrixBus();
+    Send(MixMixer(), UWORD(cMixMixer::PAFL_STATE + 10 * matrix), Byte(1));
+    QVERIFY(!Mixer().IsPAFLActive(4, 0));
+    Send(MixMixer(), UWORD(cMixMixer::PAFL_STATE + 10 * matrix), Byte(0));
+    QVERIFY(!MixMixer().IsPAFLActive(7, 0));
+    QVERIFY(MixMixer().GetDefaultMainPAFL(0));
+}
+
+void tst_DCALevelsAndMutes::mixSoloInPlaceAndOutputSideRefusal()
+{
+    Send(Mixer(), cInputMixer::MAIN_GAIN + 0, Words({0x8000}));
+    Send(P + 787, Byte(1));
+    Send(P + 786, Byte(1));
+    Subscribe(DCA(), P + 786);
+    mRecorder->mReceived.clear();
+    // Soloing group 1 (bus 1) silences the inputs too.
+    Send(MixMixer(), cMixMixer::PAFL_STATE + 10 * 1 + 1, Byte(1));
+    QCOMPARE(mRecorder->Received(P + 786), QVector<QByteArray>{Byte(2)});
+    QVERIFY(Mixer().IsChannelMutedByDCAOrSIP(0));
+    QVERIFY(MixMixer().IsChannelMutedByDCAOrSIP(0));
+    QVERIFY(!MixMixer().IsChannelMutedByDCAOrSIP(1));
+    // An aux cannot be soloed in place: answered 0.
+    Subscribe(MixMixer(), cMixMixer::PAFL_STATE + 10 * 5 + 1);
+    mRecorder->mReceived.clear();
+    Send(MixMixer(), cMixMixer::PAFL_STATE + 10 * 5 + 1, Byte(1));
+    QCOMPARE(mRecorder->Received(cMixMixer::PAFL_STATE + 10 * 5 + 1).first(), Byte(0));
+    QVERIFY(!MixMixer().IsPAFLActive(5, 1));
+    mRecorder->mReceived.clear();
+    Send(MixMixer(), cMixMixer::PAFL_STATE + 10 * 1 + 1, Byte(0));
+    QCOMPARE(mRecorder->Received(P + 786), QVector<QByteArray>{Byte(1)});
     QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(0));
 }
 

@@ -142,6 +142,10 @@ void cDCALevelsAndMutes::TellMixersPAFL(UBYTE dca, UBYTE bus, bool on)
             mixer->SetDCAGroupPAFLState(dca, bus, on);
         }
     }
+    if (mMixMixer)
+    {
+        mMixMixer->SetDCAGroupPAFLState(dca, bus, on);
+    }
 }
 
 void cDCALevelsAndMutes::EntrypointMessage(cTVNetMessage& message)
@@ -331,6 +335,11 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
                 mixer->SetAFLMode(mInputAFLMode[b] != 0, b);
             }
         }
+        if (mMixMixer)
+        {
+            mMixMixer->SetInputAFLMode(mInputAFLMode[b] != 0, b);
+            mMixMixer->SetOutputAFLMode(mOutputAFLMode[b] != 0, b);
+        }
     }
     SetPAFLActiveLEDS();
 }
@@ -419,14 +428,14 @@ bool cDCALevelsAndMutes::SetDCAGroupPAFLState(bool on, UBYTE dca, UBYTE bus)
     }
     if (on)
     {
-        bool inputSide = false;
+        bool inputSide = mMixMixer && mMixMixer->AreAnyGroupsInDCAGroup(dca);
         for (cMixer* mixer : {mInputMixer, mFXReturnMixer})
         {
             inputSide = inputSide || (mixer && mixer->AreAnyInputsInDCAGroup(dca));
         }
-        if (inputSide && !mOverride[bus])
+        if (inputSide)
         {
-            mOverride[bus] = true;
+            ParkOutputSelections(bus);
         }
         if (!mAddMode[bus])
         {
@@ -439,15 +448,28 @@ bool cDCALevelsAndMutes::SetDCAGroupPAFLState(bool on, UBYTE dca, UBYTE bus)
     return true;
 }
 
+void cDCALevelsAndMutes::ParkOutputSelections(UBYTE bus)
+{
+    if (mOverride[bus])
+    {
+        return;
+    }
+    mOverride[bus] = true;
+    if (mMixMixer)
+    {
+        mMixMixer->StashAndClearMixPAFLS(bus);
+    }
+}
+
 void cDCALevelsAndMutes::CancelPAFLs(bool inputSide, UBYTE bus)
 {
     if (bus >= NUMBER_OF_PAFL_BUSES)
     {
         return;
     }
-    if (inputSide && !mOverride[bus])
+    if (inputSide)
     {
-        mOverride[bus] = true;
+        ParkOutputSelections(bus);
     }
     if (!mAddMode[bus])
     {
@@ -484,6 +506,10 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE bus)
             mixer->CancelPAFLs(bus, false, released);
         }
     }
+    if (mMixMixer)
+    {
+        mMixMixer->CancelPAFLs(bus, false, released);
+    }
 }
 
 void cDCALevelsAndMutes::ClearDCAPAFLs(UBYTE bus)
@@ -513,18 +539,25 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
     {
         return;
     }
-    bool inputSide = false;
-    for (cMixer* mixer : {mInputMixer, mFXReturnMixer})
-    {
-        inputSide = inputSide || (mixer && mixer->GetGlobalPAFLActive(bus));
-    }
+    const bool inputSide = GetGlobalPAFLActive(bus);
     mInputSideActive[bus] = inputSide;
     if (!inputSide && mOverride[bus])
     {
+        // The parked output-side selections return with the last input one.
+        if (mMixMixer)
+        {
+            mMixMixer->RestoreMixPAFLS(bus);
+        }
         mOverride[bus] = false;
     }
-    mOutputSideActive[bus] = false;
+    mOutputSideActive[bus] = mMixMixer && mMixMixer->GetGlobalPAFLActive(bus);
     InformByte(UWORD(PAFL_ACTIVE_INDEX + bus), BoolToUBYTE(IsPAFLIndicatorOn(bus)));
+    if (mMixMixer)
+    {
+        const bool anyDCA = std::any_of(mAttributes, mAttributes + NUMBER_OF_DCAS,
+                                        [bus](const sDCAAttributes& a) { return a.mPAFL[bus] != 0; });
+        mMixMixer->SetDefaultMainPAFL(bus, IsSIPBus(bus) || (!inputSide && !mOutputSideActive[bus] && !anyDCA));
+    }
     if (mMonitorMixer)
     {
         mMonitorMixer->SetPFLTrim(bus);
@@ -575,6 +608,10 @@ void cDCALevelsAndMutes::InputAFLMode(const cTVNetMessage& message, UBYTE bus)
             mixer->SetAFLMode(afl, bus);
         }
     }
+    if (mMixMixer)
+    {
+        mMixMixer->SetInputAFLMode(afl, bus);
+    }
     if (mMonitorMixer)
     {
         mMonitorMixer->SetPFLTrim(bus);
@@ -583,8 +620,17 @@ void cDCALevelsAndMutes::InputAFLMode(const cTVNetMessage& message, UBYTE bus)
 
 void cDCALevelsAndMutes::OutputAFLMode(const cTVNetMessage& message, UBYTE bus)
 {
-    mOutputAFLMode[bus] = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-    if (bus < PAFLBusCount() && mMonitorMixer)
+    const bool afl = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mOutputAFLMode[bus] = BoolToUBYTE(afl);
+    if (bus >= PAFLBusCount())
+    {
+        return;
+    }
+    if (mMixMixer)
+    {
+        mMixMixer->SetOutputAFLMode(afl, bus);
+    }
+    if (mMonitorMixer)
     {
         mMonitorMixer->SetPFLTrim(bus);
     }
@@ -598,6 +644,10 @@ void cDCALevelsAndMutes::SoloInPlaceChangedInChannelMixers()
         {
             mixer->SoloInPlaceStateChanged();
         }
+    }
+    if (mMixMixer)
+    {
+        mMixMixer->SoloInPlaceStateChanged();
     }
 }
 
@@ -656,7 +706,7 @@ void cDCALevelsAndMutes::SetSoloInPlacePAFLNumber(cTVNetMessage& message)
     InformOtherObjects(message);
 }
 
-void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const cMixer* caller)
+void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const void* caller)
 {
     if (state == mSoloInPlaceState || state > SIP_ACTIVE)
     {
@@ -664,7 +714,7 @@ void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const cMix
     }
     mSoloInPlaceState = state;
     InformByte(SIP_STATE_INDEX, UBYTE(state));
-    if (caller != mInputMixer && caller != mFXReturnMixer)
+    if (caller != mInputMixer && caller != mFXReturnMixer && caller != mMixMixer)
     {
         return;
     }
@@ -675,18 +725,23 @@ void cDCALevelsAndMutes::SetSoloInPlaceState(eSoloInPlaceState state, const cMix
             mixer->SoloInPlaceStateChanged();
         }
     }
+    if (mMixMixer && mMixMixer != caller)
+    {
+        mMixMixer->SoloInPlaceStateChanged();
+    }
 }
 
 bool cDCALevelsAndMutes::GetGlobalSIPActive() const
 {
     return (mInputMixer && mInputMixer->GetGlobalSIPActive()) ||
-           (mFXReturnMixer && mFXReturnMixer->GetGlobalSIPActive());
+           (mFXReturnMixer && mFXReturnMixer->GetGlobalSIPActive()) || (mMixMixer && mMixMixer->GetGlobalSIPActive());
 }
 
 bool cDCALevelsAndMutes::GetGlobalPAFLActive(UBYTE bus) const
 {
     return (mInputMixer && mInputMixer->GetGlobalPAFLActive(bus)) ||
-           (mFXReturnMixer && mFXReturnMixer->GetGlobalPAFLActive(bus));
+           (mFXReturnMixer && mFXReturnMixer->GetGlobalPAFLActive(bus)) ||
+           (mMixMixer && mMixMixer->GetGroupPAFLActive(bus));
 }
 
 void cDCALevelsAndMutes::InformOtherObjectsOfSoloInPlaceState()

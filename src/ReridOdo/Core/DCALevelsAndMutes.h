@@ -17,10 +17,8 @@ class cReridOdoSceneSafesOrRecallFilter;
 // that own channels, which fold the DCAs into their gains, and it coordinates
 // PAFL and solo in place between them.
 //
-// Not finished: the mix mixer takes the DCA gains and mutes, but its PAFL
-// side and the effect-send mixer are not built yet, so their share of the
-// PAFL coordination (parking output-side selections, the default main feed)
-// is skipped as for any empty link.
+// Not finished: the effect-return and effect-send mixers are not built yet,
+// so their share is skipped as for any empty link.
 class cDCALevelsAndMutes : public cNetObject
 {
 public:
@@ -109,7 +107,8 @@ public:
     void SetPAFLActiveLEDS();
     void ControlMonitorChannels(bool wedge, bool iem);
     bool IsPFLTrimActive(UBYTE bus) const;
-    void SetSoloInPlaceState(eSoloInPlaceState state, const cMixer* caller);
+    // caller: the mixer that changed it, which is not told back.
+    void SetSoloInPlaceState(eSoloInPlaceState state, const void* caller);
     bool GetGlobalSIPActive() const;
     bool GetGlobalPAFLActive(UBYTE bus) const;
     void InformOtherObjectsOfSoloInPlaceState();
@@ -148,6 +147,8 @@ private:
     void SetSoloInPlaceState(cTVNetMessage& message);
     void SetSoloInPlacePAFLNumber(cTVNetMessage& message);
     void SoloInPlaceChangedInChannelMixers();
+    // An input-side selection parks the bus's output-side ones.
+    void ParkOutputSelections(UBYTE bus);
     bool IsPAFLIndicatorOn(UBYTE bus) const;
     bool FillParameter(UWORD index, cTVNetMessage& message) const;
 

@@ -149,6 +149,7 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
         std::fill(mMainPAFLGainRight[c], mMainPAFLGainRight[c] + NUMBER_OF_PAFL_BUSES, OFF);
     }
     std::fill(mDCAGain, mDCAGain + NUMBER_OF_DCAS, OFF);
+    std::fill(mOutputAFLMode, mOutputAFLMode + NUMBER_OF_PAFL_BUSES, true);
     for (auto& row : mRawGains)
     {
         std::fill(row, row + NUMBER_OF_BUSES, OFF);
@@ -447,6 +448,13 @@ GAIN cMixMixer::CalculateGain(UBYTE source, UBYTE destination, GAIN m) const
     { return pre ? Add(level.mCurrent, pan) : Add(Add(m, level.mCurrent), pan); };
     auto mono = [&](GAIN g) { return pairHalf ? Add(g, STEREO_TO_MONO) : g; };
     auto main = [&](GAIN image) { return a.mMainOn && !muted && m != OFF ? Add(m, image) : OFF; };
+    if (to == MIX_TYPE_PAFL_LEFT || to == MIX_TYPE_PAFL_RIGHT)
+    {
+        const int pafl = (destination - mFirstPAFLBus) / 2;
+        return pafl >= 0 && pafl < NUMBER_OF_PAFL_BUSES
+                   ? CalculatePAFLGain(source, UBYTE(pafl), to == MIX_TYPE_PAFL_LEFT, m)
+                   : OFF;
+    }
     switch (to)
     {
     case MIX_TYPE_MONO_AUX:
@@ -523,6 +531,71 @@ GAIN cMixMixer::CalculateGain(UBYTE source, UBYTE destination, GAIN m) const
     }
 }
 
+GAIN cMixMixer::CalculatePAFLGain(UBYTE source, UBYTE pafl, bool left, GAIN m) const
+{
+    const sMixAttributes& a = mAttributes[source];
+    if (mPAFLBusMuted[pafl])
+    {
+        return OFF;
+    }
+    if (mDefaultMainPAFL[pafl])
+    {
+        const int c = source - mTargetPAFLBus[pafl];
+        if (c < 0 || c >= mTargetPAFLChannels[pafl] || c >= NUMBER_OF_MAIN_CHANNELS || a.mMute || m == OFF)
+        {
+            return OFF;
+        }
+        return left ? Add(Add(m, mMainPAFLGainLeft[c][pafl]), a.mOutputBalanceGainLeft)
+                    : Add(Add(m, mMainPAFLGainRight[c][pafl]), a.mOutputBalanceGainRight);
+    }
+    if (a.mStereo && bool(a.mStereoLeft) != left)
+    {
+        return OFF;
+    }
+    if (!IsPAFLActive(source, pafl))
+    {
+        return OFF;
+    }
+    const bool afl = IsInputSide(source) ? mInputAFLMode[pafl] : mOutputAFLMode[pafl];
+    if (!afl)
+    {
+        return 0;
+    }
+    if (a.mMute)
+    {
+        return OFF;
+    }
+    const bool panned = a.mMixType == MIX_TYPE_MONO_GROUP ||
+                        a.mMixType == (left ? MIX_TYPE_STEREO_GROUP_LEFT : MIX_TYPE_STEREO_GROUP_RIGHT);
+    const GAIN g = panned ? Add(m, left ? a.mPAFLGainLeft : a.mPAFLGainRight) : m;
+    return Add(g, left ? a.mOutputBalanceGainLeft : a.mOutputBalanceGainRight);
+}
+
+void cMixMixer::SetPAFLRoutes(UBYTE bus, UBYTE pafl)
+{
+    if (!IsValidPAFL(pafl))
+    {
+        return;
+    }
+    const GAIN m = CalculateTotalMainGain(bus);
+    for (int half = 0; half < 2; ++half)
+    {
+        const int destination = mFirstPAFLBus + 2 * pafl + half;
+        if (destination < NUMBER_OF_BUSES)
+        {
+            SetRawGain(bus, UBYTE(destination), CalculatePAFLGain(bus, pafl, half == 0, m));
+        }
+    }
+}
+
+void cMixMixer::SetPAFLRoutesOfEveryBus(UBYTE pafl)
+{
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        SetPAFLRoutes(UBYTE(bus), pafl);
+    }
+}
+
 void cMixMixer::SetThisMixsGains(UBYTE bus)
 {
     const sMixAttributes& a = mAttributes[bus];
@@ -579,6 +652,355 @@ void cMixMixer::SetThisMixsGains(UBYTE bus)
             break;
         }
     }
+    for (UBYTE pafl = 0; pafl < NUMBER_OF_PAFL_BUSES && IsValidPAFL(pafl); ++pafl)
+    {
+        for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+        {
+            SetPAFLRoutes(UBYTE(bus + half), pafl);
+        }
+    }
+}
+
+// PAFL and solo in place
+
+bool cMixMixer::IsPAFLActive(UBYTE bus, UBYTE pafl) const
+{
+    if (bus >= NUMBER_OF_BUSES || pafl >= NUMBER_OF_PAFL_BUSES)
+    {
+        return false;
+    }
+    if (mAttributes[bus].mPAFLState[pafl])
+    {
+        return true;
+    }
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (mDCAPAFLState[d][pafl] && mAttributes[bus].mInDCAGroup[d])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixMixer::IsSelectedActive(UBYTE pafl, bool inputSide) const
+{
+    if (pafl >= NUMBER_OF_PAFL_BUSES)
+    {
+        return false;
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (IsInputSide(UBYTE(bus)) == inputSide && IsPAFLActive(UBYTE(bus), pafl))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixMixer::GetGlobalPAFLActive(UBYTE pafl) const
+{
+    return IsSelectedActive(pafl, false);
+}
+
+bool cMixMixer::GetGroupPAFLActive(UBYTE pafl) const
+{
+    return IsSelectedActive(pafl, true);
+}
+
+bool cMixMixer::GetGlobalSIPActive() const
+{
+    const UBYTE pafl = mDCA ? mDCA->GetSoloInPlacePAFLBus() : 0;
+    for (int bus = 0; bus < NUMBER_OF_BUSES && pafl < NUMBER_OF_PAFL_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mPAFLState[pafl] && !mAttributes[bus].mSIPSafe)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixMixer::AreAnyGroupsInDCAGroup(UBYTE dca) const
+{
+    for (int bus = 0; bus < mFirstMonoAuxBus && dca < NUMBER_OF_DCAS; ++bus)
+    {
+        if (mAttributes[bus].mInDCAGroup[dca])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void cMixMixer::ControlPAFLState(UBYTE bus, UBYTE pafl, bool on, bool stereo)
+{
+    if (on && mDCA)
+    {
+        if (pafl == 0)
+        {
+            mDCA->ControlMonitorChannels(mAttributes[bus].mWedgeOn != 0, mAttributes[bus].mIEMOn != 0);
+        }
+        if (IsInputSide(bus))
+        {
+            mDCA->CancelPAFLs(true, pafl);
+        }
+        else
+        {
+            mDCA->CancelPAFLOverride(pafl);
+            mDCA->CancelPAFLs(false, pafl);
+        }
+    }
+    // Set after the cancel, which clears this mixer's selections too.
+    for (int half = 0; half < (stereo ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mPAFLState[pafl] = BoolToUBYTE(on);
+    }
+    if (mDCA)
+    {
+        mDCA->SetPAFLActiveLEDS(pafl);
+    }
+    for (int half = 0; half < (stereo ? 2 : 1); ++half)
+    {
+        SetPAFLRoutes(UBYTE(bus + half), pafl);
+    }
+}
+
+void cMixMixer::ControlSIPState(UBYTE bus, UBYTE pafl, bool on, bool stereo)
+{
+    if (!IsInputSide(bus))
+    {
+        InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), 0);
+        return;
+    }
+    if (on && mDCA->GetSoloInPlaceState() == cDCALevelsAndMutes::SIP_ARMED)
+    {
+        mDCA->SetSoloInPlaceState(cDCALevelsAndMutes::SIP_ACTIVE, this);
+        for (int i = 0; i < mFirstMonoAuxBus; ++i)
+        {
+            sMixAttributes& a = mAttributes[i];
+            if (a.mPAFLState[pafl] != a.mSIPSafe)
+            {
+                a.mPAFLState[pafl] = a.mSIPSafe;
+                InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * i + pafl), a.mSIPSafe);
+            }
+            if (i != bus)
+            {
+                SetThisMixsGains(UBYTE(i));
+                InformByte(UWORD(MUTED_BY_DCA + i), BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(i))));
+            }
+        }
+    }
+    for (int half = 0; half < (stereo ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mPAFLState[pafl] = BoolToUBYTE(on);
+    }
+    mDCA->SetPAFLActiveLEDS(pafl);
+    if (mDCA->GetSoloInPlaceState() != cDCALevelsAndMutes::SIP_ACTIVE)
+    {
+        return;
+    }
+    const bool held = mAttributes[bus].mSIPSafe ? mDCA->GetGlobalPAFLActive(pafl) : mDCA->GetGlobalSIPActive();
+    if (!on && !held)
+    {
+        mDCA->SetSoloInPlaceState(cDCALevelsAndMutes::SIP_ARMED, this);
+        for (int i = 0; i < mFirstMonoAuxBus; ++i)
+        {
+            if (mAttributes[i].mPAFLState[pafl])
+            {
+                mAttributes[i].mPAFLState[pafl] = 0;
+                InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * i + pafl), 0);
+            }
+            SetThisMixsGains(UBYTE(i));
+            InformByte(UWORD(MUTED_BY_DCA + i), BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(i))));
+        }
+    }
+    InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(bus)));
+    SetThisMixsGains(bus);
+}
+
+void cMixMixer::CancelPAFLs(UBYTE pafl, bool force, bool recalculateAll)
+{
+    if (!IsValidPAFL(pafl))
+    {
+        return;
+    }
+    for (auto& dca : mDCAPAFLState)
+    {
+        dca[pafl] = false;
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mPAFLState[pafl] || force)
+        {
+            mAttributes[bus].mPAFLState[pafl] = 0;
+            InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), 0);
+        }
+    }
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (recalculateAll)
+        {
+            InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(bus))));
+            SetThisMixsGains(UBYTE(bus));
+            continue;
+        }
+        for (int half = 0; half < 2; ++half)
+        {
+            const int destination = mFirstPAFLBus + 2 * pafl + half;
+            if (destination < NUMBER_OF_BUSES)
+            {
+                if (force)
+                {
+                    SetRawGainAlways(UBYTE(bus), UBYTE(destination), OFF);
+                }
+                else
+                {
+                    SetRawGain(UBYTE(bus), UBYTE(destination), OFF);
+                }
+            }
+        }
+    }
+}
+
+void cMixMixer::StashAndClearMixPAFLS(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    for (int bus = mFirstMonoAuxBus; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        sMixAttributes& a = mAttributes[bus];
+        mStashedPAFLState[bus][pafl] = a.mPAFLState[pafl] != 0;
+        if (a.mPAFLState[pafl])
+        {
+            a.mPAFLState[pafl] = 0;
+            InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), 0);
+            SetPAFLRoutes(UBYTE(bus), pafl);
+        }
+    }
+}
+
+void cMixMixer::RestoreMixPAFLS(UBYTE pafl)
+{
+    if (pafl >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    for (int bus = mFirstMonoAuxBus; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        sMixAttributes& a = mAttributes[bus];
+        a.mPAFLState[pafl] = BoolToUBYTE(mStashedPAFLState[bus][pafl]);
+        if (a.mPAFLState[pafl])
+        {
+            if (pafl == 0 && mDCA)
+            {
+                mDCA->ControlMonitorChannels(a.mWedgeOn != 0, a.mIEMOn != 0);
+            }
+            InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), 1);
+            SetPAFLRoutes(UBYTE(bus), pafl);
+        }
+    }
+}
+
+void cMixMixer::SetOutputAFLMode(bool afl, UBYTE pafl)
+{
+    if (pafl < NUMBER_OF_PAFL_BUSES)
+    {
+        mOutputAFLMode[pafl] = afl;
+        for (int bus = mFirstMonoAuxBus; bus < NUMBER_OF_BUSES; ++bus)
+        {
+            SetPAFLRoutes(UBYTE(bus), pafl);
+        }
+    }
+}
+
+void cMixMixer::SetInputAFLMode(bool afl, UBYTE pafl)
+{
+    if (pafl < NUMBER_OF_PAFL_BUSES)
+    {
+        mInputAFLMode[pafl] = afl;
+        for (int bus = 0; bus < mFirstMonoAuxBus; ++bus)
+        {
+            SetPAFLRoutes(UBYTE(bus), pafl);
+        }
+    }
+}
+
+void cMixMixer::SetDefaultMainPAFL(UBYTE pafl, bool on)
+{
+    if (pafl < NUMBER_OF_PAFL_BUSES)
+    {
+        mDefaultMainPAFL[pafl] = on;
+        SetPAFLRoutesOfEveryBus(pafl);
+    }
+}
+
+void cMixMixer::MutePAFLBuss(bool mute, UBYTE pafl)
+{
+    if (IsValidPAFL(pafl))
+    {
+        mPAFLBusMuted[pafl] = mute;
+        SetPAFLRoutesOfEveryBus(pafl);
+    }
+}
+
+void cMixMixer::SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || !IsValidPAFL(pafl))
+    {
+        return;
+    }
+    mDCAPAFLState[dca][pafl] = on;
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mInDCAGroup[dca])
+        {
+            SetPAFLRoutes(UBYTE(bus), pafl);
+        }
+    }
+}
+
+void cMixMixer::SoloInPlaceStateChanged()
+{
+    if (!mDCA)
+    {
+        return;
+    }
+    const UBYTE pafl = mDCA->GetSoloInPlacePAFLBus();
+    const bool active = mDCA->GetSoloInPlaceState() == cDCALevelsAndMutes::SIP_ACTIVE;
+    for (int bus = 0; bus < NUMBER_OF_BUSES && pafl < NUMBER_OF_PAFL_BUSES; ++bus)
+    {
+        sMixAttributes& a = mAttributes[bus];
+        a.mPAFLState[pafl] = active && IsInputSide(UBYTE(bus)) ? a.mSIPSafe : UBYTE(0);
+        InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), a.mPAFLState[pafl]);
+        SetThisMixsGains(UBYTE(bus));
+        InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(bus))));
+    }
+}
+
+void cMixMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror)
+{
+    const UBYTE bus = UBYTE(index / NUMBER_OF_PAFL_BUSES);
+    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
+    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (IsValidPAFL(pafl) && (mAttributes[bus].mPAFLState[pafl] != 0) != on)
+    {
+        if (mDCA && mDCA->GetSoloInPlaceState() != 0 && pafl == mDCA->GetSoloInPlacePAFLBus())
+        {
+            ControlSIPState(bus, pafl, on, IsPairLeft(bus));
+        }
+        else
+        {
+            ControlPAFLState(bus, pafl, on, IsPairLeft(bus));
+        }
+    }
+    const UBYTE stored = mAttributes[bus].mPAFLState[pafl];
+    message.SetDataBufferUBYTE(stored, 0);
+    InformOtherObjects(message);
+    InformByte(UWORD((mirror ? PAFL_STATE : PAFL_STATE_MIRROR) + index), stored);
 }
 
 void cMixMixer::SetMixGain(UBYTE bus)
@@ -594,10 +1016,14 @@ void cMixMixer::SetMixGain(UBYTE bus)
 
 void cMixMixer::SetRawGain(UBYTE source, UBYTE destination, GAIN gain)
 {
-    if (mRawGains[source][destination] == gain)
+    if (mRawGains[source][destination] != gain)
     {
-        return;
+        SetRawGainAlways(source, destination, gain);
     }
+}
+
+void cMixMixer::SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain)
+{
     mRawGains[source][destination] = gain;
     mDriver->SetMatrixGain(source, destination, gain);
     PrepareInformMessage(mInformMessage, UWORD(RAW_GAIN + NUMBER_OF_BUSES * destination + source), 2);
@@ -1048,6 +1474,17 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
     if (method == SET_SIP_STATUS)
     {
         SetSIPStatus(message);
+        return;
+    }
+    const int selections = NUMBER_OF_BUSES * NUMBER_OF_PAFL_BUSES;
+    if ((method >= PAFL_STATE && method < PAFL_STATE + selections) ||
+        (method >= PAFL_STATE_MIRROR && method < PAFL_STATE_MIRROR + selections))
+    {
+        if (HasParameterData(message, 1, NAME))
+        {
+            const bool mirror = method >= PAFL_STATE_MIRROR;
+            HandlePAFLState(message, UWORD(method - (mirror ? PAFL_STATE_MIRROR : PAFL_STATE)), mirror);
+        }
         return;
     }
     const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;

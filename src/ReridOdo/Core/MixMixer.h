@@ -20,11 +20,12 @@ class cNonVolatileStorageManager;
 //
 // Not finished: the records, the bus layout, the send source indexes, the
 // solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
-// DCA gains and mutes, the route and output gains of masters, mutes, main
-// switches and sends, send pans, output balance and their fades are here; the
-// PAFL routes and selections, solo in place, images, LCR and surround, the
-// wedge, IEM and all-buses switches, status and scene updates, ganging, the
-// follow-pan refusal and MIDI are still to come.
+// DCA copies, the route and output gains of masters, mutes, main switches and
+// sends, send pans, output balance, fades, and the PAFL selections, routes and
+// solo in place are here; images, LCR and surround, the wedge, IEM and
+// all-buses switches, status and scene updates, ganging, DCA send deltas, the
+// follow-pan refusal, new-subscriber answers beyond the safes, and MIDI are
+// still to come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -57,6 +58,8 @@ public:
     static constexpr UWORD AUX_PAN = 0x5280;
     static constexpr UWORD MATRIX_PAN = 0x9280;
     static constexpr UWORD OUTPUT_BALANCE = 0xB1C2;
+    static constexpr UWORD PAFL_STATE = 0xA280;
+    static constexpr UWORD PAFL_STATE_MIRROR = 0xA500;
     static constexpr UWORD OUTPUT_GAIN_WORD = 199;
     static constexpr GAIN LOWEST_GAIN = -26603;
     static constexpr GAIN STEREO_TO_MONO = -1536;
@@ -138,6 +141,7 @@ public:
     void SetThisMixsGains(UBYTE bus);
     void SetMixGain(UBYTE bus);
     void SetRawGain(UBYTE source, UBYTE destination, GAIN gain);
+    void SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain);
     bool IsChannelMutedByDCAOrSIP(UBYTE bus) const;
 
     // Setters; a left bus of a stereo pair carries its right bus along.
@@ -153,6 +157,27 @@ public:
     void SetAuxPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource);
     void SetMatrixPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource);
     void SetOutputBalance(sMixAttributes* records, UBYTE bus, UWORD position);
+
+    // PAFL and solo in place, coordinated by the DCA object.
+    void ControlPAFLState(UBYTE bus, UBYTE pafl, bool on, bool stereo);
+    void ControlSIPState(UBYTE bus, UBYTE pafl, bool on, bool stereo);
+    void CancelPAFLs(UBYTE pafl, bool force, bool recalculateAll);
+    void StashAndClearMixPAFLS(UBYTE pafl);
+    void RestoreMixPAFLS(UBYTE pafl);
+    void SetOutputAFLMode(bool afl, UBYTE pafl);
+    void SetInputAFLMode(bool afl, UBYTE pafl);
+    void SetDefaultMainPAFL(UBYTE pafl, bool on);
+    void MutePAFLBuss(bool mute, UBYTE pafl);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE pafl, bool on);
+    void SoloInPlaceStateChanged();
+    // Output-side selections (GetGlobalPAFLActive) and input-side ones
+    // (GetGroupPAFLActive), a DCA's counting through its members.
+    bool GetGlobalPAFLActive(UBYTE pafl) const;
+    bool GetGroupPAFLActive(UBYTE pafl) const;
+    bool GetGlobalSIPActive() const;
+    bool IsPAFLActive(UBYTE bus, UBYTE pafl) const;
+    bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
+    bool GetDefaultMainPAFL(UBYTE pafl) const { return mDefaultMainPAFL[pafl]; }
 
     GAIN GetRawGain(UBYTE source, UBYTE destination) const { return mRawGains[source][destination]; }
     const sMixAttributes& GetMixAttributes(UBYTE bus) const { return mAttributes[bus]; }
@@ -192,6 +217,13 @@ private:
                      GAIN (sMixAttributes::*rights)[NUMBER_OF_BUSES], sMixAttributes* records, UBYTE bus,
                      UBYTE destination, bool stereoSource);
     bool HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination);
+    bool IsValidPAFL(UBYTE pafl) const { return pafl < NUMBER_OF_PAFL_BUSES && pafl < mConfig.mNumberOfPAFL; }
+    bool IsInputSide(UBYTE bus) const { return bus < mFirstMonoAuxBus; }
+    GAIN CalculatePAFLGain(UBYTE source, UBYTE pafl, bool left, GAIN effective) const;
+    void SetPAFLRoutes(UBYTE bus, UBYTE pafl);
+    void SetPAFLRoutesOfEveryBus(UBYTE pafl);
+    bool IsSelectedActive(UBYTE pafl, bool inputSide) const;
+    void HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
     void RecalculateAll();
 
     cMixMixerDriver* mDriver;
@@ -214,6 +246,12 @@ private:
     GAIN mRawGains[NUMBER_OF_BUSES][NUMBER_OF_BUSES];
     GAIN mDCAGain[NUMBER_OF_DCAS];
     bool mDCAMute[NUMBER_OF_DCAS] = {};
+    bool mDCAPAFLState[NUMBER_OF_DCAS][NUMBER_OF_PAFL_BUSES] = {};
+    bool mOutputAFLMode[NUMBER_OF_PAFL_BUSES];
+    bool mInputAFLMode[NUMBER_OF_PAFL_BUSES] = {};
+    bool mPAFLBusMuted[NUMBER_OF_PAFL_BUSES] = {};
+    bool mDefaultMainPAFL[NUMBER_OF_PAFL_BUSES] = {};
+    bool mStashedPAFLState[NUMBER_OF_BUSES][NUMBER_OF_PAFL_BUSES] = {};
     bool mFadeActive = false;
     UBYTE mTickDivider = 4;
     GAIN mMainPAFLGainRight[NUMBER_OF_MAIN_CHANNELS][NUMBER_OF_PAFL_BUSES];
