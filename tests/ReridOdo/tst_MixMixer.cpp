@@ -1,4 +1,5 @@
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/CoeffLookup.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixer.h"
@@ -86,6 +87,7 @@ private slots:
     void shortMessagesAreDropped();
     void sendPansUseThePanLawAndStayInsideTheRecord();
     void outputBalanceTouchesOnlyItsOwnPair();
+    void gangedAuxesShareFaderAndMute();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -417,6 +419,35 @@ void tst_MixMixer::outputBalanceTouchesOnlyItsOwnPair()
     Send(cMixMixer::OUTPUT_BALANCE + STEREO_AUX, Word(0));
     QCOMPARE(int(Mixer().GetMixAttributes(STEREO_AUX).mOutputBalanceGainLeft), 0);
     QVERIFY(Mixer().GetMixAttributes(STEREO_AUX + 1).mOutputBalanceGainRight < -5000);
+}
+
+void tst_MixMixer::gangedAuxesShareFaderAndMute()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_AUX, -2560);
+    // Mono auxes 0 and 1 (buses 5 and 6), fader and mute tied.
+    QByteArray gang(30, '\0');
+    gang[0] = char(MONO_AUX_CHANNEL);
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        gang[1 + slot] = char(slot < 2 ? slot : 255);
+    }
+    gang[17 + 9] = 1;
+    gang[17 + 10] = 1;
+    mRecorder->Send(*mRack->mCore->GetChannelGangingMaster(), 0x1000, gang);
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX + 1).mMainGain.mCurrent), -2560);
+
+    mRecorder->Subscribe(Mixer(), cMixMixer::MASTER_GAIN + MONO_AUX, false);
+    mRouter->DeliverPending();
+    mRecorder->mReceived.clear();
+    SendGain(cMixMixer::MASTER_GAIN + MONO_AUX + 1, -512);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX).mMainGain.mCurrent), -512);
+    QCOMPARE(mRecorder->Received(cMixMixer::MASTER_GAIN + MONO_AUX),
+             QVector<QByteArray>{Word(GainToUWORD(-512)) + Word(0)});
+    Send(cMixMixer::MUTE + MONO_AUX, QByteArray(1, 1));
+    QVERIFY(Mixer().GetMixAttributes(MONO_AUX + 1).mMute);
+    // A group outside the gang is left alone.
+    QVERIFY(!Mixer().GetMixAttributes(MONO_GROUP).mMute);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

@@ -438,8 +438,8 @@ void cAudioCoreRX::CreateMixingObjects()
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer =
-        new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mFPGAMixer, mFPGAMixProc, CurrentMixerConfiguration());
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
+                                    CurrentMixerConfiguration());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
@@ -204,6 +205,10 @@ void cChannelGangingBase::LinkGang(UBYTE gang, bool remove)
         {
             SyncInputMembers(record, UBYTE(leader), number);
         }
+        else if (!remove)
+        {
+            SyncMixMembers(record, UBYTE(leader), number);
+        }
     }
 }
 
@@ -233,6 +238,34 @@ void cChannelGangingBase::SyncInputMembers(const sChannelGang& gang, UBYTE leade
     if (a.mRouting)
     {
         mInputMixer->SyncMainRouting(leader, member);
+    }
+}
+
+void cChannelGangingBase::SyncMixMembers(const sChannelGang& gang, UBYTE leader, UBYTE member)
+{
+    if (!mMixMixer)
+    {
+        return;
+    }
+    const eChannelStripType type = eChannelStripType(gang.mStripType);
+    const UBYTE from = mConfig.GetNumberOfMixChannel(type, leader);
+    const UBYTE to = mConfig.GetNumberOfMixChannel(type, member);
+    const sChannelGang::sAttributes& a = gang.mAttributes;
+    if (a.mFader)
+    {
+        mMixMixer->SyncMainGain(from, to);
+    }
+    if (a.mMute)
+    {
+        mMixMixer->SyncMainMute(from, to);
+    }
+    if (a.mRouting)
+    {
+        mMixMixer->SyncMainRouting(from, to);
+        if (type != MONO_MATRIX_CHANNEL && type != STEREO_MATRIX_CHANNEL)
+        {
+            mMixMixer->SyncMatrix(from, to);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TVNet/Core/NetObject.h"
 
 class cInputMixer;
+class cMixMixer;
 
 // "Channel Ganging": 16 gangs of channels of one kind. Processing blocks of
 // the members are tied by two-way links from the gang's first member; faders,
@@ -12,8 +13,8 @@ class cInputMixer;
 // a channel is in a gang. The records live where the derived class keeps
 // them.
 //
-// Not finished: mix gangs get their links but are not synchronised, as the
-// mix mixer does not exist yet.
+// Not finished: the pans of mix gangs are not synchronised until the mix
+// mixer has its images.
 class cChannelGangingBase : public cNetObject
 {
 public:
@@ -31,6 +32,8 @@ public:
 
     void SetInputMixer(cInputMixer* mixer) { mInputMixer = mixer; }
     cInputMixer* GetInputMixer() const { return mInputMixer; }
+    void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
+    cMixMixer* GetMixMixer() const { return mMixMixer; }
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }
 
@@ -63,6 +66,7 @@ private:
     void LinkMixProcessing(bool remove, const sChannelGang& gang, UBYTE leader, UBYTE member, const char* typeName,
                            const char* leaderSuffix, const char* memberSuffix);
     void SyncInputMembers(const sChannelGang& gang, UBYTE leader, UBYTE member);
+    void SyncMixMembers(const sChannelGang& gang, UBYTE leader, UBYTE member);
     // Drops the right halves of stereo input pairs from an input gang; true
     // when one was dropped.
     static bool ClearStereoRightHalves(sChannelGang& gang);
@@ -74,6 +78,7 @@ private:
 
     sMixerConfigurationSettings mConfig;
     cInputMixer* mInputMixer = nullptr;
+    cMixMixer* mMixMixer = nullptr;
     bool mRecallFilter = false;
     bool mPreventGangLinking = false;
     bool mTracking = false;

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/ChannelGangingBase.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
@@ -123,15 +124,19 @@ void cMixMixer::sMixAttributes::Reset(eMainMixMode mode)
 }
 
 cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver,
-                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca)
+                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS, true, false), mDriver(driver), mConfig(config), mDCA(dca),
-      mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
+      mGanging(ganging), mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
       mAttributes(static_cast<sMixAttributes*>(storage.AllocateBBSRAM(sizeof(sMixAttributes) * NUMBER_OF_BUSES))),
       mSecondSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
     if (mDCA)
     {
         mDCA->SetMixMixer(this);
+    }
+    if (mGanging)
+    {
+        mGanging->SetMixMixer(this);
     }
     std::fill(mTargetPAFLMix, mTargetPAFLMix + NUMBER_OF_PAFL_BUSES, sChannelStripKey(MAIN_CHANNEL, 0));
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, NAME))
@@ -175,6 +180,10 @@ cMixMixer::~cMixMixer()
     if (mDCA && mDCA->GetMixMixer() == this)
     {
         mDCA->SetMixMixer(nullptr);
+    }
+    if (mGanging && mGanging->GetMixMixer() == this)
+    {
+        mGanging->SetMixMixer(nullptr);
     }
 }
 
@@ -658,6 +667,106 @@ void cMixMixer::SetThisMixsGains(UBYTE bus)
         {
             SetPAFLRoutes(UBYTE(bus + half), pafl);
         }
+    }
+}
+
+// Gangs
+
+std::vector<UBYTE> cMixMixer::GangMembers(UBYTE bus, UBYTE sChannelGang::sAttributes::*attribute) const
+{
+    std::vector<UBYTE> members;
+    if (!mGanging || !mGanging->IsMixInGang(bus))
+    {
+        return members;
+    }
+    const sChannelGang* gang = mGanging->GetGang(mGanging->GetMixGangNumber(bus));
+    if (!gang || !(gang->mAttributes.*attribute))
+    {
+        return members;
+    }
+    for (UBYTE slot : gang->mMembers)
+    {
+        if (slot == sChannelGang::EMPTY)
+        {
+            continue;
+        }
+        const UBYTE member = mConfig.GetNumberOfMixChannel(eChannelStripType(gang->mStripType), slot);
+        if (member < NUMBER_OF_BUSES && member != bus)
+        {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+void cMixMixer::InformGain(UWORD method, GAIN gain, UWORD frames)
+{
+    PrepareInformMessage(mInformMessage, method, 4);
+    mInformMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
+    mInformMessage.SetDataBufferUWORD(frames, 2);
+    InformOtherObjects(mInformMessage);
+}
+
+void cMixMixer::SyncMainGain(UBYTE from, UBYTE to)
+{
+    if (from < NUMBER_OF_BUSES && to < NUMBER_OF_BUSES)
+    {
+        const GAIN gain = mAttributes[from].mMainGain.mCurrent;
+        SetMixGain(to, gain, 0);
+        InformGain(UWORD(MASTER_GAIN + to), gain, 0);
+    }
+}
+
+void cMixMixer::SyncMainMute(UBYTE from, UBYTE to)
+{
+    if (from < NUMBER_OF_BUSES && to < NUMBER_OF_BUSES)
+    {
+        SetMixMute(to, mAttributes[from].mMute != 0);
+        InformByte(UWORD(MUTE + to), mAttributes[to].mMute);
+    }
+}
+
+void cMixMixer::SyncMainRouting(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const sMixAttributes& a = mAttributes[from];
+    for (UBYTE sMixAttributes::*field : {&sMixAttributes::mMainOn, &sMixAttributes::mMainMonoOn})
+    {
+        mAttributes[to].*field = a.*field;
+        if (mAttributes[to].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && to + 1 < NUMBER_OF_BUSES)
+        {
+            mAttributes[to + 1].*field = a.*field;
+        }
+        InformByte(UWORD((field == &sMixAttributes::mMainOn ? MAIN_ON : MAIN_MONO_ON) + to), a.*field);
+    }
+    for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+    {
+        SetSendSwitch(&sMixAttributes::mAuxOn, to, UBYTE(d), a.mAuxOn[d] != 0);
+        SetSendSwitch(&sMixAttributes::mAuxPre, to, UBYTE(d), a.mAuxPre[d] != 0);
+        SetAuxGain(to, UBYTE(d), a.mAuxGain[d].mCurrent, 0);
+    }
+    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        SetDCAGroupAssign(UBYTE(dca), to, a.mInDCAGroup[dca] != 0);
+    }
+    SetThisMixsGains(to);
+}
+
+void cMixMixer::SyncMatrix(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const sMixAttributes& a = mAttributes[from];
+    for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; ++d)
+    {
+        SetSendSwitch(&sMixAttributes::mMatrixOn, to, UBYTE(d), a.mMatrixOn[d] != 0);
+        SetSendSwitch(&sMixAttributes::mMatrixPre, to, UBYTE(d), a.mMatrixPre[d] != 0);
+        SetMatrixGain(to, UBYTE(d), a.mMatrixGain[d].mCurrent, 0);
     }
 }
 
@@ -1381,10 +1490,20 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     else if (in(MASTER_GAIN, NUMBER_OF_BUSES, index))
     {
         SetMixGain(UBYTE(index), UWORDToGain(word), frames);
+        for (UBYTE member : GangMembers(UBYTE(index), &sChannelGang::sAttributes::mFader))
+        {
+            SetMixGain(member, UWORDToGain(word), frames);
+            InformGain(UWORD(MASTER_GAIN + member), UWORDToGain(word), frames);
+        }
     }
     else if (in(MUTE, NUMBER_OF_BUSES, index))
     {
         SetMixMute(UBYTE(index), on);
+        for (UBYTE member : GangMembers(UBYTE(index), &sChannelGang::sAttributes::mMute))
+        {
+            SetMixMute(member, on);
+            InformByte(UWORD(MUTE + member), mAttributes[member].mMute);
+        }
     }
     else if (in(MAIN_ON, NUMBER_OF_BUSES, index) || in(MAIN_MONO_ON, NUMBER_OF_BUSES, index))
     {

@@ -2,13 +2,16 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "ReridOdo/Core/MixType.h"
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"
 
 #include <cstddef>
+#include <vector>
 
+class cChannelGangingBase;
 class cDCALevelsAndMutes;
 class cMixMixerDriver;
 class cNonVolatileStorageManager;
@@ -21,11 +24,12 @@ class cNonVolatileStorageManager;
 // Not finished: the records, the bus layout, the send source indexes, the
 // solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
 // DCA copies, the route and output gains of masters, mutes, main switches and
-// sends, send pans, output balance, fades, and the PAFL selections, routes and
-// solo in place are here; images, LCR and surround, the wedge, IEM and
-// all-buses switches, status and scene updates, ganging, DCA send deltas, the
-// follow-pan refusal, new-subscriber answers beyond the safes, and MIDI are
-// still to come.
+// sends, send pans, output balance, fades, the PAFL selections, routes and
+// solo in place, and the gang fader, mute and routing are here; images, LCR
+// and surround, the wedge, IEM and all-buses switches, status and scene
+// updates, gang pans and send switches, DCA send deltas, the follow-pan
+// refusal, new-subscriber answers beyond the safes, and MIDI are still to
+// come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -118,7 +122,7 @@ public:
     };
 
     cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver, const sMixerConfigurationSettings& config,
-              cDCALevelsAndMutes* dca);
+              cDCALevelsAndMutes* dca, cChannelGangingBase* ganging);
     ~cMixMixer() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -179,6 +183,12 @@ public:
     bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
     bool GetDefaultMainPAFL(UBYTE pafl) const { return mDefaultMainPAFL[pafl]; }
 
+    // Gang synchronisation: bus to takes bus from's setting and is informed.
+    void SyncMainGain(UBYTE from, UBYTE to);
+    void SyncMainMute(UBYTE from, UBYTE to);
+    void SyncMainRouting(UBYTE from, UBYTE to);
+    void SyncMatrix(UBYTE from, UBYTE to);
+
     GAIN GetRawGain(UBYTE source, UBYTE destination) const { return mRawGains[source][destination]; }
     const sMixAttributes& GetMixAttributes(UBYTE bus) const { return mAttributes[bus]; }
     eMixType GetMixType(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mAttributes[bus].mMixType : MIX_TYPE_UNUSED; }
@@ -224,11 +234,15 @@ private:
     void SetPAFLRoutesOfEveryBus(UBYTE pafl);
     bool IsSelectedActive(UBYTE pafl, bool inputSide) const;
     void HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
+    // The other buses of bus's gang when the gang ties the attribute.
+    std::vector<UBYTE> GangMembers(UBYTE bus, UBYTE sChannelGang::sAttributes::*attribute) const;
+    void InformGain(UWORD method, GAIN gain, UWORD frames);
     void RecalculateAll();
 
     cMixMixerDriver* mDriver;
     const sMixerConfigurationSettings& mConfig;
     cDCALevelsAndMutes* mDCA;
+    cChannelGangingBase* mGanging;
     UWORD* mFirstSentinel;
     sMixAttributes* mAttributes;
     UWORD* mSecondSentinel;

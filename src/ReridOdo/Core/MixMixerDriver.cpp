@@ -7,12 +7,13 @@
 
 #include <algorithm>
 
-cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cFPGAMixer* fpgaMixer,
-                                 cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config)
+cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca,
+                                 cChannelGangingBase* ganging, cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor,
+                                 const sMixerConfigurationSettings& config)
     : mFPGAMixer(fpgaMixer), mMixProcessor(mixProcessor)
 {
     std::fill(mSendSourceIndex, mSendSourceIndex + NUMBER_OF_BUSES, MIX_MIX_SEND_SOURCE_2);
-    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca);
+    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, ganging);
 }
 
 cMixMixerDriver::~cMixMixerDriver() = default;

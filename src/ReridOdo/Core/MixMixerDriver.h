@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class cChannelGangingBase;
 class cDCALevelsAndMutes;
 class cFPGAMixProc;
 class cMixMixer;
@@ -17,8 +18,8 @@ class cMixMixerDriver
 public:
     static constexpr int NUMBER_OF_BUSES = 64;
 
-    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cFPGAMixer* fpgaMixer,
-                    cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config);
+    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
+                    cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config);
     ~cMixMixerDriver();
 
     void NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings);
