@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/USBDriverFDSP.h"
 #include "TVNet/Core/SystemMethods.h"
 
@@ -88,6 +89,7 @@ private slots:
     void sendPansUseThePanLawAndStayInsideTheRecord();
     void outputBalanceTouchesOnlyItsOwnPair();
     void gangedAuxesShareFaderAndMute();
+    void midiEchoOfMasterMuteMainOnAndDCA();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -448,6 +450,28 @@ void tst_MixMixer::gangedAuxesShareFaderAndMute()
     QVERIFY(Mixer().GetMixAttributes(MONO_AUX + 1).mMute);
     // A group outside the gang is left alone.
     QVERIFY(!Mixer().GetMixAttributes(MONO_GROUP).mMute);
+}
+
+void tst_MixMixer::midiEchoOfMasterMuteMainOnAndDCA()
+{
+    cReridOdoMIDIManager midi("Engine MIDI", mRack->mCore.get(), *mRack->mStorage);
+    QCOMPARE(Mixer().GetMIDIManager(), &midi);
+    SendGain(cMixMixer::MASTER_GAIN + MONO_AUX, -512);
+    Send(cMixMixer::MUTE + MONO_AUX, QByteArray(1, 1));
+    Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 7 + MONO_GROUP, QByteArray(1, 1));
+    const std::deque<cReridOdoMIDIManager::sMixEcho>& echoes = midi.GetMixEchoes();
+    QCOMPARE(int(echoes.size()), 4);
+    QCOMPARE(int(echoes[0].mKind), int(cReridOdoMIDIManager::sMixEcho::MAIN_GAIN));
+    QCOMPARE(int(echoes[0].mValue), int(GainToUWORD(-512)));
+    QCOMPARE(int(echoes[1].mKind), int(cReridOdoMIDIManager::sMixEcho::MUTE));
+    QCOMPARE(int(echoes[2].mBus), int(MONO_GROUP));
+    QCOMPARE(int(echoes[3].mDCA), 7);
+    midi.SetPendingMixSendLevel(3, 63, true);
+    QVERIFY(midi.IsMixSendLevelPending(3, 63));
+    midi.SetPendingMixSendLevel(64, 0, true);
+    QVERIFY(!midi.IsMixSendLevelPending(64, 0));
+    QCOMPARE(mTraces->CountErrors("Mix send 64 to 0 out of range"), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
@@ -1274,6 +1275,10 @@ void cMixMixer::SetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on)
         InformByte(UWORD(MUTED_BY_DCA + channel), BoolToUBYTE(IsChannelMutedByDCAOrSIP(channel)));
     }
     SetThisMixsGains(bus);
+    if (mDCA)
+    {
+        mDCA->SetPAFLActiveLEDS();
+    }
 }
 
 void cMixMixer::SetPanGains(sPanXFade (sMixAttributes::*pans)[NUMBER_OF_BUSES],
@@ -1495,6 +1500,10 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
             SetMixGain(member, UWORDToGain(word), frames);
             InformGain(UWORD(MASTER_GAIN + member), UWORDToGain(word), frames);
         }
+        if (mMIDIManager)
+        {
+            mMIDIManager->SendMixMainGain(UBYTE(index), word);
+        }
     }
     else if (in(MUTE, NUMBER_OF_BUSES, index))
     {
@@ -1503,6 +1512,10 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
         {
             SetMixMute(member, on);
             InformByte(UWORD(MUTE + member), mAttributes[member].mMute);
+        }
+        if (mMIDIManager)
+        {
+            mMIDIManager->SendMixMute(UBYTE(index), on);
         }
     }
     else if (in(MAIN_ON, NUMBER_OF_BUSES, index) || in(MAIN_MONO_ON, NUMBER_OF_BUSES, index))
@@ -1515,6 +1528,10 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
             mAttributes[bus + 1].*field = BoolToUBYTE(on);
         }
         SetThisMixsGains(bus);
+        if (mMIDIManager && method < MAIN_MONO_ON)
+        {
+            mMIDIManager->SendMixMainOn(bus, on);
+        }
     }
     else if (in(AUX_ON, routes, index) || in(AUX_PRE, routes, index) || in(MATRIX_ON, routes, index) ||
              in(MATRIX_PRE, routes, index))
@@ -1529,6 +1546,10 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     else if (in(IN_DCA_GROUP, NUMBER_OF_DCAS * NUMBER_OF_BUSES, index))
     {
         SetDCAGroupAssign(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), on);
+        if (mMIDIManager)
+        {
+            mMIDIManager->SendMixDCAGroupAssign(UBYTE(index % NUMBER_OF_BUSES), UBYTE(index / NUMBER_OF_BUSES), on);
+        }
     }
     else if (in(AUX_GAIN, routes, index))
     {

@@ -14,6 +14,7 @@
 class cChannelGangingBase;
 class cDCALevelsAndMutes;
 class cMixMixerDriver;
+class cReridOdoMIDIManager;
 class cNonVolatileStorageManager;
 
 // "Mix Mixer": everything that starts at a mix bus (master, mute, routing to
@@ -28,8 +29,8 @@ class cNonVolatileStorageManager;
 // solo in place, and the gang fader, mute and routing are here; images, LCR
 // and surround, the wedge, IEM and all-buses switches, status and scene
 // updates, gang pans and send switches, DCA send deltas, the follow-pan
-// refusal, new-subscriber answers beyond the safes, and MIDI are still to
-// come.
+// refusal, new-subscriber answers beyond the safes, and the MIDI set and
+// request operations are still to come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -183,6 +184,9 @@ public:
     bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
     bool GetDefaultMainPAFL(UBYTE pafl) const { return mDefaultMainPAFL[pafl]; }
 
+    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
+    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
+
     // Gang synchronisation: bus to takes bus from's setting and is informed.
     void SyncMainGain(UBYTE from, UBYTE to);
     void SyncMainMute(UBYTE from, UBYTE to);
@@ -243,6 +247,7 @@ private:
     const sMixerConfigurationSettings& mConfig;
     cDCALevelsAndMutes* mDCA;
     cChannelGangingBase* mGanging;
+    cReridOdoMIDIManager* mMIDIManager = nullptr;
     UWORD* mFirstSentinel;
     sMixAttributes* mAttributes;
     UWORD* mSecondSentinel;
