@@ -90,6 +90,8 @@ private slots:
     void outputBalanceTouchesOnlyItsOwnPair();
     void gangedAuxesShareFaderAndMute();
     void midiEchoOfMasterMuteMainOnAndDCA();
+    void newSubscribersGetEachFamilysValue_data();
+    void newSubscribersGetEachFamilysValue();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -472,6 +474,31 @@ void tst_MixMixer::midiEchoOfMasterMuteMainOnAndDCA()
     midi.SetPendingMixSendLevel(64, 0, true);
     QVERIFY(!midi.IsMixSendLevelPending(64, 0));
     QCOMPARE(mTraces->CountErrors("Mix send 64 to 0 out of range"), 1);
+}
+
+void tst_MixMixer::newSubscribersGetEachFamilysValue_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("master") << int(cMixMixer::MASTER_GAIN + 3) << QByteArray::fromHex("7b00");
+    QTest::newRow("mute") << int(cMixMixer::MUTE + 3) << QByteArray(1, 1);
+    QTest::newRow("main on") << int(cMixMixer::MAIN_ON + 3) << QByteArray(1, 1);
+    QTest::newRow("aux send") << int(Method(cMixMixer::AUX_GAIN, 0, MONO_AUX)) << QByteArray::fromHex("7000");
+    QTest::newRow("aux pan") << int(Method(cMixMixer::AUX_PAN, 0, STEREO_AUX)) << QByteArray::fromHex("0010");
+    QTest::newRow("matrix pre") << int(Method(cMixMixer::MATRIX_PRE, 0, MONO_MATRIX)) << QByteArray(1, 1);
+    QTest::newRow("DCA member") << int(cMixMixer::IN_DCA_GROUP + 64 * 2 + 4) << QByteArray(1, 1);
+    QTest::newRow("output balance") << int(cMixMixer::OUTPUT_BALANCE + STEREO_AUX) << QByteArray::fromHex("0020");
+}
+
+void tst_MixMixer::newSubscribersGetEachFamilysValue()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, value);
+    Send(UWORD(method), value);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), UWORD(method));
+    mRouter->DeliverPending();
+    QCOMPARE(other.Received(UWORD(method)), QVector<QByteArray>{value});
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

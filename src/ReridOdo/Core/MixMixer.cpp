@@ -1672,14 +1672,112 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
+bool cMixMixer::FillParameter(UWORD method, cTVNetMessage& message) const
+{
+    const int routes = NUMBER_OF_BUSES * NUMBER_OF_BUSES;
+    auto in = [method](UWORD first, int count, int& index)
+    {
+        index = int(method) - first;
+        return index >= 0 && index < count;
+    };
+    auto byte = [&message](UBYTE value)
+    {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(value, 0);
+        return true;
+    };
+    auto word = [&message](UWORD value)
+    {
+        message.SetLength(2);
+        message.SetDataBufferUWORD(value, 0);
+        return true;
+    };
+    int i = 0;
+    if (in(RAW_GAIN, routes, i))
+    {
+        return word(GainToUWORD(mRawGains[i % NUMBER_OF_BUSES][i / NUMBER_OF_BUSES]));
+    }
+    if (in(MASTER_GAIN, NUMBER_OF_BUSES, i))
+    {
+        return word(GainToUWORD(mAttributes[i].mMainGain.mCurrent));
+    }
+    if (in(MUTE, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mMute);
+    }
+    if (in(MAIN_ON, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mMainOn);
+    }
+    if (in(MAIN_MONO_ON, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mMainMonoOn);
+    }
+    if (in(AUX_ON, routes, i))
+    {
+        return byte(mAttributes[i / NUMBER_OF_BUSES].mAuxOn[i % NUMBER_OF_BUSES]);
+    }
+    if (in(AUX_PRE, routes, i))
+    {
+        return byte(mAttributes[i / NUMBER_OF_BUSES].mAuxPre[i % NUMBER_OF_BUSES]);
+    }
+    if (in(AUX_GAIN, routes, i))
+    {
+        return word(GainToUWORD(mAttributes[i / NUMBER_OF_BUSES].mAuxGain[i % NUMBER_OF_BUSES].mCurrent));
+    }
+    if (in(AUX_PAN, routes, i))
+    {
+        return word(mAttributes[i / NUMBER_OF_BUSES].mAuxPan[i % NUMBER_OF_BUSES].GetCurrentPosition());
+    }
+    if (in(MATRIX_ON, routes, i))
+    {
+        return byte(mAttributes[i / NUMBER_OF_BUSES].mMatrixOn[i % NUMBER_OF_BUSES]);
+    }
+    if (in(MATRIX_PRE, routes, i))
+    {
+        return byte(mAttributes[i / NUMBER_OF_BUSES].mMatrixPre[i % NUMBER_OF_BUSES]);
+    }
+    if (in(MATRIX_GAIN, routes, i))
+    {
+        return word(GainToUWORD(mAttributes[i / NUMBER_OF_BUSES].mMatrixGain[i % NUMBER_OF_BUSES].mCurrent));
+    }
+    if (in(MATRIX_PAN, routes, i))
+    {
+        return word(mAttributes[i / NUMBER_OF_BUSES].mMatrixPan[i % NUMBER_OF_BUSES].GetCurrentPosition());
+    }
+    if (in(PAFL_STATE, NUMBER_OF_BUSES * NUMBER_OF_PAFL_BUSES, i) ||
+        in(PAFL_STATE_MIRROR, NUMBER_OF_BUSES * NUMBER_OF_PAFL_BUSES, i))
+    {
+        return byte(mAttributes[i / NUMBER_OF_PAFL_BUSES].mPAFLState[i % NUMBER_OF_PAFL_BUSES]);
+    }
+    if (in(IN_DCA_GROUP, NUMBER_OF_DCAS * NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i % NUMBER_OF_BUSES].mInDCAGroup[i / NUMBER_OF_BUSES]);
+    }
+    if (in(MUTED_BY_DCA, NUMBER_OF_BUSES, i))
+    {
+        return byte(BoolToUBYTE(IsChannelMutedByDCAOrSIP(UBYTE(i))));
+    }
+    if (in(OUTPUT_BALANCE, NUMBER_OF_BUSES, i))
+    {
+        return word(mAttributes[i].mOutputBalance);
+    }
+    if (in(SIP_SAFE, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mSIPSafe);
+    }
+    return false;
+}
+
 void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
-    if (sourceMethod >= SIP_SAFE && sourceMethod < SIP_SAFE + NUMBER_OF_BUSES)
+    if (!FillParameter(sourceMethod, mReplyMessage))
     {
-        PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
-        mReplyMessage.SetDataBufferUBYTE(mAttributes[sourceMethod - SIP_SAFE].mSIPSafe, 0);
-        SyscallSendMessage(mReplyMessage);
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
         return;
     }
-    cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+    mReplyMessage.mConnectionId = connectionId;
+    mReplyMessage.mDestination = handle;
+    mReplyMessage.mMethod = method;
+    SyscallSendMessage(mReplyMessage);
 }

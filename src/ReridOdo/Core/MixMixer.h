@@ -29,7 +29,7 @@ class cNonVolatileStorageManager;
 // solo in place, and the gang fader, mute and routing are here; images, LCR
 // and surround, the wedge, IEM and all-buses switches, status and scene
 // updates, gang pans and send switches, DCA send deltas, the follow-pan
-// refusal, new-subscriber answers beyond the safes, and the MIDI set and
+// refusal, the answers to new subscribers of those, and the MIDI set and
 // request operations are still to come.
 class cMixMixer : public cNetObject
 {
@@ -238,6 +238,9 @@ private:
     void SetPAFLRoutesOfEveryBus(UBYTE pafl);
     bool IsSelectedActive(UBYTE pafl, bool inputSide) const;
     void HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
+    // The parameter's current value as its message carries it; false for
+    // one this object does not answer.
+    bool FillParameter(UWORD method, cTVNetMessage& message) const;
     // The other buses of bus's gang when the gang ties the attribute.
     std::vector<UBYTE> GangMembers(UBYTE bus, UBYTE sChannelGang::sAttributes::*attribute) const;
     void InformGain(UWORD method, GAIN gain, UWORD frames);
