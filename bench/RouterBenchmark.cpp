@@ -6,6 +6,7 @@
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
+#include "DCABenchmark.h"
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
@@ -431,7 +432,8 @@ int main(int argc, char* argv[])
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
     const bool scenes = std::strcmp(mode, "--scenes") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ || scenes;
+    const bool dcas = std::strcmp(mode, "--dca") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ || scenes || dcas;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -464,6 +466,10 @@ int main(int argc, char* argv[])
     if (scenes || mode[0] == '\0')
     {
         complete = RunSceneBenchmark() && complete;
+    }
+    if (dcas || mode[0] == '\0')
+    {
+        complete = RunDCABenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {

@@ -24,6 +24,7 @@
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/InsertDriver.h"
 #include "ReridOdo/Core/MixChannel.h"
+#include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
@@ -162,6 +163,11 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     const sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
     sMixerConfigurationSettings changed = MixedConfiguration();
     changed.mNumberOfPAFL = 3;
+    sChannelGang gang;
+    gang.Reset();
+    gang.mStripType = changed.GetChannelStripTypeFromMixNumber(28);
+    gang.mMembers[0] = changed.GetChannelStripTypeNumberFromMixNumber(28);
+    Core().GetChannelGangingMaster()->NewChannelGang(2, gang);
     cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
     inputMixer->SetMainGain(0, -512, 0);
     mRack->SendMixerConfiguration(changed);
@@ -173,18 +179,20 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
     QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
-    QCOMPARE(Core().GetMixMixer()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetMixMixer()->GetOldSettings(), old);
+    QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
-    // One PAFL-active LED per PAFL bus of the new configuration.
-    QCOMPARE(Core().GetDCALevelsAndMutes()->GetPAFLActiveLEDUpdates(), 3);
+    // The DCA object counts the new configuration's PAFL buses: a selection
+    // on the third one lights its indicator.
+    inputMixer->SetPAFLState(0, 2, true);
+    QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
-    QCOMPARE(Core().GetChannelGangingMaster()->GetMixerConfigurationChanges(), 1);
+    // The ganging object reads mix numbers through the new configuration.
+    QVERIFY(Core().GetChannelGangingMaster()->IsMixInGang(28));
     // One follow-pan entry per stereo aux and stereo FX send.
     QCOMPARE(int(Core().GetFollowPanSettings()->GetSettings().size()), 3);
     QCOMPARE(Core().GetFollowPanSettings()->GetSettings()[1].mKey, sChannelStripKey(STEREO_FX_SEND_CHANNEL, 0));
@@ -234,14 +242,21 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     }
     CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
     Core().SetCustomControllerConfigManager(&customControllers);
-    const int changesBefore = Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges();
+    const int changesBefore = Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges();
+    sChannelGang gang;
+    gang.Reset();
+    gang.mStripType = INPUT_CHANNEL;
+    gang.mMembers[0] = 0;
+    gang.mMembers[1] = 1;
+    Core().GetChannelGangingMaster()->NewChannelGang(3, gang);
     mRack->SendInputStereoConfiguration(stereo);
 
     const int expected = changesBefore + 1;
     const cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
     QCOMPARE(bool(inputMixer->GetInputAttributes(0).IsPair()), toStereo);
     QCOMPARE(bool(inputMixer->GetInputAttributes(1).IsRightHalf()), toStereo);
-    QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
+    // The right half of a stereo pair leaves its gang.
+    QCOMPARE(int(Core().GetChannelGangingMaster()->GetGang(3)->mMembers[1]), int(sChannelGang::EMPTY));
     QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
@@ -441,17 +456,24 @@ void tst_AudioCoreDelegations::outOfRangeFilterNumbersAreTracedAndDropped()
 
 void tst_AudioCoreDelegations::suppressingTwiceUnlinksTheGangsOnce()
 {
-    const cChannelGangingMaster* ganging = Core().GetChannelGangingMaster();
+    cChannelGangingMaster* ganging = Core().GetChannelGangingMaster();
+    sChannelGang gang;
+    gang.Reset();
+    gang.mStripType = INPUT_CHANNEL;
+    gang.mMembers[0] = 4;
+    gang.mMembers[1] = 8;
+    ganging->NewChannelGang(0, gang);
+    QVERIFY(ganging->IsInputInGang(8));
     Core().SetSuppressEditorLocalDependencies(true, false);
     Core().SetSuppressEditorLocalDependencies(true, false);
-    QCOMPARE(ganging->GetGangUnlinks(), 1);
-    QCOMPARE(ganging->GetGangLinks(), 0);
+    // While the editor mirrors a live rack its inputs are not ganged here.
+    QVERIFY(!ganging->IsInputInGang(8));
+    QCOMPARE(int(ganging->GetInputGangNumber(8)), 0);
     QVERIFY(ganging->GetPreventGangLinking());
     QVERIFY(!Core().GetIPCtlrManagerHolder()->GetLocalDeviceLinking());
 
     Core().SetSuppressEditorLocalDependencies(false, true);
-    QCOMPARE(ganging->GetGangUnlinks(), 1);
-    QCOMPARE(ganging->GetGangLinks(), 1);
+    QVERIFY(ganging->IsInputInGang(8));
     QVERIFY(!ganging->GetPreventGangLinking());
     QVERIFY(Core().GetIPCtlrManagerHolder()->GetLocalDeviceLinking());
 }

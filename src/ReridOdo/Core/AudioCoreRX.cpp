@@ -418,6 +418,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mStorageMark = mStorage.GetAllocationPosition();
     CreateMixChannels(NUMBER_OF_BUSES);
     CreateMixIntermediates();
+    mChannelGangingMaster->LinkGangs();
     CreateGlobalSettings();
     CreateTalkbackDigitalAttenuator();
     CreateControllersAndManagers(usbManager);
@@ -426,17 +427,20 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
 
 void cAudioCoreRX::CreateMixingObjects()
 {
-    mMainPAFLGains = new cMainPAFLGains();
-    mDCALevelsAndMutes = new cDCALevelsAndMutes();
+    mMainPAFLGains = new cMainPAFLGains(mStorage);
+    mDCALevelsAndMutes =
+        new cDCALevelsAndMutes(mStorage, mEffectiveRecallFilter, mUpdateFilter, CurrentMixerConfiguration());
     mMCADeltaManager = new cMCADeltaManager();
-    mChannelGangingMaster = new cChannelGangingMaster();
+    mChannelGangingMaster = new cChannelGangingMaster(this, mStorage, CurrentMixerConfiguration());
     mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
     mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = new cMixMixerDriver();
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
+                                    CurrentMixerConfiguration());
+    mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
 
@@ -453,7 +457,7 @@ void cAudioCoreRX::CreateFPGAProcessors()
     mFPGAInputProc = new cFPGAInputProc(mFDSPDriver);
     mFPGADynProc = new cFPGADynProc(mFDSPDriver);
     mFPGAMonitorProc = new cFPGAMonitorProc(mFDSPDriver);
-    mMonitorMixer = new cMonitorMixerDriver();
+    mMonitorMixer = new cMonitorMixerDriver(mFPGAMonitorProc, mStorage, mDCALevelsAndMutes);
 }
 
 void cAudioCoreRX::CreateMonitorObjects()
@@ -1126,10 +1130,7 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     AttachFXPAFLChannels();
     mFXMixer->NewMixerConfiguration();
     mFXSendMixer->NewMixerConfiguration();
-    for (int pafl = 0; pafl < CurrentMixerConfiguration().mNumberOfPAFL; ++pafl)
-    {
-        mDCALevelsAndMutes->UpdatePAFLActiveLED(UBYTE(pafl));
-    }
+    mDCALevelsAndMutes->SetPAFLActiveLEDS();
     mMonitorManager->ClearAllMonitorSources();
     DestroyMixIntermediates();
     DestroyMixChannels();

@@ -90,9 +90,8 @@ class cConfigManagerQZT;
 // Not finished: every object is created in its place, but many are still
 // empty models that keep no stored block; their blocks join the image when
 // they are completed, and images written before then load their later
-// objects' defaults. The FX DSP set-up, the mixers' settings push, the insert
-// patch and the metering repeater's assignments come with their own
-// subsystems.
+// objects' defaults. The FX DSP set-up, the insert patch and the metering
+// repeater's assignments come with their own subsystems.
 class cAudioCoreRX
 {
 public:
@@ -256,6 +255,8 @@ public:
     cFXMixerDriver* GetFXMixer() const { return mFXMixer; }
     cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer; }
     cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager; }
+    cMonitorMixerDriver* GetMonitorMixer() const { return mMonitorMixer; }
+    cMainPAFLGains* GetMainPAFLGains() const { return mMainPAFLGains; }
     cSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager; }
     cRoleManager* GetRoleManager() const { return mRoleManager; }
     cChannelSelectorManager* GetChannelSelectorManager() const { return mChannelSelectorManager; }

@@ -1353,6 +1353,13 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD met
         SyscallSendMessage(mReplyMessage);
         return;
     }
+    if (sourceMethod == TALKBACK_ACTIVE_METHOD)
+    {
+        PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
+        mReplyMessage.SetDataBufferUBYTE(0, 0);
+        SyscallSendMessage(mReplyMessage);
+        return;
+    }
     const int input = sourceMethod - VIRTUAL_SOUND_CHECK_STATE_METHOD;
     if (input < 0 || input >= NUMBER_OF_INPUTS)
     {

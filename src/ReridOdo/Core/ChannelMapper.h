@@ -32,6 +32,9 @@ public:
     // Parameter 0x100A + n publishes whether input n plays back from its
     // virtual sound-check input.
     static constexpr UWORD VIRTUAL_SOUND_CHECK_STATE_METHOD = 0x100A;
+    // Whether talkback is active; the monitor mixer dims PAFL with it.
+    // Talkback itself is not built yet, so it always reads inactive.
+    static constexpr UWORD TALKBACK_ACTIVE_METHOD = 0x10F4;
     static constexpr int NUMBER_OF_RTA_INPUTS = 16;
     static constexpr int NUMBER_OF_COEFFICIENTS = 1026;
     static constexpr int NUMBER_OF_DYNAMICS_INPUTS = 64;

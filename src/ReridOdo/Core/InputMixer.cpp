@@ -106,6 +106,10 @@ cInputMixer::~cInputMixer()
 {
     delete mProxy;
     Unregister();
+    if (mDCA && mDCA->GetInputMixer() == this)
+    {
+        mDCA->SetInputMixer(nullptr);
+    }
 }
 
 cInputMixerDriver* cInputMixer::GetInputMixerDriver() const
@@ -210,6 +214,11 @@ bool cInputMixer::HandleParameter(cTVNetMessage& message)
         const UBYTE dca = UBYTE(index % NUMBER_OF_DCAS);
         const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
         SetDCAGroupAssign(dca, input, on);
+        for (UBYTE member : GangMembers(input, &sChannelGang::sAttributes::mRouting))
+        {
+            SetDCAGroupAssign(dca, member, on);
+            InformByte(UWORD(IN_DCA_GROUP + member * NUMBER_OF_DCAS + dca), message.GetDataBufferUBYTE(0));
+        }
         SendDCAAssignMIDI(input, dca, on);
         return true;
     }
@@ -277,21 +286,24 @@ bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYT
     }
     const UWORD word = message.GetDataBufferUWORD(0);
     const UBYTE byte = message.GetDataBufferUBYTE(0);
+    if (family != LCR_MODE && !ApplyMainParameter(family, input, word, byte, ReadFade(message)))
+    {
+        return false;
+    }
+    for (UBYTE member : GangMembers(input, GangAttributeOf(family)))
+    {
+        ApplyMainParameter(family, member, word, byte, ReadFade(message));
+        InformMainParameterOfMember(family, member, word, byte, ReadFade(message));
+    }
     switch (family)
     {
     case MAIN_GAIN:
-        SetMainGain(input, UWORDToGain(word), message.GetLength() >= 3 ? message.GetDataBufferUWORD(2) : 0);
         SendMainGainMIDI(input, word);
         return true;
     case MAIN_ON:
-        SetMainOnSwitch(input, UBYTEToBool(byte));
         SendMainOnMIDI(input, UBYTEToBool(byte));
         return true;
-    case MAIN_MONO_ON:
-        SetMainMonoOnSwitch(input, UBYTEToBool(byte));
-        return true;
     case MUTE:
-        SetMainMute(input, UBYTEToBool(byte));
         SendMuteMIDI(input, UBYTEToBool(byte));
         return true;
     case LCR_MODE:
@@ -302,6 +314,96 @@ bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYT
         }
         SetLCRMode(mAttributes, input, eLCRMode(byte));
         SetThisInputsGains(input);
+        return true;
+    default:
+        return true;
+    }
+}
+
+UWORD cInputMixer::ReadFade(const cTVNetMessage& message)
+{
+    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+}
+
+UBYTE sChannelGang::sAttributes::*cInputMixer::GangAttributeOf(UWORD family)
+{
+    switch (family)
+    {
+    case MAIN_GAIN:
+        return &sChannelGang::sAttributes::mFader;
+    case MUTE:
+        return &sChannelGang::sAttributes::mMute;
+    case DIVERGENCE:
+    case IMAGE_CONTROL_1:
+    case IMAGE_CONTROL_2:
+    case AUX_PAN:
+        return &sChannelGang::sAttributes::mPans;
+    case LCR_MODE:
+        return nullptr;
+    default:
+        return &sChannelGang::sAttributes::mRouting;
+    }
+}
+
+std::vector<UBYTE> cInputMixer::GangMembers(UBYTE input, UBYTE sChannelGang::sAttributes::*attribute) const
+{
+    std::vector<UBYTE> members;
+    if (!attribute || !mGanging || !mGanging->IsInputInGang(input))
+    {
+        return members;
+    }
+    const sChannelGang* gang = mGanging->GetGang(mGanging->GetInputGangNumber(input));
+    if (!gang || !(gang->mAttributes.*attribute))
+    {
+        return members;
+    }
+    for (UBYTE slot : gang->mMembers)
+    {
+        const UBYTE member = UBYTE(slot & 0x7F);
+        if (slot != sChannelGang::EMPTY && member != input && member < NUMBER_OF_INPUTS)
+        {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+void cInputMixer::InformMainParameterOfMember(UWORD family, UBYTE member, UWORD word, UBYTE byte, UWORD frames)
+{
+    const UWORD method = UWORD(family + member);
+    switch (family)
+    {
+    case MAIN_GAIN:
+        InformGain(method, UWORDToGain(word), frames);
+        return;
+    case MUTE:
+        InformBool(method, mAttributes[member].mMute != 0);
+        return;
+    case MAIN_ON:
+    case MAIN_MONO_ON:
+        InformByte(method, byte);
+        return;
+    default:
+        InformWord(method, word);
+        return;
+    }
+}
+
+bool cInputMixer::ApplyMainParameter(UWORD family, UBYTE input, UWORD word, UBYTE byte, UWORD frames)
+{
+    switch (family)
+    {
+    case MAIN_GAIN:
+        SetMainGain(input, UWORDToGain(word), frames);
+        return true;
+    case MAIN_ON:
+        SetMainOnSwitch(input, UBYTEToBool(byte));
+        return true;
+    case MAIN_MONO_ON:
+        SetMainMonoOnSwitch(input, UBYTEToBool(byte));
+        return true;
+    case MUTE:
+        SetMainMute(input, UBYTEToBool(byte));
         return true;
     case DIVERGENCE:
         if (word > cPanLookup::HIGHEST_POSITION)
@@ -366,6 +468,24 @@ bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, 
     {
         UpdateFollowPan(input, mAttributes[input].mImageControl1, frames);
     }
+    // A pan on its way is not ganged.
+    for (UBYTE member : frames == 0 ? GangMembers(input, &sChannelGang::sAttributes::mPans) : std::vector<UBYTE>())
+    {
+        if (first)
+        {
+            SetImageControl1(mAttributes, member, word, 0);
+        }
+        else
+        {
+            SetImageControl2(mAttributes, member, word, 0);
+        }
+        SetThisInputsGains(member);
+        InformWord(UWORD((first ? IMAGE_CONTROL_1 : IMAGE_CONTROL_2) + member), word);
+        if (first)
+        {
+            UpdateFollowPan(member, mAttributes[input].mImageControl1, 0);
+        }
+    }
     return true;
 }
 
@@ -378,20 +498,7 @@ bool cInputMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirr
     const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
     const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (pafl < mConfig.mNumberOfPAFL && bool(mAttributes[input].mPAFLState[pafl]) != on)
-    {
-        const bool pair = IsPair(input);
-        mAttributes[input].mPAFLState[pafl] = on;
-        if (pair)
-        {
-            mAttributes[input + 1].mPAFLState[pafl] = on;
-        }
-        if (mDCA)
-        {
-            mDCA->UpdatePAFLActiveLED(pafl);
-        }
-        SetThisInputsGains(input);
-    }
+    SetPAFLState(input, pafl, on);
     const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
     message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
     InformOtherObjects(message);
@@ -405,20 +512,33 @@ bool cInputMixer::HandleSendSwitch(const cTVNetMessage& message, UWORD family, U
     {
         return false;
     }
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (family == GROUP_ON)
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    const bool on = UBYTEToBool(byte);
+    const std::vector<UBYTE> members = GangMembers(input, &sChannelGang::sAttributes::mRouting);
+    auto apply = [&](UBYTE channel)
     {
-        SetGroupSwitch(input, mix, on);
-        SendMixOnMIDI(input, mix, on);
+        if (family == GROUP_ON)
+        {
+            SetGroupSwitch(channel, mix, on);
+        }
+        else if (family == AUX_ON)
+        {
+            SetAuxOnSwitch(channel, mix, on);
+        }
+        else
+        {
+            SetAuxPreSwitch(channel, mix, on);
+        }
+    };
+    apply(input);
+    for (UBYTE member : members)
+    {
+        apply(member);
+        InformByte(UWORD(family + member * BUSES + mix), byte);
     }
-    else if (family == AUX_ON)
+    if (family != AUX_PRE)
     {
-        SetAuxOnSwitch(input, mix, on);
         SendMixOnMIDI(input, mix, on);
-    }
-    else
-    {
-        SetAuxPreSwitch(input, mix, on);
     }
     return true;
 }
@@ -430,9 +550,20 @@ bool cInputMixer::HandleAuxGain(const cTVNetMessage& message, UBYTE input, UBYTE
         return false;
     }
     const UWORD word = message.GetDataBufferUWORD(0);
-    SetAuxGain(input, mix, UWORDToGain(word), message.GetLength() >= 3 ? message.GetDataBufferUWORD(2) : 0);
+    const UWORD frames = ReadFade(message);
+    SetAuxGain(input, mix, UWORDToGain(word), frames);
+    UpdateAuxGainGangs(input, mix, word, frames);
     SendSendLevelMIDI(input, mix, word);
     return true;
+}
+
+void cInputMixer::UpdateAuxGainGangs(UBYTE input, UBYTE mix, UWORD word, UWORD frames)
+{
+    for (UBYTE member : GangMembers(input, &sChannelGang::sAttributes::mRouting))
+    {
+        SetAuxGain(member, mix, UWORDToGain(word), frames);
+        InformGain(UWORD(AUX_GAIN + member * BUSES + mix), UWORDToGain(word), frames);
+    }
 }
 
 bool cInputMixer::HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix)
@@ -450,6 +581,11 @@ bool cInputMixer::HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE 
         return false;
     }
     SetAuxPan(mAttributes, input, mix, word, frames, false);
+    for (UBYTE member : frames == 0 ? GangMembers(input, &sChannelGang::sAttributes::mPans) : std::vector<UBYTE>())
+    {
+        SetAuxPan(mAttributes, member, mix, word, 0, false);
+        InformWord(UWORD(AUX_PAN + member * BUSES + mix), word);
+    }
     return true;
 }
 
@@ -807,10 +943,7 @@ void cInputMixer::NewInputStereoConfiguration()
     InformObjectsOfNewSettings();
     if (mDCA)
     {
-        for (int pafl = 0; pafl < mConfig.mNumberOfPAFL; ++pafl)
-        {
-            mDCA->UpdatePAFLActiveLED(UBYTE(pafl));
-        }
+        mDCA->SetPAFLActiveLEDS();
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/InputConfigurationSettings.h"
+#include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/Mixer.h"
+
+#include <vector>
 
 class cChannelGangingMaster;
 class cInputMixerDriver;
@@ -14,9 +17,6 @@ class cReridOdoMIDIManager;
 // parameters, with stereo inputs kept in step, the MIDI echo of the main
 // controls and the answers to new subscribers. The sends to matrices live on
 // its "Input to Matrix Proxy".
-//
-// Not finished: propagating a change to the other members of a gang comes with
-// the ganging object, whose stand-in puts no input in a gang.
 class cInputMixer : public cMixer
 {
 public:
@@ -146,6 +146,8 @@ public:
     // Gang synchronisation: copies the setting of input from into input to at
     // once, recalculates to and informs to's parameter with from's value.
     void SyncMainGain(UBYTE from, UBYTE to);
+    // An auxiliary level passed on to the input's gang.
+    void UpdateAuxGainGangs(UBYTE input, UBYTE mix, UWORD word, UWORD frames);
     void SyncMainMute(UBYTE from, UBYTE to);
     void SyncImageControl1(UBYTE from, UBYTE to);
     void SyncImageControl2(UBYTE from, UBYTE to);
@@ -177,6 +179,13 @@ private:
     bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
     bool HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix);
     bool HandleAuxGain(const cTVNetMessage& message, UBYTE input, UBYTE mix);
+    // Main settings without their MIDI; false for a value out of range.
+    bool ApplyMainParameter(UWORD family, UBYTE input, UWORD word, UBYTE byte, UWORD frames);
+    void InformMainParameterOfMember(UWORD family, UBYTE member, UWORD word, UBYTE byte, UWORD frames);
+    // The other members of the input's gang when the gang ties the attribute.
+    std::vector<UBYTE> GangMembers(UBYTE input, UBYTE sChannelGang::sAttributes::*attribute) const;
+    static UBYTE sChannelGang::sAttributes::*GangAttributeOf(UWORD family);
+    static UWORD ReadFade(const cTVNetMessage& message);
     bool HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix);
     bool HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix);
     bool HandleDCAMemberRequest(const cTVNetMessage& message);

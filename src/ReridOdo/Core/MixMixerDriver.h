@@ -1,22 +1,42 @@
 #pragma once
 
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/FPGAMixer.h"
 
-// Mixes the buses into the matrices.
-// Not finished: comes with the mixers; until then it keeps the configuration
-// it was last told it came from.
+#include <memory>
+
+class cChannelGangingBase;
+class cDCALevelsAndMutes;
+class cFPGAMixProc;
+class cMixMixer;
+class cNonVolatileStorageManager;
+
+// The passive side of "Mix Mixer": the FPGA mixer's mix-to-mix coefficients,
+// the mix processor's output gains and the send source index of each bus.
 class cMixMixerDriver
 {
 public:
-    void NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings)
-    {
-        ++mMixerConfigurationChanges;
-        mOldSettings = oldSettings ? *oldSettings : sMixerConfigurationSettings();
-    }
-    int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
-    const sMixerConfigurationSettings& GetOldSettings() const { return mOldSettings; }
+    static constexpr int NUMBER_OF_BUSES = 64;
+
+    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
+                    cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config);
+    ~cMixMixerDriver();
+
+    void NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings);
+    // Groups take their sends from index 3, every other bus from 2.
+    void SetMixSourcePoint(const sMixerConfigurationSettings& config);
+    void SetMixSourcePoint(UBYTE bus, bool flag);
+    eMixMixSendSourceIndex GetSendSourceIndex(UBYTE bus) const { return mSendSourceIndex[bus]; }
+    // One route word: the coefficient with the source's send source index.
+    void SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain);
+    // One bus's output gain word.
+    void SetMixGain(UBYTE bus, GAIN gain);
+
+    cMixMixer* GetMixMixer() const { return mMixer.get(); }
 
 private:
-    int mMixerConfigurationChanges = 0;
-    sMixerConfigurationSettings mOldSettings;
+    cFPGAMixer* mFPGAMixer;
+    cFPGAMixProc* mMixProcessor;
+    eMixMixSendSourceIndex mSendSourceIndex[NUMBER_OF_BUSES];
+    std::unique_ptr<cMixMixer> mMixer;
 };

@@ -760,10 +760,374 @@ void cMixer::SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
     }
     Mark(input, tFlags::DCA + dca);
     SetThisInputsGains(input);
+    if (mDCA)
+    {
+        mDCA->SetPAFLActiveLEDS();
+    }
     MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
     if (pair)
     {
         MutedByDCAChanged(UBYTE(input + 1), IsChannelMutedByDCAOrSIP(UBYTE(input + 1)));
+    }
+}
+
+// PAFL, solo in place and DCAs
+
+bool cMixer::IsValidPAFLPair(UBYTE p) const
+{
+    return p < NUMBER_OF_PAFL_BUSES && p < mConfig.mNumberOfPAFL;
+}
+
+void cMixer::TellMutedByDCAChanged(UBYTE input)
+{
+    MutedByDCAChanged(input, IsChannelMutedByDCAOrSIP(input));
+}
+
+void cMixer::RecalculatePAFLPair(UBYTE input, UBYTE p)
+{
+    const GAIN total = CalculateTotalMainGain(input);
+    for (int bus = mFirstPAFLBus + 2 * p; bus <= mFirstPAFLBus + 2 * p + 1 && bus < NUMBER_OF_BUSES; ++bus)
+    {
+        UpdateCoefficient(input, UBYTE(bus), CalculateGain(input, UBYTE(bus), total));
+    }
+}
+
+void cMixer::SetPAFLPairOff(UBYTE input, UBYTE p, bool always)
+{
+    for (int bus = mFirstPAFLBus + 2 * p; bus <= mFirstPAFLBus + 2 * p + 1 && bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (always)
+        {
+            SetRawGainAlwaysAndInform(input, UBYTE(bus), OFF);
+        }
+        else
+        {
+            UpdateCoefficient(input, UBYTE(bus), OFF);
+        }
+    }
+}
+
+void cMixer::StorePAFLState(UBYTE input, UBYTE p, bool on)
+{
+    mAttributes[input].mPAFLState[p] = BoolToUBYTE(on);
+    if (IsPair(input))
+    {
+        mAttributes[input + 1].mPAFLState[p] = BoolToUBYTE(on);
+    }
+}
+
+void cMixer::InformPAFLState(UBYTE input, UBYTE p)
+{
+    InformBool(UWORD(GetPAFLStateMethodBase() + input * NUMBER_OF_PAFL_BUSES + p),
+               mAttributes[input].mPAFLState[p] != 0);
+}
+
+void cMixer::SetPAFLState(UBYTE input, UBYTE p, bool on)
+{
+    if (input >= mNumberOfInputs || !IsValidPAFLPair(p) || (mAttributes[input].mPAFLState[p] != 0) == on)
+    {
+        return;
+    }
+    if (mDCA && mDCA->GetSoloInPlaceState() != 0 && p == mDCA->GetSoloInPlacePAFLBus())
+    {
+        ControlSIPState(input, p, on);
+    }
+    else
+    {
+        ControlPAFLState(input, p, on);
+    }
+}
+
+void cMixer::ControlPAFLState(UBYTE input, UBYTE p, bool on)
+{
+    if (on && mDCA)
+    {
+        mDCA->CancelPAFLs(true, p);
+        if (p == 0)
+        {
+            mDCA->ControlMonitorChannels(mAttributes[input].mWedgeOn != 0, mAttributes[input].mIEMOn != 0);
+        }
+    }
+    // Set after the cancel, which clears this mixer's selections too.
+    StorePAFLState(input, p, on);
+    if (mDCA)
+    {
+        mDCA->SetPAFLActiveLEDS(p);
+    }
+    RecalculatePAFLPair(input, p);
+    if (IsPair(input))
+    {
+        RecalculatePAFLPair(UBYTE(input + 1), p);
+    }
+}
+
+void cMixer::ControlSIPState(UBYTE input, UBYTE p, bool on)
+{
+    if (on && mDCA->GetSoloInPlaceState() == cDCALevelsAndMutes::SIP_ARMED)
+    {
+        mDCA->SetSoloInPlaceState(cDCALevelsAndMutes::SIP_ACTIVE, this);
+        for (int j = 0; j < mNumberOfInputs; ++j)
+        {
+            sInputAttributes& a = mAttributes[j];
+            if (a.mPAFLState[p] != a.mSIPSafe)
+            {
+                a.mPAFLState[p] = a.mSIPSafe;
+                InformPAFLState(UBYTE(j), p);
+            }
+        }
+        for (int j = 0; j < mNumberOfInputs; ++j)
+        {
+            if (j != input)
+            {
+                SetThisInputsGains(UBYTE(j));
+                TellMutedByDCAChanged(UBYTE(j));
+            }
+        }
+    }
+    StorePAFLState(input, p, on);
+    mDCA->SetPAFLActiveLEDS(p);
+    if (!on && mDCA->GetSoloInPlaceState() == cDCALevelsAndMutes::SIP_ACTIVE)
+    {
+        const bool held = mAttributes[input].mSIPSafe ? mDCA->GetGlobalPAFLActive(p) : mDCA->GetGlobalSIPActive();
+        if (!held)
+        {
+            mDCA->SetSoloInPlaceState(cDCALevelsAndMutes::SIP_ARMED, this);
+            for (int j = 0; j < mNumberOfInputs; ++j)
+            {
+                if (mAttributes[j].mPAFLState[p])
+                {
+                    mAttributes[j].mPAFLState[p] = 0;
+                    InformPAFLState(UBYTE(j), p);
+                }
+                SetThisInputsGains(UBYTE(j));
+                TellMutedByDCAChanged(UBYTE(j));
+            }
+        }
+    }
+    TellMutedByDCAChanged(input);
+    SetThisInputsGains(input);
+}
+
+void cMixer::CancelPAFLs(UBYTE p, bool force, bool recalculateAll)
+{
+    if (!IsValidPAFLPair(p))
+    {
+        return;
+    }
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        mDCAPAFLState[d][p] = false;
+    }
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mAttributes[input].mPAFLState[p] || force)
+        {
+            mAttributes[input].mPAFLState[p] = 0;
+            InformPAFLState(UBYTE(input), p);
+        }
+        if (recalculateAll)
+        {
+            TellMutedByDCAChanged(UBYTE(input));
+            SetThisInputsGains(UBYTE(input));
+        }
+        else
+        {
+            SetPAFLPairOff(UBYTE(input), p, force);
+        }
+    }
+}
+
+void cMixer::SetAFLMode(bool afl, UBYTE p)
+{
+    if (p >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    mAFLMode[p] = afl;
+    if (IsValidPAFLPair(p))
+    {
+        for (int input = 0; input < mNumberOfInputs; ++input)
+        {
+            RecalculatePAFLPair(UBYTE(input), p);
+        }
+    }
+}
+
+void cMixer::SetAFLTrim(GAIN trim, UBYTE p)
+{
+    if (p >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    mAFLTrim[p] = trim;
+    if (mAFLMode[p] && IsValidPAFLPair(p))
+    {
+        for (int input = 0; input < mNumberOfInputs; ++input)
+        {
+            RecalculatePAFLPair(UBYTE(input), p);
+        }
+    }
+}
+
+void cMixer::MutePAFLBuss(bool mute, UBYTE p)
+{
+    if (!IsValidPAFLPair(p))
+    {
+        return;
+    }
+    mPAFLBusMuted[p] = mute;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mute)
+        {
+            SetPAFLPairOff(UBYTE(input), p, false);
+        }
+        else
+        {
+            RecalculatePAFLPair(UBYTE(input), p);
+        }
+    }
+}
+
+bool cMixer::GetGlobalPAFLActive(UBYTE p) const
+{
+    if (p >= NUMBER_OF_PAFL_BUSES)
+    {
+        return false;
+    }
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mAttributes[input].mPAFLState[p])
+        {
+            return true;
+        }
+    }
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (mDCAPAFLState[d][p] && AreAnyInputsInDCAGroup(UBYTE(d)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixer::GetGlobalSIPActive() const
+{
+    if (!mDCA)
+    {
+        return false;
+    }
+    const UBYTE p = mDCA->GetSoloInPlacePAFLBus();
+    for (int input = 0; input < mNumberOfInputs && p < NUMBER_OF_PAFL_BUSES; ++input)
+    {
+        if (!mAttributes[input].mSIPSafe && mAttributes[input].mPAFLState[p])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixer::IsPAFLActive(UBYTE input, UBYTE p) const
+{
+    if (input >= mNumberOfInputs || p >= NUMBER_OF_PAFL_BUSES)
+    {
+        return false;
+    }
+    if (mAttributes[input].mPAFLState[p])
+    {
+        return true;
+    }
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (mDCAPAFLState[d][p] && mAttributes[input].mInDCAGroup[d])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cMixer::AreAnyInputsInDCAGroup(UBYTE dca) const
+{
+    for (int input = 0; input < mNumberOfInputs && dca < NUMBER_OF_DCAS; ++input)
+    {
+        if (mAttributes[input].mInDCAGroup[dca])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void cMixer::SoloInPlaceStateChanged()
+{
+    if (!mDCA)
+    {
+        return;
+    }
+    const UBYTE p = mDCA->GetSoloInPlacePAFLBus();
+    if (p >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    const bool active = mDCA->GetSoloInPlaceState() == SOLO_IN_PLACE_ACTIVE;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        mAttributes[input].mPAFLState[p] = active ? mAttributes[input].mSIPSafe : UBYTE(0);
+        InformPAFLState(UBYTE(input), p);
+        SetThisInputsGains(UBYTE(input));
+        TellMutedByDCAChanged(UBYTE(input));
+    }
+}
+
+void cMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        return;
+    }
+    mDCAGain[dca] = gain;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mAttributes[input].mInDCAGroup[dca])
+        {
+            SetThisInputsGains(UBYTE(input));
+        }
+    }
+}
+
+void cMixer::SetDCAGroupMute(UBYTE dca, bool mute)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        return;
+    }
+    mDCAMute[dca] = mute;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mAttributes[input].mInDCAGroup[dca])
+        {
+            SetThisInputsGains(UBYTE(input));
+            TellMutedByDCAChanged(UBYTE(input));
+        }
+    }
+}
+
+void cMixer::SetDCAGroupPAFLState(UBYTE dca, UBYTE p, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS || !IsValidPAFLPair(p))
+    {
+        return;
+    }
+    mDCAPAFLState[dca][p] = on;
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        if (mAttributes[input].mInDCAGroup[dca])
+        {
+            RecalculatePAFLPair(UBYTE(input), p);
+        }
     }
 }
 

@@ -24,10 +24,6 @@ class cReridOdoSceneSafesOrRecallFilter;
 // subscribers and stores and recalls its whole state for scenes. The derived
 // mixer owns the parameter numbers (the method-base getters) and decodes the
 // messages.
-//
-// Not finished: the PAFL selection, AFL, solo-in-place and DCA fan-out
-// operations that the DCA object calls come with the DCA object; the
-// calculation already reads their state.
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
@@ -176,6 +172,24 @@ public:
     void SetSIPSafe(UBYTE input, bool safe);
     void SetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
 
+    // PAFL selection and solo in place; the DCA object coordinates them
+    // between the mixers and calls the rest.
+    void SetPAFLState(UBYTE input, UBYTE p, bool on);
+    void ControlPAFLState(UBYTE input, UBYTE p, bool on);
+    void ControlSIPState(UBYTE input, UBYTE p, bool on);
+    void CancelPAFLs(UBYTE p, bool force, bool recalculateAll);
+    void SetAFLMode(bool afl, UBYTE p);
+    void SetAFLTrim(GAIN trim, UBYTE p);
+    void MutePAFLBuss(bool mute, UBYTE p);
+    bool GetGlobalPAFLActive(UBYTE p) const;
+    bool GetGlobalSIPActive() const;
+    bool IsPAFLActive(UBYTE input, UBYTE p) const;
+    bool AreAnyInputsInDCAGroup(UBYTE dca) const;
+    void SoloInPlaceStateChanged();
+    void SetDCAGroupGain(UBYTE dca, GAIN gain);
+    void SetDCAGroupMute(UBYTE dca, bool mute);
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE p, bool on);
+
     // Coefficients forced by the raw-gain parameters.
     void SetRawGain(UBYTE input, UBYTE bus, GAIN gain);
     void SetRawGainAndInform(UBYTE input, UBYTE bus, GAIN gain);
@@ -248,6 +262,13 @@ protected:
     {
         return bus + 1 < NUMBER_OF_BUSES && mMixTypes[bus] == leftKind;
     }
+    bool IsValidPAFLPair(UBYTE p) const;
+    void TellMutedByDCAChanged(UBYTE input);
+    // The input's coefficients into the two buses of PAFL pair p.
+    void RecalculatePAFLPair(UBYTE input, UBYTE p);
+    void SetPAFLPairOff(UBYTE input, UBYTE p, bool always);
+    void StorePAFLState(UBYTE input, UBYTE p, bool on);
+    void InformPAFLState(UBYTE input, UBYTE p);
     bool IsSilencedByDCA(UBYTE input) const;
     bool IsSilencedBySIP(UBYTE input) const;
     void UpdateCoefficient(UBYTE input, UBYTE bus, GAIN coefficient);

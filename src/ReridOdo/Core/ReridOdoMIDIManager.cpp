@@ -1,8 +1,11 @@
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 
 #include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/MixMixer.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
 #include "TVNet/Core/Trace.h"
 
 namespace
@@ -17,6 +20,11 @@ bool HasMIDIChannel(eChannelStripType type)
 cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
 {
     return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
+
+cMixMixer* MixMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetMixMixer() ? audioCore->GetMixMixer()->GetMixMixer() : nullptr;
 }
 } // namespace
 
@@ -38,11 +46,29 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixer->SetMIDIManager(nullptr);
     }
+    cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr;
+    if (dca && dca->GetMIDIManager() == this)
+    {
+        dca->SetMIDIManager(nullptr);
+    }
+    cMixMixer* mixMixer = MixMixerOf(mAudioCore);
+    if (mixMixer && mixMixer->GetMIDIManager() == this)
+    {
+        mixMixer->SetMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
 {
     if (cInputMixer* mixer = InputMixerOf(mAudioCore))
+    {
+        mixer->SetMIDIManager(this);
+    }
+    if (cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr)
+    {
+        dca->SetMIDIManager(this);
+    }
+    if (cMixMixer* mixer = MixMixerOf(mAudioCore))
     {
         mixer->SetMIDIManager(this);
     }
@@ -109,4 +135,67 @@ void cReridOdoMIDIManager::Keep(const sSendEcho& echo)
         mSendEchoes.pop_front();
     }
     mSendEchoes.push_back(echo);
+}
+
+void cReridOdoMIDIManager::SendDCAGain(UBYTE dca, UWORD word)
+{
+    Keep(sDCAEcho{dca, false, word});
+}
+
+void cReridOdoMIDIManager::SendDCAMute(UBYTE dca, bool on)
+{
+    Keep(sDCAEcho{dca, true, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sDCAEcho& echo)
+{
+    if (mDCAEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mDCAEchoes.pop_front();
+    }
+    mDCAEchoes.push_back(echo);
+}
+
+void cReridOdoMIDIManager::SendMixMainGain(UBYTE bus, UWORD word)
+{
+    Keep(sMixEcho{sMixEcho::MAIN_GAIN, bus, 0, word});
+}
+
+void cReridOdoMIDIManager::SendMixMute(UBYTE bus, bool on)
+{
+    Keep(sMixEcho{sMixEcho::MUTE, bus, 0, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::SendMixMainOn(UBYTE bus, bool on)
+{
+    Keep(sMixEcho{sMixEcho::MAIN_ON, bus, 0, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::SendMixDCAGroupAssign(UBYTE bus, UBYTE dca, bool on)
+{
+    Keep(sMixEcho{sMixEcho::DCA_ASSIGN, bus, dca, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sMixEcho& echo)
+{
+    if (mMixEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mMixEchoes.pop_front();
+    }
+    mMixEchoes.push_back(echo);
+}
+
+void cReridOdoMIDIManager::SetPendingMixSendLevel(UBYTE source, UBYTE destination, bool pending)
+{
+    if (source >= NUMBER_OF_MIXES || destination >= NUMBER_OF_MIXES)
+    {
+        TRACE_ERROR("Mix send %d to %d out of range", int(source), int(destination));
+        return;
+    }
+    mPendingMixSendLevel[source][destination] = pending;
+}
+
+bool cReridOdoMIDIManager::IsMixSendLevelPending(UBYTE source, UBYTE destination) const
+{
+    return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES && mPendingMixSendLevel[source][destination];
 }

@@ -65,11 +65,52 @@ public:
     void ClearSentFeedback() { mSentFeedback.clear(); }
     const std::deque<sSendEcho>& GetSendEchoes() const { return mSendEchoes; }
 
+    // The DCA echoes, kept like the send echoes until their bytes come.
+    struct sDCAEcho
+    {
+        UBYTE mDCA;
+        bool mIsMute;
+        UWORD mValue;
+    };
+    void SendDCAGain(UBYTE dca, UWORD word);
+    void SendDCAMute(UBYTE dca, bool on);
+    const std::deque<sDCAEcho>& GetDCAEchoes() const { return mDCAEchoes; }
+
+    // The mix buses' echoes, kept the same way.
+    struct sMixEcho
+    {
+        enum eKind
+        {
+            MAIN_GAIN,
+            MUTE,
+            MAIN_ON,
+            DCA_ASSIGN
+        };
+        eKind mKind;
+        UBYTE mBus;
+        UBYTE mDCA;
+        UWORD mValue;
+    };
+    void SendMixMainGain(UBYTE bus, UWORD word);
+    void SendMixMute(UBYTE bus, bool on);
+    void SendMixMainOn(UBYTE bus, bool on);
+    void SendMixDCAGroupAssign(UBYTE bus, UBYTE dca, bool on);
+    const std::deque<sMixEcho>& GetMixEchoes() const { return mMixEchoes; }
+    // Incoming mix-to-mix send levels waiting for the next MIDI tick; numbers
+    // out of range are traced and read as not pending.
+    void SetPendingMixSendLevel(UBYTE source, UBYTE destination, bool pending);
+    bool IsMixSendLevelPending(UBYTE source, UBYTE destination) const;
+
 private:
     void Keep(const sFeedback& feedback);
     void Keep(const sSendEcho& echo);
+    void Keep(const sDCAEcho& echo);
+    void Keep(const sMixEcho& echo);
 
     cAudioCoreRX* mAudioCore;
     std::deque<sFeedback> mSentFeedback;
     std::deque<sSendEcho> mSendEchoes;
+    std::deque<sDCAEcho> mDCAEchoes;
+    std::deque<sMixEcho> mMixEchoes;
+    bool mPendingMixSendLevel[NUMBER_OF_MIXES][NUMBER_OF_MIXES] = {};
 };

@@ -65,6 +65,7 @@ struct sDCASceneSafeRecallFilter
 {
     UBYTE mNameColour = 0;
     UBYTE mLevels = 0;
+    UBYTE mMute = 0;
 };
 
 // 0 input patch, 1 inserts, 2 outputs, 3 virtual sound check, 4 to 15 the
