@@ -168,8 +168,6 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetStartOfPAFLBusNumber()), 22);
     QCOMPARE(int(inputMixer->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
-    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
-    QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
     QCOMPARE(Core().GetMixMixer()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetMixMixer()->GetOldSettings(), old);
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
@@ -244,7 +242,6 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(bool(inputMixer->GetInputAttributes(1).IsRightHalf()), toStereo);
     QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
-    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);

@@ -242,6 +242,12 @@ const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
     return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
 }
 
+const sInputConfigurationSettings& CurrentInputConfiguration()
+{
+    static const sInputConfigurationSettings ALL_MONO;
+    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
+}
+
 template <typename T> void DeleteAndClear(T*& object)
 {
     delete object;
@@ -486,7 +492,8 @@ void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)
         snprintf(name, sizeof(name), "Source Select Controller %02d", i + 1);
         mSourceSelectControllers[i] = new cSourceSelectorController(name, mStorage);
     }
-    mAutoMicMixer = new cAutoMicMixer();
+    mAutoMicMixer = new cAutoMicMixer(mStorage, CurrentInputConfiguration(), CurrentMixerConfiguration(),
+                                      mFPGAInputProc, usbManager);
     mRoleManager = new cRoleManager();
     mExternalDeviceManager = new cExternalDeviceManager();
     mExternalDeviceController = new cExternalDeviceController();
@@ -872,7 +879,7 @@ void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int n
 {
     char name[NAME_SIZE];
     snprintf(name, sizeof(name), "Send Source Select, %s %02d %s", typeName, number, side);
-    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, filler, mInputMixer);
+    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, mInputMixer, filler);
 }
 
 void cAudioCoreRX::CreateInputIntermediates()
