@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/AutoMicMixer.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/ChannelMapper.h"
+#include "ReridOdo/Core/ChannelSelector.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
@@ -181,8 +182,7 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     }
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
     QCOMPARE(Core().GetChannelGangingMaster()->GetMixerConfigurationChanges(), 1);
     // One follow-pan entry per stereo aux and stereo FX send.
     QCOMPARE(int(Core().GetFollowPanSettings()->GetSettings().size()), 3);
@@ -241,7 +241,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(bool(inputMixer->GetInputAttributes(0).IsPair()), toStereo);
     QCOMPARE(bool(inputMixer->GetInputAttributes(1).IsRightHalf()), toStereo);
     QCOMPARE(Core().GetChannelGangingMaster()->GetInputStereoConfigurationChanges(), expected);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetInputConfiguration(), stereo);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);

@@ -272,7 +272,7 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNo
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager(mPreAmpOptionManager);
+    mChannelSelectorManager = new cChannelSelectorManager(GetChannelMapper(), mPreAmpOptionManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
