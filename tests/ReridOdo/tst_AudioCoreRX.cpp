@@ -478,6 +478,12 @@ void tst_AudioCoreRX::stereoPairRelinksIntermediatesAndBack()
     using eKind = cAudioCoreRX::eInputIntermediate;
     mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-600);
     mRack->mCore->GetInputChannel(1)->GetDigitalAttenuator()->SetGain(-700);
+    // The builder's count of queued links is 16 bits wide: start from empty.
+    for (int tick = 0; tick < 100000 && gSystemBuilder->GetQueued() > 0; ++tick)
+    {
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
     const UWORD queuedBefore = gSystemBuilder->GetQueued();
 
     sIPStereoConfigurationData stereo;

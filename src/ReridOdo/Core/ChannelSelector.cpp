@@ -285,6 +285,7 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix, const s
         mGraph[band] = FLAT_COEFFICIENT;
     }
     CreateDCALevelsAndMutesAssignments(false);
+    CreateReridOdoAssignments();
 }
 
 cChannelSelector::~cChannelSelector()
@@ -990,16 +991,481 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD m
 
 void cChannelSelector::NewMixerConfigurationPart1()
 {
+    // Only the external-input links are removed here; the other mix links end
+    // with the proxies that the audio core recreates.
+    CreateExternalInAssignments(true);
     if (gKRIdentification)
     {
         mMixerConfig = gKRIdentification->GetMixerConfiguration();
     }
 }
 
+void cChannelSelector::NewMixerConfigurationPart2()
+{
+    CreateExternalInAssignments(false);
+    CreateMixAssignments();
+}
+
 void cChannelSelector::NewInputStereoConfiguration()
 {
+    for (int input = 0; input < COUNT[INPUT_CHANNEL];)
+    {
+        const bool stereo = mInputConfig.IsStereo(input / 2);
+        CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, UBYTE(input), stereo, false, true);
+        CreateReridOdoDAttenAssignments(UBYTE(input), INPUT_CHANNEL, true);
+        if (stereo)
+        {
+            CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, UBYTE(input + 1), stereo, true, true);
+        }
+        input += stereo ? 2 : 1;
+    }
     if (gKRIdentification)
     {
         mInputConfig = gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData;
+    }
+    CreateInputAssignments(false);
+}
+
+void cChannelSelector::LinkInputMicPre(UBYTE input, bool remove)
+{
+    CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, input, mInputConfig.IsStereo(input / 2), (input & 1) != 0, remove);
+}
+
+void cChannelSelector::LinkExternalInput(UBYTE mix, bool remove)
+{
+    CreateReridOdoPreAmpAssignments(MIX_CHANNEL, mix, mMixerConfig.IsMixChannelStereo(mix), (mix & 1) != 0, remove);
+}
+
+// Links to the engine
+
+namespace
+{
+enum eLinkFlags : UBYTE
+{
+    ENGINE = 0,
+    ONE_WAY = 1,
+    NO_SYNC = 2
+};
+
+constexpr UWORD INPUT_PHANTOM = 1371;
+constexpr UWORD INPUT_PAD = 1755;
+constexpr UWORD INPUT_SRC = 1883;
+constexpr UWORD MIX_PHANTOM = 25995;
+constexpr UWORD MIX_PAD = 26187;
+constexpr UWORD MIX_SRC = 26251;
+constexpr int LOCAL_ANALOGUE_INPUTS = 64;
+
+// The compressor proxy's parameters in the order their links are queued, with
+// the row each feeds.
+const UBYTE COMPRESSOR_LINKS[][2] = {
+    {43, 0},  {44, 1},  {47, 2},  {48, 3},  {3, 4},   {4, 5},   {0, 9},   {2, 11},  {5, 12},  {6, 13},  {9, 16},
+    {10, 17}, {11, 18}, {12, 19}, {13, 20}, {14, 21}, {15, 22}, {16, 23}, {17, 24}, {18, 25}, {19, 26}, {20, 27},
+    {21, 28}, {22, 29}, {23, 30}, {24, 31}, {25, 32}, {26, 33}, {27, 34}, {28, 35}, {29, 36}, {30, 37}, {31, 38},
+    {35, 6},  {36, 7},  {37, 8},  {7, 14},  {1, 10},  {8, 15},  {34, 39}, {33, 40}, {32, 41}};
+} // namespace
+
+void cChannelSelector::Link(const char* engine, UWORD engineParameter, UWORD parameter, UBYTE flags, bool remove)
+{
+    if (!gSystemBuilder)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s", engine);
+    snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", GetName());
+    command.mSourceParam = UWORD(PARAMETER_BASE + engineParameter);
+    command.mDestParam = UWORD(PARAMETER_BASE + parameter);
+    command.mSync = (flags & NO_SYNC) == 0;
+    command.mRemove = remove;
+    // An engine object that is not there is traced once and given up, so it
+    // never holds up the links queued after it.
+    command.mCallBackFunction = [](sParameterLinkingCommand* failed)
+    { TRACE_ERROR("Channel selector link not made: \"%s\"", failed->mSourcePath); };
+    gSystemBuilder->AddLinkCommandToList(command, (flags & ONE_WAY) == 0);
+}
+
+void cChannelSelector::LinkFromSelector(const char* engine, UWORD parameter, UWORD engineParameter, bool remove)
+{
+    if (!gSystemBuilder)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s", GetName());
+    snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", engine);
+    command.mSourceParam = UWORD(PARAMETER_BASE + parameter);
+    command.mDestParam = UWORD(PARAMETER_BASE + engineParameter);
+    command.mRemove = remove;
+    command.mCallBackFunction = [](sParameterLinkingCommand* failed)
+    { TRACE_ERROR("Channel selector link not made: \"%s\"", failed->mDestinationPath); };
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+void cChannelSelector::Name(char* name, const char* format, int number) const
+{
+    char body[NAME_SIZE];
+    snprintf(body, sizeof(body), format, number);
+    snprintf(name, NAME_SIZE, "%s%s", mPrefix, body);
+}
+
+void cChannelSelector::CreateReridOdoAssignments()
+{
+    CreateInputAssignments(false);
+    CreateFXReturnAssignments();
+    CreateMixAssignments();
+    CreateExternalInAssignments(false);
+}
+
+void cChannelSelector::CreateInputAssignments(bool remove)
+{
+    for (int input = 0; input < COUNT[INPUT_CHANNEL];)
+    {
+        const UBYTE channel = UBYTE(input);
+        const bool stereo = mInputConfig.IsStereo(input / 2);
+        CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, channel, stereo, false, remove);
+        CreateReridOdoDAttenAssignments(channel, INPUT_CHANNEL, remove);
+        if (!remove)
+        {
+            CreateInputProcessingAssignments(channel);
+        }
+        if (stereo)
+        {
+            if (!remove)
+            {
+                CreateReridOdoStereoImageAssignments(channel);
+            }
+            CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, UBYTE(channel + 1), stereo, true, remove);
+            input += 2;
+        }
+        else
+        {
+            ++input;
+        }
+    }
+}
+
+void cChannelSelector::CreateInputProcessingAssignments(UBYTE channel)
+{
+    char name[NAME_SIZE];
+    const int number = channel + 1;
+    Name(name, "Virtual Sound Check Input Channel %02d - Intermediate", number);
+    Link(name, 0, UWORD(219 + channel));
+    Name(name, "Preamp Model Input Channel %02d - Intermediate", number);
+    const UWORD model[][2] = {{0, 2011}, {1, 2139}, {3, 2907}, {2, 2267}, {4, 2523}, {5, 2651},
+                              {6, 2779}, {7, 2395}, {8, 3035}, {9, 3163}, {10, 3291}};
+    for (const auto& link : model)
+    {
+        Link(name, link[0], UWORD(link[1] + channel));
+    }
+    Name(name, "Highpass Filter Input Channel %02d - Intermediate", number);
+    Link(name, 1, UWORD(603 + channel));
+    Link(name, 0, UWORD(731 + channel));
+    Link(name, 2, UWORD(859 + channel));
+    Name(name, "Lowpass Filter Input Channel %02d - Intermediate", number);
+    Link(name, 4, UWORD(987 + channel));
+    Link(name, 0, UWORD(1115 + channel));
+    CreateReridOdoGateAssignments(channel);
+    for (int insert = 1; insert <= 2; ++insert)
+    {
+        char format[NAME_SIZE];
+        snprintf(format, sizeof(format), "Insert %d, Input Channel %%02d - Intermediate", insert);
+        Name(name, format, number);
+        const UWORD base = UWORD(insert == 1 ? 5979 : 6363);
+        for (UWORD p = 0; p < 3; ++p)
+        {
+            Link(name, p, UWORD(base + 128 * p + channel));
+        }
+    }
+    CreateReridOdoParametricEQAssignments(channel, INPUT_CHANNEL);
+    CreateReridOdoCompressorAssignments(channel, INPUT_CHANNEL);
+}
+
+void cChannelSelector::CreateReridOdoStereoImageAssignments(UBYTE channel)
+{
+    char name[NAME_SIZE];
+    Name(name, "Stereo Image Input Channel %02d - Intermediate", channel + 1);
+    Link(name, 1, UWORD(347 + channel));
+    Link(name, 2, UWORD(475 + channel));
+}
+
+void cChannelSelector::CreateReridOdoGateAssignments(UBYTE channel)
+{
+    char filter[NAME_SIZE];
+    char gate[NAME_SIZE];
+    char select[NAME_SIZE];
+    const int number = channel + 1;
+    Name(filter, "SCF Gate, Input Channel %02d - Intermediate", number);
+    Name(gate, "Gate, Input Channel %02d - Intermediate", number);
+    Name(select, "SC Select Gate, Input Channel %02d - Intermediate", number);
+    const UWORD filterLinks[][2] = {{8, 3547}, {9, 3675}, {12, 3803}, {13, 3931}, {1, 5467}, {2, 5595}};
+    for (const auto& link : filterLinks)
+    {
+        Link(filter, link[0], UWORD(link[1] + channel));
+    }
+    Link(gate, 11, UWORD(4059 + channel), ONE_WAY);
+    const UWORD gateLinks[][2] = {{0, 4187}, {4, 4315}, {7, 4443}, {8, 4571}, {1, 4699},
+                                  {2, 4827}, {3, 4955}, {6, 5083}, {5, 5211}};
+    for (const auto& link : gateLinks)
+    {
+        Link(gate, link[0], UWORD(link[1] + channel));
+    }
+    Link(filter, 0, UWORD(5339 + channel));
+    Link(gate, 9, UWORD(5723 + channel));
+    Link(select, 0, UWORD(5851 + channel));
+}
+
+void cChannelSelector::CreateFXReturnAssignments()
+{
+    for (int fx = 0; fx < COUNT[FX_RETURN_CHANNEL]; ++fx)
+    {
+        CreateReridOdoParametricEQAssignments(UBYTE(fx), FX_RETURN_CHANNEL);
+    }
+}
+
+void cChannelSelector::CreateReridOdoParametricEQAssignments(UBYTE channel, eChannelType type)
+{
+    static const char* const NAMES[3] = {"Parametric EQ, Input Channel %02d - Intermediate",
+                                         "Parametric EQ, FX Return %02d - Intermediate",
+                                         "Parametric EQ, Mix Channel %02d - Intermediate"};
+    if (type > MIX_CHANNEL)
+    {
+        return;
+    }
+    char name[NAME_SIZE];
+    Name(name, NAMES[type], channel + 1);
+    const UWORD bands = GetPerChannelParameter(52, type, channel);
+    for (UWORD band = 0; band < 4; ++band)
+    {
+        const UWORD d = UWORD(bands + 5 * band);
+        Link(name, UWORD(2 + 12 + band), d);
+        Link(name, UWORD(2 + 28 + band), UWORD(d + 3), ONE_WAY);
+        Link(name, UWORD(2 + 8 + band), UWORD(d + 1));
+        Link(name, UWORD(2 + 4 + band), UWORD(d + 2));
+        Link(name, UWORD(2 + 24 + band), UWORD(d + 4));
+    }
+    Link(name, 18, GetPerChannelParameter(73, type, channel));
+    Link(name, 21, GetPerChannelParameter(74, type, channel));
+    Link(name, 0, GetPerChannelParameter(72, type, channel));
+}
+
+void cChannelSelector::CreateReridOdoCompressorAssignments(UBYTE channel, eChannelType type)
+{
+    char name[NAME_SIZE];
+    char select[NAME_SIZE];
+    const bool input = type == INPUT_CHANNEL;
+    Name(name, input ? "Compressor, Input Channel %02d - Intermediate" : "Compressor, Mix Channel %02d - Intermediate",
+         channel + 1);
+    Name(select,
+         input ? "SC Select Compressor, Input Channel %02d - Intermediate"
+               : "SC Select Compressor, Mix Channel %02d - Intermediate",
+         channel + 1);
+    for (const auto& link : COMPRESSOR_LINKS)
+    {
+        Link(name, link[0], GetPerChannelParameter(UWORD(75 + link[1]), type, channel),
+             link[0] == 5 ? ONE_WAY : ENGINE);
+    }
+    Link(select, 0, GetPerChannelParameter(117, type, channel));
+}
+
+void cChannelSelector::CreateMixAssignments()
+{
+    // Mixes in the bus order of the configuration; FX sends and PAFL buses
+    // have no selector links.
+    const sMixerConfigurationSettings& c = mMixerConfig;
+    int bus = 0;
+    auto run = [&](int count, int width, bool linked)
+    {
+        for (int n = 0; n < count; ++n, bus += width)
+        {
+            if (linked)
+            {
+                CreateAssignmentsForMixType(UBYTE(bus));
+            }
+        }
+    };
+    run(c.mNumberOfMonoGroups, 1, true);
+    run(c.mNumberOfStereoGroups, 2, true);
+    run(c.mNumberOfMonoFXSends, 1, false);
+    run(c.mNumberOfMonoAuxes, 1, true);
+    run(c.mNumberOfStereoFXSends, 2, false);
+    run(c.mNumberOfStereoAuxes, 2, true);
+    if (c.mMainMixMode != 0)
+    {
+        const int main = bus;
+        CreateAssignmentsForMixType(UBYTE(main));
+        if (!c.mMainsStereo)
+        {
+            CreateAssignmentsForMixType(UBYTE(main + 1));
+        }
+        switch (c.mMainMixMode)
+        {
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+            CreateAssignmentsForMixType(UBYTE(main + 2));
+            bus += 4;
+            break;
+        case 5:
+            for (int extra = 2; extra <= 4; ++extra)
+            {
+                CreateAssignmentsForMixType(UBYTE(main + extra));
+            }
+            if (!c.mMainsStereo)
+            {
+                CreateAssignmentsForMixType(UBYTE(main + 5));
+            }
+            bus += 6;
+            break;
+        default:
+            bus += 2;
+            break;
+        }
+    }
+    bus += 2 * c.mNumberOfPAFL;
+    run(c.mNumberOfMonoMatrices, 1, true);
+    run(c.mNumberOfStereoMatrices, 2, true);
+}
+
+void cChannelSelector::CreateAssignmentsForMixType(UBYTE mix)
+{
+    if (mix >= COUNT[MIX_CHANNEL])
+    {
+        return;
+    }
+    CreateReridOdoDAttenAssignments(mix, MIX_CHANNEL, false);
+    CreateReridOdoParametricEQAssignments(mix, MIX_CHANNEL);
+    CreateReridOdoCompressorAssignments(mix, MIX_CHANNEL);
+    char name[NAME_SIZE];
+    Name(name, "Graphic EQ, Mix Channel %02d - Intermediate", mix + 1);
+    for (UWORD band = 0; band < NUMBER_OF_GEQ_BANDS; ++band)
+    {
+        Link(name, UWORD(33 + band), UWORD(19787 + 28 * mix + band));
+    }
+    const UWORD geqLinks[][2] = {{0, 21579},   {2, 21643},  {3, 21707}, {112, 25675},
+                                 {123, 25739}, {62, 25803}, {63, 25867}};
+    for (const auto& link : geqLinks)
+    {
+        Link(name, link[0], UWORD(link[1] + mix));
+    }
+    for (UWORD band = 0; band < 12; ++band)
+    {
+        const UWORD d = UWORD(21835 + 60 * mix + 5 * band);
+        Link(name, UWORD(100 + band), d);
+        Link(name, UWORD(148 + band), UWORD(d + 3), ONE_WAY);
+        Link(name, UWORD(88 + band), UWORD(d + 1));
+        Link(name, UWORD(76 + band), UWORD(d + 2));
+        Link(name, UWORD(136 + band), UWORD(d + 4));
+    }
+    Link(name, 4, UWORD(21771 + mix), NO_SYNC);
+    Name(name, "Insert, Mix Channel %02d - Intermediate", mix + 1);
+    for (UWORD p = 0; p < 3; ++p)
+    {
+        Link(name, p, UWORD(26379 + 64 * p + mix));
+    }
+}
+
+void cChannelSelector::CreateExternalInAssignments(bool remove)
+{
+    const int mixes = mMixerConfig.GetNumberOfMixes();
+    for (int mix = 0; mix < mixes && mix < COUNT[MIX_CHANNEL]; ++mix)
+    {
+        CreateReridOdoPreAmpAssignments(MIX_CHANNEL, UBYTE(mix), mMixerConfig.IsMixChannelStereo(UBYTE(mix)),
+                                        (mix & 1) != 0, remove);
+    }
+}
+
+void cChannelSelector::CreateReridOdoDAttenAssignments(UBYTE channel, eChannelType type, bool remove)
+{
+    char name[NAME_SIZE];
+    UWORD blocks[3];
+    if (type == INPUT_CHANNEL)
+    {
+        Name(name, "Digital Attenuator Input Channel %02d", channel + 1);
+        blocks[0] = 1499;
+        blocks[1] = 1627;
+        blocks[2] = 3419;
+    }
+    else if (type == MIX_CHANNEL)
+    {
+        snprintf(name, sizeof(name), "%sDigital Attenuator, %s Channel %02d %s", mPrefix,
+                 mMixerConfig.GetChannelStripTypeNameFromMixNumber(channel),
+                 mMixerConfig.GetChannelStripTypeNumberFromMixNumber(channel) + 1,
+                 mMixerConfig.GetChannelStripStereoSideNameFromMixNumber(channel));
+        blocks[0] = 26059;
+        blocks[1] = 26123;
+        blocks[2] = 26315;
+    }
+    else
+    {
+        TRACE_ERROR("Invalid channelType: %d", int(type));
+        return;
+    }
+    const UWORD engineParameters[3] = {0, 1, 3};
+    for (int i = 0; i < 3; ++i)
+    {
+        Link(name, engineParameters[i], UWORD(blocks[i] + channel), ENGINE, remove);
+    }
+}
+
+void cChannelSelector::CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE number, bool stereo, bool rightSide,
+                                                       bool remove)
+{
+    if (type != INPUT_CHANNEL && type != MIX_CHANNEL)
+    {
+        TRACE_ERROR("Bad channel type in CreateReridOdoPreAmpAssignments");
+        return;
+    }
+    if (!IsValidChannel(type, number))
+    {
+        return;
+    }
+    const bool input = type == INPUT_CHANNEL;
+    const sAudioSource source = SourceOf(type, number);
+    const UBYTE channel = stereo ? UBYTE(number & ~1) : number;
+    const int socket = source.mSourceNumber + (!input && stereo && rightSide ? 1 : 0);
+    const UWORD gain = input ? INPUT_GAIN : MIX_GAIN;
+    const UWORD phantom = input ? INPUT_PHANTOM : MIX_PHANTOM;
+    const UWORD pad = input ? INPUT_PAD : MIX_PAD;
+    const UWORD src = input ? INPUT_SRC : MIX_SRC;
+    const bool right = stereo && rightSide;
+    char preamp[NAME_SIZE] = {};
+    char digital[NAME_SIZE] = {};
+    switch (source.mSourceType)
+    {
+    case SOURCE_RERIDODO_INPUT:
+        if (socket < LOCAL_ANALOGUE_INPUTS)
+        {
+            snprintf(preamp, sizeof(preamp), "ReridOdo Analogue Input, Number %02d", socket + 1);
+        }
+        break;
+    default:
+        // The expander and I/O module preamps come with the selector's
+        // expander links.
+        break;
+    }
+    if (preamp[0])
+    {
+        if (right)
+        {
+            // The right preamp follows the left channel's values.
+            LinkFromSelector(preamp, UWORD(gain + channel), 1, remove);
+            LinkFromSelector(preamp, UWORD(phantom + channel), 3, remove);
+            LinkFromSelector(preamp, UWORD(pad + channel), 4, remove);
+        }
+        else
+        {
+            Link(preamp, 1, UWORD(gain + channel), ENGINE, remove);
+            Link(preamp, 3, UWORD(phantom + channel), ENGINE, remove);
+            Link(preamp, 4, UWORD(pad + channel), ENGINE, remove);
+        }
+    }
+    if (digital[0])
+    {
+        Link(digital, 0, UWORD(src + channel), ENGINE, remove);
+    }
+    if (!remove && channel == mSelectedChannel && type == mSelectedChannelType)
+    {
+        mPreAmpRefreshPending = true;
     }
 }

@@ -18,10 +18,9 @@ struct sAudioSource;
 // the selected channel, and a surface write is sent on to that channel's
 // engine object. Selecting a channel makes and removes no link.
 //
-// Not finished: the links to the engine objects (made at construction and
-// on patch, configuration and expander changes) and the preamp refresh that
-// a relink of the selected channel asks for are still to come; until then the
-// copies follow only what the engine sends to the per-channel parameters.
+// Not finished: the links to the preamps and digital inputs of expanders and
+// I/O modules (and their relinking on expander changes) are still to come;
+// only the rack's local preamps are linked.
 class cChannelSelector : public cNetObject
 {
 public:
@@ -61,10 +60,14 @@ public:
     void UpdateCX5000ControlSurfaceControls(UBYTE channel, eChannelType type);
     void UnlockChannelSelectSwitch();
 
-    // The configurations are copied from the rack's identification.
+    // The configurations are copied from the rack's identification; the
+    // links of the old one are removed and those of the new one made.
     void NewMixerConfigurationPart1();
-    void NewMixerConfigurationPart2() {}
+    void NewMixerConfigurationPart2();
     void NewInputStereoConfiguration();
+    // Around a patch change of an input's or a mix's source.
+    void LinkInputMicPre(UBYTE input, bool remove);
+    void LinkExternalInput(UBYTE mix, bool remove);
     // The PAFL clear output's link to the DCA object's clear input of the
     // PAFL bus mPAFLNumber.
     void CreateDCALevelsAndMutesAssignments(bool remove);
@@ -114,6 +117,26 @@ private:
     void InformPEQControls(UBYTE channel, eChannelType type);
     void InformGEQ12BandControls(UBYTE channel);
     static bool IsValidChannel(eChannelType type, UBYTE channel);
+
+    // Links; an engine link runs from the engine object's parameter to a
+    // per-channel parameter, with sync, both ways unless flagged.
+    static constexpr int NAME_SIZE = 128;
+    void Link(const char* engine, UWORD engineParameter, UWORD parameter, UBYTE flags = 0, bool remove = false);
+    void LinkFromSelector(const char* engine, UWORD parameter, UWORD engineParameter, bool remove);
+    void Name(char* name, const char* format, int number) const;
+    void CreateReridOdoAssignments();
+    void CreateInputAssignments(bool remove);
+    void CreateInputProcessingAssignments(UBYTE channel);
+    void CreateReridOdoStereoImageAssignments(UBYTE channel);
+    void CreateReridOdoGateAssignments(UBYTE channel);
+    void CreateFXReturnAssignments();
+    void CreateReridOdoParametricEQAssignments(UBYTE channel, eChannelType type);
+    void CreateReridOdoCompressorAssignments(UBYTE channel, eChannelType type);
+    void CreateMixAssignments();
+    void CreateAssignmentsForMixType(UBYTE mix);
+    void CreateExternalInAssignments(bool remove);
+    void CreateReridOdoDAttenAssignments(UBYTE channel, eChannelType type, bool remove);
+    void CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE number, bool stereo, bool rightSide, bool remove);
 
     char mPrefix[17] = {};
     sMixerConfigurationSettings mMixerConfig;

@@ -126,3 +126,13 @@ void cChannelSelectorManager::NewInputStereoConfiguration()
 {
     ForEachSelector([](cChannelSelector& selector) { selector.NewInputStereoConfiguration(); });
 }
+
+void cChannelSelectorManager::LinkInputMicPre(UBYTE input, bool remove)
+{
+    ForEachSelector([input, remove](cChannelSelector& selector) { selector.LinkInputMicPre(input, remove); });
+}
+
+void cChannelSelectorManager::LinkExternalInput(UBYTE bus, bool remove)
+{
+    ForEachSelector([bus, remove](cChannelSelector& selector) { selector.LinkExternalInput(bus, remove); });
+}

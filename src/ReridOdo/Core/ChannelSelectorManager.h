@@ -39,10 +39,9 @@ public:
     void QSnakeDeviceStatusChanged(int location) { mLastQSnakeChangedLocation = location; }
     int GetLastQSnakeChangingLocation() const { return mLastQSnakeChangingLocation; }
     int GetLastQSnakeChangedLocation() const { return mLastQSnakeChangedLocation; }
-    // Around a patch change of an input's or a mix's source; the selectors'
-    // preamp links come with their links to the engine.
-    void LinkInputMicPre(UBYTE /*input*/, bool /*remove*/) {}
-    void LinkExternalInput(UBYTE /*bus*/, bool /*remove*/) {}
+    // Around a patch change of an input's or a mix's source.
+    void LinkInputMicPre(UBYTE input, bool remove);
+    void LinkExternalInput(UBYTE bus, bool remove);
 
 private:
     cChannelSelector* CreateSelector(int slot);
