@@ -8,6 +8,7 @@
 #include "ConnectionLoadBenchmark.h"
 #include "DynamicsBenchmark.h"
 #include "GateRampBenchmark.h"
+#include "ChannelSelectorBenchmark.h"
 #include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
@@ -399,7 +400,7 @@ bool RunRouterBenchmark()
 } // namespace
 
 // No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics,
-// --gate-ramp or --connection-load runs one.
+// --gate-ramp, --channel-selector or --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -422,7 +423,8 @@ int main(int argc, char* argv[])
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
+    const bool channelSelector = std::strcmp(mode, "--channel-selector") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ || channelSelector;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -451,6 +453,10 @@ int main(int argc, char* argv[])
     if (graphicEQ || mode[0] == '\0')
     {
         complete = RunGraphicEQBenchmark() && complete;
+    }
+    if (channelSelector || mode[0] == '\0')
+    {
+        complete = RunChannelSelectorBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {

@@ -9,6 +9,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/Trace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -598,25 +599,7 @@ void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& sour
     {
         return;
     }
-    auto update = [&](const sAudioSource& wanted)
-    {
-        for (int input = 0; input < COUNT[INPUT_CHANNEL]; ++input)
-        {
-            if (SourceOf(INPUT_CHANNEL, UBYTE(input)) == wanted)
-            {
-                Value(UWORD(inputBase + input)) = value;
-            }
-        }
-        for (int mix = 0; mix < COUNT[MIX_CHANNEL]; ++mix)
-        {
-            if (SourceOf(MIX_CHANNEL, UBYTE(mix)) == wanted)
-            {
-                Value(UWORD(mixBase + mix)) = value;
-            }
-        }
-    };
-    update(source);
-    UWORD partner = 0;
+    UWORD partner = source.mSourceNumber;
     if (mSelectedChannelIsStereo)
     {
         partner = UWORD(source.mSourceNumber + 1);
@@ -625,11 +608,27 @@ void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& sour
     {
         partner = (source.mSourceNumber & 1) ? UWORD(source.mSourceNumber - 1) : UWORD(source.mSourceNumber + 1);
     }
-    else
+    // One source query per channel covers the source and its partner.
+    auto matches = [&](const sAudioSource& fed)
     {
-        return;
+        return fed.mSourceType == source.mSourceType &&
+               (fed.mSourceNumber == source.mSourceNumber || fed.mSourceNumber == partner);
+    };
+    for (int input = 0; input < COUNT[INPUT_CHANNEL]; ++input)
+    {
+        if (matches(SourceOf(INPUT_CHANNEL, UBYTE(input))))
+        {
+            Value(UWORD(inputBase + input)) = value;
+        }
     }
-    update(sAudioSource(source.mSourceType, partner));
+    const int mixes = std::min<int>(COUNT[MIX_CHANNEL], mMixerConfig.GetNumberOfMixes());
+    for (int mix = 0; mix < mixes; ++mix)
+    {
+        if (matches(SourceOf(MIX_CHANNEL, UBYTE(mix))))
+        {
+            Value(UWORD(mixBase + mix)) = value;
+        }
+    }
 }
 
 void cChannelSelector::PreampGain(const cTVNetMessage& message)
