@@ -3,6 +3,7 @@
 #include "ReridOdo/Core/ChannelSelector.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "../RecordingBuilder.h"
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
 #include "RackTestObjects.h"
@@ -91,6 +92,9 @@ private slots:
     void paflNumberBeyondTheBusesIsRefused();
     void shortMessagesAreTracedAndDropped();
     void gateTypeListenFromTheSurfaceIsRefused();
+    void firstGainAfterARelinkRefreshesThePreamp();
+    void preampLinksFollowTheSource_data();
+    void preampLinksFollowTheSource();
 
 private:
     void Surface(int row, const QByteArray& data)
@@ -488,6 +492,83 @@ void tst_ChannelSelector::gateTypeListenFromTheSurfaceIsRefused()
     QCOMPARE(mView->mReceived.size(), 0);
     Engine(4059 + 4, Bytes({1}));
     QCOMPARE(mView->Received(Method(31)), QVector<QByteArray>({Bytes({1})}));
+}
+
+void tst_ChannelSelector::firstGainAfterARelinkRefreshesThePreamp()
+{
+    SubscribeAll();
+    Select(2, 0, 3);
+    mSelector->LinkExternalInput(3, false);
+    QVERIFY(mSelector->IsPreAmpRefreshPending());
+    Engine(25931 + 3, Word(0x8800));
+    QCOMPARE(RowsHeard(), QVector<int>({8, 10, 11, 9, 12, 14, 26, 8}));
+    QCOMPARE(mView->Received(Method(8)), QVector<QByteArray>({Word(0), Word(0x8800)}));
+    mView->mReceived.clear();
+    Engine(25931 + 3, Word(0x8900));
+    QCOMPARE(RowsHeard(), QVector<int>({8}));
+}
+
+void tst_ChannelSelector::preampLinksFollowTheSource_data()
+{
+    const QString self = "Control Surface Channel Selector 01";
+    auto engine = [&self](const QString& object, int parameter, int block) {
+        return Describe(object, UWORD(PARAMETER_BASE + parameter), self, UWORD(PARAMETER_BASE + block), true, true,
+                        false);
+    };
+    auto follow = [&self](const QString& object, int block, int parameter)
+    {
+        return Describe(self, UWORD(PARAMETER_BASE + block), object, UWORD(PARAMETER_BASE + parameter), false, false,
+                        false);
+    };
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("links");
+    const QString local = "ReridOdo Analogue Input, Number 13";
+    QTest::newRow("local preamp") << 4 << 0 << 12
+                                  << QStringList({engine(local, 1, 1243 + 4), engine(local, 3, 1371 + 4),
+                                                  engine(local, 4, 1755 + 4)});
+    QTest::newRow("local socket beyond the rack's preamps") << 4 << 0 << 64 << QStringList();
+    const QString expander = "ReridOdo QSnake Analogue Input, Number 04";
+    QTest::newRow("expander link") << 4 << 5 << 3
+                                   << QStringList({engine(expander, 1, 1243 + 4), engine(expander, 3, 1371 + 4),
+                                                   engine(expander, 4, 1755 + 4),
+                                                   engine("ReridOdo QSnake Digital Input, Number 02", 0, 1883 + 4)});
+    const QString second = "ReridOdo QSnake Analogue Input, Number 36";
+    QTest::newRow("expander link, second half")
+        << 4 << 6 << 3
+        << QStringList({engine(second, 1, 1243 + 4), engine(second, 3, 1371 + 4), engine(second, 4, 1755 + 4),
+                        engine("ReridOdo QSnake Digital Input, Number 18", 0, 1883 + 4)});
+    // Input 11 is the right side of stereo pair 5: its preamp follows input 10's values.
+    QTest::newRow("right side of a stereo pair")
+        << 11 << 0 << 12
+        << QStringList({follow(local, 1243 + 10, 1), follow(local, 1371 + 10, 3), follow(local, 1755 + 10, 4)});
+}
+
+void tst_ChannelSelector::preampLinksFollowTheSource()
+{
+    QFETCH(int, input);
+    QFETCH(int, type);
+    QFETCH(int, number);
+    QFETCH(QStringList, links);
+    mMapper->mSourcesA[input] = sAudioSource(eAudioSourceType(type), UWORD(number));
+    Select(1, 0, UBYTE(input & ~1));
+    cRecordingBuilder builder;
+    cSystemBuilder* const previous = gSystemBuilder;
+    gSystemBuilder = &builder;
+    mSelector->LinkInputMicPre(UBYTE(input), true);
+    const bool pendingAfterRemove = mSelector->IsPreAmpRefreshPending();
+    mSelector->LinkInputMicPre(UBYTE(input), false);
+    gSystemBuilder = previous;
+    QStringList removes;
+    for (const QString& link : links)
+    {
+        removes += link + " remove";
+    }
+    QCOMPARE(builder.Links(), removes + links);
+    // Only remaking the selected channel's preamp links asks for a refresh.
+    QVERIFY(!pendingAfterRemove);
+    QCOMPARE(mSelector->IsPreAmpRefreshPending(), true);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ChannelSelector)

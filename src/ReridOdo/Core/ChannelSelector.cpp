@@ -1438,9 +1438,18 @@ void cChannelSelector::CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE 
             snprintf(preamp, sizeof(preamp), "ReridOdo Analogue Input, Number %02d", socket + 1);
         }
         break;
+    case SOURCE_QSNAKE_1_INPUT:
+    case SOURCE_QSNAKE_2_INPUT:
+    {
+        // The second half of the expander link carries sockets 33 on.
+        const bool second = source.mSourceType == SOURCE_QSNAKE_2_INPUT;
+        snprintf(preamp, sizeof(preamp), "ReridOdo QSnake Analogue Input, Number %02d", socket + (second ? 33 : 1));
+        snprintf(digital, sizeof(digital), "ReridOdo QSnake Digital Input, Number %02d",
+                 socket / 2 + (second ? 17 : 1));
+        break;
+    }
     default:
-        // The expander and I/O module preamps come with the selector's
-        // expander links.
+        // The I/O module preamps come with the card identities of the slots.
         break;
     }
     if (preamp[0])

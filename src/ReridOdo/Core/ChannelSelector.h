@@ -18,9 +18,9 @@ struct sAudioSource;
 // the selected channel, and a surface write is sent on to that channel's
 // engine object. Selecting a channel makes and removes no link.
 //
-// Not finished: the links to the preamps and digital inputs of expanders and
-// I/O modules (and their relinking on expander changes) are still to come;
-// only the rack's local preamps are linked.
+// Not finished: the links to the preamps and digital inputs of the I/O
+// module slots (which need the slots' card identities) and the relinking of
+// expander-fed channels on an expander device change are still to come.
 class cChannelSelector : public cNetObject
 {
 public:
