@@ -160,6 +160,9 @@ private slots:
     void openMicrophonesShareTheAttenuation_data();
     void openMicrophonesShareTheAttenuation();
     void soloOverridesTheGating();
+    void openChairAttenuatesTheOthersButNotItself();
+    void shareModeWeighsEqualInputsAlike();
+    void bestMicStaysWithTheFirstOfEqualInputs();
     void mutedInputsCoefficientIsZero();
     void shortMeterReplyIsDroppedWithATrace();
     void gainsAreBroadcastAtTheNextTick();
@@ -528,6 +531,33 @@ void tst_AutoMicMixer::soloOverridesTheGating()
     QCOMPARE(int(mRig->mMixer->GetOutputGain(11)), 0);
     QCOMPARE(int(mRig->mMixer->GetOutputGain(10)), int(CLOSED));
     QCOMPARE(int(mRig->mMixer->GetOutputGain(12)), int(CLOSED));
+}
+
+void tst_AutoMicMixer::openChairAttenuatesTheOthersButNotItself()
+{
+    AssignWithoutBestMic({10, 11});
+    Send(cAutoMicMixer::CHAIR_CHANNEL + 10, Bytes({1}));
+    mRig->Cycle({{10, LOUD}, {11, LOUD}});
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(10)), -770);
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(11)), -770 - 2560);
+}
+
+void tst_AutoMicMixer::shareModeWeighsEqualInputsAlike()
+{
+    Send(cAutoMicMixer::MODE, Bytes({0}));
+    Send(cAutoMicMixer::AMM_CHANNELS, Slots({10, 11}));
+    mRig->Cycle({{10, LOUD}, {11, LOUD}});
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(10)), -770);
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(11)), -770);
+}
+
+void tst_AutoMicMixer::bestMicStaysWithTheFirstOfEqualInputs()
+{
+    // Best mic on (the default): of two equal inputs only the first opens.
+    Send(cAutoMicMixer::AMM_CHANNELS, Slots({10, 11}));
+    mRig->Cycle({{10, LOUD}, {11, LOUD}});
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(10)), 0);
+    QCOMPARE(int(mRig->mMixer->GetOutputGain(11)), -10240);
 }
 
 void tst_AutoMicMixer::mutedInputsCoefficientIsZero()
