@@ -525,19 +525,28 @@ void tst_ChannelSelector::preampLinksFollowTheSource_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("links");
     const QString local = "ReridOdo Analogue Input, Number 13";
+    auto command = [](const QString& source, int sourceMethod, const QString& destination, int method)
+    { return Describe(source, UWORD(sourceMethod), destination, UWORD(method), false, false, false); };
     QTest::newRow("local preamp") << 4 << 0 << 12
                                   << QStringList({engine(local, 1, 1243 + 4), engine(local, 3, 1371 + 4),
-                                                  engine(local, 4, 1755 + 4)});
+                                                  engine(local, 4, 1755 + 4),
+                                                  command(local, 0x1005, "Digital Attenuator Input Channel 05", 0x100),
+                                                  command(local, 0x1001, "Direct Output, Input Channel 05", 0x102)});
     QTest::newRow("local socket beyond the rack's preamps") << 4 << 0 << 64 << QStringList();
     const QString expander = "ReridOdo QSnake Analogue Input, Number 04";
     QTest::newRow("expander link") << 4 << 5 << 3
-                                   << QStringList({engine(expander, 1, 1243 + 4), engine(expander, 3, 1371 + 4),
-                                                   engine(expander, 4, 1755 + 4),
-                                                   engine("ReridOdo QSnake Digital Input, Number 02", 0, 1883 + 4)});
+                                   << QStringList(
+                                          {engine(expander, 1, 1243 + 4), engine(expander, 3, 1371 + 4),
+                                           engine(expander, 4, 1755 + 4),
+                                           command(expander, 0x1005, "Digital Attenuator Input Channel 05", 0x100),
+                                           command(expander, 0x1001, "Direct Output, Input Channel 05", 0x102),
+                                           engine("ReridOdo QSnake Digital Input, Number 02", 0, 1883 + 4)});
     const QString second = "ReridOdo QSnake Analogue Input, Number 36";
     QTest::newRow("expander link, second half")
         << 4 << 6 << 3
         << QStringList({engine(second, 1, 1243 + 4), engine(second, 3, 1371 + 4), engine(second, 4, 1755 + 4),
+                        command(second, 0x1005, "Digital Attenuator Input Channel 05", 0x100),
+                        command(second, 0x1001, "Direct Output, Input Channel 05", 0x102),
                         engine("ReridOdo QSnake Digital Input, Number 18", 0, 1883 + 4)});
     // Input 11 is the right side of stereo pair 5: its preamp follows input 10's values.
     QTest::newRow("right side of a stereo pair")

@@ -1466,6 +1466,11 @@ void cChannelSelector::CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE 
             Link(preamp, 1, UWORD(gain + channel), ENGINE, remove);
             Link(preamp, 3, UWORD(phantom + channel), ENGINE, remove);
             Link(preamp, 4, UWORD(pad + channel), ENGINE, remove);
+            LinkDigitalAttenuator(preamp, type, channel, remove);
+            if (input)
+            {
+                LinkDirectOutput(preamp, channel, remove);
+            }
         }
     }
     if (digital[0])
@@ -1476,4 +1481,72 @@ void cChannelSelector::CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE 
     {
         mPreAmpRefreshPending = true;
     }
+}
+
+void cChannelSelector::LinkCommand(const char* source, UWORD sourceMethod, const char* destination,
+                                   UWORD destinationMethod, bool remove)
+{
+    if (!gSystemBuilder)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s", source);
+    snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", destination);
+    command.mSourceParam = sourceMethod;
+    command.mDestParam = destinationMethod;
+    command.mRemove = remove;
+    command.mCallBackFunction = [](sParameterLinkingCommand*) {};
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+void cChannelSelector::LinkDigitalAttenuator(const char* preamp, eChannelType type, UBYTE channel, bool remove)
+{
+    // The preamp's gain compensation delta reaches the channel's trim.
+    char attenuator[NAME_SIZE];
+    if (type == INPUT_CHANNEL)
+    {
+        snprintf(attenuator, sizeof(attenuator), "Digital Attenuator Input Channel %02d", channel + 1);
+    }
+    else if (type == MIX_CHANNEL)
+    {
+        const int stripType = mMixerConfig.GetChannelStripTypeFromMixNumber(channel);
+        switch (stripType)
+        {
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 8:
+        case 10:
+        case 11:
+            break;
+        case 0:
+        case 17:
+        case 18:
+            return;
+        default:
+            TRACE_ERROR("Invalid Channel strip type: %d,  ChannelNumber: %d", stripType, int(channel));
+            return;
+        }
+        snprintf(attenuator, sizeof(attenuator), "Digital Attenuator, %s Channel %02d %s",
+                 mMixerConfig.GetChannelStripTypeNameFromMixNumber(channel),
+                 mMixerConfig.GetChannelStripTypeNumberFromMixNumber(channel) + 1,
+                 mMixerConfig.GetChannelStripStereoSideNameFromMixNumber(channel));
+    }
+    else
+    {
+        TRACE_ERROR("Invalid Channel type: %d", int(type));
+        return;
+    }
+    LinkCommand(preamp, UWORD(PARAMETER_BASE + PREAMP_COMPENSATION_DELTA), attenuator, ATTENUATOR_COMPENSATION_DELTA,
+                remove);
+}
+
+void cChannelSelector::LinkDirectOutput(const char* preamp, UBYTE channel, bool remove)
+{
+    // The direct output follows the preamp's gain to keep its level.
+    char directOutput[NAME_SIZE];
+    snprintf(directOutput, sizeof(directOutput), "Direct Output, Input Channel %02d", channel + 1);
+    LinkCommand(preamp, UWORD(PARAMETER_BASE + 1), directOutput, DIRECT_OUTPUT_PREAMP_GAIN, remove);
 }

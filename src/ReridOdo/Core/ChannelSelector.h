@@ -137,6 +137,15 @@ private:
     void CreateExternalInAssignments(bool remove);
     void CreateReridOdoDAttenAssignments(UBYTE channel, eChannelType type, bool remove);
     void CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE number, bool stereo, bool rightSide, bool remove);
+    // One-way links without sync to an object's own command, given up quietly
+    // where the object is not there.
+    static constexpr UWORD PREAMP_COMPENSATION_DELTA = 5;
+    static constexpr UWORD ATTENUATOR_COMPENSATION_DELTA = 0x100;
+    static constexpr UWORD DIRECT_OUTPUT_PREAMP_GAIN = 0x102;
+    void LinkCommand(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
+                     bool remove);
+    void LinkDigitalAttenuator(const char* preamp, eChannelType type, UBYTE channel, bool remove);
+    void LinkDirectOutput(const char* preamp, UBYTE channel, bool remove);
 
     char mPrefix[17] = {};
     sMixerConfigurationSettings mMixerConfig;
