@@ -5,6 +5,7 @@
 
 #include "BenchAllocations.h"
 #include "BenchSink.h"
+#include "ChannelSelectorBenchmark.h"
 #include "ConnectionLoadBenchmark.h"
 #include "DCABenchmark.h"
 #include "DynamicsBenchmark.h"
@@ -401,8 +402,6 @@ bool RunRouterBenchmark()
 }
 } // namespace
 
-// No argument runs every benchmark; --router, --transport, --metering, --mixer, --dynamics,
-// --gate-ramp, --scenes or --connection-load runs one.
 void StartAllocationCount()
 {
     gAllocations = 0;
@@ -415,6 +414,29 @@ std::uint64_t StopAllocationCount()
     return gAllocations.load();
 }
 
+namespace
+{
+struct sInProcessBenchmark
+{
+    const char* mOption;
+    bool (*mRun)();
+};
+
+// Each runs alone when its option is given, and all of them with no argument.
+constexpr sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
+    {"--metering", RunMeteringBenchmark},
+    {"--mixer", RunMixerBenchmark},
+    {"--dynamics", RunDynamicsBenchmark},
+    {"--gate-ramp", RunGateRampBenchmark},
+    {"--graphic-eq", RunGraphicEQBenchmark},
+    {"--scenes", RunSceneBenchmark},
+    {"--dca", RunDCABenchmark},
+    {"--channel-selector", RunChannelSelectorBenchmark},
+};
+} // namespace
+
+// No argument runs every benchmark but the widgets'; --router, --transport,
+// --connection-load, --widgets or one of the options above runs one.
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
@@ -424,18 +446,16 @@ int main(int argc, char* argv[])
     {
         return RunWidgetBenchmark(argc, argv) ? 0 : 1;
     }
+    const bool all = mode[0] == '\0';
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
-    const bool metering = std::strcmp(mode, "--metering") == 0;
-    const bool mixer = std::strcmp(mode, "--mixer") == 0;
-    const bool dynamics = std::strcmp(mode, "--dynamics") == 0;
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
-    const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
-    const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool scenes = std::strcmp(mode, "--scenes") == 0;
-    const bool dcas = std::strcmp(mode, "--dca") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ || scenes || dcas;
-    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
-    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
+    bool inProcess = false;
+    for (const sInProcessBenchmark& benchmark : IN_PROCESS_BENCHMARKS)
+    {
+        inProcess = inProcess || std::strcmp(mode, benchmark.mOption) == 0;
+    }
+    const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !load && !inProcess;
+    const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !load && !inProcess;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
     QCoreApplication application(argc, argv);
     if (peer)
@@ -443,33 +463,12 @@ int main(int argc, char* argv[])
         return RunTransportPeer();
     }
     bool complete = !router || RunRouterBenchmark();
-    if (metering || mode[0] == '\0')
+    for (const sInProcessBenchmark& benchmark : IN_PROCESS_BENCHMARKS)
     {
-        complete = RunMeteringBenchmark() && complete;
-    }
-    if (mixer || mode[0] == '\0')
-    {
-        complete = RunMixerBenchmark() && complete;
-    }
-    if (dynamics || mode[0] == '\0')
-    {
-        complete = RunDynamicsBenchmark() && complete;
-    }
-    if (gateRamp || mode[0] == '\0')
-    {
-        complete = RunGateRampBenchmark() && complete;
-    }
-    if (graphicEQ || mode[0] == '\0')
-    {
-        complete = RunGraphicEQBenchmark() && complete;
-    }
-    if (scenes || mode[0] == '\0')
-    {
-        complete = RunSceneBenchmark() && complete;
-    }
-    if (dcas || mode[0] == '\0')
-    {
-        complete = RunDCABenchmark() && complete;
+        if (all || std::strcmp(mode, benchmark.mOption) == 0)
+        {
+            complete = benchmark.mRun() && complete;
+        }
     }
     if (transport && !privateNetwork)
     {
@@ -486,7 +485,7 @@ int main(int argc, char* argv[])
         std::printf("\nSKIP: the connection load benchmark binds fixed ports and runs only in a private network "
                     "namespace\n");
     }
-    else if (load || (transport && mode[0] == '\0'))
+    else if (load || (transport && all))
     {
         complete = RunConnectionLoadBenchmark() && complete;
     }

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/AutoMicMixer.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/ChannelMapper.h"
+#include "ReridOdo/Core/ChannelSelector.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
@@ -160,7 +161,6 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
 {
     CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
     Core().SetCustomControllerConfigManager(&customControllers);
-    const sMixerConfigurationSettings old = mRack->mIdentification->GetMixerConfiguration();
     sMixerConfigurationSettings changed = MixedConfiguration();
     changed.mNumberOfPAFL = 3;
     sChannelGang gang;
@@ -177,8 +177,6 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetStartOfPAFLBusNumber()), 22);
     QCOMPARE(int(inputMixer->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
-    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), 1);
-    QCOMPARE(Core().GetAutoMicMixer()->GetPAFLAssignmentRebuilds(), 1);
     QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
@@ -189,8 +187,7 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart2Changes(), 1);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
     // The ganging object reads mix numbers through the new configuration.
     QVERIFY(Core().GetChannelGangingMaster()->IsMixInGang(28));
     // One follow-pan entry per stereo aux and stereo FX send.
@@ -242,7 +239,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     }
     CustomController::cConfigManagerQZT customControllers(nullptr, nullptr);
     Core().SetCustomControllerConfigManager(&customControllers);
-    const int changesBefore = Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges();
+    const int changesBefore = Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges();
     sChannelGang gang;
     gang.Reset();
     gang.mStripType = INPUT_CHANNEL;
@@ -257,8 +254,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(bool(inputMixer->GetInputAttributes(1).IsRightHalf()), toStereo);
     // The right half of a stereo pair leaves its gang.
     QCOMPARE(int(Core().GetChannelGangingMaster()->GetGang(3)->mMembers[1]), int(sChannelGang::EMPTY));
-    QCOMPARE(Core().GetChannelSelectorManager()->GetInputStereoConfigurationChanges(), expected);
-    QCOMPARE(Core().GetAutoMicMixer()->GetInputStereoConfigurationChanges(), expected);
+    QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetInputConfiguration(), stereo);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);

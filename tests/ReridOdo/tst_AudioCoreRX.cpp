@@ -478,7 +478,7 @@ void tst_AudioCoreRX::stereoPairRelinksIntermediatesAndBack()
     using eKind = cAudioCoreRX::eInputIntermediate;
     mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-600);
     mRack->mCore->GetInputChannel(1)->GetDigitalAttenuator()->SetGain(-700);
-    const UWORD queuedBefore = gSystemBuilder->GetQueued();
+    const ULONG queuedBefore = gSystemBuilder->GetQueued();
 
     sIPStereoConfigurationData stereo;
     stereo.mStereo[0] = 1;
@@ -501,7 +501,7 @@ void tst_AudioCoreRX::stereoPairRelinksIntermediatesAndBack()
     // Mono to stereo starts the pair afresh.
     QCOMPARE(mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
     QCOMPARE(mRack->mCore->GetInputChannel(1)->GetDigitalAttenuator()->GetGain(), cDigitalAttenuator::DEFAULT_GAIN);
-    const UWORD queuedStereo = gSystemBuilder->GetQueued();
+    const ULONG queuedStereo = gSystemBuilder->GetQueued();
     QVERIFY(queuedStereo > queuedBefore);
 
     mRack->mCore->GetInputChannel(0)->GetDigitalAttenuator()->SetGain(-300);

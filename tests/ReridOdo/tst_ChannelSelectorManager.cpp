@@ -1,35 +1,53 @@
+#include "ReridOdo/Core/ChannelSelector.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 
-// Until the selectors exist, a surface that asks for one must get the answer
-// that none is free, so it links no selector controls that nothing would serve.
+#include <memory>
+#include <vector>
+
+// Each surface that subscribes with sync to the manager's parameter 0 learns
+// the selector it is to use; a slot is freed when its connection ends, and the
+// next surface gets the same selector with its selection.
 class tst_ChannelSelectorManager : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everySurfaceHearsThatNoSelectorIsFree()
+    void surfacesGetSlotsInOrderAndEightWhenFull()
     {
         cRouterFixture fixture;
-        cChannelSelectorManager manager(nullptr);
+        cChannelSelectorManager manager(nullptr, nullptr);
         QVERIFY(gRegistryRouter->FindLocalObject("Channel Selector Manager") == &manager);
-        cMessageRecorder first("First Surface Discovery");
-        cMessageRecorder second("Second Surface Discovery");
-        first.Subscribe(manager, PARAMETER_BASE);
-        second.Subscribe(manager, PARAMETER_BASE);
-        fixture.DeliverPending();
+        QVERIFY(gRegistryRouter->FindLocalObject("Control Surface Channel Selector 01") == manager.GetSelector(0));
+        QVERIFY(!manager.GetSelector(1));
 
-        for (const cMessageRecorder* surface : {&first, &second})
+        std::vector<std::unique_ptr<cMessageRecorder>> surfaces;
+        for (int n = 0; n < 9; ++n)
         {
-            QCOMPARE(surface->mReceived.size(), 1);
-            const cTVNetMessage& answer = surface->mReceived.first();
-            QCOMPARE(answer.mMethod, UWORD(PARAMETER_BASE));
-            QCOMPARE(answer.GetLength(), UWORD(1));
-            QCOMPARE(answer.GetDataBufferUBYTE(0), cChannelSelectorManager::NO_SELECTOR_FREE);
+            surfaces.emplace_back(new cMessageRecorder(qPrintable(QString("Surface %1").arg(n))));
+            surfaces.back()->Subscribe(manager, PARAMETER_BASE);
+            fixture.DeliverPending();
+            QCOMPARE(surfaces.back()->Received(PARAMETER_BASE), QVector<QByteArray>({QByteArray(1, char(n))}));
         }
+        QVERIFY(gRegistryRouter->FindLocalObject("Control Surface Channel Selector 08") == manager.GetSelector(7));
+
+        // A selection made through slot 0 stays for the next surface there.
+        cMessageRecorder panel("Panel");
+        panel.Send(*manager.GetSelector(0), PARAMETER_BASE + cChannelSelector::SELECT_SWITCH,
+                   QByteArray("\x01\x00\x05", 3));
+        fixture.DeliverPending();
+        cChannelSelector* first = manager.GetSelector(0);
+        manager.ConnectionTerminated(0, false);
+        cMessageRecorder next("Next Surface");
+        next.Subscribe(manager, PARAMETER_BASE);
+        fixture.DeliverPending();
+        QCOMPARE(next.Received(PARAMETER_BASE), QVector<QByteArray>({QByteArray(1, 0)}));
+        QVERIFY(manager.GetSelector(0) == first);
+        QCOMPARE(int(first->GetSelectedChannel()), 5);
+        QCOMPARE(first->GetSelectedChannelType(), cChannelSelector::INPUT_CHANNEL);
     }
 };
 

@@ -242,6 +242,12 @@ const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
     return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
 }
 
+const sInputConfigurationSettings& CurrentInputConfiguration()
+{
+    static const sInputConfigurationSettings ALL_MONO;
+    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
+}
+
 template <typename T> void DeleteAndClear(T*& object)
 {
     delete object;
@@ -266,7 +272,7 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNo
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager(mPreAmpOptionManager);
+    mChannelSelectorManager = new cChannelSelectorManager(GetChannelMapper(), mPreAmpOptionManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -490,7 +496,8 @@ void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)
         snprintf(name, sizeof(name), "Source Select Controller %02d", i + 1);
         mSourceSelectControllers[i] = new cSourceSelectorController(name, mStorage);
     }
-    mAutoMicMixer = new cAutoMicMixer();
+    mAutoMicMixer = new cAutoMicMixer(mStorage, CurrentInputConfiguration(), CurrentMixerConfiguration(),
+                                      mFPGAInputProc, usbManager);
     mRoleManager = new cRoleManager();
     mExternalDeviceManager = new cExternalDeviceManager();
     mExternalDeviceController = new cExternalDeviceController();
@@ -876,7 +883,7 @@ void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int n
 {
     char name[NAME_SIZE];
     snprintf(name, sizeof(name), "Send Source Select, %s %02d %s", typeName, number, side);
-    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, filler, mInputMixer);
+    mSendSourceSelectDrivers[bus] = new cSendSourceSelectDriver(name, bus, mStorage, mInputMixer, filler);
 }
 
 void cAudioCoreRX::CreateInputIntermediates()

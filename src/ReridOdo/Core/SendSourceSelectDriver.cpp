@@ -2,43 +2,58 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/SendSourceSelect.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 0x5353;
-constexpr UWORD SECOND_SENTINEL = 0x3535;
-} // namespace
-
 cSendSourceSelectDriver::cSendSourceSelectDriver(const char* name, UBYTE mixNumber, cNonVolatileStorageManager& storage,
-                                                 bool filler, cInputMixerDriver* inputMixer)
-    : cNetObject(name, NUMBER_OF_PARAMETERS), mMixNumber(mixNumber), mInputMixer(inputMixer), mFiller(filler),
-      mStorage(static_cast<sStorage*>(storage.AllocateBBSRAM(sizeof(sStorage))))
+                                                 cInputMixerDriver* inputMixer, bool noWrite)
+    : mMixNumber(mixNumber), mInputMixer(inputMixer)
 {
     if (mixNumber >= NUMBER_OF_MIXES)
     {
         TRACE_ERROR("MixNumber out of range: %d", mixNumber);
     }
-    if (!storage.AreSentinelsCorrect(&mStorage->mFirstSentinel, FIRST_SENTINEL, &mStorage->mSecondSentinel,
-                                     SECOND_SENTINEL, name))
-    {
-        Reset();
-    }
+    mSelect = new cSendSourceSelect(name, this, storage, noWrite);
 }
 
 cSendSourceSelectDriver::~cSendSourceSelectDriver()
 {
-    Unregister();
+    delete mSelect;
+}
+
+bool cSendSourceSelectDriver::IsFiller() const
+{
+    return mSelect->IsNoWrite();
+}
+
+const char* cSendSourceSelectDriver::GetName() const
+{
+    return mSelect->GetName();
+}
+
+void cSendSourceSelectDriver::SetTapPoint(UBYTE point)
+{
+    mSelect->SetSource(eInputChannelSourcePoint(point));
+}
+
+UBYTE cSendSourceSelectDriver::GetTapPoint() const
+{
+    return UBYTE(mSelect->GetSource());
+}
+
+void cSendSourceSelectDriver::SetRecallFilter(bool filter)
+{
+    mSelect->SetRecallFilter(filter);
+}
+
+bool cSendSourceSelectDriver::GetRecallFilter() const
+{
+    return mSelect->GetRecallFilter();
 }
 
 void cSendSourceSelectDriver::Reset()
 {
-    mStorage->mTapPoint = DEFAULT_TAP_POINT;
-    mStorage->mSpare = 0;
-    mStorage->mFirstSentinel = FIRST_SENTINEL;
-    mStorage->mSecondSentinel = SECOND_SENTINEL;
-    WriteIndex(INPUT_MIX_SEND_SOURCE_3, false);
-    WriteIndex(INPUT_MIX_SEND_SOURCE_0, true);
+    mSelect->Reset();
 }
 
 eInputMixSendSourceIndex cSendSourceSelectDriver::GetSendSourceIndex(eInputChannelSourcePoint point)
@@ -69,15 +84,13 @@ eInputMixSendSourceIndex cSendSourceSelectDriver::GetSendSourceIndex(eInputChann
 
 void cSendSourceSelectDriver::SetSource(eInputChannelSourcePoint point, bool automaticMicMixer)
 {
-    WriteIndex(GetSendSourceIndex(point), automaticMicMixer);
-}
-
-void cSendSourceSelectDriver::WriteIndex(eInputMixSendSourceIndex index, bool automaticMicMixer)
-{
+    const eInputMixSendSourceIndex index = GetSendSourceIndex(point);
     if (!mInputMixer || mMixNumber >= NUMBER_OF_MIXES)
     {
         return;
     }
+    // The input mixer driver writes the mix's 128 send gains again, which
+    // carry the new code.
     if (automaticMicMixer)
     {
         mInputMixer->SetAMMSendSourcePoint(mMixNumber, index);

@@ -2,58 +2,49 @@
 
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "ReridOdo/Core/FPGAMixer.h"
-#include "TVNet/Core/NetObject.h"
+#include "TVNet/Core/TVNetTypes.h"
 
 class cInputMixerDriver;
 class cNonVolatileStorageManager;
+class cSendSourceSelect;
 
-// Where the sends to one mix bus are tapped from the channels, kept in the
-// rack's storage image.
-//
-// Not finished: the tap point is stored, read back and reset, and the input
-// mixer's send source index of the mix follows it; its messages and the send
-// source select object it owns come with the channel processing engine.
-class cSendSourceSelectDriver : public cNetObject
+// Where the sends to one mix bus are tapped from the input channels: owns the
+// mix's "Send Source Select" object and writes its choice into the input
+// mixer's tap tables, which takes effect as the mix's 128 send gains are
+// written again.
+class cSendSourceSelectDriver
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
     static constexpr UBYTE NUMBER_OF_MIXES = 64;
-    static constexpr UBYTE DEFAULT_TAP_POINT = 0;
+    static constexpr UBYTE DEFAULT_TAP_POINT = INPUT_SOURCE_POST_DELAY;
 
-    // A mix number from 64 is traced and the select serves no mix. Without an
-    // input mixer driver no index is written.
-    cSendSourceSelectDriver(const char* name, UBYTE mixNumber, cNonVolatileStorageManager& storage, bool filler,
-                            cInputMixerDriver* inputMixer = nullptr);
-    ~cSendSourceSelectDriver() override;
+    // A mix number from 64 is traced and the select writes nothing. Without an
+    // input mixer driver nothing is written either.
+    cSendSourceSelectDriver(const char* name, UBYTE mixNumber, cNonVolatileStorageManager& storage,
+                            cInputMixerDriver* inputMixer, bool noWrite);
+    ~cSendSourceSelectDriver();
+
+    cSendSourceSelectDriver(const cSendSourceSelectDriver&) = delete;
+    cSendSourceSelectDriver& operator=(const cSendSourceSelectDriver&) = delete;
 
     UBYTE GetMixNumber() const { return mMixNumber; }
-    bool IsFiller() const { return mFiller; }
-    void SetTapPoint(UBYTE tapPoint) { mStorage->mTapPoint = tapPoint; }
-    UBYTE GetTapPoint() const { return mStorage->mTapPoint; }
-    void SetRecallFilter(bool filter) { mRecallFilter = filter; }
-    bool GetRecallFilter() const { return mRecallFilter; }
-    // Restores the default tap point; the input mixer's indexes of the mix
-    // become 3 (ordinary) and 0 (automatic mic mixer).
+    bool IsFiller() const;
+    const char* GetName() const;
+    cSendSourceSelect* GetSendSourceSelect() const { return mSelect; }
+    // The stored send source, as the object reports it.
+    void SetTapPoint(UBYTE point);
+    UBYTE GetTapPoint() const;
+    void SetRecallFilter(bool filter);
+    bool GetRecallFilter() const;
+    // Both values back to their defaults, with the writes.
     void Reset();
-    // The input mixer's index of the mix for a channel tap point: the
-    // automatic mic mixer's with the flag, else the ordinary one.
+    // Writes one choice: the PAFL listening point of the automatic mic mixer's
+    // inputs with the flag, else the send tap point.
     void SetSource(eInputChannelSourcePoint point, bool automaticMicMixer);
     static eInputMixSendSourceIndex GetSendSourceIndex(eInputChannelSourcePoint point);
 
 private:
-    struct sStorage
-    {
-        UWORD mFirstSentinel;
-        UBYTE mTapPoint;
-        UBYTE mSpare;
-        UWORD mSecondSentinel;
-    };
-
-    void WriteIndex(eInputMixSendSourceIndex index, bool automaticMicMixer);
-
     UBYTE mMixNumber;
     cInputMixerDriver* mInputMixer;
-    bool mFiller;
-    bool mRecallFilter = false;
-    sStorage* mStorage;
+    cSendSourceSelect* mSelect = nullptr;
 };

@@ -91,7 +91,7 @@ public:
     eSystemBuilderState GetState();
     ULONG GetRequested() const { return mRequested; }
     ULONG GetMade() const { return mMade; }
-    UWORD GetQueued() const { return mQueued; }
+    ULONG GetQueued() const { return mQueued; }
 
 private:
     void ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle);
@@ -121,7 +121,8 @@ private:
     std::vector<sTerminatedConnection> mTerminatedConnections;
     // Answers for paths that name a unit.
     cObjectHandleCache mRemoteCache;
-    std::atomic<UWORD> mQueued{0};
+    // A configuration change queues tens of thousands of links at once.
+    std::atomic<ULONG> mQueued{0};
     std::atomic<bool> mBusy{false};
     std::atomic<ULONG> mRequested{0};
     std::atomic<ULONG> mMade{0};

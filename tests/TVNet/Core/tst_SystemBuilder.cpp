@@ -192,7 +192,7 @@ void tst_SystemBuilder::synchronisedLinkDeliversTheCurrentValueOnce()
     QCOMPARE(a.GetNumberOfInformListItems(0x1002), UWORD(1));
     QCOMPARE(mBuilder->GetState(), cSystemBuilder::eIdle);
     QCOMPARE(mBuilder->GetMade(), ULONG(1));
-    QCOMPARE(mBuilder->GetQueued(), UWORD(0));
+    QCOMPARE(mBuilder->GetQueued(), ULONG(0));
 }
 
 void tst_SystemBuilder::changeFromASubscriberReachesEveryOtherSubscriber()
@@ -422,7 +422,7 @@ void tst_SystemBuilder::abortAllBehaviourGivesUpEveryCommand()
 
     mBuilder->ConnectionTerminated(9, false);
     QCOMPARE(delegate.mAskedFor, UWORD(9));
-    QCOMPARE(mBuilder->GetQueued(), UWORD(0));
+    QCOMPARE(mBuilder->GetQueued(), ULONG(0));
     QCOMPARE(mBuilder->GetState(), cSystemBuilder::eIdle);
     QVERIFY(!mBuilder->IsBusy());
     // An abort never calls the callbacks.

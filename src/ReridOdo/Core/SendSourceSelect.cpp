@@ -1,0 +1,204 @@
+#include "ReridOdo/Core/SendSourceSelect.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "ReridOdo/Core/SendSourceSelectDriver.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/Core/Trace.h"
+
+#include <cstring>
+
+cSendSourceSelect::cSendSourceSelect(const char* name, cSendSourceSelectDriver* driver,
+                                     cNonVolatileStorageManager& storage, bool noWrite)
+    : cNetObject(name, NUMBER_OF_PARAMETERS), mDriver(driver), mNoWrite(noWrite),
+      mStorage(static_cast<UBYTE*>(storage.AllocateBBSRAM(STORAGE_SIZE)))
+{
+    UWORD* first = reinterpret_cast<UWORD*>(mStorage);
+    UWORD* second = reinterpret_cast<UWORD*>(mStorage + SECOND_SENTINEL_OFFSET);
+    if (storage.AreSentinelsCorrect(first, FIRST_SENTINEL, second, SECOND_SENTINEL, name))
+    {
+        if (!mNoWrite)
+        {
+            mDriver->SetSource(eInputChannelSourcePoint(GetSource()), false);
+            mDriver->SetSource(eInputChannelSourcePoint(GetAMMPAFLInputSource()), true);
+        }
+    }
+    else
+    {
+        Reset();
+        *first = FIRST_SENTINEL;
+        *second = SECOND_SENTINEL;
+    }
+    mChangedWhileTracking = false;
+}
+
+cSendSourceSelect::~cSendSourceSelect()
+{
+    Unregister();
+}
+
+ULONG cSendSourceSelect::ReadStored(int offset) const
+{
+    ULONG value;
+    memcpy(&value, mStorage + offset, sizeof(value));
+    return value;
+}
+
+void cSendSourceSelect::WriteStored(int offset, ULONG value)
+{
+    memcpy(mStorage + offset, &value, sizeof(value));
+}
+
+void cSendSourceSelect::Reset()
+{
+    Apply(false, DEFAULT_SOURCE);
+    Apply(true, DEFAULT_AMM_PAFL_SOURCE);
+}
+
+void cSendSourceSelect::SetSource(eInputChannelSourcePoint point)
+{
+    Apply(false, ULONG(point));
+}
+
+void cSendSourceSelect::SetAMMPAFLInputSource(eInputChannelSourcePoint point)
+{
+    Apply(true, ULONG(point));
+}
+
+void cSendSourceSelect::Apply(bool ammPAFL, ULONG value)
+{
+    WriteStored(ammPAFL ? AMM_PAFL_SOURCE_OFFSET : SOURCE_OFFSET, value);
+    mChangedWhileTracking = true;
+    if (!mNoWrite)
+    {
+        mDriver->SetSource(eInputChannelSourcePoint(value), ammPAFL);
+    }
+}
+
+void cSendSourceSelect::InformValue(UWORD method, ULONG value)
+{
+    mReplyMessage.mConnectionId = 0xFFFF;
+    mReplyMessage.mDestination = 0xFFFF;
+    mReplyMessage.mMethod = method;
+    mReplyMessage.SetLength(1);
+    mReplyMessage.SetDataBufferUBYTE(UBYTE(value), 0);
+    InformOtherObjects(mReplyMessage);
+}
+
+void cSendSourceSelect::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case SEND_SOURCE:
+    case AMM_PAFL_INPUT_SOURCE:
+        HandleParameter(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (!mRecallFilter)
+        {
+            SetStatus(message);
+        }
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        SendStatus(message);
+        return;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
+        LoadDefaults();
+        InformObjectsOfNewSourceSelectSettings();
+        InformObjectsOfNewAMMPaflSourceSettings();
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        if (mTrackingChanges && !mChangedWhileTracking)
+        {
+            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+            return;
+        }
+        SendStatus(message);
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
+        mChangedWhileTracking = false;
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cSendSourceSelect::HandleParameter(cTVNetMessage& message)
+{
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("%s - Short message: method 0x%X", GetName(), message.mMethod);
+        return;
+    }
+    Apply(message.mMethod == AMM_PAFL_INPUT_SOURCE, message.GetDataBufferUBYTE(0));
+    InformOtherObjects(message);
+}
+
+void cSendSourceSelect::SendStatus(const cTVNetMessage& request)
+{
+    mReplyMessage.mConnectionId = request.mConnectionId;
+    mReplyMessage.mDestination = request.mSource;
+    mReplyMessage.mMethod = M_REPLY_OK;
+    mReplyMessage.SetLength(STATUS_LENGTH);
+    mReplyMessage.SetDataBufferUBYTE(STATUS_VERSION, 0);
+    mReplyMessage.SetDataBufferUBYTE(UBYTE(GetSource()), 1);
+    mReplyMessage.SetDataBufferUBYTE(UBYTE(GetAMMPAFLInputSource()), 2);
+    SyscallSendMessage(mReplyMessage);
+}
+
+void cSendSourceSelect::SetStatus(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("%s - Short status", GetName());
+        return;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(0);
+    if (version != 1 && version != STATUS_VERSION)
+    {
+        TRACE_ERROR("Mismatched version numbers: %d", int(version));
+        return;
+    }
+    const UWORD needed = version == 1 ? 2 : STATUS_LENGTH;
+    if (message.GetLength() < needed)
+    {
+        TRACE_ERROR("%s - Short status: %d bytes, %d needed", GetName(), int(message.GetLength()), int(needed));
+        return;
+    }
+    const UBYTE source = message.GetDataBufferUBYTE(1);
+    if (source != GetSource())
+    {
+        Apply(false, source);
+        InformObjectsOfNewSourceSelectSettings();
+    }
+    if (version == STATUS_VERSION)
+    {
+        const UBYTE paflSource = message.GetDataBufferUBYTE(2);
+        if (paflSource != GetAMMPAFLInputSource())
+        {
+            Apply(true, paflSource);
+            InformObjectsOfNewAMMPaflSourceSettings();
+        }
+    }
+    mChangedWhileTracking = true;
+}
+
+void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    if (sourceMethod != SEND_SOURCE && sourceMethod != AMM_PAFL_INPUT_SOURCE)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    mReplyMessage.mConnectionId = connectionId;
+    mReplyMessage.mDestination = handle;
+    mReplyMessage.mMethod = method;
+    mReplyMessage.SetLength(1);
+    mReplyMessage.SetDataBufferUBYTE(UBYTE(sourceMethod == SEND_SOURCE ? GetSource() : GetAMMPAFLInputSource()), 0);
+    SyscallSendMessage(mReplyMessage);
+}
