@@ -208,7 +208,7 @@ void cEventLogServer::RequestArchive(UWORD connectionId, UWORD handle)
         // One archive at a time: the open request keeps its answer.
         if (mArchiveConnectionId != INVALID_CONNECTION_ID || mArchiveHandle != INVALID_HANDLE)
         {
-            SendEmptyReply(connectionId, handle, ARCHIVE_FAILED);
+            SendEmptyReply(connectionId, handle, ARCHIVE_UNAVAILABLE);
             return;
         }
         mArchiveConnectionId = connectionId;
@@ -244,7 +244,7 @@ void cEventLogServer::LogsArchived(bool Success)
         reply.mConnectionId = connectionId;
         reply.mDestination = handle;
         reply.mSource = GetHandle();
-        reply.mMethod = ARCHIVE_FAILED;
+        reply.mMethod = ARCHIVE_UNAVAILABLE;
         SyscallSendMessage(reply);
     }
     {

@@ -31,7 +31,7 @@ public:
     static constexpr UWORD LOGS_COPIED = PARAMETER_BASE + 0x7;
     static constexpr UWORD REQUEST_ARCHIVE = PARAMETER_BASE + 0x8;
     static constexpr UWORD ARCHIVE_PART = PARAMETER_BASE + 0x9;
-    static constexpr UWORD ARCHIVE_FAILED = PARAMETER_BASE + 0xA;
+    static constexpr UWORD ARCHIVE_UNAVAILABLE = PARAMETER_BASE + 0xA;
     static constexpr UWORD REQUEST_FILES = PARAMETER_BASE + 0xB;
     static constexpr UWORD FILE_TRANSFER = PARAMETER_BASE + 0xC;
     static constexpr UWORD FILE_TRANSFER_ENDED = PARAMETER_BASE + 0xD;

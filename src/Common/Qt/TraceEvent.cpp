@@ -89,6 +89,8 @@ void sTraceEvent::RegisterMetaTypes()
 {
     qRegisterMetaType<sTraceEvent>("sTraceEvent");
     qRegisterMetaType<QList<sTraceEvent>>("QList<sTraceEvent>");
+    // The logger's requests and answers carry connection ids and handles.
+    qRegisterMetaType<UWORD>("UWORD");
 }
 
 QString EscapeEventlogCharacters(QString text)
