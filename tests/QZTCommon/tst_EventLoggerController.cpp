@@ -82,6 +82,8 @@ private slots:
     void timeStampsFollowTheTimeSource();
     void resettingTheTimeSourceWaitsForAReporterUsingIt();
     void loggerIsWithdrawnWithItsThread();
+    void releaseFromAnotherThreadWaitsForTheLoggersThread();
+    void waitingForALoggerThatNeverStartsEnds();
 
 private:
     // The events the logger added, as seen on the test thread.
@@ -180,6 +182,27 @@ void tst_EventLoggerController::loggerIsWithdrawnWithItsThread()
     // With no logger, a trace goes to the debug output only.
     TRACE_ERROR("After the logger");
     QVERIFY(!ReadAll(MainFile()).contains("After the logger"));
+}
+
+void tst_EventLoggerController::releaseFromAnotherThreadWaitsForTheLoggersThread()
+{
+    auto* logger = static_cast<cFileEventLogger*>(mController->GetLogger());
+    logger->EventLoggerReportEvent("pending at release");
+    logger->PublicReleaseFiles();
+    // Released on the logger's thread before the call returned: the pending
+    // event is on disk and the file is closed for good.
+    QVERIFY(ReadAll(MainFile()).contains(":: pending at release ::"));
+    logger->EventLoggerReportEvent("after release");
+    QTRY_COMPARE_WITH_TIMEOUT(mEvents.size(), 2, 10000);
+    delete mController;
+    mController = nullptr;
+    QVERIFY(!ReadAll(MainFile()).contains("after release"));
+}
+
+void tst_EventLoggerController::waitingForALoggerThatNeverStartsEnds()
+{
+    cFileEventLogger idle(QDir(gLogDirectory), QStringLiteral("Idle.log"), QDir(gLogDirectory));
+    QVERIFY(!idle.WaitForInitComplete(10));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_EventLoggerController)
