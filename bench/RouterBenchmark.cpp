@@ -7,6 +7,7 @@
 #include "BenchSink.h"
 #include "ConnectionLoadBenchmark.h"
 #include "DynamicsBenchmark.h"
+#include "EventLogBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
@@ -422,7 +423,9 @@ int main(int argc, char* argv[])
     const bool load = std::strcmp(mode, CONNECTION_LOAD_ARGUMENT) == 0;
     const bool gateRamp = std::strcmp(mode, "--gate-ramp") == 0;
     const bool graphicEQ = std::strcmp(mode, "--graphic-eq") == 0;
-    const bool engine = mixer || dynamics || gateRamp || graphicEQ;
+    // Runs 20 s, so only when asked for.
+    const bool eventLog = std::strcmp(mode, "--event-log") == 0;
+    const bool engine = mixer || dynamics || gateRamp || graphicEQ || eventLog;
     const bool router = std::strcmp(mode, "--transport") != 0 && !peer && !metering && !load && !engine;
     const bool transport = std::strcmp(mode, "--router") != 0 && !peer && !metering && !load && !engine;
     const bool privateNetwork = (transport || load) && EnterPrivateNetworkNamespace();
@@ -451,6 +454,10 @@ int main(int argc, char* argv[])
     if (graphicEQ || mode[0] == '\0')
     {
         complete = RunGraphicEQBenchmark() && complete;
+    }
+    if (eventLog)
+    {
+        complete = RunEventLogBenchmark() && complete;
     }
     if (transport && !privateNetwork)
     {
