@@ -117,7 +117,8 @@ void cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogLevel le
         }
         else
         {
-            event.mTimeStamp = QDateTime::currentDateTime();
+            // The zone conversion waits for the logger's thread: reporting stays cheap.
+            event.mTimeStamp = QDateTime::currentDateTimeUtc();
         }
     }
     event.SetText(QByteArray(text ? text : ""));
@@ -129,6 +130,10 @@ void cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogLevel le
 void cBaseEventLogger::AddEventSlot(sTraceEvent event)
 {
     event.mSequenceNumber = mNextSequenceNumber++;
+    if (event.mTimeStamp.timeSpec() == Qt::UTC)
+    {
+        event.mTimeStamp = event.mTimeStamp.toLocalTime();
+    }
     InsertEventToList(event);
     mPending = true;
     if (event.mLevel == EventLogger::ERROR_EVENT || event.mLevel == EventLogger::EXPLICIT_ERROR_EVENT)

@@ -14,10 +14,21 @@ const QString ESCAPED_DELIMITER = QStringLiteral("&delim;");
 const QString TIME_STAMP_FORMAT = QStringLiteral("ddd MMM d yyyy hh:mm:ss.zzz");
 
 // Day and month names in English whatever the user's language, so a log reads
-// back wherever it was written.
+// back wherever it was written. Built by hand: the logger formats every line
+// it writes, and a pattern would be parsed again for each.
 QString FormatTimeStamp(const QDateTime& timeStamp)
 {
-    return QLocale::c().toString(timeStamp, TIME_STAMP_FORMAT);
+    static const char* const DAYS[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDate date = timeStamp.date();
+    const QTime time = timeStamp.time();
+    if (!date.isValid() || !time.isValid() || date.year() < 1000 || date.year() > 9999)
+    {
+        return QLocale::c().toString(timeStamp, TIME_STAMP_FORMAT);
+    }
+    return QString::asprintf("%s %s %d %04d %02d:%02d:%02d.%03d", DAYS[date.dayOfWeek() - 1], MONTHS[date.month() - 1],
+                             date.day(), date.year(), time.hour(), time.minute(), time.second(), time.msec());
 }
 
 QDateTime ParseTimeStamp(const QString& text)
