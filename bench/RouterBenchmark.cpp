@@ -13,6 +13,7 @@
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
+#include "WidgetBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -416,6 +417,12 @@ std::uint64_t StopAllocationCount()
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
+    // The widget painting benchmark needs a QApplication of its own, so it
+    // runs alone and only when asked for.
+    if (std::strcmp(mode, "--widgets") == 0)
+    {
+        return RunWidgetBenchmark(argc, argv) ? 0 : 1;
+    }
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
     const bool mixer = std::strcmp(mode, "--mixer") == 0;

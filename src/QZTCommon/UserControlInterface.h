@@ -13,6 +13,8 @@ class cUserControlInterface
 public:
     // Bit 0 of the creation flags lets the control take the external controller.
     static constexpr ULONG CREATION_FLAG_EXTERNAL_CONTROL = 0x1;
+    // Without bit 0, bit 1 shows the connected highlight while the control is touched.
+    static constexpr ULONG CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED = 0x2;
 
     virtual ~cUserControlInterface() = default;
 

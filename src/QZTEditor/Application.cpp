@@ -764,11 +764,9 @@ void cApplication::ApplyScalingFactor(float factor)
     cScreenScaling::SetScalingFactor(cApplicationLauncher::RoundScalingFactor(factor));
     // From the steps themselves: 61/50 times 50 is not 61 in floating point.
     cIOScreenCellSize::mIOScreenCellSize = cApplicationLauncher::ScalingSteps(factor);
-    if (!cTouchScreenFontManager::Instance())
-    {
-        cTouchScreenFontManager::CreateInstance();
-    }
-    cFXGUIFontManager::Init(float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
+    const float fontScale = float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale());
+    cTouchScreenFontManager::Init(fontScale);
+    cFXGUIFontManager::Init(fontScale);
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 

@@ -46,9 +46,8 @@ enum eTouchScreenApplicationState : ULONG
 // launcher's restart loop. Starting it builds the whole in-process system
 // (rack and surface roots, discovery, the object network's threads and
 // server, the touch screen and the main QML view); destroying it takes all of
-// that down in a fixed order.
-// Not finished: the graphics factory has no image cache yet, so a new
-// touch-screen size leaves it alone.
+// that down in a fixed order. The graphics factory's images are cached per
+// size, so a new touch-screen size needs nothing of it.
 class cApplication : public cApplicationBase,
                      public cApplicationReridodoInterface,
                      public cApplicationSurfaceInterface,

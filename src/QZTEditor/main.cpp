@@ -38,7 +38,6 @@
 #include <QSettings>
 #include <QSharedMemory>
 
-cProjectSwitchImageFactory* gProjectSwitchImageFactory = nullptr;
 cUISettings* gUISettings = nullptr;
 cProjectDrawingUtility* gDrawingUtility = nullptr;
 

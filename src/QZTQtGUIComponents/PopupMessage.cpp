@@ -2,6 +2,7 @@
 
 #include "QZTQtGUIComponents/LayeredParent.h"
 #include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -39,28 +40,24 @@ int Scaled(int Pixels)
     return int(std::lround(Pixels * cScreenScaling::GetScalingFactor()));
 }
 
-sFontStyle MakeTextStyle(int PixelSize, bool Bold)
+sFontStyle WhiteTextStyle(cFontManager::eFont Font)
 {
-    sFontStyle fontStyle;
-    fontStyle.mFont = QFont(DEFAULT_FONT_FAMILY);
-    fontStyle.mFont.setPixelSize(Scaled(PixelSize));
-    fontStyle.mFont.setBold(Bold);
-    return fontStyle;
+    const cFontManager* fonts = cFontManager::Instance();
+    return {&fonts->GetScaledFont(Font), &fonts->mWhite};
 }
 } // namespace
 
 cPopupMessage::cPopupMessage(QWidget* parent, const QString& Title, const QString& Text, const sButtonDetail* Buttons,
                              eMessageIcon Icon, bool Compact, QWidget* Receiver)
     : QWidget(parent), mIcon(Icon), mPanel(new cStyledPanel(this)),
-      mTitle(new cTextDisplay(Title, MakeTextStyle(20, true), mPanel)),
-      mText(new cTextDisplay(Text, MakeTextStyle(16, false), mPanel))
+      mTitle(new cTextDisplay(Title, WhiteTextStyle(cFontManager::ARIAL_16_BOLD), mPanel)),
+      mText(new cTextDisplay(Text, WhiteTextStyle(cFontManager::ARIAL_12), mPanel))
 {
     setObjectName(Title + QStringLiteral("Popup"));
     hide();
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mTitle->SetAlignment(Qt::AlignCenter);
     mText->SetAlignment(Qt::AlignCenter);
-    mText->setWordWrap(true);
     if (Buttons == nullptr)
     {
         TRACE_ERROR("Popup %s given no buttons", qPrintable(Title));

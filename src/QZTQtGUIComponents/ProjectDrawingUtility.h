@@ -1,7 +1,11 @@
 #pragma once
 
-// The program's drawing helpers for meters, graphs and strips.
-// Not finished: draws nothing until the widgets that use it exist.
-class cProjectDrawingUtility
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+// The program's drawing utility: the one instance cDrawingUtility::Instance()
+// returns, made at start-up.
+class cProjectDrawingUtility : public cDrawingUtility
 {
+public:
+    void PaintValueWidgetSlider(QPixmap& Pixmap, QSize Size, float Position, bool Active, bool Width) override;
 };

@@ -1,7 +1,48 @@
 #pragma once
 
-// The program's own graphics, served by name to widgets and QML.
-// Not finished: serves nothing until the widgets draw from it.
-class cProjectGraphicsFactory
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+
+#include <atomic>
+
+// The program's skinned images, painted in code per size and style key and
+// served through the shared cache. Each painter may run on any thread.
+class cProjectGraphicsFactory : public cGraphicsFactoryInterface<cProjectGraphicsFactory>
 {
+public:
+    // How many images the painters have painted, for the benchmark and tests.
+    static int GetPaintCount() { return mPaintCount.load(); }
+
+#define CZ_PAINTER(Name)                                                                                               \
+    struct Name                                                                                                        \
+    {                                                                                                                  \
+        static QImage GetPixmap(QSize Size, QString Key);                                                              \
+    };
+    CZ_PAINTER(Cell)
+    CZ_PAINTER(SeparateMeterScale)
+    CZ_PAINTER(TabBackground)
+    CZ_PAINTER(RotaryDial)
+    CZ_PAINTER(Rotary)
+    CZ_PAINTER(ValueWidgetBase)
+    CZ_PAINTER(Panel)
+    CZ_PAINTER(PanWidgetBase)
+    CZ_PAINTER(FaderKnob)
+    CZ_PAINTER(FaderBackground)
+    CZ_PAINTER(EditorArrow)
+    CZ_PAINTER(SelectionGlow)
+    CZ_PAINTER(LED)
+    CZ_PAINTER(RadioButton)
+    CZ_PAINTER(ProgressBarBackground)
+    CZ_PAINTER(ProgressBar)
+    CZ_PAINTER(ValueWidgetSlider)
+    CZ_PAINTER(Icon)
+#undef CZ_PAINTER
+
+    // A panel background for a panel style name; null for a style it doesn't know.
+    static QImage CreatePanelBackground(QSize Size, QString Style);
+
+private:
+    static QImage PlainImage(QSize Size, const QString& Key);
+    static QImage NewImage(QSize Size);
+
+    static inline std::atomic<int> mPaintCount{0};
 };

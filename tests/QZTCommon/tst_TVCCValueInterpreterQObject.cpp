@@ -52,6 +52,18 @@ public:
 private:
     UBYTE mPad = 1;
 };
+// The smallest concrete control: the hand-over needs no drawing or dragging.
+class cPlainControl : public cUserControl
+{
+public:
+    using cUserControl::cUserControl;
+    void BeginGesture(QPoint) override {}
+    void UpdateGesture(QPoint) override {}
+    void EndGesture(QPoint) override {}
+    void SetCurrentPos(float Position) override { StorePosition(Position); }
+    void UpdateToPos(float Position) override { StorePosition(Position); }
+};
+
 } // namespace
 
 class tst_TVCCValueInterpreterQObject : public QObject
@@ -281,7 +293,7 @@ void tst_TVCCValueInterpreterQObject::linkWithoutBuilderIsRefused()
 void tst_TVCCValueInterpreterQObject::externalControllerHandOver()
 {
     cExternalControllerManagerBase manager;
-    cUserControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
+    cPlainControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", &manager, 0x1000, 0x1001,
                                              Manager::CONTROL_TYPE_DELTA);
@@ -309,7 +321,7 @@ void tst_TVCCValueInterpreterQObject::externalControllerHandOver()
 
 void tst_TVCCValueInterpreterQObject::connectionRequestsWithoutManagerDoNothing()
 {
-    cUserControl control(0);
+    cPlainControl control(0);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", nullptr, 0x1000, 0x1001,
                                              Manager::CONTROL_TYPE_ABSOLUTE);
@@ -322,7 +334,7 @@ void tst_TVCCValueInterpreterQObject::connectionRequestsWithoutManagerDoNothing(
 void tst_TVCCValueInterpreterQObject::destroyedInterpreterReleasesItsControl()
 {
     cExternalControllerManagerBase manager;
-    cUserControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
+    cPlainControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", &manager, 0x1000, 0x1001,
                                              Manager::CONTROL_TYPE_ABSOLUTE);

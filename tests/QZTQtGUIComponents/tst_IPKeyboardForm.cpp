@@ -1,4 +1,5 @@
 #include "QZTQtGUIComponents/IPKeyboardForm.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -39,6 +40,8 @@ class tst_IPKeyboardForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Switch labels and popup texts use the project fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void typedOctetsAreHeldToAnOctetAndMoveOn_data();
     void typedOctetsAreHeldToAnOctetAndMoveOn();
     void shownAddressFillsTheFields_data();

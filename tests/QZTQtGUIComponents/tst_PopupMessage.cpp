@@ -2,6 +2,7 @@
 #include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -57,6 +58,8 @@ class tst_PopupMessage : public QObject
     Q_OBJECT
 
 private slots:
+    // Switch labels and popup texts use the project fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void popupShowsOneButtonPerNamedDetail_data();
     void popupShowsOneButtonPerNamedDetail();
     void releasedButtonReportsItsResult_data();

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -10,6 +11,8 @@ class tst_BasicWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    // Panels start with the toolkit's grey title style.
+    void initTestCase() { cFontManager::Init(1.0f); }
     void designScreenIsNotScaled();
     void momentarySwitchShowsItsOnLabelWhileHeld();
     void releaseWithoutPressIsNoClick();
@@ -114,12 +117,13 @@ void tst_BasicWidgets::opaqueImageWidgetWithoutAnImageIsBlack()
 // Names users type must show as typed, tags and all.
 void tst_BasicWidgets::textDisplayNeverReadsRichText()
 {
-    sFontStyle style;
-    style.mColour = Qt::yellow;
+    const QColor yellow(Qt::yellow);
+    const sFontStyle style{nullptr, &yellow};
     cTextDisplay display(QStringLiteral("<b>Vox</b>"), style);
-    QCOMPARE(display.textFormat(), Qt::PlainText);
     QCOMPARE(display.GetText(), QStringLiteral("<b>Vox</b>"));
-    QCOMPARE(display.palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    // Plain text is wider than the same text read as markup.
+    QCOMPARE(display.contentSize().width(),
+             QFontMetrics(style.GetFont()).horizontalAdvance(QStringLiteral("<b>Vox</b>")));
     display.SetText(QStringLiteral("Kick"));
     QCOMPARE(display.GetText(), QStringLiteral("Kick"));
 }

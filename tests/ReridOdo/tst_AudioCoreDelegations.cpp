@@ -22,6 +22,7 @@
 #include "ReridOdo/Core/InputChannel.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/InsertDriver.h"
 #include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
@@ -38,6 +39,8 @@
 #include "ReridOdo/Core/SendSourceSelectDriver.h"
 #include "ReridOdo/Core/SennheiserMediaControlDeviceController.h"
 #include "ReridOdo/Core/SennheiserMediaControlManager.h"
+#include "ReridOdo/Core/SideChainSelectDriver.h"
+#include "ReridOdo/Core/StereoImageDriver.h"
 
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
@@ -177,10 +180,6 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     // One PAFL-active LED per PAFL bus of the new configuration.
     QCOMPARE(Core().GetDCALevelsAndMutes()->GetPAFLActiveLEDUpdates(), 3);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
-    for (int n = 0; n < cAudioCoreRX::NUMBER_OF_INPUTS; ++n)
-    {
-        QCOMPARE(Core().GetInputChannel(n)->GetMixerConfigurationChanges(), 1);
-    }
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetMixerConfigurationPart1Changes(), 1);
@@ -202,8 +201,8 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
 void tst_AudioCoreDelegations::mixChannelsReportToMIDIUnderTheirNewStripKeys()
 {
     cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
-    QCOMPARE(Core().GetInputChannel(0)->GetReridOdoMIDIManager(), &midi);
-    QCOMPARE(Core().GetInputChannel(127)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetInputChannel(0)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetInputChannel(127)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
     QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
 
     mRack->SendMixerConfiguration(MixedConfiguration());
@@ -248,19 +247,18 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);
-    for (int n = 0; n < cAudioCoreRX::NUMBER_OF_INPUTS; ++n)
+    // Each channel's units follow their pair's new state.
+    for (int n = 0; n < 4; ++n)
     {
-        QCOMPARE(Core().GetInputChannel(n)->GetInputStereoConfigurationChanges(), expected);
+        const bool pairStereo = n < 2 && toStereo;
+        QCOMPARE(Core().GetInputChannel(n)->GetStereoImageDriver()->GetStereoImage()->IsStereo(), pairStereo);
+        QCOMPARE(Core().GetInputChannel(n)->GetGateSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
+        QCOMPARE(Core().GetInputChannel(n)->GetCompressorSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
     }
     for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
     {
         QCOMPARE(Core().GetMixChannel(bus)->GetInputStereoConfigurationChanges(), expected);
     }
-    // Only the changed pair updates its side chains as changed.
-    QVERIFY(Core().GetInputChannel(0)->GetLastSideChainSourcesChanged());
-    QVERIFY(Core().GetInputChannel(1)->GetLastSideChainSourcesChanged());
-    QVERIFY(!Core().GetInputChannel(2)->GetLastSideChainSourcesChanged());
-    QCOMPARE(Core().GetInputChannel(2)->GetSideChainSourceUpdates(), expected);
     QCOMPARE(Core().GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects(), !toStereo);
     Core().SetCustomControllerConfigManager(nullptr);
 }
@@ -329,7 +327,10 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
 
     Core().SetRecallFilters(filter, 0);
 
-    QCOMPARE(Core().GetInputChannel(9)->GetRecallFilter().mProcessing, UBYTE(1));
+    filter.mInput[9].mProcessingFlags[sInputSceneSafeRecallFilter::INSERTS] = 1;
+    Core().SetRecallFilters(filter, 0);
+    QVERIFY(Core().GetInputChannel(9)->GetInsert2Driver()->GetInsert()->GetRecallSafe());
+    QVERIFY(!Core().GetInputChannel(8)->GetInsert2Driver()->GetInsert()->GetRecallSafe());
     QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(9));
     QVERIFY(!Core().GetChannelMapper()->GetInputRecallFilter(8));
     QVERIFY(Core().GetFXManager(3)->GetRecallFilter());
@@ -490,9 +491,10 @@ void tst_AudioCoreDelegations::delegationsReachTheirTargets()
 {
     Core().AssignInputInsert1(5, true, false);
     Core().AssignInputInsert2(6, true, true);
-    QVERIFY(Core().GetInputChannel(5)->IsInsert1Assigned());
-    QVERIFY(!Core().GetInputChannel(5)->IsInsert2Assigned());
-    QVERIFY(Core().GetInputChannel(6)->IsInsert2Assigned());
+    QVERIFY(Core().GetInputChannel(5)->GetInsert1Driver()->GetInsert()->IsAssigned());
+    QVERIFY(!Core().GetInputChannel(5)->GetInsert2Driver()->GetInsert()->IsAssigned());
+    QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->IsAssigned());
+    QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->HasFixedLevel());
     Core().AssignMixInsert(3, true, false);
     QVERIFY(Core().GetMixChannel(3)->IsInsertAssigned());
     Core().MuteExternalInput(4, SWORD(-100));
@@ -526,7 +528,7 @@ void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
         QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(fx));
         QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
     }
-    QVERIFY(!Core().GetInputChannel(127)->IsInsert1Assigned());
+    QVERIFY(!Core().GetInputChannel(127)->GetInsert1Driver()->GetInsert()->IsAssigned());
     QVERIFY(!Core().GetMixChannel(63)->IsInsertAssigned());
 }
 

@@ -115,7 +115,7 @@ void tst_Delay::init()
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mTraces = std::make_unique<cTraceCapture>();
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     mFDSP = std::make_unique<cUSBDriverFDSP>(nullptr);
     mDelayUnit = std::make_unique<cFPGADelayUnit>(mFDSP.get());
     mSender = std::make_unique<cMessageRecorder>("Sender");
@@ -142,7 +142,7 @@ void tst_Delay::OpenImage()
     mStorage.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
     // Input channel 04 has delay line 3.
-    mChannel = std::make_unique<cInputChannel>(3, *mStorage, mDelayUnit.get());
+    mChannel = std::make_unique<cInputChannel>(3, *mStorage, nullptr, mDelayUnit.get(), nullptr);
     Written();
 }
 

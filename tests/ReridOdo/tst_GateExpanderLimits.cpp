@@ -31,6 +31,13 @@ void tst_GateExpanderLimits::validate_data()
     QTest::newRow("dual too close") << 2 << -9216 << -9000 << -9216 << -9772 << true;
     QTest::newRow("dual upper too high") << 2 << 5000 << 0 << 3072 << 0 << true;
     QTest::newRow("dual upper too low") << 2 << -20000 << -20000 << -17876 << -18432 << true;
+    QTest::newRow("dual upper too low, lower in range") << 2 << -19000 << -18000 << -17444 << -18000 << true;
+    QTest::newRow("dual upper too low, lower too high") << 2 << -19000 << 3000 << -17876 << -18432 << true;
+    QTest::newRow("dual upper above the top") << 2 << 4000 << 3000 << 3072 << 2516 << true;
+    QTest::newRow("dual lower too close") << 2 << 0 << -500 << 0 << -556 << true;
+    QTest::newRow("dual exactly apart") << 2 << 0 << -556 << 0 << -556 << false;
+    QTest::newRow("source far below") << 3 << -20000 << 0 << -14336 << 0 << true;
+    QTest::newRow("source at the top") << 3 << 3072 << 0 << 3072 << 0 << false;
     QTest::newRow("dual lower too high") << 2 << 3072 << 3072 << 3072 << 2516 << true;
     QTest::newRow("source upper too high") << 3 << 5120 << 0 << 3072 << 0 << true;
     QTest::newRow("source upper too low") << 3 << -15000 << 0 << -14336 << 0 << true;
@@ -73,6 +80,7 @@ void tst_GateExpanderLimits::upperMovesLowerDown_data()
     QTest::newRow("too close") << -4000 << -3800 << -4000 << -4556 << false;
     QTest::newRow("above the top") << 4000 << -9000 << 3072 << -9000 << true;
     QTest::newRow("below the bottom") << -18432 << -18432 << -17876 << -18432 << true;
+    QTest::newRow("in range, lower follows") << 1000 << 900 << 1000 << 444 << false;
 }
 
 void tst_GateExpanderLimits::upperMovesLowerDown()
@@ -100,6 +108,7 @@ void tst_GateExpanderLimits::lowerMovesUpperUp_data()
     QTest::newRow("above the upper") << -4000 << -2000 << -1444 << -2000 << false;
     QTest::newRow("above its top") << -4000 << 3000 << 3072 << 2516 << true;
     QTest::newRow("below the bottom") << -4000 << -20000 << -4000 << -18432 << true;
+    QTest::newRow("above its top, upper at the top") << 3072 << 3000 << 3072 << 2516 << true;
 }
 
 void tst_GateExpanderLimits::lowerMovesUpperUp()

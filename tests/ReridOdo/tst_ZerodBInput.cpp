@@ -211,6 +211,8 @@ void tst_ZerodBInput::rightChannelFollowsTheLeft()
 
 void tst_ZerodBInput::newSubscriberOfActiveGetsTheFlagOnly()
 {
+    // The proxy's links name the mapper, which a missing one would show as an error.
+    cFakeChannelMapper mapper;
     cVirtualSoundCheckIntermediate proxy("Virtual Sound Check Input Channel 05 - Intermediate", 4, true);
     cMessageRecorder subscriber("Subscriber");
     subscriber.Subscribe(proxy, cVirtualSoundCheckIntermediate::ACTIVE);

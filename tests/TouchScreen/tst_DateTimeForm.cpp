@@ -15,7 +15,7 @@ class tst_DateTimeForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cTouchScreenFontManager::CreateInstance(); }
+    void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
     void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
     void init();
     void cleanup();
@@ -69,7 +69,7 @@ void tst_DateTimeForm::formWithoutClientShowsNothing()
     QCOMPARE(form.objectName(), QStringLiteral("DateTimeForm"));
     QCOMPARE(form.GetHelpKey(), QStringLiteral("DateAndTime"));
     QVERIFY(form.GetLoadedDate().isNull());
-    QVERIFY(form.findChild<cTextDisplay*>(QStringLiteral("mDateTimeText"))->GetText().isEmpty());
+    QVERIFY(form.findChild<cTextDisplay*>(QStringLiteral("DateTimeText"))->GetText().isEmpty());
 }
 
 void tst_DateTimeForm::formReloadsWhenTheClientReportsNewTime()
@@ -77,7 +77,7 @@ void tst_DateTimeForm::formReloadsWhenTheClientReportsNewTime()
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     cDateTimeNTPClient* client = cUIManagerHolder::Instance()->GetDateTimeClient();
     cDateTimeForm form(DEFAULT_CONTROL_DATA, nullptr);
-    cTextDisplay* text = form.findChild<cTextDisplay*>(QStringLiteral("mDateTimeText"));
+    cTextDisplay* text = form.findChild<cTextDisplay*>(QStringLiteral("DateTimeText"));
     QVERIFY(!text->GetText().isEmpty());
     text->SetText(QString());
 

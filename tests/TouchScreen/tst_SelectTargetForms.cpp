@@ -84,7 +84,7 @@ class tst_SelectTargetForms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cTouchScreenFontManager::CreateInstance(); }
+    void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
     void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
     void init()
     {

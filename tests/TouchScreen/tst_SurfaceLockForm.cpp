@@ -5,6 +5,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/Users/Encryption.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -31,6 +32,8 @@ class tst_SurfaceLockForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Switch labels and popup texts use the project fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void init();
     void cleanup();
 
@@ -91,8 +94,8 @@ void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()
 {
     ShowLockForm(UNIFIED_SCREEN);
 
-    QCOMPARE(mForm->objectName(), QStringLiteral("cSurfaceLockForm"));
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("mBackgroundImage"));
+    QCOMPARE(mForm->objectName(), QStringLiteral("SurfaceLockForm"));
+    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
     QVERIFY(background != nullptr);
     QVERIFY(mForm->IsOnGlobalLayer(background));
     QVERIFY(background->isVisible());
@@ -170,7 +173,7 @@ void tst_SurfaceLockForm::hidingTakesBothOffTheLayerAndShowingBringsThemBack()
     Login(PASSWORD_USER);
     ShowLockForm(SETTINGS_SCREEN);
     QTest::mouseClick(UnlockButton(), Qt::LeftButton);
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("mBackgroundImage"));
+    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
     cLoginForm* loginForm = mForm->findChild<cLoginForm*>();
     QVERIFY(background != nullptr);
     QVERIFY(loginForm != nullptr);
@@ -191,10 +194,10 @@ void tst_SurfaceLockForm::staticHelpFormKeepsItsKeyAndLayout()
 {
     cStaticHelpForm form(QStringLiteral("not shown"), QStringLiteral("SomeHelpKey"), mControlData, nullptr);
 
-    QCOMPARE(form.objectName(), QStringLiteral("cStaticHelpForm"));
+    QCOMPARE(form.objectName(), QStringLiteral("StaticHelpForm"));
     QCOMPARE(form.GetHelpKey(), QStringLiteral("SomeHelpKey"));
     QCOMPARE(form.size(), QSize(790, 510));
-    cStyledPanel* panel = form.findChild<cStyledPanel*>(QStringLiteral("mPanel"));
+    cStyledPanel* panel = form.findChild<cStyledPanel*>(QStringLiteral("Panel"));
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->GetStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     QHBoxLayout* panelLayout = panel->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));

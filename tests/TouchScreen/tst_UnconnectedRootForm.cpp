@@ -42,7 +42,7 @@ class tst_UnconnectedRootForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cTouchScreenFontManager::CreateInstance(); }
+    void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
     void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
     void init();
     void cleanup();
@@ -212,22 +212,22 @@ void tst_UnconnectedRootForm::connectionFailedScreenShowsTitleAndStates()
     QCOMPARE(driver->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_CONNECTION_FAILED);
     QCOMPARE(ULONG(driver->GetFailedSubType()), subType);
     QVERIFY(driver->findChild<cFormHolder*>(QStringLiteral("UnconnectedRootForm")) != nullptr);
-    QCOMPARE(Text("mTitleText"), title);
-    QCOMPARE(Text("mSurfaceStateText"), surfaceState);
-    QCOMPARE(Text("mMixRackStateText"), mixRackState);
+    QCOMPARE(Text("TitleText"), title);
+    QCOMPARE(Text("SurfaceStateText"), surfaceState);
+    QCOMPARE(Text("MixRackStateText"), mixRackState);
     QVERIFY(mCapture->Histories().filter(title).size() == 1);
     // The help note belongs to the mix rack's failures.
     const bool helpNote = subType >= 5 && subType <= 13;
-    QCOMPARE(mDialog->findChild<cTextDisplay*>(QStringLiteral("mHelpNoteText")) != nullptr, helpNote);
+    QCOMPARE(mDialog->findChild<cTextDisplay*>(QStringLiteral("HelpNoteText")) != nullptr, helpNote);
 }
 
 void tst_UnconnectedRootForm::missingDiscoveryObjectsReadNotConnected()
 {
     QVERIFY(ShowConnectionFailed(14) != nullptr);
 
-    QCOMPARE(Text("mTitleText"), QStringLiteral("Unknown error"));
-    QCOMPARE(Text("mSurfaceStateText"), QStringLiteral("Not Connected"));
-    QCOMPARE(Text("mMixRackStateText"), QStringLiteral("Not Connected"));
+    QCOMPARE(Text("TitleText"), QStringLiteral("Unknown error"));
+    QCOMPARE(Text("SurfaceStateText"), QStringLiteral("Not Connected"));
+    QCOMPARE(Text("MixRackStateText"), QStringLiteral("Not Connected"));
     QVERIFY(Button("mNetworkSettingsButton")->isHidden());
     QVERIFY(Button("mChooseMixRackButton")->isHidden());
     QVERIFY(!Button("mFirmwareButton")->isHidden());
@@ -330,7 +330,7 @@ void tst_UnconnectedRootForm::networkFormTakesTheMixRackOnlyBesideTheSurface()
     QVERIFY(form->GetSurfaceManager() != nullptr);
     QCOMPARE(form->GetMixRackManager() != nullptr, withMixRack);
     QCOMPARE(form->GetMixRackTitle(), withMixRack ? QStringLiteral("RurOdaz Network Settings") : QString());
-    QVERIFY(mDialog->findChild<cUnconnectedSubForm*>(QStringLiteral("cUnconnectedSubForm Surface Network Settings")) !=
+    QVERIFY(mDialog->findChild<cUnconnectedSubForm*>(QStringLiteral("UnconnectedSubForm Surface Network Settings")) !=
             nullptr);
     // The counters carry the screen's prefix and go with the screen.
     QVERIFY(gRegistryRouter->FindLocalObject("Un Surface UI Unit Name Manager") != nullptr);
@@ -349,7 +349,7 @@ void tst_UnconnectedRootForm::toolSubFormIsReusedAndBackRestoresHelp()
     Click(Button("mDiagnosticsButton"));
 
     cUnconnectedSubForm* subForm =
-        form->findChild<cUnconnectedSubForm*>(QStringLiteral("cUnconnectedSubForm Diagnostics"));
+        form->findChild<cUnconnectedSubForm*>(QStringLiteral("UnconnectedSubForm Diagnostics"));
     QVERIFY(subForm != nullptr);
     QVERIFY(subForm->isVisible());
     QCOMPARE(subForm->GetHelpKey(), QStringLiteral("UnconnectedEventLogForm"));

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TestMain.h"
+#include "TouchScreen/Core/ThemeColours.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Unconnected/CancelConnectionForm.h"
@@ -39,8 +40,18 @@ class tst_UnconnectedStatusForms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cTouchScreenFontManager::CreateInstance(); }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void initTestCase()
+    {
+        cTouchScreenFontManager::Init(1.0f);
+        // Blocking popups sit on a backdrop in the theme's colour.
+        gThemeColours = new cThemeColours;
+    }
+    void cleanupTestCase()
+    {
+        cTouchScreenFontManager::DeleteInstance();
+        delete gThemeColours;
+        gThemeColours = nullptr;
+    }
 
     void splashFormsSayWhatTheyWaitFor_data();
     void splashFormsSayWhatTheyWaitFor();

@@ -1,16 +1,47 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 
+#include "QZTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
 #include <QPainter>
 
-cImageWidget::cImageWidget(QWidget* parent) : QWidget(parent) {}
+cImageWidget::cImageWidget(QWidget* parent) : cSquishableWidget(parent, false, false)
+{
+    setMinimumSize(1, 1);
+}
 
 void cImageWidget::SetImage(const QImage& Image, eScaleMode ScaleMode)
 {
     mImage = Image;
     mScaleMode = ScaleMode;
     // At natural size the picture must never be cut off.
-    setMinimumSize(mScaleMode == NATURAL_SIZE ? mImage.size() : QSize(0, 0));
-    update();
+    if (mScaleMode == NATURAL_SIZE)
+    {
+        setMinimumSize(mImage.size());
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    else
+    {
+        setMinimumSize(0, 0);
+    }
+    cDrawingUtility::Update(this);
+}
+
+void cImageWidget::SetIcon(const QString& Key, eScaleMode ScaleMode)
+{
+    mIconKey = Key;
+    mIsIcon = true;
+    SetImage(cProjectGraphicsFactory::Instance()->GetPixmap<cProjectGraphicsFactory::Icon>(size(), Key), ScaleMode);
+}
+
+void cImageWidget::resizeEvent(QResizeEvent*)
+{
+    if (mIsIcon)
+    {
+        SetImage(cProjectGraphicsFactory::Instance()->GetPixmap<cProjectGraphicsFactory::Icon>(size(), mIconKey),
+                 NATURAL_SIZE);
+    }
+    cDrawingUtility::Update(this);
 }
 
 void cImageWidget::paintEvent(QPaintEvent*)
@@ -26,6 +57,7 @@ void cImageWidget::paintEvent(QPaintEvent*)
         }
         return;
     }
+    cDrawingUtility::SetHighQuality(painter);
     if (mScaleMode == STRETCH)
     {
         painter.drawImage(rect(), mImage);

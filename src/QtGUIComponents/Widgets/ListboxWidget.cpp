@@ -71,8 +71,8 @@ void cListboxWidget::paintEvent(QPaintEvent*)
             painter.fillRect(row, palette().highlight());
         }
         const sFontStyle& fontStyle = !isEnabled() ? mInactiveFont : selected ? mSelectedFont : mNormalFont;
-        painter.setFont(fontStyle.mFont);
-        painter.setPen(fontStyle.mColour);
+        painter.setFont(fontStyle.GetFont());
+        painter.setPen(fontStyle.GetColour());
         painter.drawText(row, Qt::AlignCenter, mItems.at(index)->GetDescription());
     }
     if (!isEnabled() && !mDisableOverlaySuppressed)

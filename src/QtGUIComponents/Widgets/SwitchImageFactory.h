@@ -1,28 +1,30 @@
 #pragma once
 
-// Caches the images switches are drawn with.
-// Not finished: holds no images until the switches draw their own.
-class cSwitchImageFactory
+#include "QtGUIComponents/Widgets/StyleKey.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactoryInterface.h"
+
+#include <QHash>
+
+// The caching front of the switch images: every switch of one size and style
+// shares one set, painted once by the project's painter. The cache itself is
+// used on the GUI thread only.
+class cSwitchImageFactory : public cSwitchImageFactoryInterface
 {
 public:
-    static cSwitchImageFactory* Instance()
-    {
-        if (!mInstance)
-        {
-            mInstance = new cSwitchImageFactory;
-        }
-        return mInstance;
-    }
-    static void DeleteInstance()
-    {
-        delete mInstance;
-        mInstance = nullptr;
-    }
-    // Drops every cached image; the next paint draws them at the new scale.
-    void ClearCache() {}
+    static cSwitchImageFactory* Instance();
+    static void DeleteInstance();
+
+    UBYTE GetDefaultNumberOfSwitchStates(QString Style) const override;
+    cSwitchImages* GetSwitchImages(QSize Size, QString Style) override;
+    cSwitchImages* GetSwitchImagesByKey(QSize Size, QString Style) const;
+    void SetSwitchImagesByKey(QSize Size, QString Style, cSwitchImages* Images);
+    // Drops every set, so that new switches get sets at the new sizes. The
+    // dropped sets are not deleted: switches built before keep painting with them.
+    void ClearCache();
 
 private:
     cSwitchImageFactory() = default;
+    ~cSwitchImageFactory() override;
 
-    static inline cSwitchImageFactory* mInstance = nullptr;
+    QHash<cStyleKey, cSwitchImages*> mCache;
 };

@@ -79,7 +79,7 @@ void cSwitchWidget::paintEvent(QPaintEvent*)
 {
     const sFontStyle& fontStyle = GetCurrentFontStyle();
     QPainter painter(this);
-    painter.setFont(fontStyle.mFont);
-    painter.setPen(fontStyle.mColour);
+    painter.setFont(fontStyle.GetFont());
+    painter.setPen(fontStyle.GetColour());
     painter.drawText(rect(), Qt::AlignCenter, GetLabelText());
 }

@@ -26,6 +26,7 @@ public:
     void SetLabelText(const QString& Text);
     QString GetLabelText() const { return mLabels.at(mState); }
     int GetState() const { return mState; }
+    const sFontStyle& GetOnFont() const { return mOnFont; }
 
 signals:
     void Pressed();

@@ -619,7 +619,7 @@ void cAudioCoreRX::CreateInputChannels()
     const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
-        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage, mFPGADelayUnit, mFPGAInputProc);
+        mInputChannels[n] = new cInputChannel(UBYTE(n), mStorage, mFPGAInputProc, mFPGADelayUnit, GetChannelMapper());
         // The right half of a stereo pair speaks through the left.
         if (n % 2 == 1 && stereo.IsStereo(n / 2))
         {
@@ -973,6 +973,7 @@ void cAudioCoreRX::CreateInputIntermediate(eInputIntermediate kind, UBYTE input,
 
 void cAudioCoreRX::CreateMixIntermediates()
 {
+    cUnitIntermediate::cSkipMissingUnits skipMissingMixUnits;
     tBusLayout layout;
     BuildBusLayout(CurrentMixerConfiguration(), layout);
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)

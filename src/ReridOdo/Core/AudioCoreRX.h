@@ -235,6 +235,7 @@ public:
     cNameColourManager* GetNameColourManager(int index) const;
     cChannelMapper* GetChannelMapper() const;
     cFPGAMixer* GetFPGAMixer() const { return mFPGAMixer; }
+    cFPGAInputProc* GetFPGAInputProc() const { return mFPGAInputProc; }
     cUSBDriverFDSP* GetFDSPDriver() const { return mFDSPDriver; }
     cPortBPlusManager* GetPortBPlusManager() const { return mPortBPlusManager; }
     cQSnakeDriver* GetQSnakeDriver() const { return mQSnakeDriver; }

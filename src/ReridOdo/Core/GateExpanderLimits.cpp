@@ -32,6 +32,20 @@ bool cGateExpanderLimits::ValidateThresholdValues(eGateType type, SWORD& upper, 
     case GATE_TYPE_DUAL_EXPANDER:
     {
         const int distance = EXPANDER_THRESHOLD_MIN_DISTANCE;
+        if (upper < LOWEST_THRESHOLD + distance)
+        {
+            // A lower threshold in range keeps its place and the upper sits above it.
+            if (lower >= LOWEST_THRESHOLD && lower <= HIGHEST_THRESHOLD - distance)
+            {
+                upper = SWORD(lower + distance);
+            }
+            else
+            {
+                lower = LOWEST_THRESHOLD;
+                upper = SWORD(LOWEST_THRESHOLD + distance);
+            }
+            return true;
+        }
         bool changed = Clamp(upper, LOWEST_THRESHOLD + distance, HIGHEST_THRESHOLD);
         changed = Clamp(lower, LOWEST_THRESHOLD, HIGHEST_THRESHOLD - distance) || changed;
         if (upper - lower < distance)

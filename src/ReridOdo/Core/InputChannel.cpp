@@ -4,50 +4,151 @@
 #include "ReridOdo/Core/CompressorDriver.h"
 #include "ReridOdo/Core/Delay.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
-#include "ReridOdo/Core/FPGAInputProc.h"
+#include "ReridOdo/Core/DirectOutput.h"
+#include "ReridOdo/Core/DirectOutputDriver.h"
 #include "ReridOdo/Core/Gate.h"
 #include "ReridOdo/Core/GateDriver.h"
+#include "ReridOdo/Core/HighPassFilter.h"
+#include "ReridOdo/Core/HighPassFilterDriver.h"
 #include "ReridOdo/Core/InputDelayDriver.h"
+#include "ReridOdo/Core/InsertDriver.h"
+#include "ReridOdo/Core/ParametricEQDriver.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
+#include "ReridOdo/Core/PreampModelDriver.h"
+#include "ReridOdo/Core/ProcessingOrderingSelectDriver.h"
+#include "ReridOdo/Core/SideChainPEQDriver.h"
+#include "ReridOdo/Core/SideChainPEQNetObject.h"
+#include "ReridOdo/Core/SideChainSelectDriver.h"
+#include "ReridOdo/Core/StereoImageDriver.h"
 
 #include <cstdio>
 
-cInputChannel::cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit,
-                             cFPGAInputProc* processor)
-    : mInput(input)
+namespace
 {
-    // This order is the channel's stored layout.
-    char name[64];
-    snprintf(name, sizeof(name), "Digital Attenuator Input Channel %02d", input + 1);
-    mDigitalAttenuator = new cDigitalAttenuator(name, storage, false);
-    snprintf(name, sizeof(name), "Delay, Input Channel %02d", input + 1);
-    mDelayDriver = new cInputDelayDriver(name, delayUnit, input, storage);
-    CreateGate(input, storage, processor);
-    CreateCompressor(input, storage, processor);
+constexpr double DIVISOR = 1.0;
+constexpr double SAMPLE_RATE = 96000.0;
+constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
+constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
+constexpr UBYTE LOW_PASS_BANDS = 1;
+constexpr UBYTE SIDE_CHAIN_FILTER_BANDS = 2;
+constexpr UBYTE PARAMETRIC_EQ_BANDS = 4;
+constexpr const char* INPUT_PEQ_ATTRIBUTES = "Input Type PEQ Attributes";
+// Entries of the processor's flag address list.
+constexpr int COMPRESSOR_SIDE_CHAIN_STEREO = 3;
+constexpr int COMPRESSOR_SIDE_CHAIN_OWN_KEY = 4;
+constexpr int GATE_SIDE_CHAIN_STEREO = 5;
+constexpr int GATE_SIDE_CHAIN_OWN_KEY = 6;
+
+// Coefficient offsets within the channel's block.
+enum eOffset
+{
+    STEREO_IMAGE_OWN = 0,
+    STEREO_IMAGE_PARTNER = 1,
+    TRIM = 3,
+    HIGH_PASS = 20,
+    LOW_PASS = 30,
+    GATE_SIDE_CHAIN_FILTER = 35,
+    INSERT_1_RETURN = 61,
+    INSERT_1_THROUGH = 62,
+    COMPRESSOR = 63,
+    PARAMETRIC_EQ = 96,
+    INSERT_1_SEND = 116,
+    INSERT_2_RETURN = 117,
+    INSERT_2_THROUGH = 118,
+    INSERT_2_SEND = 119,
+    DIRECT_OUTPUT = 120
+};
+
+// A unit's network name with the channel number.
+struct sName
+{
+    sName(const char* format, int number) { snprintf(mText, sizeof(mText), format, number); }
+    operator const char*() const { return mText; }
+    char mText[64];
+};
+} // namespace
+
+cInputChannel::cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGAInputProc* processor,
+                             cFPGADelayUnit* delayUnit, cChannelMapper* channelMapper)
+    : mInput(input), mLeftOfPair(input % 2 == 0)
+{
+    if (processor)
+    {
+        mFlags = processor->GetInputFlagAddressList();
+    }
+    CreateBlocks(storage, processor, delayUnit, channelMapper);
+    if (processor)
+    {
+        // What the units queued while they were built goes out in one transfer.
+        processor->USBStart();
+    }
+}
+
+void cInputChannel::CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInputProc* processor,
+                                 cFPGADelayUnit* delayUnit, cChannelMapper* channelMapper)
+{
+    const int n = mInput + 1;
+    const ULONG base = cFPGAInputProc::GetChannelBaseAddress(mInput);
+    mPreampModelDriver =
+        new cPreampModelDriver(sName("Preamp Model Input Channel %02d", n), processor,
+                               processor ? &processor->GetPreAmpModelParameterList(mInput) : nullptr, storage);
+    mStereoImageDriver =
+        new cStereoImageDriver(sName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage, mInput, processor,
+                               base + STEREO_IMAGE_OWN, base + STEREO_IMAGE_PARTNER);
+    mDigitalAttenuator = new cDigitalAttenuator(sName("Digital Attenuator Input Channel %02d", n), storage, false);
+    mHighPassFilterDriver = new cHighPassFilterDriver(sName("Highpass Filter Input Channel %02d", n), storage,
+                                                      processor, base + HIGH_PASS, &mFlags, mInput);
+    mLowPassFilterDriver = new cParametricEQDriver(
+        sName("Lowpass Filter Input Channel %02d", n), LOW_PASS_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
+        COEFFICIENT_SCALE, base + LOW_PASS, nullptr, 0, processor, false, true, nullptr, &mFlags, mInput, false, true);
+    mGateSideChainFilterDriver = new cSideChainPEQDriver(
+        sName("SCF Gate, Input Channel %02d", n), SIDE_CHAIN_FILTER_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
+        COEFFICIENT_SCALE, base + GATE_SIDE_CHAIN_FILTER, processor, false);
+    mGateDriver = new cGateDriver(mInput, sName("Gate, Input Channel %02d", n), storage, processor,
+                                  processor ? &processor->GetGateParameterList(mInput) : nullptr);
+    mParametricEQDriver =
+        new cParametricEQDriver(sName("Parametric EQ, Input Channel %02d", n), PARAMETRIC_EQ_BANDS, storage, DIVISOR,
+                                SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, base + PARAMETRIC_EQ, nullptr, 0,
+                                processor, false, false, INPUT_PEQ_ATTRIBUTES, nullptr, 0, false, true);
+    mCompressorDriver = new cCompressorDriver(sName("Compressor, Input Channel %02d", n), storage, processor,
+                                              processor ? &processor->GetCompParameterList(mInput) : nullptr,
+                                              base + COMPRESSOR, mInput, false);
+    mDirectOutputDriver = new cDirectOutputDriver(sName("Direct Output, Input Channel %02d", n), mInput, storage,
+                                                  processor, base + DIRECT_OUTPUT);
+    mInsert1Driver = new cInsertDriver(sName("Insert 1, Input Channel %02d", n), storage, processor,
+                                       base + INSERT_1_SEND, base + INSERT_1_RETURN, base + INSERT_1_THROUGH, false);
+    mInsert2Driver = new cInsertDriver(sName("Insert 2, Input Channel %02d", n), storage, processor,
+                                       base + INSERT_2_SEND, base + INSERT_2_RETURN, base + INSERT_2_THROUGH, false);
+    mGateSideChainSourceDriver = new cSideChainSelectDriver(
+        sName("Gate side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput, false,
+        storage, processor, mFlags.mFlagWord[GATE_SIDE_CHAIN_STEREO], mFlags.mFlagWord[GATE_SIDE_CHAIN_OWN_KEY], false);
+    mCompressorSideChainSourceDriver = new cSideChainSelectDriver(
+        sName("Compressor side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput,
+        true, storage, processor, mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_STEREO],
+        mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_OWN_KEY], false);
+    mProcessingOrderingSelectDriver = new cProcessingOrderingSelectDriver(
+        sName("Processing Ordering Select, Input Channel %02d", n), storage, processor, &mFlags, mInput);
+    mDelayDriver = new cInputDelayDriver(sName("Delay, Input Channel %02d", n), delayUnit, mInput, storage);
 }
 
 cInputChannel::~cInputChannel()
 {
-    delete mCompressorDriver;
+    delete mPreampModelDriver;
+    delete mStereoImageDriver;
+    delete mHighPassFilterDriver;
+    delete mLowPassFilterDriver;
+    delete mGateSideChainFilterDriver;
     delete mGateDriver;
+    delete mParametricEQDriver;
+    delete mCompressorDriver;
     delete mDigitalAttenuator;
+    delete mDirectOutputDriver;
+    delete mGateSideChainSourceDriver;
+    delete mCompressorSideChainSourceDriver;
+    delete mProcessingOrderingSelectDriver;
+    delete mInsert1Driver;
+    delete mInsert2Driver;
     delete mDelayDriver;
-}
-
-void cInputChannel::CreateGate(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor)
-{
-    char name[64];
-    snprintf(name, sizeof(name), "Gate, Input Channel %02d", channel + 1);
-    mGateDriver = new cGateDriver(channel, name, storage, processor,
-                                  processor ? &processor->GetGateParameterList(channel) : nullptr);
-}
-
-void cInputChannel::CreateCompressor(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor)
-{
-    char name[64];
-    snprintf(name, sizeof(name), "Compressor, Input Channel %02d", channel + 1);
-    mCompressorDriver =
-        new cCompressorDriver(name, storage, processor, processor ? &processor->GetCompParameterList(channel) : nullptr,
-                              cFPGAInputProc::GetCompSideChainPEQAddress(channel), channel, false);
 }
 
 cGate* cInputChannel::GetGate() const
@@ -60,26 +161,31 @@ cCompressor* cInputChannel::GetCompressor() const
     return mCompressorDriver->GetCompressor();
 }
 
-void cInputChannel::SetPairedInputChannel(cInputChannel* paired)
+cParametricEQUnit* cInputChannel::GetParametricEQUnit() const
 {
-    mPairedInputChannel = paired;
-    if (paired)
-    {
-        GetGate()->SetPairedUnit(paired->GetGate());
-    }
+    return mParametricEQDriver->GetParametricEQUnit();
 }
 
-void cInputChannel::PushAllUnitSettings()
+cParametricEQUnit* cInputChannel::GetLowPassFilterUnit() const
 {
-    GetGate()->PushAllUnitSettings();
+    return mLowPassFilterDriver->GetParametricEQUnit();
+}
+
+cHighPassFilter* cInputChannel::GetHPFUnit() const
+{
+    return mHighPassFilterDriver->GetHighPassFilter();
 }
 
 void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 {
     mDigitalAttenuator->mAllowInformOtherObjects = allow;
-    mDelayDriver->GetDelay()->mAllowInformOtherObjects = allow;
+    GetHPFUnit()->mAllowInformOtherObjects = allow;
+    GetLowPassFilterUnit()->mAllowInformOtherObjects = allow;
+    mGateSideChainFilterDriver->GetSideChainPEQNetObject()->mAllowInformOtherObjects = allow;
     GetGate()->mAllowInformOtherObjects = allow;
+    GetParametricEQUnit()->mAllowInformOtherObjects = allow;
     GetCompressor()->mAllowInformOtherObjects = allow;
+    mDelayDriver->GetDelay()->mAllowInformOtherObjects = allow;
 }
 
 bool cInputChannel::GetAudioObjectsAllowInformOtherObjects() const
@@ -87,19 +193,106 @@ bool cInputChannel::GetAudioObjectsAllowInformOtherObjects() const
     return mDigitalAttenuator->mAllowInformOtherObjects;
 }
 
-void cInputChannel::SetStereoMode(bool stereo, bool changing)
+void cInputChannel::SetPairedInputChannel(cInputChannel* paired)
+{
+    if (paired)
+    {
+        GetGate()->SetPairedUnit(paired->GetGate());
+    }
+}
+
+void cInputChannel::SetStereoMode(bool stereo, bool copySettings)
 {
     if (stereo == mStereo)
     {
         return;
     }
     mStereo = stereo;
-    GetGate()->SetStereoMode(stereo, changing);
+    mStereoMaster = stereo && mLeftOfPair;
+    GetGate()->SetStereoMode(stereo, copySettings);
+}
+
+void cInputChannel::PushAllUnitSettings()
+{
+    GetGate()->PushAllUnitSettings();
 }
 
 void cInputChannel::Reset()
 {
+    mPreampModelDriver->Reset();
+    mParametricEQDriver->Reset();
     mDigitalAttenuator->Reset();
+    mStereoImageDriver->Reset();
+    mHighPassFilterDriver->Reset();
+    mLowPassFilterDriver->Reset();
+    mGateSideChainFilterDriver->Reset();
+    mGateDriver->Reset();
+    mCompressorDriver->Reset();
+    mDirectOutputDriver->Reset();
+    mInsert1Driver->Reset();
+    mInsert2Driver->Reset();
     mDelayDriver->Reset();
-    GetGate()->Reset();
+    mProcessingOrderingSelectDriver->Reset();
+}
+
+void cInputChannel::UpdateSidecChainSources(bool reset)
+{
+    if (reset)
+    {
+        mGateSideChainSourceDriver->Reset();
+        mCompressorSideChainSourceDriver->Reset();
+        return;
+    }
+    mCompressorSideChainSourceDriver->IdentifyAndRefresh();
+    mGateSideChainSourceDriver->IdentifyAndRefresh();
+}
+
+void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter& filter)
+{
+    using eFlag = sInputSceneSafeRecallFilter::eProcessingFlag;
+    auto safe = [&filter](eFlag flag) { return filter.IsProcessingSafe(flag); };
+    mParametricEQDriver->SetRecallFilter(safe(eFlag::PARAMETRIC_EQ));
+    mStereoImageDriver->SetRecallFilter(safe(eFlag::STEREO_IMAGE));
+    mPreampModelDriver->SetRecallFilter(safe(eFlag::PREAMP_MODEL));
+    mDigitalAttenuator->SetRecallSafe(safe(eFlag::INPUT_TRIM));
+    mHighPassFilterDriver->SetRecallFilter(safe(eFlag::FILTERS));
+    mLowPassFilterDriver->SetRecallFilter(safe(eFlag::FILTERS));
+    mGateSideChainFilterDriver->SetRecallFilter(safe(eFlag::GATE));
+    mGateDriver->SetRecallFilter(safe(eFlag::GATE));
+    mCompressorDriver->SetRecallFilter(safe(eFlag::COMPRESSOR));
+    mDirectOutputDriver->SetRecallFilter(safe(eFlag::DIRECT_OUTPUT));
+    mGateSideChainSourceDriver->SetRecallFilter(safe(eFlag::GATE));
+    mCompressorSideChainSourceDriver->SetRecallFilter(safe(eFlag::COMPRESSOR));
+    mInsert1Driver->SetRecallFilter(safe(eFlag::INSERTS));
+    mInsert2Driver->SetRecallFilter(safe(eFlag::INSERTS));
+    mDelayDriver->SetRecallFilter(safe(eFlag::DELAY));
+}
+
+void cInputChannel::NewInputStereoConfiguration()
+{
+    mDirectOutputDriver->NewInputStereoConfiguration();
+    mStereoImageDriver->NewInputStereoConfiguration();
+}
+
+void cInputChannel::NewMixerConfiguration()
+{
+    // The sources a side chain can take depend on the buses that exist.
+    mCompressorSideChainSourceDriver->RefreshSource();
+    mGateSideChainSourceDriver->RefreshSource();
+}
+
+void cInputChannel::AssignInsert1(bool assigned, bool fixedLevel)
+{
+    mInsert1Driver->AssignInsert(assigned, fixedLevel);
+}
+
+void cInputChannel::AssignInsert2(bool assigned, bool fixedLevel)
+{
+    mInsert2Driver->AssignInsert(assigned, fixedLevel);
+}
+
+void cInputChannel::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager)
+{
+    GetHPFUnit()->SetReridOdoMIDIManager(midiManager, INPUT_CHANNEL, mInput);
+    GetParametricEQUnit()->SetReridOdoMIDIManager(midiManager, INPUT_CHANNEL, mInput);
 }

@@ -1,97 +1,116 @@
 #pragma once
 
+#include "ReridOdo/Core/FPGAInputProc.h"
 #include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cNonVolatileStorageManager;
+class cChannelMapper;
 class cDigitalAttenuator;
 class cFPGADelayUnit;
-class cFPGAInputProc;
 class cInputDelayDriver;
 class cGate;
 class cGateDriver;
 class cCompressor;
 class cCompressorDriver;
+class cPreampModelDriver;
+class cStereoImageDriver;
+class cHighPassFilter;
+class cHighPassFilterDriver;
+class cParametricEQDriver;
+class cParametricEQUnit;
+class cSideChainPEQDriver;
+class cDirectOutputDriver;
+class cInsertDriver;
+class cSideChainSelectDriver;
+class cProcessingOrderingSelectDriver;
 class cReridOdoMIDIManager;
 
-// One input channel and its processing units, named after its position.
-//
-// Not finished: of its units the digital attenuator, the delay, the gate and
-// the compressor exist; the preamp model, filters, equaliser, inserts,
-// processing order select and their FPGA writes come with the channel
-// processing engine.
-// Until then the channel keeps what its units will be given (recall filter,
-// insert assignments, MIDI manager) and counts the changes it is told of.
+// One input channel's processing chain: the sixteen units, named after the
+// channel's position, with their hardware addresses. The order they are
+// created in is where their stored state lies in the storage image.
 class cInputChannel
 {
 public:
     // delayUnit and processor may be none: the units then write nothing.
-    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGADelayUnit* delayUnit,
-                  cFPGAInputProc* processor = nullptr);
-    ~cInputChannel();
+    cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, cFPGAInputProc* processor,
+                  cFPGADelayUnit* delayUnit, cChannelMapper* channelMapper);
+    virtual ~cInputChannel();
 
     cInputChannel(const cInputChannel&) = delete;
     cInputChannel& operator=(const cInputChannel&) = delete;
 
     UBYTE GetInput() const { return mInput; }
+    // The eight units that report; the right half of a stereo pair keeps quiet.
     void SetAudioObjectsAllowInformOtherObjects(bool allow);
     bool GetAudioObjectsAllowInformOtherObjects() const;
-    // Also pairs the gates, once.
+    // Pairs the gates, once.
     void SetPairedInputChannel(cInputChannel* paired);
-    cInputChannel* GetPairedInputChannel() const { return mPairedInputChannel; }
-    void SetStereoMode(bool stereo, bool changing);
+    void SetStereoMode(bool stereo, bool copySettings);
     bool IsStereo() const { return mStereo; }
-    // Back to the defaults of every unit.
+    bool IsStereoMaster() const { return mStereoMaster; }
+    bool IsLeftOfPair() const { return mLeftOfPair; }
+    // Every unit but the side-chain source selects back to its defaults.
     void Reset();
-    cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
-    cInputDelayDriver* GetDelayDriver() const { return mDelayDriver; }
-    // Writes every unit's settings to the processor; the gate ramps its
+    // Writes the gate's settings to the processor; the gate ramps its
     // thresholds from then on.
     void PushAllUnitSettings();
+    // reset sets both side-chain sources back to the channel's own key.
+    void UpdateSidecChainSources(bool reset);
+    void RecallFilterChanged(const sInputSceneSafeRecallFilter& filter);
+    void NewInputStereoConfiguration();
+    void NewMixerConfiguration();
+    // fixedLevel: the return comes from an internal processor.
+    void AssignInsert1(bool assigned, bool fixedLevel);
+    void AssignInsert2(bool assigned, bool fixedLevel);
+    // The equaliser and high-pass units report to it as input n of strip type 1.
+    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager);
+
+    cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    cInputDelayDriver* GetDelayDriver() const { return mDelayDriver; }
     cGate* GetGate() const;
     cCompressor* GetCompressor() const;
     cCompressorDriver* GetCompressorDriver() const { return mCompressorDriver; }
-
-    void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
-    void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
-    // changed is set when the channel's pair has just changed between mono and stereo.
-    void UpdateSidecChainSources(bool changed)
+    cParametricEQUnit* GetParametricEQUnit() const;
+    cParametricEQUnit* GetLowPassFilterUnit() const;
+    cHighPassFilter* GetHPFUnit() const;
+    cPreampModelDriver* GetPreampModelDriver() const { return mPreampModelDriver; }
+    cStereoImageDriver* GetStereoImageDriver() const { return mStereoImageDriver; }
+    cSideChainPEQDriver* GetGateSideChainFilterDriver() const { return mGateSideChainFilterDriver; }
+    cDirectOutputDriver* GetDirectOutputDriver() const { return mDirectOutputDriver; }
+    cInsertDriver* GetInsert1Driver() const { return mInsert1Driver; }
+    cInsertDriver* GetInsert2Driver() const { return mInsert2Driver; }
+    cSideChainSelectDriver* GetGateSideChainSourceDriver() const { return mGateSideChainSourceDriver; }
+    cSideChainSelectDriver* GetCompressorSideChainSourceDriver() const { return mCompressorSideChainSourceDriver; }
+    cProcessingOrderingSelectDriver* GetProcessingOrderingSelectDriver() const
     {
-        ++mSideChainSourceUpdates;
-        mLastSideChainSourcesChanged = changed;
+        return mProcessingOrderingSelectDriver;
     }
-    void RecallFilterChanged(const sInputSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
-    void AssignInsert1(bool assigned, bool /*flag*/) { mInsert1Assigned = assigned; }
-    void AssignInsert2(bool assigned, bool /*flag*/) { mInsert2Assigned = assigned; }
-    // The equaliser and high-pass units report to it as input n of strip type 1.
-    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager) { mMIDIManager = midiManager; }
-
-    int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
-    int GetInputStereoConfigurationChanges() const { return mInputStereoConfigurationChanges; }
-    int GetSideChainSourceUpdates() const { return mSideChainSourceUpdates; }
-    bool GetLastSideChainSourcesChanged() const { return mLastSideChainSourcesChanged; }
-    const sInputSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
-    bool IsInsert1Assigned() const { return mInsert1Assigned; }
-    bool IsInsert2Assigned() const { return mInsert2Assigned; }
-    cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
 
 private:
-    int mMixerConfigurationChanges = 0;
-    int mInputStereoConfigurationChanges = 0;
-    int mSideChainSourceUpdates = 0;
-    bool mLastSideChainSourcesChanged = false;
-    sInputSceneSafeRecallFilter mRecallFilter;
-    bool mInsert1Assigned = false;
-    bool mInsert2Assigned = false;
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
-    UBYTE mInput;
-    bool mStereo = false;
-    cInputChannel* mPairedInputChannel = nullptr;
-    cDigitalAttenuator* mDigitalAttenuator;
-    cInputDelayDriver* mDelayDriver;
-    cGateDriver* mGateDriver = nullptr;
-    cCompressorDriver* mCompressorDriver = nullptr;
+    void CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInputProc* processor, cFPGADelayUnit* delayUnit,
+                      cChannelMapper* channelMapper);
 
-    void CreateGate(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
-    void CreateCompressor(UBYTE channel, cNonVolatileStorageManager& storage, cFPGAInputProc* processor);
+    const UBYTE mInput;
+    const bool mLeftOfPair;
+    bool mStereo = false;
+    bool mStereoMaster = false;
+    // The processor's flag bit numbers, which the filters keep a pointer to.
+    sInputFlagAddressList mFlags;
+    cPreampModelDriver* mPreampModelDriver = nullptr;
+    cStereoImageDriver* mStereoImageDriver = nullptr;
+    cDigitalAttenuator* mDigitalAttenuator = nullptr;
+    cHighPassFilterDriver* mHighPassFilterDriver = nullptr;
+    cParametricEQDriver* mLowPassFilterDriver = nullptr;
+    cSideChainPEQDriver* mGateSideChainFilterDriver = nullptr;
+    cGateDriver* mGateDriver = nullptr;
+    cParametricEQDriver* mParametricEQDriver = nullptr;
+    cCompressorDriver* mCompressorDriver = nullptr;
+    cDirectOutputDriver* mDirectOutputDriver = nullptr;
+    cInsertDriver* mInsert1Driver = nullptr;
+    cInsertDriver* mInsert2Driver = nullptr;
+    cSideChainSelectDriver* mGateSideChainSourceDriver = nullptr;
+    cSideChainSelectDriver* mCompressorSideChainSourceDriver = nullptr;
+    cProcessingOrderingSelectDriver* mProcessingOrderingSelectDriver = nullptr;
+    cInputDelayDriver* mDelayDriver = nullptr;
 };

@@ -40,13 +40,16 @@ void cUnitIntermediate::EntrypointMessage(cTVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
+int cUnitIntermediate::sSkipMissingUnits = 0;
+
 void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, const char* destination,
                                   UWORD destinationMethod, bool remove, bool twoWay, bool synchronise)
 {
+    const bool bothRegistered =
+        gRegistryRouter && gRegistryRouter->FindLocalObject(source) && gRegistryRouter->FindLocalObject(destination);
     // A unit that is not built yet would hold the builder's queue for good, as
-    // it retries a missing name until it appears; every unit is created before
-    // the links that name it, so only those of units still to come are left out.
-    if (!gRegistryRouter || !gRegistryRouter->FindLocalObject(source) || !gRegistryRouter->FindLocalObject(destination))
+    // it retries a missing name until it appears.
+    if (sSkipMissingUnits > 0 && !bothRegistered)
     {
         return;
     }
@@ -62,10 +65,13 @@ void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, con
     command.mDestParam = destinationMethod;
     command.mSync = synchronise;
     command.mRemove = remove;
-    // Both ends exist now, so a later miss means one was deleted (a proxy
-    // rebuilt by a configuration change): give the link up rather than let
-    // its retries hold every later link.
-    command.mCallBackFunction = [](sParameterLinkingCommand* given)
-    { TRACE_NOTIFICATION("Link from \"%s\" to \"%s\" given up", given->mSourcePath, given->mDestinationPath); };
+    if (bothRegistered)
+    {
+        // Both ends exist now, so a later miss means one was deleted (a proxy
+        // rebuilt by a configuration change): give the link up rather than let
+        // its retries hold every later link.
+        command.mCallBackFunction = [](sParameterLinkingCommand* given)
+        { TRACE_NOTIFICATION("Link from \"%s\" to \"%s\" given up", given->mSourcePath, given->mDestinationPath); };
+    }
     gSystemBuilder->AddLinkCommandToList(command, twoWay);
 }

@@ -7,11 +7,8 @@
 // A named proxy that views link to instead of a channel's unit: linked to the
 // unit of a mono channel, or to both units of a stereo pair, so one change
 // reaches both halves. The left unit's parameters come in two-way; the proxy's
-// own parameters go out to the right unit.
-//
-// Not finished: the proxy passes its parameters through without keeping them,
-// and each kind's own parameter count and value handling come with the channel
-// processing engine.
+// own parameters go out to the right unit. Kinds that keep their values
+// override the message handling.
 class cUnitIntermediate : public cNetObject
 {
 public:
@@ -25,13 +22,29 @@ public:
     const QByteArray& GetLeftUnitName() const { return mLeftUnit; }
     const QByteArray& GetRightUnitName() const { return mRightUnit; }
 
-    // Queues one link command with the system builder; nothing without one.
-    // Not finished: links naming an object that is not registered here are
-    // left out until every unit of the channel processing engine exists.
+    // Queues one link command with the system builder; nothing without one. A
+    // name that is not registered shows as the builder's own trace; a link
+    // whose end has gone by the time it is made (a proxy rebuilt by a
+    // configuration change) is given up.
     static void QueueLink(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationMethod,
                           bool remove, bool twoWay, bool synchronise = true);
 
+    // While one lives, links naming an object that is not registered are left
+    // out.
+    // Not finished: the audio core builds the mix proxies inside one, because
+    // the mix channels' units come with the mixing engine.
+    class cSkipMissingUnits
+    {
+    public:
+        cSkipMissingUnits() { ++sSkipMissingUnits; }
+        ~cSkipMissingUnits() { --sSkipMissingUnits; }
+        cSkipMissingUnits(const cSkipMissingUnits&) = delete;
+        cSkipMissingUnits& operator=(const cSkipMissingUnits&) = delete;
+    };
+
 private:
+    static int sSkipMissingUnits;
+
     QByteArray mLeftUnit;
     QByteArray mRightUnit;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/UserControlInterface.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <QString>
@@ -23,6 +24,12 @@ class cControlData
 {
 public:
     using ControlFlags = ULONG;
+    // The bits a touch control reads of its flags; the others are the forms'.
+    enum eControlFlag : ControlFlags
+    {
+        CONTROL_FLAG_EXTERNAL_CONTROL = cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL,
+        CONTROL_FLAG_HIGHLIGHT_WHILE_TOUCHED = cUserControlInterface::CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED
+    };
 
     // One per screen; copies of a cControlData share it and never own it.
     struct cControlDataInternal

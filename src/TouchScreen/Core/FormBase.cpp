@@ -1,11 +1,10 @@
 #include "TouchScreen/Core/FormBase.h"
 
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TVNet/Core/Trace.h"
 
-#include <algorithm>
-
 cFormBase::cFormBase(const cControlData& ControlData, QWidget* parent)
-    : cSquishableWidget(parent), cControlData(ControlData)
+    : cSquishableWidget(parent, true, true), cControlData(ControlData)
 {
 }
 
@@ -13,11 +12,13 @@ cFormBase::~cFormBase()
 {
     // A widget lent to the screen's global layer would otherwise outlive the
     // form that made it.
-    for (const sLayerEntry& entry : qAsConst(mGlobalLayer))
+    const QList<QWidget*> lent = mOriginalParents.keys();
+    for (QWidget* widget : lent)
     {
-        if (entry.mWidget != nullptr && entry.mOriginalParent == this)
+        if (mOriginalParents.value(widget) == this && mGlobalLayers != nullptr && mGlobalLayers->Contains(widget))
         {
-            delete entry.mWidget;
+            mGlobalLayers->RemoveFromLayer(widget);
+            delete widget;
         }
     }
 }
@@ -54,34 +55,42 @@ void cFormBase::AboutToHideForm()
     mShowingForm = false;
 }
 
-void cFormBase::AddToLocalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool)
+void cFormBase::AddToLocalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking)
 {
-    AddToLayer(mLocalLayer, this, Widget, Location, Layer);
+    if (mLocalLayers == nullptr)
+    {
+        mLocalLayers = std::make_unique<cLayeredWidgetLayout>(rect(), this, false);
+    }
+    AddToLayer(*mLocalLayers, Widget, Location, Layer, Blocking);
 }
 
 void cFormBase::RemoveFromLocalLayer(QWidget* Widget)
 {
-    RemoveFromLayer(mLocalLayer, Widget);
+    RemoveFromLayer(mLocalLayers.get(), Widget);
 }
 
-void cFormBase::AddToGlobalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool)
+void cFormBase::AddToGlobalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking)
 {
-    AddToLayer(mGlobalLayer, window(), Widget, Location, Layer);
+    if (mGlobalLayers == nullptr)
+    {
+        mGlobalLayers = std::make_unique<cLayeredWidgetLayout>(window()->rect(), window(), false);
+    }
+    AddToLayer(*mGlobalLayers, Widget, Location, Layer, Blocking);
 }
 
 void cFormBase::RemoveFromGlobalLayer(QWidget* Widget)
 {
-    RemoveFromLayer(mGlobalLayer, Widget);
+    RemoveFromLayer(mGlobalLayers.get(), Widget);
 }
 
 bool cFormBase::IsOnLocalLayer(const QWidget* Widget) const
 {
-    return FindEntry(mLocalLayer, Widget) >= 0;
+    return mLocalLayers != nullptr && mLocalLayers->Contains(Widget);
 }
 
 bool cFormBase::IsOnGlobalLayer(const QWidget* Widget) const
 {
-    return FindEntry(mGlobalLayer, Widget) >= 0;
+    return mGlobalLayers != nullptr && mGlobalLayers->Contains(Widget);
 }
 
 void cFormBase::PopupResult(cPopupMessage* Popup, eMessageResult Result)
@@ -91,67 +100,34 @@ void cFormBase::PopupResult(cPopupMessage* Popup, eMessageResult Result)
 
 void cFormBase::ActionPopupResult(cPopupMessage*, eMessageResult) {}
 
-void cFormBase::AddToLayer(QList<sLayerEntry>& Entries, QWidget* Host, QWidget* Widget, QRect Location, eUILayer Layer)
+void cFormBase::AddToLayer(cLayeredWidgetLayout& Layers, QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking)
 {
     if (Widget == nullptr)
     {
         TRACE_ERROR("%s asked to show a null widget on layer %d", qPrintable(objectName()), int(Layer));
         return;
     }
-    const int index = FindEntry(Entries, Widget);
-    if (index >= 0)
+    if (Layers.Contains(Widget))
     {
-        Entries[index].mLayer = Layer;
+        Layers.RemoveFromLayer(Widget);
     }
     else
     {
-        Entries.append({Widget, Layer, Widget->parentWidget()});
+        mOriginalParents.insert(Widget, Widget->parentWidget());
     }
-    if (Widget->parentWidget() != Host)
-    {
-        Widget->setParent(Host);
-    }
-    Widget->setGeometry(Location);
-    Widget->show();
-    Restack(Entries);
+    Layers.AddToLayer({Widget, Location, int(Layer), Blocking});
 }
 
-void cFormBase::RemoveFromLayer(QList<sLayerEntry>& Entries, QWidget* Widget)
+void cFormBase::RemoveFromLayer(cLayeredWidgetLayout* Layers, QWidget* Widget)
 {
-    const int index = FindEntry(Entries, Widget);
-    if (index < 0)
+    if (Layers == nullptr || !Layers->Contains(Widget))
     {
         return;
     }
-    const sLayerEntry entry = Entries.takeAt(index);
-    Widget->hide();
-    if (entry.mOriginalParent != nullptr && Widget->parentWidget() != entry.mOriginalParent)
+    Layers->RemoveFromLayer(Widget);
+    const QPointer<QWidget> original = mOriginalParents.take(Widget);
+    if (original != nullptr && Widget->parentWidget() != original)
     {
-        Widget->setParent(entry.mOriginalParent);
+        Widget->setParent(original);
     }
-}
-
-void cFormBase::Restack(QList<sLayerEntry>& Entries)
-{
-    std::stable_sort(Entries.begin(), Entries.end(),
-                     [](const sLayerEntry& a, const sLayerEntry& b) { return a.mLayer < b.mLayer; });
-    for (const sLayerEntry& entry : qAsConst(Entries))
-    {
-        if (entry.mWidget != nullptr)
-        {
-            entry.mWidget->raise();
-        }
-    }
-}
-
-int cFormBase::FindEntry(const QList<sLayerEntry>& Entries, const QWidget* Widget)
-{
-    for (int index = 0; index < Entries.size(); ++index)
-    {
-        if (Entries.at(index).mWidget == Widget)
-        {
-            return index;
-        }
-    }
-    return -1;
 }

@@ -6,17 +6,21 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class cFormHolder;
+class cLayeredWidgetLayout;
 class cPopupMessage;
 
 // The base of every touch-screen form: its child forms, the active child that
 // the help path follows, and the local and global UI layers its popups and
-// keyboards are shown on.
-// Not finished: layers stack their widgets by layer number but draw no
-// blocking backdrop; tabs and list selection come with the touch-screen shell.
+// keyboards are shown on. Forms prefix their widgets' names in the GUI
+// automation tool's object maps.
+// Not finished: tabs and list selection come with the touch-screen shell.
 class cFormBase : public cSquishableWidget, public cControlData, public cLayeredParent, public cHelpLinkedObject
 {
     Q_OBJECT
@@ -53,23 +57,16 @@ protected:
     virtual void ActionPopupResult(cPopupMessage* Popup, eMessageResult Result);
 
 private:
-    struct sLayerEntry
-    {
-        QPointer<QWidget> mWidget;
-        eUILayer mLayer;
-        // Where a global-layer widget came from, so that it goes back there.
-        QPointer<QWidget> mOriginalParent;
-    };
-
-    void AddToLayer(QList<sLayerEntry>& Entries, QWidget* Host, QWidget* Widget, QRect Location, eUILayer Layer);
-    void RemoveFromLayer(QList<sLayerEntry>& Entries, QWidget* Widget);
-    static void Restack(QList<sLayerEntry>& Entries);
-    static int FindEntry(const QList<sLayerEntry>& Entries, const QWidget* Widget);
+    void AddToLayer(cLayeredWidgetLayout& Layers, QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking);
+    void RemoveFromLayer(cLayeredWidgetLayout* Layers, QWidget* Widget);
 
     QList<cFormBase*> mChildForms;
     QPointer<cFormBase> mActiveChild;
     cFormHolder* mFormHolder = nullptr;
     bool mShowingForm = false;
-    QList<sLayerEntry> mLocalLayer;
-    QList<sLayerEntry> mGlobalLayer;
+    // Made on first use: the global one over the window the form is in then.
+    std::unique_ptr<cLayeredWidgetLayout> mLocalLayers;
+    std::unique_ptr<cLayeredWidgetLayout> mGlobalLayers;
+    // Where a layered widget came from, so that it goes back there.
+    QHash<QWidget*, QPointer<QWidget>> mOriginalParents;
 };

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "QZTCommon/QZTBasicDefines.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/QZTScreenScaling.h"
 
@@ -27,28 +28,34 @@ constexpr sFontStyleDefinition FONT_STYLE_DEFINITIONS[] = {
     {TS_FONT_LABEL, 13, false, WHITE},       {TS_FONT_EDIT_BUTTON, 14, false, BLACK},
 };
 
-sFontStyle MakeFontStyle(int PixelSize, bool Bold, QRgb Colour)
+sFont MakeFont(int PixelSize, bool Bold)
 {
-    sFontStyle fontStyle;
-    fontStyle.mFont = QFont(DEFAULT_FONT_FAMILY);
-    fontStyle.mFont.setPixelSize(cQZTScreenScaling::Scale(PixelSize));
-    fontStyle.mFont.setBold(Bold);
-    fontStyle.mColour = QColor::fromRgba(Colour);
-    return fontStyle;
+    QFont font(DEFAULT_FONT_FAMILY);
+    font.setPixelSize(cQZTScreenScaling::Scale(PixelSize));
+    font.setBold(Bold);
+    return sFont(font);
 }
 } // namespace
 
 cTouchScreenFontManager::cTouchScreenFontManager()
-    : mFontStyles(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, MakeFontStyle(BODY_PIXEL_SIZE, true, WHITE))
+    : mFonts(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, MakeFont(BODY_PIXEL_SIZE, true)),
+      mColours(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, QColor::fromRgba(WHITE)),
+      mFontStyles(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES)
 {
     for (const sFontStyleDefinition& definition : FONT_STYLE_DEFINITIONS)
     {
-        mFontStyles[definition.mStyle] = MakeFontStyle(definition.mPixelSize, definition.mBold, definition.mColour);
+        mFonts[definition.mStyle] = MakeFont(definition.mPixelSize, definition.mBold);
+        mColours[definition.mStyle] = QColor::fromRgba(definition.mColour);
+    }
+    for (int style = 0; style < NUMBER_OF_TOUCH_SCREEN_FONT_STYLES; ++style)
+    {
+        mFontStyles[style] = {&mFonts[style], &mColours[style]};
     }
 }
 
-void cTouchScreenFontManager::CreateInstance()
+void cTouchScreenFontManager::Init(float Scale)
 {
+    cProjectFontManager::Init(Scale);
     if (mInstance == nullptr)
     {
         mInstance = new cTouchScreenFontManager();
@@ -63,7 +70,7 @@ void cTouchScreenFontManager::DeleteInstance()
 
 const sFontStyle& cTouchScreenFontManager::GetFontStyle(int Style) const
 {
-    if (Style < 0 || Style >= mFontStyles.size())
+    if (Style < 0 || Style >= int(mFontStyles.size()))
     {
         TRACE_ERROR("No touch screen font style %d", Style);
         return mFontStyles.at(TS_FONT_BODY);

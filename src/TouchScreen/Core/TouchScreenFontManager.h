@@ -2,7 +2,7 @@
 
 #include "QtGUIComponents/Widgets/FontStyle.h"
 
-#include <QVector>
+#include <vector>
 
 // Places in the touch screen's fixed table of font styles.
 enum eTouchScreenFontStyle : int
@@ -19,13 +19,15 @@ enum eTouchScreenFontStyle : int
 };
 
 // The touch screen's font styles, made once the screen scaling factor is fixed.
-// Not finished: only the styles the unconnected screens use have their own
-// size and colour; every other place holds the default body style.
+// The places the screens built so far use have their own size and colour;
+// every other place holds the body style.
 class cTouchScreenFontManager
 {
 public:
     static cTouchScreenFontManager* Instance() { return mInstance; }
-    static void CreateInstance();
+    // Starts the project font manager (and with it the toolkit's) at the same
+    // scale, then builds the touch screen's own styles once.
+    static void Init(float Scale);
     static void DeleteInstance();
 
     // A place outside the table is traced and gives the body style.
@@ -35,5 +37,8 @@ private:
     cTouchScreenFontManager();
 
     static cTouchScreenFontManager* mInstance;
-    QVector<sFontStyle> mFontStyles;
+    // Sized once: the styles point into these.
+    std::vector<sFont> mFonts;
+    std::vector<QColor> mColours;
+    std::vector<sFontStyle> mFontStyles;
 };

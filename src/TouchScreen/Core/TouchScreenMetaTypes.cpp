@@ -2,6 +2,7 @@
 
 #include "Common/Qt/TraceEvent.h"
 #include "QZTCommon/TVCCFormat.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
 
 #include <QtQml>
@@ -16,4 +17,6 @@ void RegisterTouchScreenMetaTypes()
     sTraceEvent::RegisterMetaTypes();
     qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
+    qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
+                                          cUISettings::UISettingsSingletonProvider);
 }

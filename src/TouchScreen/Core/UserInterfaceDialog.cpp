@@ -1,13 +1,29 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
+#include <QMouseEvent>
+
 cUserInterfaceDialog::cUserInterfaceDialog(const cControlData& ControlData, QWidget* parent)
-    : QWidget(parent), cControlData(ControlData)
+    : QWidget(parent), cControlData(ControlData),
+      mMouseRedirectingManager(std::make_unique<cMouseRedirectingManager>(this))
 {
     setObjectName(QStringLiteral("UserInterfaceDialog"));
     ShowConnectingToSurfaceScreen();
+}
+
+cUserInterfaceDialog::~cUserInterfaceDialog() = default;
+
+void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMousePressEvent(event);
+}
+
+void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMouseReleaseEvent(event);
 }
 
 cUserInterfaceDialog* cUserInterfaceDialog::FindDialog(const QWidget* Widget)

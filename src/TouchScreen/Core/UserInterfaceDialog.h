@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class cMouseRedirectingManager;
 class cUnconnectedDisplayDriver;
 
 // The touch screen's window. Until the touch screen is connected, and whenever
@@ -20,6 +23,7 @@ class cUserInterfaceDialog : public QWidget, public cControlData
 public:
     // Shows the connecting-to-surface screen at once.
     explicit cUserInterfaceDialog(const cControlData& ControlData, QWidget* parent = nullptr);
+    ~cUserInterfaceDialog() override;
 
     // The dialog the widget is shown in, or null. Forms reach the dialog
     // through it, since the application object sits above them.
@@ -55,6 +59,12 @@ signals:
     void TopLevelFocusRequested();
     void RemoteConnectionStateChanging();
 
+protected:
+    // A press or release no control took goes to the nearest control within
+    // a few pixels.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private slots:
     void PrivateShutDown();
     void PrivateRestartApplication();
@@ -63,6 +73,7 @@ private slots:
 private:
     cUnconnectedDisplayDriver* CreateUnconnectedDisplay();
 
+    std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
     bool mInitialEnquiryComplete = false;
     bool mScreenTransitionsDisabled = false;

@@ -68,8 +68,8 @@ void cSelectTargetFormBase::CreateUnitList(QWidget* Parent, const QRect& Geometr
     mUnitList = new cQZTListboxWidget(GetControlFlags(), Parent);
     mUnitList->setObjectName(Name);
     mUnitList->setGeometry(Geometry);
-    sFontStyle inactive;
-    inactive.mColour = QColor(255, 0, 0);
+    static const QColor INACTIVE_RED(255, 0, 0);
+    const sFontStyle inactive{nullptr, &INACTIVE_RED};
     mUnitList->SetFontStyles(FontStyle(TS_FONT_LIST_NORMAL), FontStyle(TS_FONT_LIST_SELECTED),
                              FontStyle(TS_FONT_LIST_ACTIVE), inactive);
     mUnitList->SetDisableOverlay(true);

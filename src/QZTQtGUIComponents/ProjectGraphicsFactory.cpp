@@ -1,0 +1,138 @@
+#include "QZTQtGUIComponents/ProjectGraphicsFactory.h"
+
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+namespace
+{
+const QColor SILVER(192, 192, 192);
+const QColor GREY_BLUE(64, 94, 125);
+const QColor PANEL_GREY(45, 45, 48);
+const QColor VALUE_BACKGROUND(30, 30, 32);
+const QColor VALUE_BORDER(90, 90, 94);
+const QColor ACTIVE_ORANGE(255, 165, 0);
+const QColor DISABLED_GREY(60, 60, 60);
+const QColor SLIDER_BLUE(0, 174, 239);
+constexpr int PANEL_BORDER = 2;
+
+// A colour of its own for every key, so different keys look different.
+QColor KeyColour(const QString& Key)
+{
+    return QColor::fromHsv(int(qHash(Key) % 360), 90, 150);
+}
+} // namespace
+
+QImage cProjectGraphicsFactory::NewImage(QSize Size)
+{
+    ++mPaintCount;
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage cProjectGraphicsFactory::PlainImage(QSize Size, const QString& Key)
+{
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), KeyColour(Key));
+    return image;
+}
+
+#define CZ_PLAIN_PAINTER(Name)                                                                                         \
+    QImage cProjectGraphicsFactory::Name::GetPixmap(QSize Size, QString Key)                                           \
+    {                                                                                                                  \
+        return PlainImage(Size, Key);                                                                                  \
+    }
+CZ_PLAIN_PAINTER(Cell)
+CZ_PLAIN_PAINTER(SeparateMeterScale)
+CZ_PLAIN_PAINTER(TabBackground)
+CZ_PLAIN_PAINTER(RotaryDial)
+CZ_PLAIN_PAINTER(Rotary)
+CZ_PLAIN_PAINTER(PanWidgetBase)
+CZ_PLAIN_PAINTER(FaderKnob)
+CZ_PLAIN_PAINTER(FaderBackground)
+CZ_PLAIN_PAINTER(EditorArrow)
+CZ_PLAIN_PAINTER(SelectionGlow)
+CZ_PLAIN_PAINTER(LED)
+CZ_PLAIN_PAINTER(RadioButton)
+CZ_PLAIN_PAINTER(ProgressBarBackground)
+CZ_PLAIN_PAINTER(ProgressBar)
+CZ_PLAIN_PAINTER(Icon)
+#undef CZ_PLAIN_PAINTER
+
+QImage cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(QSize Size, QString Key)
+{
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    cDrawingUtility::SetHighQuality(painter);
+    const bool disabled = Key.startsWith(QLatin1String("VALUE_DISABLED"));
+    const bool active = Key.startsWith(QLatin1String("VALUE_ACTIVE"));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, Size.width() - 1.0, Size.height() - 1.0), 4, 4);
+    painter.fillPath(path, disabled ? DISABLED_GREY : VALUE_BACKGROUND);
+    painter.setPen(active ? ACTIVE_ORANGE : VALUE_BORDER);
+    painter.drawPath(path);
+    return image;
+}
+
+QImage cProjectGraphicsFactory::ValueWidgetSlider::GetPixmap(QSize Size, QString Key)
+{
+    // "<position>_<ACTIVE|INACTIVE>_<NORMAL|WIDTH>"
+    const QStringList parts = Key.split(QLatin1Char('_'));
+    const double position = parts.isEmpty() ? 0.0 : qBound(0.0, parts.first().toDouble(), 1.0);
+    const bool active = parts.size() > 1 && parts.at(1) == QLatin1String("ACTIVE");
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    const int barHeight = qMax(1, Size.height() / 5);
+    painter.fillRect(QRectF(0, Size.height() - barHeight, position * Size.width(), barHeight),
+                     active ? ACTIVE_ORANGE : SLIDER_BLUE);
+    return image;
+}
+
+QImage cProjectGraphicsFactory::Panel::GetPixmap(QSize Size, QString Key)
+{
+    return CreatePanelBackground(Size, Key);
+}
+
+QImage cProjectGraphicsFactory::CreatePanelBackground(QSize Size, QString Style)
+{
+    // A custom panel: "<base>|-BGCOLOUR:#aarrggbb-|" and the like.
+    static const QRegularExpression BACKGROUND_COLOUR(QStringLiteral("BGCOLOUR:(#[0-9a-f]{8})"));
+    const QString base = Style.section(QLatin1Char('|'), 0, 0);
+    QColor fill;
+    QColor border;
+    if (base == QLatin1String("GREY_BLUE_BACKGROUND_SILVER_BORDER"))
+    {
+        fill = GREY_BLUE;
+        border = SILVER;
+    }
+    else if (base == QLatin1String("DEFAULT") || base == QLatin1String("LIST_POPUP_PANEL") ||
+             base.contains(QLatin1String("TITLE")))
+    {
+        fill = PANEL_GREY;
+    }
+    const QRegularExpressionMatch match = BACKGROUND_COLOUR.match(Style);
+    if (match.hasMatch())
+    {
+        fill = QColor(match.captured(1));
+    }
+    if (!fill.isValid())
+    {
+        return QImage();
+    }
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    if (border.isValid())
+    {
+        painter.fillRect(image.rect(), border);
+        painter.fillRect(image.rect().adjusted(PANEL_BORDER, PANEL_BORDER, -PANEL_BORDER, -PANEL_BORDER), fill);
+    }
+    else
+    {
+        painter.fillRect(image.rect(), fill);
+    }
+    return image;
+}
