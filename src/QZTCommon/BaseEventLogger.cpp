@@ -84,6 +84,12 @@ void cBaseEventLogger::SetTimeSource(cDateTimeInterface* source)
     mTimeSource = source;
 }
 
+cDateTimeInterface* cBaseEventLogger::GetTimeSource()
+{
+    QMutexLocker lock(&mTimeSourceMutex);
+    return mTimeSource;
+}
+
 bool cBaseEventLogger::WaitForInitComplete(unsigned long timeoutMs)
 {
     QMutexLocker lock(&mInitMutex);

@@ -48,6 +48,7 @@ public:
     // clock again. Any thread; the caller keeps the source alive until it has
     // set another.
     void SetTimeSource(cDateTimeInterface* source);
+    cDateTimeInterface* GetTimeSource();
 
     // Logger's thread only.
     bool CheckIfMaxReached() const { return mEventList.size() == MAX_RECENT_ENTRY_AMOUNT; }

@@ -1,7 +1,10 @@
 #include "QZTCommon/DateTimeInterface.h"
+#include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/EventLoggerController.h"
 #include "QZTCommon/FileEventLogger.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "RouterFixture.h"
 #include "TVNet/Core/Trace.h"
 #include "TestMain.h"
 
@@ -81,6 +84,7 @@ private slots:
     void systemStartedIsWrittenWithinTwoSeconds();
     void timeStampsFollowTheTimeSource();
     void resettingTheTimeSourceWaitsForAReporterUsingIt();
+    void timeSourceIsTheManagerHoldersClientWhileItLives();
     void loggerIsWithdrawnWithItsThread();
     void releaseFromAnotherThreadWaitsForTheLoggersThread();
     void waitingForALoggerThatNeverStartsEnds();
@@ -168,6 +172,21 @@ void tst_EventLoggerController::resettingTheTimeSourceWaitsForAReporterUsingIt()
     source.reset();
     reporter.join();
     QTRY_COMPARE_WITH_TIMEOUT(mEvents.size(), 1, 10000);
+}
+
+void tst_EventLoggerController::timeSourceIsTheManagerHoldersClientWhileItLives()
+{
+    cRouterFixture router(true);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    QVERIFY(!mController->GetLogger()->GetTimeSource());
+    holder->InitialEnquiryComplete();
+    QVERIFY(holder->GetDateTimeClient());
+    QCOMPARE(mController->GetLogger()->GetTimeSource(), static_cast<cDateTimeInterface*>(holder->GetDateTimeClient()));
+    // A second enquiry replaces the client, and the source with it.
+    holder->InitialEnquiryComplete();
+    QCOMPARE(mController->GetLogger()->GetTimeSource(), static_cast<cDateTimeInterface*>(holder->GetDateTimeClient()));
+    cUIManagerHolder::DeleteInstance();
+    QVERIFY(!mController->GetLogger()->GetTimeSource());
 }
 
 void tst_EventLoggerController::loggerIsWithdrawnWithItsThread()
