@@ -14,6 +14,7 @@ namespace
 {
 const char* const CONNECTION_ID_PROPERTY = "ConnectionId";
 const char* const DESTINATION_HANDLE_PROPERTY = "DestinationHandle";
+const char* const TRANSFER_ENDED_PROPERTY = "TransferEnded";
 } // namespace
 
 cEventLogServer::cEventLogServer(const char* name)
@@ -341,6 +342,13 @@ void cEventLogServer::CleanUpTransferAfterFailure()
 void cEventLogServer::EndTransfer(QObject* sender, UBYTE success)
 {
     auto* fileSender = static_cast<cTVNetFileSenderWithoutSeek*>(sender);
+    // Both outcomes may be reported, and a queued report may still arrive
+    // after the other: the first one ends the transfer.
+    if (fileSender->property(TRANSFER_ENDED_PROPERTY).toBool())
+    {
+        return;
+    }
+    fileSender->setProperty(TRANSFER_ENDED_PROPERTY, true);
     bool connectionOk = false;
     bool handleOk = false;
     const uint connectionId = fileSender->property(CONNECTION_ID_PROPERTY).toUInt(&connectionOk);
@@ -355,7 +363,6 @@ void cEventLogServer::EndTransfer(QObject* sender, UBYTE success)
         reply.SetDataBufferUBYTE(success, 0);
         SyscallSendMessage(reply);
     }
-    // Both outcomes may be reported; the sender goes once.
     disconnect(fileSender, nullptr, this, nullptr);
     if (mFileSender == fileSender)
     {

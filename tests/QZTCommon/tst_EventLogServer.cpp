@@ -1,6 +1,7 @@
 #include "QZTCommon/EventLogServer.h"
 #include "QZTCommon/FileEventLogger.h"
 #include "QZTCommon/FileLocations.h"
+#include "TVNet/QT/TVNetFileSenderBase.h"
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
@@ -80,6 +81,7 @@ private slots:
     void archiveIsSentInPartsOfAtMost39996Bytes_data();
     void archiveIsSentInPartsOfAtMost39996Bytes();
     void transferOfAnEmptyExportIsNotAnswered();
+    void unansweredTransferEndsWithFailure();
 
 private:
     // Delivers messages and queued calls until both are quiet.
@@ -351,6 +353,33 @@ void tst_EventLogServer::transferOfAnEmptyExportIsNotAnswered()
     Pump();
     QCOMPARE(mClient->mReceived.size(), 1);
     QCOMPARE(mClient->mReceived.first().mMethod, cEventLogServer::PRIOR_EVENTS);
+}
+
+void tst_EventLogServer::unansweredTransferEndsWithFailure()
+{
+    mLogger->EventLoggerReportEvent("exported");
+    mLogger->CopyEventLogs();
+    Pump();
+    mClient->Send(*mServer, cEventLogServer::REQUEST_FILES, QByteArray());
+    Pump();
+    // The first transfer message goes to the requester, which never answers it.
+    Tick();
+    QVERIFY(!Received(cEventLogServer::FILE_TRANSFER).isEmpty());
+    QVERIFY(gRegistryRouter->FindLocalObject("Event Log Server File Sender"));
+    for (int tick = 0; tick <= cTVNetFileSenderBase::REPLY_TIMEOUT_TICKS + 1 &&
+                       Received(cEventLogServer::FILE_TRANSFER_ENDED).isEmpty();
+         ++tick)
+    {
+        Tick();
+    }
+    const QList<cTVNetMessage> ended = Received(cEventLogServer::FILE_TRANSFER_ENDED);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().GetLength(), UWORD(1));
+    QCOMPARE(ended.first().GetDataBufferUBYTE(0), UBYTE(0));
+    Pump();
+    QCOMPARE(Received(cEventLogServer::FILE_TRANSFER_ENDED).size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!gRegistryRouter->FindLocalObject("Event Log Server File Sender"));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_EventLogServer)
