@@ -9,6 +9,7 @@
 #include "ConnectionLoadBenchmark.h"
 #include "DCABenchmark.h"
 #include "DynamicsBenchmark.h"
+#include "EventLogBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
 #include "MeteringBenchmark.h"
@@ -420,10 +421,12 @@ struct sInProcessBenchmark
 {
     const char* mOption;
     bool (*mRun)();
+    // False for a long one, run only when asked for.
+    bool mWithAll = true;
 };
 
 // Each runs alone when its option is given, and all of them with no argument.
-constexpr sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
+const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--metering", RunMeteringBenchmark},
     {"--mixer", RunMixerBenchmark},
     {"--dynamics", RunDynamicsBenchmark},
@@ -432,10 +435,11 @@ constexpr sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--scenes", RunSceneBenchmark},
     {"--dca", RunDCABenchmark},
     {"--channel-selector", RunChannelSelectorBenchmark},
+    {"--event-log", RunEventLogBenchmark, false},
 };
 } // namespace
 
-// No argument runs every benchmark but the widgets'; --router, --transport,
+// No argument runs every benchmark but the widgets' and the event log's; --router, --transport,
 // --connection-load, --widgets or one of the options above runs one.
 int main(int argc, char* argv[])
 {
@@ -465,7 +469,7 @@ int main(int argc, char* argv[])
     bool complete = !router || RunRouterBenchmark();
     for (const sInProcessBenchmark& benchmark : IN_PROCESS_BENCHMARKS)
     {
-        if (all || std::strcmp(mode, benchmark.mOption) == 0)
+        if ((all && benchmark.mWithAll) || std::strcmp(mode, benchmark.mOption) == 0)
         {
             complete = benchmark.mRun() && complete;
         }

@@ -1,4 +1,4 @@
-#include "Common/Qt/FileEventLogger.h"
+#include "QZTCommon/FileEventLogger.h"
 #include "Common/Qt/UnixSignalManager.h"
 #include "QZTCommon/EventLoggerController.h"
 #include "QZTCommon/FileLocations.h"

@@ -60,6 +60,12 @@ UBYTE cTVNetFileSenderBase::filesRemaining() const
     return UBYTE(qMin(mQueue.size(), 0xFF));
 }
 
+bool cTVNetFileSenderBase::ErrorEncountered() const
+{
+    QMutexLocker lock(&mLock);
+    return mError;
+}
+
 bool cTVNetFileSenderBase::uploadingFiles() const
 {
     QMutexLocker lock(&mLock);
@@ -123,13 +129,19 @@ void cTVNetFileSenderBase::ActionTickBase(cTVNetMessage& message)
     if (WaitingForReply() && --mReplyCountdown == 0)
     {
         mReady = false;
-        if (mTransfer)
+        // The error is set before the progress is told, so whoever reacts to
+        // the progress sees a failure and not a finished upload.
+        const bool hadTransfer = mTransfer != nullptr;
+        mTransfer.reset();
+        if (hadTransfer)
         {
-            mTransfer.reset();
             SendCancel();
-            emit fileProgressChanged();
         }
         ReportError();
+        if (hadTransfer)
+        {
+            emit fileProgressChanged();
+        }
     }
     if (mSendRequested)
     {

@@ -40,6 +40,8 @@ public:
     float fileProgress() const;
     UBYTE filesRemaining() const;
     bool uploadingFiles() const;
+    // A file could not be sent; the sender has stopped.
+    bool ErrorEncountered() const;
 
 signals:
     void fileProgressChanged();

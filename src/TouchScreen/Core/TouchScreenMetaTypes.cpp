@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
+#include "Common/Qt/TraceEvent.h"
 #include "QZTCommon/TVCCFormat.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
@@ -12,6 +13,8 @@ void RegisterTouchScreenMetaTypes()
 {
     // Slots callable from QML take words by this name.
     qRegisterMetaType<UWORD>("UWORD");
+    // The event logger's signals cross threads.
+    sTraceEvent::RegisterMetaTypes();
     qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
     qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",

@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "QZTCommon/BaseEventLogger.h"
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
@@ -52,6 +53,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
     cSyscallLocker lock;
     // The editor never sets a rack's clock from its host's.
     mDateTimeClient = new cDateTimeNTPClient(DATE_TIME_CLIENT_NAME, prefix, false);
+    if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance())
+    {
+        logger->SetTimeSource(mDateTimeClient);
+    }
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -66,6 +71,11 @@ void cUIManagerHolder::DeleteDateTimeClient()
 {
     if (mDateTimeClient != nullptr)
     {
+        // Events stop asking the client for the time before it goes.
+        if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance())
+        {
+            logger->SetTimeSource(nullptr);
+        }
         cSyscallLocker lock;
         delete mDateTimeClient;
         mDateTimeClient = nullptr;

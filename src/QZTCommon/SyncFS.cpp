@@ -1,0 +1,3 @@
+#include "QZTCommon/SyncFS.h"
+
+void SyncFS() {}
