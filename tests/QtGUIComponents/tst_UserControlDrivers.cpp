@@ -1,7 +1,9 @@
+#include "Common/Misc/NonLinearLookup.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/UserControlCCDeltaDriverQObject.h"
 #include "QtGUIComponents/Widgets/UserControlCCDriverQObject.h"
 #include "QtGUIComponents/Widgets/UserControlDelayedCCDeltaDriverQObject.h"
+#include "QtGUIComponents/Widgets/UserControlNonLinearCCDriverQObject.h"
 #include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/ContinuousController.h"
@@ -72,6 +74,9 @@ std::unique_ptr<cTVCCValueInterpreterQObject> MakeDriver(int Kind, cUserControl*
     }
 }
 
+const UWORD NON_LINEAR_TABLE[] = {0, 100, 400, 1000, 3000};
+const cNonLinearLookup NON_LINEAR_LOOKUP(NON_LINEAR_TABLE, 4);
+
 cContinuousControllerDriver* AsDriver(cTVCCValueInterpreterQObject* Interpreter)
 {
     return dynamic_cast<cContinuousControllerDriver*>(Interpreter);
@@ -109,6 +114,14 @@ private slots:
     void delayedControllerSendsTouchAtOnce();
     void encoderHandOverUsesTheDriversParameters_data();
     void encoderHandOverUsesTheDriversParameters();
+    void nonLinearDragSnapsToTheNearerIndexAtTheTick();
+    void nonLinearDragEndingOnTheIndexChangesNothing();
+    void nonLinearReceivedValueMovesToItsIndex_data();
+    void nonLinearReceivedValueMovesToItsIndex();
+    void nonLinearReceivedIndexIsLimited();
+    void nonLinearTouchedIsReadOnly();
+    void nonLinearRangesAnswerNewSubscribers_data();
+    void nonLinearRangesAnswerNewSubscribers();
 
 private:
     void Tick();
@@ -433,6 +446,141 @@ void tst_UserControlDrivers::encoderHandOverUsesTheDriversParameters()
     QCOMPARE(builder.Links(), links);
     QVERIFY(control.IsControlConnected());
     gSystemBuilder = nullptr;
+}
+
+namespace
+{
+std::unique_ptr<cUserControlNonLinearCCDriverQObject> MakeNonLinear(cUserControl* Control, const cTVCCFormat* Format)
+{
+    cSyscallLocker lock;
+    return std::make_unique<cUserControlNonLinearCCDriverQObject>(Format, Control, "Test Law", &NON_LINEAR_LOOKUP,
+                                                                  nullptr);
+}
+} // namespace
+
+void tst_UserControlDrivers::nonLinearDragSnapsToTheNearerIndexAtTheTick()
+{
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    const UWORD handle = driver->GetAudioObject()->GetHandle();
+    mProbe->Subscribe(handle, 0x1000, 0x1000, false);
+    mProbe->Subscribe(handle, 0x1004, 0x1004, false);
+    mRouter->DeliverPending();
+    Tick();
+    control.SetCurrentPos(0.6f);
+    QCOMPARE(control.GetPosition(), 0.6f);
+    Tick();
+    QCOMPARE(control.GetPosition(), 0.5f);
+    const auto received = mProbe->Take();
+    QCOMPARE(received.size(), 2);
+    QCOMPARE(received[0].mMethod, UWORD(0x1000));
+    QCOMPARE(received[0].mData, Word(400));
+    QCOMPARE(received[1].mMethod, UWORD(0x1004));
+    QCOMPARE(received[1].mData, Word(2));
+    QTRY_COMPARE(driver->cTVCCValueInterpreterQObject::GetValue(), UWORD(400));
+}
+
+void tst_UserControlDrivers::nonLinearDragEndingOnTheIndexChangesNothing()
+{
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    driver->SyncLinearValue(1);
+    Tick();
+    control.SetCurrentPos(0.25f);
+    Tick();
+    QCOMPARE(driver->GetLinearValue(), UWORD(1));
+    const UWORD handle = driver->GetAudioObject()->GetHandle();
+    mProbe->Subscribe(handle, 0x1000, 0x1000, false);
+    mProbe->Subscribe(handle, 0x1004, 0x1004, false);
+    mRouter->DeliverPending();
+    // Still nearest the same index: the control is left where the drag put it.
+    control.SetCurrentPos(0.3f);
+    Tick();
+    QCOMPARE(control.GetPosition(), 0.3f);
+    QCOMPARE(driver->GetLinearValue(), UWORD(1));
+    control.SetCurrentPos(1.0f);
+    Tick();
+    // Only the later move is published.
+    const auto received = mProbe->Take();
+    QCOMPARE(received.size(), 2);
+    QCOMPARE(received[0].mData, Word(3000));
+    QCOMPARE(received[1].mData, Word(4));
+}
+
+void tst_UserControlDrivers::nonLinearReceivedValueMovesToItsIndex_data()
+{
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("index");
+    QTest::newRow("on an entry") << 400 << 400 << 2;
+    QTest::newRow("between entries") << 50 << 50 << 1;
+    QTest::newRow("above the table") << 5000 << 3000 << 4;
+}
+
+void tst_UserControlDrivers::nonLinearReceivedValueMovesToItsIndex()
+{
+    QFETCH(int, received);
+    QFETCH(int, value);
+    QFETCH(int, index);
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    const UWORD handle = driver->GetAudioObject()->GetHandle();
+    mProbe->Send(handle, 0x1000, Word(UWORD(received)));
+    mRouter->DeliverPending();
+    QCOMPARE(driver->cNonLinearContCntrDriver::GetValue(), UWORD(value));
+    QCOMPARE(driver->GetLinearValue(), UWORD(index));
+    QCOMPARE(control.GetPosition(), index / 4.0f);
+}
+
+void tst_UserControlDrivers::nonLinearReceivedIndexIsLimited()
+{
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    mProbe->Send(driver->GetAudioObject()->GetHandle(), 0x1004, Word(9));
+    mRouter->DeliverPending();
+    QCOMPARE(driver->GetLinearValue(), UWORD(4));
+    QCOMPARE(driver->cNonLinearContCntrDriver::GetValue(), UWORD(3000));
+    QCOMPARE(control.GetPosition(), 1.0f);
+    // A short index message is dropped.
+    mProbe->Send(driver->GetAudioObject()->GetHandle(), 0x1004, Byte(0));
+    mRouter->DeliverPending();
+    QCOMPARE(driver->GetLinearValue(), UWORD(4));
+}
+
+void tst_UserControlDrivers::nonLinearTouchedIsReadOnly()
+{
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    cControlProbe other("Other Gain");
+    const UWORD handle = driver->GetAudioObject()->GetHandle();
+    other.Subscribe(handle, 0x1001, 0x1001, false);
+    mRouter->DeliverPending();
+    mProbe->Send(handle, 0x1001, Byte(1));
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only"), 1);
+    QVERIFY(other.Take().isEmpty());
+}
+
+void tst_UserControlDrivers::nonLinearRangesAnswerNewSubscribers_data()
+{
+    QTest::addColumn<int>("parameter");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("value range") << 0x1002 << Word(0) + Word(3000) + Byte(0);
+    QTest::newRow("index range") << 0x1005 << Word(0) + Word(4) + Byte(0);
+    QTest::newRow("touched") << 0x1001 << Byte(0);
+}
+
+void tst_UserControlDrivers::nonLinearRangesAnswerNewSubscribers()
+{
+    QFETCH(int, parameter);
+    QFETCH(QByteArray, answer);
+    cTestControl control;
+    auto driver = MakeNonLinear(&control, &mNumberFormat);
+    mProbe->Subscribe(driver->GetAudioObject()->GetHandle(), UWORD(parameter), UWORD(parameter), true);
+    mRouter->DeliverPending();
+    const auto received = mProbe->Take();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received[0].mData, answer);
 }
 
 CZ_TEST_MAIN(tst_UserControlDrivers)
