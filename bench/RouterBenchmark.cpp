@@ -13,6 +13,7 @@
 #include "MixerBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
+#include "ControlTickBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -421,6 +422,10 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "--widgets") == 0)
     {
         return RunWidgetBenchmark(argc, argv) ? 0 : 1;
+    }
+    if (std::strcmp(mode, "--controls") == 0)
+    {
+        return RunControlTickBenchmark(argc, argv) ? 0 : 1;
     }
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;
     const bool metering = std::strcmp(mode, "--metering") == 0;
