@@ -17,6 +17,7 @@
 #include "SceneBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
+#include "ControlTickBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -439,16 +440,20 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
 };
 } // namespace
 
-// No argument runs every benchmark but the widgets' and the event log's; --router, --transport,
-// --connection-load, --widgets or one of the options above runs one.
+// No argument runs every benchmark but the widgets', the controls' and the event log's; --router,
+// --transport, --connection-load, --widgets, --controls or one of the options above runs one.
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
-    // The widget painting benchmark needs a QApplication of its own, so it
-    // runs alone and only when asked for.
+    // The widget painting and control benchmarks need a QApplication of their
+    // own, so they run alone and only when asked for.
     if (std::strcmp(mode, "--widgets") == 0)
     {
         return RunWidgetBenchmark(argc, argv) ? 0 : 1;
+    }
+    if (std::strcmp(mode, "--controls") == 0)
+    {
+        return RunControlTickBenchmark(argc, argv) ? 0 : 1;
     }
     const bool all = mode[0] == '\0';
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;

@@ -11,8 +11,8 @@ class cExternalControllerManagerInterface
 public:
     enum eControlType
     {
-        CONTROL_TYPE_ABSOLUTE = 0,
-        CONTROL_TYPE_DELTA = 1
+        CONTROL_ABSOLUTE = 0,
+        CONTROL_DELTA = 1
     };
 
     virtual ~cExternalControllerManagerInterface() = default;
@@ -20,6 +20,7 @@ public:
     virtual void ConnectWidget(QObject* Object, const char* ObjectName, UWORD ValueParameter, UWORD RangeParameter,
                                eControlType ControlType) = 0;
     virtual void DisconnectWidget(QObject* Object) = 0;
-    // Forgets the current widget when it is this one; its links are left alone.
+    // Forgets the current widget when it is this one; its links are left alone,
+    // as its object goes with its driver.
     virtual void WidgetDriverDeleted(QObject* Widget) = 0;
 };

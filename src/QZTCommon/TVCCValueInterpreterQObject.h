@@ -63,7 +63,7 @@ private:
     UWORD mValueParameter = 0;
     UWORD mRangeParameter = 0;
     cExternalControllerManagerInterface::eControlType mControlType =
-        cExternalControllerManagerInterface::CONTROL_TYPE_ABSOLUTE;
+        cExternalControllerManagerInterface::CONTROL_ABSOLUTE;
     // Kept apart from mControl: the control may be half destroyed by the time
     // this object goes (it is usually the control's child).
     QObject* mControlObject = nullptr;

@@ -1,6 +1,6 @@
 #include "QZTCommon/TVCCExponentSwitcher.h"
 #include "QZTCommon/TVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
+#include "TestExternalControllerManager.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
@@ -292,11 +292,11 @@ void tst_TVCCValueInterpreterQObject::linkWithoutBuilderIsRefused()
 
 void tst_TVCCValueInterpreterQObject::externalControllerHandOver()
 {
-    cExternalControllerManagerBase manager;
+    cTestExternalControllerManager manager;
     cPlainControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", &manager, 0x1000, 0x1001,
-                                             Manager::CONTROL_TYPE_DELTA);
+                                             Manager::CONTROL_DELTA);
     QVERIFY(control.IsMouseControlSuspended());
 
     emit control.ToggleConnection();
@@ -324,7 +324,7 @@ void tst_TVCCValueInterpreterQObject::connectionRequestsWithoutManagerDoNothing(
     cPlainControl control(0);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", nullptr, 0x1000, 0x1001,
-                                             Manager::CONTROL_TYPE_ABSOLUTE);
+                                             Manager::CONTROL_ABSOLUTE);
     QVERIFY(!control.IsMouseControlSuspended());
     emit control.ToggleConnection();
     emit control.ConnectionRequested();
@@ -333,11 +333,11 @@ void tst_TVCCValueInterpreterQObject::connectionRequestsWithoutManagerDoNothing(
 
 void tst_TVCCValueInterpreterQObject::destroyedInterpreterReleasesItsControl()
 {
-    cExternalControllerManagerBase manager;
+    cTestExternalControllerManager manager;
     cPlainControl control(cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL);
     auto* interpreter = new cTVCCValueInterpreterQObject(0x8000, &mGainFormat, &control);
     interpreter->SetExternalControllerParams(&control, "Input 1 Gain", &manager, 0x1000, 0x1001,
-                                             Manager::CONTROL_TYPE_ABSOLUTE);
+                                             Manager::CONTROL_ABSOLUTE);
     emit control.ConnectionRequested();
     QCOMPARE(manager.GetCurrentWidget(), &control);
     delete interpreter;

@@ -1,7 +1,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/DynamicFontSizeAdjuster.h"
-#include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
+#include "TestExternalControllerManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/FontUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -331,7 +331,7 @@ void tst_WidgetUtilities::labelledComponentIsNamedAfterItsLabel()
 
 void tst_WidgetUtilities::hiddenControlIsReleased()
 {
-    cExternalControllerManagerBase manager;
+    cTestExternalControllerManager manager;
     cValueWidget control(cFontManager::Instance()->mWhiteStyle, QSize(40, 20),
                          cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL, cValueWidgetBase::STYLE_IMAGES,
                          nullptr);
@@ -345,7 +345,7 @@ void tst_WidgetUtilities::hiddenControlIsReleased()
 
     cReleasingVisibility releasing(&manager, &control);
     manager.ConnectWidget(&control, "Input 1 Gain", 0x1000, 0x1001,
-                          cExternalControllerManagerInterface::CONTROL_TYPE_ABSOLUTE);
+                          cExternalControllerManagerInterface::CONTROL_ABSOLUTE);
     QCOMPARE(manager.GetCurrentWidget(), &control);
     releasing.SetState(0);
     QTRY_COMPARE(manager.GetCurrentWidget(), nullptr);

@@ -112,7 +112,8 @@ private:
     std::atomic<float> mCurrentPosition{0.0f};
     bool mMousePressRedirect = false;
     bool mMouseReleaseRedirect = false;
-    bool mDragging = false;
+    // Read by drivers on the dispatcher thread as the touched flag.
+    std::atomic<bool> mDragging{false};
     bool mConnected = false;
     bool mDisplayedAsConnected = false;
     bool mExternalControlSuspended = false;

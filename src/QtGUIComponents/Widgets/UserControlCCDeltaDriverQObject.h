@@ -1,27 +1,27 @@
 #pragma once
 
 #include "QZTCommon/TVCCValueInterpreterQObject.h"
-#include "TVNet/Core/ContinuousControllerWithDeltaDriver.h"
+#include "QtGUIComponents/Widgets/UserControlCCDeltaDriver.h"
 
-// Not finished: the control's word is kept here and the control makes no
-// movements of its own until the widget toolkit's controls drag it. Every word
-// read or written goes to the value interpreter, on the dispatcher thread.
-class cUserControlCCDeltaDriverQObject : public cTVCCValueInterpreterQObject,
-                                         public cContinuousControllerWithDeltaDriver
+class cExternalControllerManagerBase;
+
+// A delta user-control driver that also turns every word it reads or writes
+// into the control's value and units texts.
+class cUserControlCCDeltaDriverQObject : public cTVCCValueInterpreterQObject, public cUserControlCCDeltaDriver
 {
     Q_OBJECT
 
 public:
-    cUserControlCCDeltaDriverQObject(const char* Name, UWORD Minimum, UWORD Maximum, bool LevelType, bool Create,
-                                     const cTVCCFormat* Format, QObject* parent = nullptr);
+    // The control is the parent and takes the object's name; Manager may be null.
+    cUserControlCCDeltaDriverQObject(const cTVCCFormat* Format, cUserControl* Control, const char* Name, UWORD Minimum,
+                                     UWORD Maximum, bool LevelType, cExternalControllerManagerBase* Manager);
 
-    UBYTE ReadControllerTouched() override { return 0; }
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
-    SWORD ReadControllerDelta() override { return 0; }
-    // Moves the word by the delta, held within the range.
-    void WriteControllerDelta(SWORD delta) override;
 
-private:
-    UWORD mControlValue;
+protected:
+    // For a subclass that makes its own network object.
+    cUserControlCCDeltaDriverQObject(const cTVCCFormat* Format, cUserControl* Control, const char* Name, UWORD Minimum,
+                                     UWORD Maximum, bool LevelType, bool Create);
+    void BindToControl(const char* Name, cExternalControllerManagerBase* Manager);
 };

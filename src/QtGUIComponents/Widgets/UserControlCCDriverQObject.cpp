@@ -1,21 +1,27 @@
 #include "QtGUIComponents/Widgets/UserControlCCDriverQObject.h"
 
-cUserControlCCDriverQObject::cUserControlCCDriverQObject(const char* Name, UWORD Minimum, UWORD Maximum, bool LevelType,
-                                                         bool Create, const cTVCCFormat* Format, QObject* parent)
-    : cTVCCValueInterpreterQObject(Minimum, Format, parent),
-      cContinuousControllerDriver(Name, Minimum, Maximum, LevelType, Create), mControlValue(Minimum)
+#include "QtGUIComponents/Widgets/UserControl.h"
+#include "QtGUIComponents/Widgets/UserControlDriverSetup.h"
+
+cUserControlCCDriverQObject::cUserControlCCDriverQObject(const cTVCCFormat* Format, cUserControl* Control,
+                                                         const char* Name, UWORD Minimum, UWORD Maximum, bool LevelType,
+                                                         cExternalControllerManagerBase* Manager)
+    : cTVCCValueInterpreterQObject(Minimum, Format, Control),
+      cUserControlCCDriver(Control, Name, Minimum, Maximum, LevelType)
 {
+    BindUserControl(this, Control, Name, GetAudioObject(), Manager, 0x1000, 0x1002,
+                    cExternalControllerManagerInterface::CONTROL_ABSOLUTE);
 }
 
 UWORD cUserControlCCDriverQObject::ReadControllerValue()
 {
-    const UWORD value = EncodeLevelTypeValue(mControlValue);
+    const UWORD value = cUserControlCCDriver::ReadControllerValue();
     EmitInterpretedValue(value);
     return value;
 }
 
 void cUserControlCCDriverQObject::WriteControllerValue(UWORD value)
 {
-    mControlValue = ClampValue(DecodeLevelTypeValue(value));
-    EmitInterpretedValue(EncodeLevelTypeValue(mControlValue));
+    cUserControlCCDriver::WriteControllerValue(value);
+    EmitInterpretedValue(value);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "QZTCommon/TVCCValueInterpreterQObject.h"
-#include "TVNet/Core/ContinuousControllerDriver.h"
+#include "QtGUIComponents/Widgets/UserControlCCDriver.h"
 
-// Not finished: the control's word is kept here until the widget toolkit's
-// controls draw and drag it. Every word read or written goes to the value
-// interpreter, on the dispatcher thread.
-class cUserControlCCDriverQObject : public cTVCCValueInterpreterQObject, public cContinuousControllerDriver
+class cExternalControllerManagerBase;
+
+// A user-control driver that also turns every word it reads or writes into
+// the control's value and units texts.
+class cUserControlCCDriverQObject : public cTVCCValueInterpreterQObject, public cUserControlCCDriver
 {
     Q_OBJECT
 
 public:
-    cUserControlCCDriverQObject(const char* Name, UWORD Minimum, UWORD Maximum, bool LevelType, bool Create,
-                                const cTVCCFormat* Format, QObject* parent = nullptr);
+    // The control is the parent and takes the object's name; Manager may be null.
+    cUserControlCCDriverQObject(const cTVCCFormat* Format, cUserControl* Control, const char* Name, UWORD Minimum,
+                                UWORD Maximum, bool LevelType, cExternalControllerManagerBase* Manager);
 
-    UBYTE ReadControllerTouched() override { return 0; }
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
-
-private:
-    UWORD mControlValue;
 };

@@ -2,12 +2,15 @@
 
 #include "QtGUIComponents/Widgets/UserControlCCDeltaDriverQObject.h"
 
-// Not finished: passes deltas on at once until the widget toolkit holds them
-// back while the control is dragged.
+// A delta user-control driver whose own changes reach the network only once
+// the control has been still for 50 ticks.
 class cUserControlDelayedCCDeltaDriverQObject : public cUserControlCCDeltaDriverQObject
 {
     Q_OBJECT
 
 public:
-    using cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject;
+    // The control is the parent and takes the object's name; Manager may be null.
+    cUserControlDelayedCCDeltaDriverQObject(const cTVCCFormat* Format, cUserControl* Control, const char* Name,
+                                            UWORD Minimum, UWORD Maximum, bool LevelType,
+                                            cExternalControllerManagerBase* Manager);
 };

@@ -49,8 +49,11 @@ private:
     void PostToSelf(cTVNetMessage& message, UWORD method);
     void PostValueToSelf(UWORD value);
 
+    cContinuousControllerDriver* mDriver;
+
+protected:
+    // What the subscribers were last told; a subclass's tick may publish later.
     UWORD mValue = 0;
     UBYTE mTouched = 0;
     bool mFirstTick = true;
-    cContinuousControllerDriver* mDriver;
 };
