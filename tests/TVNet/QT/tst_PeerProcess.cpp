@@ -144,7 +144,9 @@ private slots:
         // The synchronised link brings the peer's value over first.
         QTRY_VERIFY_WITH_TIMEOUT((mFixture->DeliverPending(), mLocal->mValues[0] == 41), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT((mFixture->DeliverPending(), gSystemBuilder->GetMade() == 1), WAIT_MS);
-        QVERIFY(PeerSaid("subscribed 0 0"));
+        // The peer reports before it replies, but its line comes through a pipe
+        // this process may not have read yet.
+        QTRY_VERIFY_WITH_TIMEOUT(PeerSaid("subscribed 0 0"), WAIT_MS);
 
         mLocal->PostChange(0, 42);
         QTRY_VERIFY_WITH_TIMEOUT((mFixture->DeliverPending(), PeerSaid("value 0 42")), WAIT_MS);
