@@ -147,12 +147,12 @@ void tst_SceneSafeRecallFilterRecords::fittingMovesFXSendRecordsMonoFirstThenSte
     {
         filter->mFXSend[i].mNameColour = UBYTE((i + 1) & 1);
         filter->mFXSend[i].mSendSource = UBYTE(((i + 1) >> 1) & 1);
-        filter->mFXSend[i].mProcessing = UBYTE(((i + 1) >> 2) & 1);
+        filter->mFXSend[i].mGain = UBYTE(((i + 1) >> 2) & 1);
     }
     auto identity = [&](int record)
     {
         const sFXSendSceneSafeRecallFilter& send = filter->mFXSend[record];
-        return send.mNameColour | send.mSendSource << 1 | send.mProcessing << 2;
+        return send.mNameColour | send.mSendSource << 1 | send.mGain << 2;
     };
     sMixerConfigurationSettings fitted = filter->mMixerConfiguration;
     fitted.mNumberOfMonoFXSends = 2;

@@ -7,6 +7,7 @@
 static_assert(std::is_trivially_copyable<cReridOdoSceneSafesOrRecallFilter>::value,
               "the filter is plain flag bytes, combined byte by byte");
 static_assert(sizeof(sMixSceneSafeRecallFilter) == 429, "a mix record travels as 429 flag bytes");
+static_assert(sizeof(sFXSendSceneSafeRecallFilter) == 37, "an FX send record travels as 37 flag bytes");
 
 void sMixSceneSafeRecallFilter::ResetMixDependentSafes()
 {

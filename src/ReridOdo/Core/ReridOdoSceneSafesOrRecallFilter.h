@@ -42,11 +42,17 @@ struct sFXSceneSafeRecallFilter
     UBYTE mEqualiser = 0;
 };
 
+// One FX send's flags, 37 in all; mIEMWedge covers its wedge and IEM on switches.
 struct sFXSendSceneSafeRecallFilter
 {
+    static constexpr int NUMBER_OF_DCAS = 32;
+
+    UBYTE mGain = 0;
+    UBYTE mMute = 0;
+    UBYTE mIEMWedge = 0;
+    UBYTE mDCAAssign[NUMBER_OF_DCAS] = {};
     UBYTE mNameColour = 0;
     UBYTE mSendSource = 0;
-    UBYTE mProcessing = 0;
 };
 
 struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
@@ -148,7 +154,7 @@ struct sDynamicsProcessorsSceneSafeRecallFilter
 
 // The rack's scene safes or recall filter: one record of every module's flags.
 //
-// Not finished: the FX send, FX return, DCA and GPIO records' full flags, the
+// Not finished: the FX return, DCA and GPIO records' full flags, the
 // per-channel queries, and the message and file forms come with the scenes.
 class cReridOdoSceneSafesOrRecallFilter
 {
