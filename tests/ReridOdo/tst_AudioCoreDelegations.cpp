@@ -319,9 +319,9 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     filter.mInput[9].mPatch = 1;
     filter.mInput[9].mProcessing = 1;
     filter.mFX[3].mUnit = 1;
-    filter.mMix[2].mProcessing = 1;
+    filter.mMix[2].mPEQ = 1;
     filter.mMix[2].mSendSource = 1;
-    filter.mMix[30].mProcessing = 1;
+    filter.mMix[30].mPEQ = 1;
     filter.mDCA[23].mNameColour = 1;
     filter.mOther.mFlags[5] = 1;
     filter.mOther.mFlags[22] = 1;
@@ -346,10 +346,10 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     QVERIFY(!Core().GetChannelMapper()->GetInputRecallFilter(8));
     QVERIFY(Core().GetFXManager(3)->GetRecallFilter());
     QVERIFY(!Core().GetFXManager(2)->GetRecallFilter());
-    QCOMPARE(Core().GetMixChannel(2)->GetRecallFilter().mProcessing, UBYTE(1));
+    QCOMPARE(Core().GetMixChannel(2)->GetRecallFilter().mPEQ, UBYTE(1));
     QVERIFY(Core().GetSendSourceSelectDriver(2)->GetRecallFilter());
     // Unused buses take their mix filter too.
-    QCOMPARE(Core().GetMixChannel(30)->GetRecallFilter().mProcessing, UBYTE(1));
+    QCOMPARE(Core().GetMixChannel(30)->GetRecallFilter().mPEQ, UBYTE(1));
     QVERIFY(Core().GetNameColourManager(11)->GetChannelRecallFilter(23));
     QCOMPARE(Core().GetChannelMapper()->GetRecallFilter().mFlags[5], UBYTE(1));
     QVERIFY(Core().GetChannelGangingMaster()->GetRecallFilter());
@@ -383,13 +383,13 @@ void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
     filter.mInput[2].mPatch = 1;
     filter.mInput[3].mNameColour = 1; // the right half's own entry is not read
     filter.mMix[4].mSendSource = 1;
-    filter.mMix[4].mProcessing = 1;
+    filter.mMix[4].mPEQ = 1;
     filter.mMix[5].mNameColour = 1;
     Core().SetRecallFilters(filter, 0);
 
     QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(3));
     QVERIFY(!Core().GetNameColourManager(INPUT_NAMES)->GetChannelRecallFilter(3));
-    QCOMPARE(Core().GetMixChannel(5)->GetRecallFilter().mProcessing, UBYTE(1));
+    QCOMPARE(Core().GetMixChannel(5)->GetRecallFilter().mPEQ, UBYTE(1));
     QVERIFY(Core().GetSendSourceSelectDriver(4)->GetRecallFilter());
     QVERIFY(Core().GetSendSourceSelectDriver(5)->GetRecallFilter());
     QVERIFY(!Core().GetSendSourceSelectDriver(6)->GetRecallFilter());

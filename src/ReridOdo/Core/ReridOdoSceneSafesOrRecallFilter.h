@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
+#include "QZTCommon/MixerConfigurationSettings.h"
 #include "ReridOdo/Core/InputSceneSafeRecallFilterBase.h"
 #include "TVNet/Core/TVNetTypes.h"
 
@@ -41,11 +42,17 @@ struct sFXSceneSafeRecallFilter
     UBYTE mEqualiser = 0;
 };
 
+// One FX send's flags, 37 in all; mIEMWedge covers its wedge and IEM on switches.
 struct sFXSendSceneSafeRecallFilter
 {
+    static constexpr int NUMBER_OF_DCAS = 32;
+
+    UBYTE mGain = 0;
+    UBYTE mMute = 0;
+    UBYTE mIEMWedge = 0;
+    UBYTE mDCAAssign[NUMBER_OF_DCAS] = {};
     UBYTE mNameColour = 0;
     UBYTE mSendSource = 0;
-    UBYTE mProcessing = 0;
 };
 
 struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
@@ -54,11 +61,38 @@ struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
     UBYTE mProcessing = 0;
 };
 
+// One bus's flags, 429 in all. The send arrays are indexed by the bus they
+// send to, under the mixer configuration the whole filter was written with.
 struct sMixSceneSafeRecallFilter
 {
+    static constexpr int NUMBER_OF_BUSES = 64;
+    static constexpr int NUMBER_OF_DCAS = 32;
+
+    UBYTE mExternalInputTrim = 0;
+    UBYTE mInsert = 0;
+    UBYTE mPEQ = 0;
+    UBYTE mComp = 0;
+    UBYTE mGEQ = 0;
+    UBYTE mGain = 0;
+    UBYTE mMute = 0;
+    UBYTE mImageControls = 0;
+    UBYTE mSendLevel[NUMBER_OF_BUSES] = {};
+    UBYTE mSendOn[NUMBER_OF_BUSES] = {};
+    UBYTE mSendPan[NUMBER_OF_BUSES] = {};
+    UBYTE mMatrixSendLevel[NUMBER_OF_BUSES] = {};
+    UBYTE mMatrixSendOn[NUMBER_OF_BUSES] = {};
+    UBYTE mMatrixSendPan[NUMBER_OF_BUSES] = {};
+    UBYTE mMainOn = 0;
+    UBYTE mIEMWedge = 0;
+    UBYTE mDCAAssign[NUMBER_OF_DCAS] = {};
+    UBYTE mDelay = 0;
     UBYTE mNameColour = 0;
     UBYTE mSendSource = 0;
-    UBYTE mProcessing = 0;
+
+    void Reset() { *this = sMixSceneSafeRecallFilter(); }
+    // The send flags only mean something under the configuration they were
+    // written with, so a new configuration clears them.
+    void ResetMixDependentSafes();
 };
 
 struct sDCASceneSafeRecallFilter
@@ -120,9 +154,8 @@ struct sDynamicsProcessorsSceneSafeRecallFilter
 
 // The rack's scene safes or recall filter: one record of every module's flags.
 //
-// Not finished: the flags each module part holds beyond the name, colour, patch,
-// send source and input processing flags (the input record's 486 base flags
-// among them) come with the scenes.
+// Not finished: the FX return, DCA and GPIO records' full flags, the
+// per-channel queries, and the message and file forms come with the scenes.
 class cReridOdoSceneSafesOrRecallFilter
 {
 public:
@@ -137,6 +170,8 @@ public:
     static constexpr int NUMBER_OF_PORT_B_IO = 128;
 
     sInputSceneSafeRecallFilter mInput[NUMBER_OF_INPUTS];
+    // The configuration the bus-indexed flags were written under.
+    sMixerConfigurationSettings mMixerConfiguration;
     sFXSceneSafeRecallFilter mFX[NUMBER_OF_FX];
     sFXSendSceneSafeRecallFilter mFXSend[NUMBER_OF_FX];
     sFXReturnSceneSafeRecallFilter mFXReturn[NUMBER_OF_FX_RETURN_SIDES];
@@ -149,7 +184,16 @@ public:
     sIPControllersSceneSafeRecallFilter mIPControllers;
     sDynamicsProcessorsSceneSafeRecallFilter mDynamicsProcessors;
 
-    // Sets every flag that is set in the other filter.
+    // Sets every flag that is set in the other filter; the stored mixer
+    // configuration stays this filter's own.
     void Or(const cReridOdoSceneSafesOrRecallFilter& other);
     void Clear() { *this = cReridOdoSceneSafesOrRecallFilter(); }
+    // Clears every flag but keeps the stored mixer configuration.
+    void Reset();
+    // Moves the bus-indexed flags so that each follows its mix (type and
+    // number) into the new configuration; mixes that vanish lose their flags
+    // and the right bus of a stereo mix is left clear.
+    void FitFilterToMixerConfig(const sMixerConfigurationSettings& newConfiguration);
+    bool operator==(const cReridOdoSceneSafesOrRecallFilter& other) const;
+    bool operator!=(const cReridOdoSceneSafesOrRecallFilter& other) const { return !(*this == other); }
 };
