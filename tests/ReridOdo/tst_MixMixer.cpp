@@ -547,14 +547,13 @@ void tst_MixMixer::mainImageFollowsModeAndSettings_data()
     QTest::newRow("LR full left") << lr << 1 << 0 << 0 << 74 << 0 << int(OFF) << int(OFF) << int(OFF) << int(OFF);
     QTest::newRow("LR centre") << lr << 1 << 37 << 0 << 74 << -1024 << int(OFF) << -1024 << int(OFF) << int(OFF);
     QTest::newRow("LCR centre") << lcr << 1 << 37 << 0 << 74 << int(OFF) << 0 << int(OFF) << int(OFF) << int(OFF);
-    QTest::newRow("LCR half left") << lcr << 1 << 18 << 0 << 74 << int(Pan(36)) << int(Pan(38)) << int(OFF)
-                                   << int(OFF) << int(OFF);
-    QTest::newRow("LCR full right") << lcr << 1 << 74 << 0 << 74 << int(OFF) << int(OFF) << 0 << int(OFF)
-                                    << int(OFF);
+    QTest::newRow("LCR half left") << lcr << 1 << 18 << 0 << 74 << int(Pan(36)) << int(Pan(38)) << int(OFF) << int(OFF)
+                                   << int(OFF);
+    QTest::newRow("LCR full right") << lcr << 1 << 74 << 0 << 74 << int(OFF) << int(OFF) << 0 << int(OFF) << int(OFF);
     QTest::newRow("5.1 fresh centre") << surround << 1 << 37 << 0 << 74 << int(OFF) << 0 << int(OFF) << int(OFF)
                                       << int(OFF);
-    QTest::newRow("5.1 wholly rear") << surround << 1 << 37 << 74 << 74 << int(OFF) << int(OFF) << int(OFF)
-                                     << -1024 << -1024;
+    QTest::newRow("5.1 wholly rear") << surround << 1 << 37 << 74 << 74 << int(OFF) << int(OFF) << int(OFF) << -1024
+                                     << -1024;
     QTest::newRow("5.1 divergence 0") << surround << 2 << 37 << 0 << 0 << int(OFF) << 0 << int(OFF) << int(OFF)
                                       << int(OFF);
     QTest::newRow("LCR+ half steps") << plus << 1 << 36 << 0 << 74 << int(Pan(72)) << int(Pan(2)) << int(OFF)

@@ -122,10 +122,18 @@ public:
     };
     template <class tAttributes> static sImage ImageOf(const tAttributes& a)
     {
-        return sImage{a.mStereo != 0,        a.mImageControl1.mCurrent, a.mImageControl2.mCurrent,
-                      ULONG(a.mLCRMode),     a.mDivergence,             a.mNonLFELevel,
-                      a.mMainLeftGain,       a.mMainRightGain,          a.mMainCentreGain,
-                      a.mSurroundLeftGain,   a.mSurroundRightGain,      a.mPAFLGainLeft,
+        return sImage{a.mStereo != 0,
+                      a.mImageControl1.mCurrent,
+                      a.mImageControl2.mCurrent,
+                      ULONG(a.mLCRMode),
+                      a.mDivergence,
+                      a.mNonLFELevel,
+                      a.mMainLeftGain,
+                      a.mMainRightGain,
+                      a.mMainCentreGain,
+                      a.mSurroundLeftGain,
+                      a.mSurroundRightGain,
+                      a.mPAFLGainLeft,
                       a.mPAFLGainRight};
     }
     template <class tAttributes> static void SetImage(tAttributes& a, const sImage& image)
