@@ -637,6 +637,9 @@ void tst_MixMixer::nonLFELevelLowersEveryFullRangeImageGain()
 
 void tst_MixMixer::imageFadeMovesOnTheTick()
 {
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, false);
+    mRouter->DeliverPending();
     // Word 1 the position, word 2 the fade in frames.
     Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(0) + Word(0) + Word(16));
     const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
@@ -654,6 +657,11 @@ void tst_MixMixer::imageFadeMovesOnTheTick()
     }
     QCOMPARE(int(a.mImageControl1.mCurrent), 0);
     QCOMPARE(int(a.mMainLeftGain), 0);
+    // Subscribers follow the position as it moves and see where it ends.
+    mRouter->DeliverPending();
+    const QVector<QByteArray> moves = other.Received(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP);
+    QVERIFY(moves.size() >= 2);
+    QCOMPARE(moves.last(), Word(0));
     QCOMPARE(int(a.mMainRightGain), int(OFF));
 }
 

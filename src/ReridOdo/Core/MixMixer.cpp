@@ -1650,6 +1650,8 @@ void cMixMixer::RampBus(UBYTE bus, bool& moved)
                     (mAttributes[bus + 1].*control).mCurrent = image.mCurrent;
                 }
                 SetImageControlGains(mAttributes, bus, IsPairLeft(bus));
+                const UWORD family = control == &sMixAttributes::mImageControl1 ? IMAGE_CONTROL_1 : IMAGE_CONTROL_2;
+                InformWord(UWORD(family + bus), image.GetCurrentPosition());
             }
         }
     }
