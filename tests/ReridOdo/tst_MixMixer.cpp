@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/PanLookup.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/USBDriverFDSP.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -50,6 +51,17 @@ UWORD Method(UWORD family, UBYTE source, UBYTE destination)
     return UWORD(family + 64 * source + destination);
 }
 
+// Pan table entry i.
+GAIN Pan(UBYTE i)
+{
+    GAIN left = 0;
+    GAIN right = 0;
+    cPanLookup::GetPanGains(left, right, i);
+    return left;
+}
+
+constexpr GAIN OFF = sGainXFade::OFF;
+
 QByteArray SIPStatus(std::initializer_list<int> safeBuses, int version = 1)
 {
     QByteArray status(1 + cMixMixer::NUMBER_OF_BUSES, '\0');
@@ -92,6 +104,14 @@ private slots:
     void midiEchoOfMasterMuteMainOnAndDCA();
     void newSubscribersGetEachFamilysValue_data();
     void newSubscribersGetEachFamilysValue();
+    void mainImageFollowsModeAndSettings_data();
+    void mainImageFollowsModeAndSettings();
+    void imageReachesTheMainRoutes();
+    void stereoGroupBalanceCoversBothHalves();
+    void nonLFELevelLowersEveryFullRangeImageGain();
+    void imageFadeMovesOnTheTick();
+    void malformedImageMessagesAreRefused_data();
+    void malformedImageMessagesAreRefused();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -488,6 +508,12 @@ void tst_MixMixer::newSubscribersGetEachFamilysValue_data()
     QTest::newRow("matrix pre") << int(Method(cMixMixer::MATRIX_PRE, 0, MONO_MATRIX)) << QByteArray(1, 1);
     QTest::newRow("DCA member") << int(cMixMixer::IN_DCA_GROUP + 64 * 2 + 4) << QByteArray(1, 1);
     QTest::newRow("output balance") << int(cMixMixer::OUTPUT_BALANCE + STEREO_AUX) << QByteArray::fromHex("0020");
+    QTest::newRow("image control 1") << int(cMixMixer::IMAGE_CONTROL_1 + 1) << QByteArray::fromHex("0010");
+    QTest::newRow("image control 2") << int(cMixMixer::IMAGE_CONTROL_2 + 1) << QByteArray::fromHex("0030");
+    QTest::newRow("LCR mode") << int(cMixMixer::LCR_MODE + 1) << QByteArray(1, 2);
+    QTest::newRow("divergence") << int(cMixMixer::DIVERGENCE + 1) << QByteArray::fromHex("0005");
+    QTest::newRow("LFE send") << int(cMixMixer::LFE_SEND + 1) << QByteArray::fromHex("7600");
+    QTest::newRow("non-LFE level") << int(cMixMixer::NON_LFE_LEVEL + 1) << QByteArray::fromHex("7a00");
 }
 
 void tst_MixMixer::newSubscribersGetEachFamilysValue()
@@ -499,6 +525,175 @@ void tst_MixMixer::newSubscribersGetEachFamilysValue()
     other.Subscribe(Mixer(), UWORD(method));
     mRouter->DeliverPending();
     QCOMPARE(other.Received(UWORD(method)), QVector<QByteArray>{value});
+}
+
+void tst_MixMixer::mainImageFollowsModeAndSettings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("lcrMode");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("frontRear");
+    QTest::addColumn<int>("divergence");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("centre");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("surroundLeft");
+    QTest::addColumn<int>("surroundRight");
+    const int lr = MAIN_MIX_MODE_LR;
+    const int lcr = MAIN_MIX_MODE_LCR;
+    const int surround = MAIN_MIX_MODE_5P1;
+    const int plus = MAIN_MIX_MODE_LCR_PLUS;
+    // Surround gains stay at their fresh value (off) outside 5.1.
+    QTest::newRow("LR full left") << lr << 1 << 0 << 0 << 74 << 0 << int(OFF) << int(OFF) << int(OFF) << int(OFF);
+    QTest::newRow("LR centre") << lr << 1 << 37 << 0 << 74 << -1024 << int(OFF) << -1024 << int(OFF) << int(OFF);
+    QTest::newRow("LCR centre") << lcr << 1 << 37 << 0 << 74 << int(OFF) << 0 << int(OFF) << int(OFF) << int(OFF);
+    QTest::newRow("LCR half left") << lcr << 1 << 18 << 0 << 74 << int(Pan(36)) << int(Pan(38)) << int(OFF) << int(OFF)
+                                   << int(OFF);
+    QTest::newRow("LCR full right") << lcr << 1 << 74 << 0 << 74 << int(OFF) << int(OFF) << 0 << int(OFF) << int(OFF);
+    QTest::newRow("5.1 fresh centre") << surround << 1 << 37 << 0 << 74 << int(OFF) << 0 << int(OFF) << int(OFF)
+                                      << int(OFF);
+    QTest::newRow("5.1 wholly rear") << surround << 1 << 37 << 74 << 74 << int(OFF) << int(OFF) << int(OFF) << -1024
+                                     << -1024;
+    QTest::newRow("5.1 divergence 0") << surround << 2 << 37 << 0 << 0 << int(OFF) << 0 << int(OFF) << int(OFF)
+                                      << int(OFF);
+    QTest::newRow("LCR+ half steps") << plus << 1 << 36 << 0 << 74 << int(Pan(72)) << int(Pan(2)) << int(OFF)
+                                     << int(OFF) << int(OFF);
+    QTest::newRow("LCR+ divergence 37") << plus << 2 << 37 << 0 << 37 << -2048 << -1024 << -2048 << int(OFF)
+                                        << int(OFF);
+    QTest::newRow("LCR+ divergence 74") << plus << 2 << 0 << 0 << 74 << 0 << int(OFF) << int(OFF) << int(OFF)
+                                        << int(OFF);
+    QTest::newRow("LCR+ left right") << plus << 0 << 37 << 0 << 74 << -1024 << int(OFF) << -1024 << int(OFF)
+                                     << int(OFF);
+}
+
+void tst_MixMixer::mainImageFollowsModeAndSettings()
+{
+    QFETCH(int, mode);
+    QFETCH(int, lcrMode);
+    QFETCH(int, position);
+    QFETCH(int, frontRear);
+    QFETCH(int, divergence);
+    sMixerConfigurationSettings config = ExampleConfiguration();
+    config.mMainMixMode = eMainMixMode(mode);
+    mRack->SendMixerConfiguration(config);
+    mTraces->Clear();
+    Send(cMixMixer::LCR_MODE + MONO_GROUP, QByteArray(1, char(lcrMode)));
+    Send(cMixMixer::DIVERGENCE + MONO_GROUP, Word(UWORD(divergence)));
+    Send(cMixMixer::IMAGE_CONTROL_2 + MONO_GROUP, Word(UWORD(frontRear)));
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(UWORD(position)));
+    const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
+    QTEST(int(a.mMainLeftGain), "left");
+    QTEST(int(a.mMainCentreGain), "centre");
+    QTEST(int(a.mMainRightGain), "right");
+    QTEST(int(a.mSurroundLeftGain), "surroundLeft");
+    QTEST(int(a.mSurroundRightGain), "surroundRight");
+    QCOMPARE(mTraces->Errors().size(), 0);
+}
+
+void tst_MixMixer::imageReachesTheMainRoutes()
+{
+    Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), -1024);
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(0));
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), 0);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT + 1)), int(OFF));
+}
+
+void tst_MixMixer::stereoGroupBalanceCoversBothHalves()
+{
+    const cMixMixer::sMixAttributes& left = Mixer().GetMixAttributes(STEREO_GROUP);
+    const cMixMixer::sMixAttributes& right = Mixer().GetMixAttributes(STEREO_GROUP + 1);
+    QCOMPARE(int(left.mMainLeftGain), 0);
+    QCOMPARE(int(right.mMainRightGain), 0);
+    Send(cMixMixer::IMAGE_CONTROL_1 + STEREO_GROUP, Word(0));
+    QCOMPARE(int(right.mImageControl1.mCurrent), 0);
+    for (const cMixMixer::sMixAttributes* half : {&left, &right})
+    {
+        QCOMPARE(int(half->mMainLeftGain), 0);
+        QCOMPARE(int(half->mMainRightGain), int(OFF));
+        QCOMPARE(int(half->mPAFLGainRight), int(OFF));
+    }
+}
+
+void tst_MixMixer::nonLFELevelLowersEveryFullRangeImageGain()
+{
+    sMixerConfigurationSettings config = ExampleConfiguration();
+    config.mMainMixMode = MAIN_MIX_MODE_5P1;
+    mRack->SendMixerConfiguration(config);
+    Send(cMixMixer::LCR_MODE + MONO_GROUP, QByteArray(1, 0));
+    Send(cMixMixer::IMAGE_CONTROL_2 + MONO_GROUP, Word(37));
+    const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
+    const GAIN before[] = {a.mMainLeftGain, a.mMainRightGain, a.mSurroundLeftGain, a.mSurroundRightGain};
+    QCOMPARE(int(before[0]), -2048);
+    SendGain(cMixMixer::NON_LFE_LEVEL + MONO_GROUP, -2560);
+    const GAIN after[] = {a.mMainLeftGain, a.mMainRightGain, a.mSurroundLeftGain, a.mSurroundRightGain};
+    for (int i = 0; i < 4; ++i)
+    {
+        QCOMPARE(int(after[i]), before[i] - 2560);
+    }
+    QCOMPARE(int(a.mMainCentreGain), int(OFF));
+}
+
+void tst_MixMixer::imageFadeMovesOnTheTick()
+{
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, false);
+    mRouter->DeliverPending();
+    // Word 1 the position, word 2 the fade in frames.
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(0) + Word(0) + Word(16));
+    const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
+    QCOMPARE(int(a.mImageControl1.mCurrent), int(sPanXFade::CENTRE));
+    QCOMPARE(int(a.mMainLeftGain), -1024);
+    for (int tick = 0; tick < 4; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QVERIFY(a.mImageControl1.mCurrent < sPanXFade::CENTRE);
+    QVERIFY(a.mMainLeftGain > -1024);
+    for (int tick = 0; tick < 4 * 40 && a.mImageControl1.mCurrent != a.mImageControl1.mTarget; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    QCOMPARE(int(a.mImageControl1.mCurrent), 0);
+    QCOMPARE(int(a.mMainLeftGain), 0);
+    // Subscribers follow the position as it moves and see where it ends.
+    mRouter->DeliverPending();
+    const QVector<QByteArray> moves = other.Received(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP);
+    QVERIFY(moves.size() >= 2);
+    QCOMPARE(moves.last(), Word(0));
+    QCOMPARE(int(a.mMainRightGain), int(OFF));
+}
+
+void tst_MixMixer::malformedImageMessagesAreRefused_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("short position") << int(cMixMixer::IMAGE_CONTROL_1) << QByteArray(1, 0);
+    QTest::newRow("position 75") << int(cMixMixer::IMAGE_CONTROL_1) << QByteArray::fromHex("004b");
+    QTest::newRow("front-rear 75") << int(cMixMixer::IMAGE_CONTROL_2) << QByteArray::fromHex("004b");
+    QTest::newRow("divergence 255") << int(cMixMixer::DIVERGENCE) << QByteArray::fromHex("00ff");
+    QTest::newRow("LCR mode 3") << int(cMixMixer::LCR_MODE) << QByteArray(1, 3);
+    QTest::newRow("empty LCR mode") << int(cMixMixer::LCR_MODE) << QByteArray();
+    QTest::newRow("short LFE send") << int(cMixMixer::LFE_SEND) << QByteArray(1, 0);
+}
+
+void tst_MixMixer::malformedImageMessagesAreRefused()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, data);
+    const QByteArray before(reinterpret_cast<const char*>(&Mixer().GetMixAttributes(MONO_GROUP)),
+                            int(sizeof(cMixMixer::sMixAttributes)));
+    mRecorder->Subscribe(Mixer(), UWORD(method), false);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), UWORD(method), false);
+    mRouter->DeliverPending();
+    Send(UWORD(method + MONO_GROUP), data);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Mixer().GetMixAttributes(MONO_GROUP)),
+                        int(sizeof(cMixMixer::sMixAttributes))),
+             before);
+    QCOMPARE(mTraces->Errors().size(), 1);
+    QVERIFY(other.Received(UWORD(method)).isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)

@@ -274,6 +274,7 @@ void cMixMixer::SetUpMixAttributes()
         l.mImageControl1.mTarget = l.mImageControl1.mCurrent;
         r.mImageControl1.mCurrent = l.mImageControl1.mCurrent;
         r.mImageControl1.mTarget = l.mImageControl1.mCurrent;
+        SetImageControlGains(mAttributes, left, true);
     }
     mFirstMonoFXSendBus = bus;
     bus = SetupRun(bus, mConfig.mNumberOfMonoFXSends, MIX_TYPE_MONO_FX_SEND, false);
@@ -1350,6 +1351,247 @@ void cMixMixer::SetOutputBalance(sMixAttributes* records, UBYTE bus, UWORD posit
     }
 }
 
+// Images
+
+void cMixMixer::SetImageOfBus(sMixAttributes* records, UBYTE bus, void (*law)(cMixer::sImage&))
+{
+    const bool stereo = IsPairLeftIn(records, bus);
+    cMixer::sImage image = cMixer::ImageOf(records[bus]);
+    image.mStereo = stereo;
+    law(image);
+    cMixer::SetImage(records[bus], image);
+    if (stereo)
+    {
+        cMixer::SetImage(records[bus + 1], image);
+    }
+}
+
+void cMixMixer::SetImageControlGains(sMixAttributes* records, UBYTE bus, bool stereo)
+{
+    stereo = stereo && bus + 1 < NUMBER_OF_BUSES;
+    switch (mConfig.mMainMixMode)
+    {
+    case MAIN_MIX_MODE_NONE:
+        break;
+    case MAIN_MIX_MODE_LR:
+    case MAIN_MIX_MODE_LR_MSUM:
+    case MAIN_MIX_MODE_LR_M:
+    case MAIN_MIX_MODE_LCR:
+        // Each half of a pair follows its own position.
+        for (int half = 0; half <= (stereo ? 1 : 0); ++half)
+        {
+            sMixAttributes& a = records[bus + half];
+            cMixer::sImage image = cMixer::ImageOf(a);
+            if (mConfig.mMainMixMode == MAIN_MIX_MODE_LCR)
+            {
+                cMixer::CalculateLCRImage(image);
+            }
+            else
+            {
+                cMixer::CalculateLRImage(image);
+            }
+            cMixer::SetImage(a, image);
+        }
+        break;
+    case MAIN_MIX_MODE_5P1:
+        Calculate5P1Surround(records, bus);
+        break;
+    case MAIN_MIX_MODE_LCR_PLUS:
+        CalculateLCRPlus(records, bus);
+        break;
+    default:
+        TRACE_ERROR("Unknown Main Mix Mode");
+        break;
+    }
+}
+
+void cMixMixer::Calculate5P1Surround(sMixAttributes* records, UBYTE bus)
+{
+    SetImageOfBus(records, bus, &cMixer::Calculate5P1Image);
+}
+
+void cMixMixer::CalculateLCRPlus(sMixAttributes* records, UBYTE bus)
+{
+    SetImageOfBus(records, bus, &cMixer::CalculateLCRPlusImage);
+}
+
+void cMixMixer::SetImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                                UWORD frames)
+{
+    const bool stereo = IsPairLeftIn(records, bus);
+    (records[bus].*control).mTarget = word;
+    if (stereo)
+    {
+        (records[bus + 1].*control).mTarget = word;
+    }
+    if (frames != 0)
+    {
+        (records[bus].*control).CalculateFrameDelta(frames);
+        mFadeActive = true;
+        return;
+    }
+    (records[bus].*control).mCurrent = word;
+    if (stereo)
+    {
+        (records[bus + 1].*control).mCurrent = word;
+    }
+    SetImageControlGains(records, bus, stereo);
+}
+
+void cMixMixer::SetImageControl1(sMixAttributes* records, UBYTE bus, UWORD word, UWORD frames)
+{
+    SetImageControl(&sMixAttributes::mImageControl1, records, bus, word, frames);
+}
+
+void cMixMixer::SetImageControl2(sMixAttributes* records, UBYTE bus, UWORD word, UWORD frames)
+{
+    SetImageControl(&sMixAttributes::mImageControl2, records, bus, word, frames);
+}
+
+void cMixMixer::SetLCRMode(sMixAttributes* records, UBYTE bus, ULONG mode)
+{
+    const bool stereo = IsPairLeftIn(records, bus);
+    records[bus].mLCRMode = mode;
+    if (stereo)
+    {
+        records[bus + 1].mLCRMode = mode;
+    }
+    SetImageControlGains(records, bus, stereo);
+}
+
+void cMixMixer::SetMainDivergence(sMixAttributes* records, UBYTE bus, UWORD word)
+{
+    const bool stereo = IsPairLeftIn(records, bus);
+    records[bus].mDivergence = word;
+    if (stereo)
+    {
+        records[bus + 1].mDivergence = word;
+    }
+    SetImageControlGains(records, bus, stereo);
+}
+
+void cMixMixer::SetMainLFESend(UBYTE bus, GAIN gain)
+{
+    mAttributes[bus].mLFESend = gain;
+    if (IsPairLeft(bus))
+    {
+        mAttributes[bus + 1].mLFESend = gain;
+    }
+    SetThisMixsGains(bus);
+}
+
+void cMixMixer::SetMainNonLFELevel(UBYTE bus, GAIN gain)
+{
+    const bool stereo = IsPairLeft(bus);
+    mAttributes[bus].mNonLFELevel = gain;
+    if (stereo)
+    {
+        mAttributes[bus + 1].mNonLFELevel = gain;
+    }
+    SetImageControlGains(mAttributes, bus, stereo);
+    SetThisMixsGains(bus);
+}
+
+void cMixMixer::SyncMainDivergence(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    SetMainDivergence(mAttributes, to, mAttributes[from].mDivergence);
+    SetThisMixsGains(to);
+    InformWord(UWORD(DIVERGENCE + to), UWORD(mAttributes[from].mDivergence >> 8));
+}
+
+void cMixMixer::SyncMainLFESend(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    SetMainLFESend(to, mAttributes[from].mLFESend);
+    InformWord(UWORD(LFE_SEND + to), GainToUWORD(mAttributes[from].mLFESend));
+}
+
+void cMixMixer::SyncMainNonLFELevel(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    SetMainNonLFELevel(to, mAttributes[from].mNonLFELevel);
+    InformWord(UWORD(NON_LFE_LEVEL + to), GainToUWORD(mAttributes[from].mNonLFELevel));
+}
+
+bool cMixMixer::HandleImage(const cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const UBYTE bus = UBYTE((method - IMAGE_CONTROL_1) % NUMBER_OF_BUSES);
+    const UWORD family = UWORD(method - bus);
+    if (!HasParameterData(message, family == LCR_MODE ? 1 : 2, NAME))
+    {
+        return false;
+    }
+    if (family == LCR_MODE)
+    {
+        const UBYTE mode = message.GetDataBufferUBYTE(0);
+        if (mode > cMixer::LCR_MODE_LCR_PLUS)
+        {
+            TRACE_ERROR("LCR mode out of range: %d", int(mode));
+            return false;
+        }
+        SetLCRMode(mAttributes, bus, mode);
+        SetThisMixsGains(bus);
+        return true;
+    }
+    if (family == LFE_SEND || family == NON_LFE_LEVEL)
+    {
+        const GAIN gain = UWORDToGain(message.GetDataBufferUWORD(0));
+        const bool lfe = family == LFE_SEND;
+        lfe ? SetMainLFESend(bus, gain) : SetMainNonLFELevel(bus, gain);
+        for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mRouting))
+        {
+            lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain);
+            InformWord(UWORD(family + member), message.GetDataBufferUWORD(0));
+        }
+        return true;
+    }
+    const bool faded = family != DIVERGENCE && message.GetLength() >= 6;
+    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
+    const UWORD frames = faded ? message.GetDataBufferUWORD(4) : 0;
+    if (position > cPanLookup::HIGHEST_POSITION)
+    {
+        TRACE_ERROR("Pan position out of range: %d", int(position));
+        return false;
+    }
+    const UWORD word = UWORD(position << 8);
+    auto set = [this, family, word, frames](UBYTE b)
+    {
+        if (family == DIVERGENCE)
+        {
+            SetMainDivergence(mAttributes, b, word);
+        }
+        else
+        {
+            SetImageControl(family == IMAGE_CONTROL_1 ? &sMixAttributes::mImageControl1
+                                                      : &sMixAttributes::mImageControl2,
+                            mAttributes, b, word, frames);
+        }
+        SetThisMixsGains(b);
+    };
+    set(bus);
+    if (frames != 0)
+    {
+        return true;
+    }
+    for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mPans))
+    {
+        set(member);
+        InformWord(UWORD(family + member), position);
+    }
+    return true;
+}
+
 bool cMixMixer::HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination)
 {
     const bool faded = message.GetLength() >= 6;
@@ -1393,6 +1635,26 @@ void cMixMixer::RampBus(UBYTE bus, bool& moved)
         }
     };
     ramp(a.mMainGain);
+    // A pair's image moves on its left bus and is copied to the right.
+    if (!a.mStereo || a.mStereoLeft)
+    {
+        for (sPanXFade sMixAttributes::*control : {&sMixAttributes::mImageControl1, &sMixAttributes::mImageControl2})
+        {
+            sPanXFade& image = a.*control;
+            if (image.mCurrent != image.mTarget)
+            {
+                image.RampPan();
+                changed = true;
+                if (IsPairLeft(bus))
+                {
+                    (mAttributes[bus + 1].*control).mCurrent = image.mCurrent;
+                }
+                SetImageControlGains(mAttributes, bus, IsPairLeft(bus));
+                const UWORD family = control == &sMixAttributes::mImageControl1 ? IMAGE_CONTROL_1 : IMAGE_CONTROL_2;
+                InformWord(UWORD(family + bus), image.GetCurrentPosition());
+            }
+        }
+    }
     for (int d = 0; d < NUMBER_OF_BUSES; ++d)
     {
         ramp(a.mAuxGain[d]);
@@ -1562,6 +1824,13 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     return true;
 }
 
+void cMixMixer::InformWord(UWORD method, UWORD value)
+{
+    PrepareInformMessage(mInformMessage, method, 2);
+    mInformMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mInformMessage);
+}
+
 void cMixMixer::InformByte(UWORD method, UBYTE value)
 {
     PrepareInformMessage(mInformMessage, method, 1);
@@ -1643,6 +1912,14 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
         }
         return;
     }
+    if (method >= IMAGE_CONTROL_1 && method < AUX_ON)
+    {
+        if (HandleImage(message))
+        {
+            InformOtherObjects(message);
+        }
+        return;
+    }
     if (method >= TARGET_PAFL_MIX && method < TARGET_PAFL_MIX + NUMBER_OF_PAFL_BUSES)
     {
         if (HasParameterData(message, 2, NAME))
@@ -1712,6 +1989,30 @@ bool cMixMixer::FillParameter(UWORD method, cTVNetMessage& message) const
     if (in(MAIN_MONO_ON, NUMBER_OF_BUSES, i))
     {
         return byte(mAttributes[i].mMainMonoOn);
+    }
+    if (in(IMAGE_CONTROL_1, NUMBER_OF_BUSES, i))
+    {
+        return word(mAttributes[i].mImageControl1.GetCurrentPosition());
+    }
+    if (in(IMAGE_CONTROL_2, NUMBER_OF_BUSES, i))
+    {
+        return word(mAttributes[i].mImageControl2.GetCurrentPosition());
+    }
+    if (in(LCR_MODE, NUMBER_OF_BUSES, i))
+    {
+        return byte(UBYTE(mAttributes[i].mLCRMode));
+    }
+    if (in(DIVERGENCE, NUMBER_OF_BUSES, i))
+    {
+        return word(UWORD(mAttributes[i].mDivergence >> 8));
+    }
+    if (in(LFE_SEND, NUMBER_OF_BUSES, i))
+    {
+        return word(GainToUWORD(mAttributes[i].mLFESend));
+    }
+    if (in(NON_LFE_LEVEL, NUMBER_OF_BUSES, i))
+    {
+        return word(GainToUWORD(mAttributes[i].mNonLFELevel));
     }
     if (in(AUX_ON, routes, i))
     {

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "ReridOdo/Core/MixType.h"
+#include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -26,11 +27,13 @@ class cNonVolatileStorageManager;
 // solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
 // DCA copies, the route and output gains of masters, mutes, main switches and
 // sends, send pans, output balance, fades, the PAFL selections, routes and
-// solo in place, and the gang fader, mute and routing are here; images, LCR
-// and surround, the wedge, IEM and all-buses switches, status and scene
-// updates, gang pans and send switches, DCA send deltas, the follow-pan
-// refusal, the answers to new subscribers of those, and the MIDI set and
-// request operations are still to come.
+// solo in place, the gang fader, mute and routing, and the main images (L R,
+// L C R, L C R + and 5.1 with divergence, LFE and non-LFE levels, their fades
+// and gang steps) are here; follow-pan (with its refusal of entries whose
+// strip does not exist), the informs of image fades, the wedge, IEM and
+// all-buses switches, status and scene updates, gang pans and send switches,
+// DCA send deltas, the answers to new subscribers of those, and the MIDI set
+// and request operations are still to come.
 class cMixMixer : public cNetObject
 {
 public:
@@ -52,6 +55,12 @@ public:
     static constexpr UWORD MUTE = 0x2040;
     static constexpr UWORD MAIN_ON = 0x2080;
     static constexpr UWORD MAIN_MONO_ON = 0x20C0;
+    static constexpr UWORD IMAGE_CONTROL_1 = 0x2100;
+    static constexpr UWORD IMAGE_CONTROL_2 = 0x2140;
+    static constexpr UWORD LCR_MODE = 0x2180;
+    static constexpr UWORD DIVERGENCE = 0x21C0;
+    static constexpr UWORD LFE_SEND = 0x2200;
+    static constexpr UWORD NON_LFE_LEVEL = 0x2240;
     static constexpr UWORD AUX_ON = 0x2280;
     static constexpr UWORD AUX_PRE = 0x3280;
     static constexpr UWORD AUX_GAIN = 0x4280;
@@ -163,6 +172,21 @@ public:
     void SetMatrixPanGains(sMixAttributes* records, UBYTE bus, UBYTE destination, bool stereoSource);
     void SetOutputBalance(sMixAttributes* records, UBYTE bus, UWORD position);
 
+    // The main image of a bus (and of its right partner when stereo) for the
+    // main mix mode.
+    void SetImageControlGains(sMixAttributes* records, UBYTE bus, bool stereo);
+    void Calculate5P1Surround(sMixAttributes* records, UBYTE bus);
+    void CalculateLCRPlus(sMixAttributes* records, UBYTE bus);
+    void SetImageControl1(sMixAttributes* records, UBYTE bus, UWORD word, UWORD frames);
+    void SetImageControl2(sMixAttributes* records, UBYTE bus, UWORD word, UWORD frames);
+    void SetLCRMode(sMixAttributes* records, UBYTE bus, ULONG mode);
+    void SetMainDivergence(sMixAttributes* records, UBYTE bus, UWORD word);
+    void SetMainLFESend(UBYTE bus, GAIN gain);
+    void SetMainNonLFELevel(UBYTE bus, GAIN gain);
+    void SyncMainDivergence(UBYTE from, UBYTE to);
+    void SyncMainLFESend(UBYTE from, UBYTE to);
+    void SyncMainNonLFELevel(UBYTE from, UBYTE to);
+
     // PAFL and solo in place, coordinated by the DCA object.
     void ControlPAFLState(UBYTE bus, UBYTE pafl, bool on, bool stereo);
     void ControlSIPState(UBYTE bus, UBYTE pafl, bool on, bool stereo);
@@ -217,6 +241,7 @@ private:
     void GetSIPStatus(const cTVNetMessage& request);
     void SetSIPStatus(const cTVNetMessage& message);
     void InformByte(UWORD method, UBYTE value);
+    void InformWord(UWORD method, UWORD value);
     bool IsPairLeft(UBYTE bus) const
     {
         return bus + 1 < NUMBER_OF_BUSES && mAttributes[bus].mStereo && mAttributes[bus].mStereoLeft;
@@ -231,6 +256,15 @@ private:
                      GAIN (sMixAttributes::*rights)[NUMBER_OF_BUSES], sMixAttributes* records, UBYTE bus,
                      UBYTE destination, bool stereoSource);
     bool HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination);
+    bool HandleImage(const cTVNetMessage& message);
+    void SetImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                         UWORD frames);
+    // The image sums of one bus, copied to its right partner.
+    void SetImageOfBus(sMixAttributes* records, UBYTE bus, void (*law)(cMixer::sImage&));
+    static bool IsPairLeftIn(const sMixAttributes* records, UBYTE bus)
+    {
+        return bus + 1 < NUMBER_OF_BUSES && records[bus].mStereo && records[bus].mStereoLeft;
+    }
     bool IsValidPAFL(UBYTE pafl) const { return pafl < NUMBER_OF_PAFL_BUSES && pafl < mConfig.mNumberOfPAFL; }
     bool IsInputSide(UBYTE bus) const { return bus < mFirstMonoAuxBus; }
     GAIN CalculatePAFLGain(UBYTE source, UBYTE pafl, bool left, GAIN effective) const;

@@ -1543,6 +1543,87 @@ void cMixer::CopyImageGains(sInputAttributes* attributes, UBYTE input)
     to.mStereoGroupGainRight = from.mStereoGroupGainRight;
 }
 
+void cMixer::CalculateLRImage(sImage& image)
+{
+    Law(image.mStereo, UBYTE(image.mPosition >> 8), image.mLeft, image.mRight);
+    image.mPAFLLeft = image.mLeft;
+    image.mPAFLRight = image.mRight;
+}
+
+void cMixer::CalculateLCRImage(sImage& image)
+{
+    if (image.mStereo)
+    {
+        CalculateLRImage(image);
+        image.mCentre = OFF;
+        return;
+    }
+    cPanLookup::GetPanGains(image.mPAFLLeft, image.mPAFLRight, UBYTE(image.mPosition >> 8));
+    LCRLaw(image.mPosition, image.mLeft, image.mCentre, image.mRight);
+}
+
+void cMixer::Calculate5P1Image(sImage& image)
+{
+    const UBYTE x = UBYTE(image.mPosition >> 8);
+    GAIN plainLeft = image.mPAFLLeft;
+    GAIN plainRight = image.mPAFLRight;
+    Law(image.mStereo, x, plainLeft, plainRight);
+    GAIN left = plainLeft;
+    GAIN right = plainRight;
+    GAIN centre = OFF;
+    GAIN divergence = OFF;
+    if (image.mLCRMode == LCR_MODE_LCR)
+    {
+        left = image.mLeft;
+        right = image.mRight;
+        centre = image.mCentre;
+        LCRLaw(image.mPosition, left, centre, right);
+    }
+    else if (image.mLCRMode == LCR_MODE_LCR_PLUS)
+    {
+        centre = image.mCentre;
+        cPanLookup::GetPanGains(centre, divergence, UBYTE(image.mDivergence >> 8));
+    }
+    GAIN front = ZERO_DB;
+    GAIN back = OFF;
+    cPanLookup::GetPanGains(front, back, UBYTE(image.mFrontRear >> 8));
+    const int n = In(image.mNonLFELevel);
+    const int spread = image.mLCRMode == LCR_MODE_LCR_PLUS ? In(divergence) : 0;
+    image.mLeft = Out(AddImage(AddImage(AddImage(In(left), spread), In(front)), n));
+    image.mRight = Out(AddImage(AddImage(AddImage(In(right), spread), In(front)), n));
+    image.mCentre = Out(AddImage(AddImage(In(centre), In(front)), n));
+    image.mSurroundLeft = Out(AddImage(AddImage(In(plainLeft), In(back)), n));
+    image.mSurroundRight = Out(AddImage(AddImage(In(plainRight), In(back)), n));
+    image.mPAFLLeft = plainLeft;
+    image.mPAFLRight = plainRight;
+}
+
+void cMixer::CalculateLCRPlusImage(sImage& image)
+{
+    GAIN plainLeft = image.mPAFLLeft;
+    GAIN plainRight = image.mPAFLRight;
+    Law(image.mStereo, UBYTE(image.mPosition >> 8), plainLeft, plainRight);
+    if (image.mLCRMode == LCR_MODE_LCR)
+    {
+        LCRLaw(image.mPosition, image.mLeft, image.mCentre, image.mRight);
+    }
+    else if (image.mLCRMode == LCR_MODE_LCR_PLUS)
+    {
+        GAIN divergence = OFF;
+        cPanLookup::GetPanGains(image.mCentre, divergence, UBYTE(image.mDivergence >> 8));
+        image.mLeft = Out(Add(In(plainLeft), In(divergence)));
+        image.mRight = Out(Add(In(plainRight), In(divergence)));
+    }
+    else
+    {
+        image.mLeft = plainLeft;
+        image.mRight = plainRight;
+        image.mCentre = OFF;
+    }
+    image.mPAFLLeft = plainLeft;
+    image.mPAFLRight = plainRight;
+}
+
 void cMixer::Calculate5P1Surround(sInputAttributes* attributes, UBYTE input)
 {
     sInputAttributes& a = attributes[input];
@@ -1550,41 +1631,11 @@ void cMixer::Calculate5P1Surround(sInputAttributes* attributes, UBYTE input)
     {
         return;
     }
-    const UBYTE x = a.mImageControl1.GetCurrentPosition();
-    // Laws that meet a position beyond 74 keep the gains as they were.
-    GAIN plainLeft = a.mPAFLGainLeft;
-    GAIN plainRight = a.mPAFLGainRight;
-    Law(a.mStereo, x, plainLeft, plainRight);
-    GAIN left = plainLeft;
-    GAIN right = plainRight;
-    GAIN centre = OFF;
-    GAIN divergence = OFF;
-    if (a.mLCRMode == LCR_MODE_LCR)
-    {
-        left = a.mMainLeftGain;
-        right = a.mMainRightGain;
-        centre = a.mMainCentreGain;
-        LCRLaw(a.mImageControl1.mCurrent, left, centre, right);
-    }
-    else if (a.mLCRMode == LCR_MODE_LCR_PLUS)
-    {
-        centre = a.mMainCentreGain;
-        cPanLookup::GetPanGains(centre, divergence, UBYTE(a.mDivergence >> 8));
-    }
-    GAIN front = ZERO_DB;
-    GAIN back = OFF;
-    cPanLookup::GetPanGains(front, back, a.mImageControl2.GetCurrentPosition());
-    const int n = In(a.mNonLFELevel);
-    const int spread = a.mLCRMode == LCR_MODE_LCR_PLUS ? In(divergence) : 0;
-    a.mMainLeftGain = Out(AddImage(AddImage(AddImage(In(left), spread), In(front)), n));
-    a.mMainRightGain = Out(AddImage(AddImage(AddImage(In(right), spread), In(front)), n));
-    a.mMainCentreGain = Out(AddImage(AddImage(In(centre), In(front)), n));
-    a.mSurroundLeftGain = Out(AddImage(AddImage(In(plainLeft), In(back)), n));
-    a.mSurroundRightGain = Out(AddImage(AddImage(In(plainRight), In(back)), n));
-    a.mPAFLGainLeft = plainLeft;
-    a.mStereoGroupGainLeft = plainLeft;
-    a.mPAFLGainRight = plainRight;
-    a.mStereoGroupGainRight = plainRight;
+    sImage image = ImageOf(a);
+    Calculate5P1Image(image);
+    SetImage(a, image);
+    a.mStereoGroupGainLeft = image.mPAFLLeft;
+    a.mStereoGroupGainRight = image.mPAFLRight;
     CopyImageGains(attributes, input);
 }
 
@@ -1595,33 +1646,11 @@ void cMixer::CalculateLCRPlus(sInputAttributes* attributes, UBYTE input)
     {
         return;
     }
-    const UBYTE x = a.mImageControl1.GetCurrentPosition();
-    GAIN plainLeft = a.mPAFLGainLeft;
-    GAIN plainRight = a.mPAFLGainRight;
-    Law(a.mStereo, x, plainLeft, plainRight);
-    if (a.mLCRMode == LCR_MODE_LCR)
-    {
-        LCRLaw(a.mImageControl1.mCurrent, a.mMainLeftGain, a.mMainCentreGain, a.mMainRightGain);
-    }
-    else if (a.mLCRMode == LCR_MODE_LCR_PLUS)
-    {
-        GAIN centre = a.mMainCentreGain;
-        GAIN divergence = OFF;
-        cPanLookup::GetPanGains(centre, divergence, UBYTE(a.mDivergence >> 8));
-        a.mMainCentreGain = centre;
-        a.mMainLeftGain = Out(Add(In(plainLeft), In(divergence)));
-        a.mMainRightGain = Out(Add(In(plainRight), In(divergence)));
-    }
-    else
-    {
-        a.mMainLeftGain = plainLeft;
-        a.mMainRightGain = plainRight;
-        a.mMainCentreGain = OFF;
-    }
-    a.mPAFLGainLeft = plainLeft;
-    a.mStereoGroupGainLeft = plainLeft;
-    a.mPAFLGainRight = plainRight;
-    a.mStereoGroupGainRight = plainRight;
+    sImage image = ImageOf(a);
+    CalculateLCRPlusImage(image);
+    SetImage(a, image);
+    a.mStereoGroupGainLeft = image.mPAFLLeft;
+    a.mStereoGroupGainRight = image.mPAFLRight;
     CopyImageGains(attributes, input);
 }
 

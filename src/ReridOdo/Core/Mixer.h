@@ -101,6 +101,59 @@ public:
         bool IsRightHalf() const { return mStereo && !mStereoLeft; }
     };
 
+    // What a channel's main image is computed from and the gains it gives.
+    // The gains start as the channel's own, so a law that meets a position
+    // beyond 74 leaves them as they were.
+    struct sImage
+    {
+        bool mStereo;
+        UWORD mPosition;
+        UWORD mFrontRear;
+        ULONG mLCRMode;
+        UWORD mDivergence;
+        GAIN mNonLFELevel;
+        GAIN mLeft;
+        GAIN mRight;
+        GAIN mCentre;
+        GAIN mSurroundLeft;
+        GAIN mSurroundRight;
+        GAIN mPAFLLeft;
+        GAIN mPAFLRight;
+    };
+    template <class tAttributes> static sImage ImageOf(const tAttributes& a)
+    {
+        return sImage{a.mStereo != 0,
+                      a.mImageControl1.mCurrent,
+                      a.mImageControl2.mCurrent,
+                      ULONG(a.mLCRMode),
+                      a.mDivergence,
+                      a.mNonLFELevel,
+                      a.mMainLeftGain,
+                      a.mMainRightGain,
+                      a.mMainCentreGain,
+                      a.mSurroundLeftGain,
+                      a.mSurroundRightGain,
+                      a.mPAFLGainLeft,
+                      a.mPAFLGainRight};
+    }
+    template <class tAttributes> static void SetImage(tAttributes& a, const sImage& image)
+    {
+        a.mMainLeftGain = image.mLeft;
+        a.mMainRightGain = image.mRight;
+        a.mMainCentreGain = image.mCentre;
+        a.mSurroundLeftGain = image.mSurroundLeft;
+        a.mSurroundRightGain = image.mSurroundRight;
+        a.mPAFLGainLeft = image.mPAFLLeft;
+        a.mPAFLGainRight = image.mPAFLRight;
+    }
+    // The left-right law: balance for a stereo channel, pan otherwise.
+    static void CalculateLRImage(sImage& image);
+    // The L C R main mode: a mono channel pans across left, centre and right
+    // with twice the resolution; a stereo one as in L R, without centre.
+    static void CalculateLCRImage(sImage& image);
+    static void Calculate5P1Image(sImage& image);
+    static void CalculateLCRPlusImage(sImage& image);
+
     cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
            cMixerDriver* driver, const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca,
            const cReridOdoSceneSafesOrRecallFilter& sceneSafes, const cReridOdoSceneSafesOrRecallFilter& updateFilter,
