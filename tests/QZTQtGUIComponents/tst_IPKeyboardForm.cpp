@@ -27,7 +27,7 @@ void Type(cIPKeyboardForm& Keyboard, const QString& Keys)
 {
     for (const QChar key : Keys)
     {
-        const QString name = key == QLatin1Char('<') ? QStringLiteral("btnBackSpace") : QStringLiteral("mBtn") + key;
+        const QString name = key == QLatin1Char('<') ? QStringLiteral("btnBackSpace") : QStringLiteral("Btn") + key;
         cSwitchWidget* button = Keyboard.findChild<cSwitchWidget*>(name);
         QVERIFY2(button != nullptr, qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);

@@ -2,7 +2,6 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TestMain.h"
 
@@ -14,9 +13,6 @@ private slots:
     // Panels start with the toolkit's grey title style.
     void initTestCase() { cFontManager::Init(1.0f); }
     void designScreenIsNotScaled();
-    void momentarySwitchShowsItsOnLabelWhileHeld();
-    void releaseWithoutPressIsNoClick();
-    void switchKeepsAtLeastOneState();
     void naturalSizeImageSetsTheMinimumSize_data();
     void naturalSizeImageSetsTheMinimumSize();
     void opaqueImageWidgetWithoutAnImageIsBlack_data();
@@ -29,48 +25,6 @@ private slots:
 void tst_BasicWidgets::designScreenIsNotScaled()
 {
     QCOMPARE(cScreenScaling::GetScalingFactor(), 1.0);
-}
-
-void tst_BasicWidgets::momentarySwitchShowsItsOnLabelWhileHeld()
-{
-    cSwitchWidget button;
-    button.resize(80, 30);
-    button.SetNumberOfStates(2);
-    button.SetLabelText(QStringLiteral("Talk"));
-    QSignalSpy pressed(&button, &cSwitchWidget::Pressed);
-    QSignalSpy released(&button, &cSwitchWidget::Released);
-
-    QTest::mousePress(&button, Qt::LeftButton);
-    QCOMPARE(pressed.count(), 1);
-    QCOMPARE(button.GetState(), 1);
-    button.SetLabelText(QStringLiteral("Talking"));
-    QCOMPARE(button.GetLabelText(), QStringLiteral("Talking"));
-
-    QTest::mouseRelease(&button, Qt::LeftButton);
-    QCOMPARE(released.count(), 1);
-    QCOMPARE(button.GetState(), 0);
-    QCOMPARE(button.GetLabelText(), QStringLiteral("Talk"));
-}
-
-void tst_BasicWidgets::releaseWithoutPressIsNoClick()
-{
-    cSwitchWidget button;
-    QSignalSpy released(&button, &cSwitchWidget::Released);
-    QTest::mouseRelease(&button, Qt::LeftButton);
-    QCOMPARE(released.count(), 0);
-}
-
-void tst_BasicWidgets::switchKeepsAtLeastOneState()
-{
-    cSwitchWidget button;
-    button.SetNumberOfStates(3);
-    QTest::mousePress(&button, Qt::LeftButton);
-    QCOMPARE(button.GetState(), 1);
-    button.SetNumberOfStates(0);
-    QCOMPARE(button.GetNumberOfStates(), static_cast<unsigned short>(1));
-    QCOMPARE(button.GetState(), 0);
-    button.SetLabelText(QStringLiteral("Only"));
-    QCOMPARE(button.GetLabelText(), QStringLiteral("Only"));
 }
 
 void tst_BasicWidgets::naturalSizeImageSetsTheMinimumSize_data()

@@ -72,7 +72,7 @@ void TypeAddress(cFormBase& Holder, const QString& Digits)
     QVERIFY(Holder.IsOnLocalLayer(keyboard));
     for (const QChar digit : Digits)
     {
-        Click(Find<cSwitchWidget>(*keyboard, QStringLiteral("mBtn") + digit));
+        Click(Find<cSwitchWidget>(*keyboard, QStringLiteral("Btn") + digit));
     }
     Click(Find<cSwitchWidget>(*keyboard, QStringLiteral("OK Button 0")));
     QVERIFY(!Holder.IsOnLocalLayer(keyboard));

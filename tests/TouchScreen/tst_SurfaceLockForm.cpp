@@ -49,7 +49,7 @@ private:
     void ShowLockForm(eTouchScreenType Type);
     void Login(const cUserProfile& Profile);
     bool SurfaceLocked() const { return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceLock(); }
-    cSwitchWidget* UnlockButton() const { return mForm->findChild<cSwitchWidget*>(QStringLiteral("mUnlockButton")); }
+    cSwitchWidget* UnlockButton() const { return mForm->findChild<cSwitchWidget*>(QStringLiteral("UnlockButton")); }
 
     std::unique_ptr<cRouterFixture> mFixture;
     std::unique_ptr<cTraceCapture> mCapture;

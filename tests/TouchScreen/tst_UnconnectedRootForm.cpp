@@ -228,15 +228,15 @@ void tst_UnconnectedRootForm::missingDiscoveryObjectsReadNotConnected()
     QCOMPARE(Text("TitleText"), QStringLiteral("Unknown error"));
     QCOMPARE(Text("SurfaceStateText"), QStringLiteral("Not Connected"));
     QCOMPARE(Text("MixRackStateText"), QStringLiteral("Not Connected"));
-    QVERIFY(Button("mNetworkSettingsButton")->isHidden());
-    QVERIFY(Button("mChooseMixRackButton")->isHidden());
-    QVERIFY(!Button("mFirmwareButton")->isHidden());
-    QVERIFY(!Button("mDiagnosticsButton")->isHidden());
-    QVERIFY(Button("mChooseSurfaceButton")->isHidden());
-    QVERIFY(Button("mHelpButton")->isHidden());
-    QVERIFY(Button("mChangeUserButton")->isHidden());
-    QCOMPARE(Button("mPowerDownButton")->pos(), QPoint(237, 669));
-    QCOMPARE(Button("mRestartButton")->pos(), QPoint(607, 669));
+    QVERIFY(Button("NetworkSettingsButton")->isHidden());
+    QVERIFY(Button("ChooseMixRackButton")->isHidden());
+    QVERIFY(!Button("FirmwareButton")->isHidden());
+    QVERIFY(!Button("DiagnosticsButton")->isHidden());
+    QVERIFY(Button("ChooseSurfaceButton")->isHidden());
+    QVERIFY(Button("HelpButton")->isHidden());
+    QVERIFY(Button("ChangeUserButton")->isHidden());
+    QCOMPARE(Button("PowerDownButton")->pos(), QPoint(237, 669));
+    QCOMPARE(Button("RestartButton")->pos(), QPoint(607, 669));
 }
 
 void tst_UnconnectedRootForm::networkSettingsOfferedOnlyWithTheSurface_data()
@@ -267,7 +267,7 @@ void tst_UnconnectedRootForm::networkSettingsOfferedOnlyWithTheSurface()
 
     QVERIFY(ShowConnectionFailed(subType) != nullptr);
 
-    cSwitchWidget* button = Button("mNetworkSettingsButton");
+    cSwitchWidget* button = Button("NetworkSettingsButton");
     QCOMPARE(!button->isHidden(), offered);
     if (offered)
     {
@@ -323,7 +323,7 @@ void tst_UnconnectedRootForm::networkFormTakesTheMixRackOnlyBesideTheSurface()
     CreateUnits(units);
     QVERIFY(ShowConnectionFailed(subType) != nullptr);
 
-    Click(Button("mNetworkSettingsButton"));
+    Click(Button("NetworkSettingsButton"));
 
     cNetworkFormParent* form = mDialog->findChild<cNetworkFormParent*>();
     QVERIFY(form != nullptr);
@@ -346,7 +346,7 @@ void tst_UnconnectedRootForm::toolSubFormIsReusedAndBackRestoresHelp()
     QVERIFY(form != nullptr);
     QCOMPARE(form->GetHelpSubTags(), QStringList{QStringLiteral("UnconnectedRoot")});
 
-    Click(Button("mDiagnosticsButton"));
+    Click(Button("DiagnosticsButton"));
 
     cUnconnectedSubForm* subForm =
         form->findChild<cUnconnectedSubForm*>(QStringLiteral("UnconnectedSubForm Diagnostics"));
@@ -360,14 +360,14 @@ void tst_UnconnectedRootForm::toolSubFormIsReusedAndBackRestoresHelp()
     QCOMPARE(eventLogForm->GetFormType(), EVENT_FORM_DETAILED_EVENT_LOGS);
     QCOMPARE(eventLogForm->GetHelpKey(), QStringLiteral("UnconnectedEventLogs"));
 
-    Click(subForm->findChild<cSwitchWidget*>(QStringLiteral("mBackButton")));
+    Click(subForm->findChild<cSwitchWidget*>(QStringLiteral("BackButton")));
 
     QVERIFY(!subForm->isVisible());
     QVERIFY(form->GetActiveChild() == nullptr);
     QCOMPARE(form->GetHelpSubTags(), QStringList{QStringLiteral("UnconnectedRoot")});
 
     eventLogForm->ChangeFormType(EVENT_FORM_HISTORY);
-    Click(Button("mDiagnosticsButton"));
+    Click(Button("DiagnosticsButton"));
 
     QCOMPARE(form->findChildren<cUnconnectedSubForm*>().size(), 1);
     QVERIFY(subForm->isVisible());
@@ -380,7 +380,7 @@ void tst_UnconnectedRootForm::newScreenDeletesThePreviousForm()
     QVERIFY(rootForm != nullptr);
     cUnconnectedDisplayDriver* driver = mDialog->GetUnconnectedDisplayDriver();
     // A tool left open goes with its screen.
-    Click(Button("mFirmwareButton"));
+    Click(Button("FirmwareButton"));
     QVERIFY(rootForm->GetActiveChild() != nullptr);
 
     driver->ShowLostCommsScreen(false, true, false);
@@ -436,10 +436,10 @@ void tst_UnconnectedRootForm::powerRequestsNeverActOnTheHost_data()
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QString>("ignored");
 
-    QTest::newRow("power down") << "mPowerDownButton"
+    QTest::newRow("power down") << "PowerDownButton"
                                 << "Power Down?Popup"
                                 << "Power down request ignored";
-    QTest::newRow("restart") << "mRestartButton"
+    QTest::newRow("restart") << "RestartButton"
                              << "Restart?Popup"
                              << "Computer restart request ignored";
 }
@@ -462,10 +462,10 @@ void tst_UnconnectedRootForm::powerRequestsNeverActOnTheHost()
 
     Click(PopupButton(question, QStringLiteral("Yes")));
 
-    QVERIFY(!Button("mPowerDownButton")->isEnabled());
-    QVERIFY(!Button("mRestartButton")->isEnabled());
-    QVERIFY(!Button("mFirmwareButton")->isEnabled());
-    QVERIFY(Button("mDiagnosticsButton")->isEnabled());
+    QVERIFY(!Button("PowerDownButton")->isEnabled());
+    QVERIFY(!Button("RestartButton")->isEnabled());
+    QVERIFY(!Button("FirmwareButton")->isEnabled());
+    QVERIFY(Button("DiagnosticsButton")->isEnabled());
     // The request is queued; once delivered, the editor ignores it and goes on.
     QTRY_COMPARE(mCapture->Notifications().filter(ignored).size(), 1);
     QVERIFY(mDialog->isVisible());
@@ -475,14 +475,14 @@ void tst_UnconnectedRootForm::powerRequestsNeverActOnTheHost()
 void tst_UnconnectedRootForm::declinedPowerRequestCanBeAskedAgain()
 {
     QVERIFY(ShowConnectionFailed(1) != nullptr);
-    Click(Button("mRestartButton"));
+    Click(Button("RestartButton"));
     cPopupMessage* question = mDialog->findChild<cPopupMessage*>(QStringLiteral("Restart?Popup"));
     QVERIFY(question != nullptr);
     Click(PopupButton(question, QStringLiteral("No")));
 
     QVERIFY(!question->IsDisplaying());
-    QVERIFY(Button("mRestartButton")->isEnabled());
-    Click(Button("mRestartButton"));
+    QVERIFY(Button("RestartButton")->isEnabled());
+    Click(Button("RestartButton"));
     QVERIFY(question->IsDisplaying());
     QCoreApplication::processEvents();
     QVERIFY(mCapture->Notifications().filter(QStringLiteral("request ignored")).isEmpty());

@@ -99,7 +99,7 @@ void tst_UnconnectedStatusForms::splashFormsSayWhatTheyWaitFor()
     // The splash needs no form context: none of the four screen types.
     QCOMPARE(int(splash->GetTouchScreenType()), 4);
     QCOMPARE(splash->GetControlFlags(), cControlData::ControlFlags(1));
-    const cTextDisplay* line = splash->findChildren<cTextDisplay*>().first();
+    const cTextDisplay* line = splash->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly).first();
     QCOMPARE(line->geometry(), QRect(312, 500, 400, 40));
 }
 

@@ -38,8 +38,14 @@ cSwitchImageFactory::~cSwitchImageFactory()
     qDeleteAll(mCache);
 }
 
+// Without the project's painter (a program or test that paints no styles) a
+// switch keeps two states and paints its button in code.
 UBYTE cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString Style) const
 {
+    if (gProjectSwitchImageFactory == nullptr)
+    {
+        return 2;
+    }
     return gProjectSwitchImageFactory->GetDefaultNumberOfSwitchStates(Style);
 }
 
@@ -49,6 +55,10 @@ cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize Size, QString Style)
     cSwitchImages* images = mCache.value(key, nullptr);
     if (images == nullptr)
     {
+        if (gProjectSwitchImageFactory == nullptr)
+        {
+            return nullptr;
+        }
         images = gProjectSwitchImageFactory->GetSwitchImages(Size, Style);
         mCache.insert(key, images);
     }
