@@ -16,6 +16,8 @@
 
 #include "ScenePeerUnit.h"
 
+#include "PeerCommands.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -83,37 +85,16 @@ int main(int argc, char* argv[])
     tickDriver->StartTimer();
     SyscallSetStartTicks(true);
 
-    QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated,
-                     [&]
-                     {
-                         char buffer[64];
-                         const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof(buffer));
-                         if (received <= 0)
-                         {
-                             input.setEnabled(false);
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         pending += QByteArray(buffer, int(received));
-                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n'))
-                         {
-                             const QList<QByteArray> words = pending.left(end).split(' ');
-                             pending.remove(0, end + 1);
-                             if (words.value(0) == "quit")
-                             {
-                                 input.setEnabled(false);
-                                 QCoreApplication::quit();
-                                 return;
-                             }
-                             if (words.value(0) == "rename" && words.size() == 3)
-                             {
-                                 cSyscallLocker lock;
-                                 client->Rename(*manager, UWORD(words[1].toUInt()), words[2]);
-                             }
-                         }
-                     });
+    OnPeerCommands(input,
+                   [&](const QList<QByteArray>& words)
+                   {
+                       if (words.value(0) == "rename" && words.size() == 3)
+                       {
+                           cSyscallLocker lock;
+                           client->Rename(*manager, UWORD(words[1].toUInt()), words[2]);
+                       }
+                   });
     std::fprintf(stdout, "ready %s\n", qPrintable(folder));
     std::fflush(stdout);
 

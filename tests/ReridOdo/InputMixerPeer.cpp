@@ -18,6 +18,8 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
 
+#include "PeerCommands.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -89,36 +91,15 @@ int main(int argc, char* argv[])
     tickDriver->StartTimer();
     SyscallSetStartTicks(true);
 
-    QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated,
-                     [&]
-                     {
-                         char buffer[64];
-                         const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof(buffer));
-                         if (received <= 0)
-                         {
-                             input.setEnabled(false);
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         pending += QByteArray(buffer, int(received));
-                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n'))
-                         {
-                             const QList<QByteArray> words = pending.left(end).split(' ');
-                             pending.remove(0, end + 1);
-                             if (words.value(0) == "quit")
-                             {
-                                 input.setEnabled(false);
-                                 QCoreApplication::quit();
-                                 return;
-                             }
-                             if (words.value(0) == "gain" && words.size() == 2)
-                             {
-                                 fader->Move(*driver->GetInputMixer(), UWORD(words[1].toUInt()));
-                             }
-                         }
-                     });
+    OnPeerCommands(input,
+                   [&](const QList<QByteArray>& words)
+                   {
+                       if (words.value(0) == "gain" && words.size() == 2)
+                       {
+                           fader->Move(*driver->GetInputMixer(), UWORD(words[1].toUInt()));
+                       }
+                   });
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
 

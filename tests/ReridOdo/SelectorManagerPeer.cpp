@@ -14,6 +14,8 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TVNet/QT/TVNetTCPServer.h"
 
+#include "PeerCommands.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -81,37 +83,16 @@ int main(int argc, char* argv[])
     tickDriver->StartTimer();
     SyscallSetStartTicks(true);
 
-    QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated,
-                     [&]
-                     {
-                         char buffer[64];
-                         const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof(buffer));
-                         if (received <= 0)
-                         {
-                             input.setEnabled(false);
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         pending += QByteArray(buffer, int(received));
-                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n'))
-                         {
-                             const QList<QByteArray> words = pending.left(end).split(' ');
-                             pending.remove(0, end + 1);
-                             if (words.value(0) == "quit")
-                             {
-                                 input.setEnabled(false);
-                                 QCoreApplication::quit();
-                                 return;
-                             }
-                             if (words.value(0) == "press" && words.size() == 4)
-                             {
-                                 panel->Press(*manager->GetSelector(0), UBYTE(words[1].toUInt()),
-                                              UBYTE(words[2].toUInt()), UBYTE(words[3].toUInt()));
-                             }
-                         }
-                     });
+    OnPeerCommands(input,
+                   [&](const QList<QByteArray>& words)
+                   {
+                       if (words.value(0) == "press" && words.size() == 4)
+                       {
+                           panel->Press(*manager->GetSelector(0), UBYTE(words[1].toUInt()), UBYTE(words[2].toUInt()),
+                                        UBYTE(words[3].toUInt()));
+                       }
+                   });
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
 

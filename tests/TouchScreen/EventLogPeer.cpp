@@ -18,6 +18,8 @@
 #include "TVNet/QT/NetworkConnection.h"
 #include "TouchScreen/Core/EventLogClient.h"
 
+#include "PeerCommands.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <archive.h>
@@ -120,43 +122,23 @@ int main(int argc, char* argv[])
     client->LinkToServer("127.0.0.1/Event Log Server", true, true);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated,
-                     [&input, &pending, &client]
-                     {
-                         char buffer[256];
-                         const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof(buffer));
-                         if (received <= 0)
-                         {
-                             input.setEnabled(false);
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         pending.append(buffer, int(received));
-                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n'))
-                         {
-                             const QByteArray command = pending.left(end).trimmed();
-                             pending.remove(0, end + 1);
-                             cSyscallLocker lock;
-                             if (command == "remove")
-                             {
-                                 client->RequestRemoveLogs();
-                             }
-                             else if (command == "copy")
-                             {
-                                 client->RequestCopyLogs();
-                             }
-                             else if (command == "archive")
-                             {
-                                 client->RequestArchive();
-                             }
-                             else if (command == "quit")
-                             {
-                                 input.setEnabled(false);
-                                 QCoreApplication::quit();
-                             }
-                         }
-                     });
+    OnPeerCommands(input,
+                   [&client](const QList<QByteArray>& words)
+                   {
+                       cSyscallLocker lock;
+                       if (words.value(0) == "remove")
+                       {
+                           client->RequestRemoveLogs();
+                       }
+                       else if (words.value(0) == "copy")
+                       {
+                           client->RequestCopyLogs();
+                       }
+                       else if (words.value(0) == "archive")
+                       {
+                           client->RequestArchive();
+                       }
+                   });
     Report("ready");
 
     const int result = application.exec();
