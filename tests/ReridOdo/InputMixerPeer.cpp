@@ -9,7 +9,7 @@
 #include "ReridOdo/Core/FPGAMixer.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/USBDriverFDSP.h"
 #include "TVNet/Core/ActionTickDriver.h"
 #include "TVNet/Core/RegistryRouter.h"

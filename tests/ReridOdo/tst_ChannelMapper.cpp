@@ -3,7 +3,7 @@
 #include "ReridOdo/Core/ChannelMapperUSBDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/OutputPolarity.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "TVNet/Core/Syscall.h"

@@ -6,7 +6,7 @@
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "../RouterFixture.h"

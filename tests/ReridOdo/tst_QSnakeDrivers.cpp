@@ -10,7 +10,7 @@
 #include "ReridOdo/Core/ReridOdoQSnakeAnalogueInputDriver.h"
 #include "ReridOdo/Core/ReridOdoQSnakeDigitalInputDriver.h"
 #include "ReridOdo/Core/ReridOdoQSnakeDigitalOutputDriver.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include "RouterFixture.h"
 #include "TestMain.h"

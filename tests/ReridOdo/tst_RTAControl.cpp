@@ -4,7 +4,7 @@
 #include "ReridOdo/Core/RTAControlDriver.h"
 #include "ReridOdo/Core/RTAControlNetObject.h"
 #include "ReridOdo/Core/RTAMeterDataRaw.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RackTestObjects.h"

@@ -3,7 +3,7 @@
 #include "ReridOdo/Core/AnalogueInput.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/ReridOdoMicPreDriver.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 

@@ -4,7 +4,7 @@
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/ReridOdoQSnakeDeviceManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include "RouterFixture.h"
 #include "TestMain.h"

@@ -4,7 +4,7 @@
 #include "QZTCommon/IPStereoConfigurationData.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/QSnakeStatusManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cUSBManager;

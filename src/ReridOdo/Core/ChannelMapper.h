@@ -2,7 +2,7 @@
 
 #include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelMapperBase.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/RouterStructures.h"
 
 #include <QRecursiveMutex>

@@ -7,7 +7,7 @@
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/MonitorMixer.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/FPGAInputProc.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cNonVolatileStorageManager;

@@ -9,7 +9,7 @@
 #include "ReridOdo/Core/MCADeltaManager.h"
 #include "ReridOdo/Core/PanLookup.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"

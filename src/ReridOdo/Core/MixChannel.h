@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QZTCommon/ChannelStripKey.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <QByteArray>

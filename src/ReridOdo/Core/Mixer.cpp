@@ -7,7 +7,7 @@
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"

@@ -3,7 +3,7 @@
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "ReridOdo/Core/FollowPanSettingsListener.h"
 #include "ReridOdo/Core/GainXFade.h"
-#include "ReridOdo/Core/InputSceneSafeRecallFilterBase.h"
+#include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "ReridOdo/Core/MixType.h"
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/NetObject.h"
 
 class cKRBox;

@@ -1,4 +1,4 @@
-#include "ReridOdo/Core/ReridOdoSceneSafesOrRecallFilter.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 
 #include <algorithm>
 #include <cstring>

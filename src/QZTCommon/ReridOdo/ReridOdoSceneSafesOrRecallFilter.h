@@ -2,7 +2,7 @@
 
 #include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
-#include "ReridOdo/Core/InputSceneSafeRecallFilterBase.h"
+#include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 // The per-module parts of the rack's scene safes or recall filter. Every field
