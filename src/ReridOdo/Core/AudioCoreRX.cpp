@@ -272,7 +272,8 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNo
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager(GetChannelMapper(), mPreAmpOptionManager);
+    mChannelSelectorManager = new cChannelSelectorManager(
+        GetChannelMapper(), mPreAmpOptionManager, mRackLinkStatusManager, mSlotLinkStatusManagers, mPortBPlusManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -1661,13 +1662,13 @@ void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second
 void cAudioCoreRX::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
                                               sQSnakeDeviceStatus& /*status*/)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanging(location);
 }
 
 void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
                                              sQSnakeDeviceStatus& status)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanged(location);
     GetChannelMapper()->QSnakeDeviceStatusChanged(int(location), status);
     if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
     {
