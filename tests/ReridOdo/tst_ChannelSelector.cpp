@@ -650,6 +650,11 @@ void tst_ChannelSelector::preampWritesFollowAPatchChange()
     Surface(8, Word(0x9200));
     QCOMPARE(mSelector->GetStoredValue(1243 + 9), ULONG(0x9100));
     QCOMPARE(mSelector->GetStoredValue(1243 + 4), ULONG(0x9200));
+    // Another selection shares another preamp.
+    Select(1, 0, 20);
+    Surface(8, Word(0x9300));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 20), ULONG(0x9300));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 4), ULONG(0x9200));
 }
 
 void tst_ChannelSelector::expanderChangeRelinksTheChannelsItFeeds()

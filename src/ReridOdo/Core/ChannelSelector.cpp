@@ -594,32 +594,28 @@ sAudioSource cChannelSelector::SourceOf(eChannelType type, UBYTE channel) const
                                  : mMapper->GetExternalAudioSourceFromMixNumber(channel);
 }
 
-void cChannelSelector::RefreshSourceCache()
+const cChannelSelector::sPreampMembers& cChannelSelector::GetPreampMembers(bool pairFlag)
 {
-    mSourceCachePatchCount = mMapper ? mMapper->GetPatchChangeCount() : 0;
-    for (int input = 0; input < COUNT[INPUT_CHANNEL]; ++input)
+    sPreampMembers& members = mPreampMembers[pairFlag ? 1 : 0];
+    const ULONG patch = mMapper ? mMapper->GetPatchChangeCount() : 0;
+    if (!members.mValid || members.mPatchChangeCount != patch || members.mType != mSelectedChannelType ||
+        members.mChannel != mSelectedChannel || members.mStereo != mSelectedChannelIsStereo)
     {
-        mInputSources[input] = SourceOf(INPUT_CHANNEL, UBYTE(input));
+        FindPreampMembers(members, pairFlag);
+        members.mPatchChangeCount = patch;
     }
-    for (int mix = 0; mix < COUNT[MIX_CHANNEL]; ++mix)
-    {
-        mMixSources[mix] = SourceOf(MIX_CHANNEL, UBYTE(mix));
-    }
-    mSourceCacheValid = true;
+    return members;
 }
 
-const sAudioSource& cChannelSelector::CachedSourceOf(eChannelType type, UBYTE channel)
+void cChannelSelector::FindPreampMembers(sPreampMembers& members, bool pairFlag) const
 {
-    if (!mSourceCacheValid || (mMapper && mMapper->GetPatchChangeCount() != mSourceCachePatchCount))
-    {
-        RefreshSourceCache();
-    }
-    return type == INPUT_CHANNEL ? mInputSources[channel] : mMixSources[channel];
-}
-
-void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase,
-                                                        ULONG value, bool pairFlag)
-{
+    members.mValid = true;
+    members.mType = mSelectedChannelType;
+    members.mChannel = mSelectedChannel;
+    members.mStereo = mSelectedChannelIsStereo;
+    members.mNumberOfInputs = 0;
+    members.mNumberOfMixes = 0;
+    const sAudioSource source = SourceOf(mSelectedChannelType, mSelectedChannel);
     // Channels without a source share no preamp with anything.
     if (source.mSourceType == SOURCE_MUTED_CHANNEL)
     {
@@ -642,18 +638,39 @@ void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& sour
     };
     for (int input = 0; input < COUNT[INPUT_CHANNEL]; ++input)
     {
-        if (matches(CachedSourceOf(INPUT_CHANNEL, UBYTE(input))))
+        if (matches(SourceOf(INPUT_CHANNEL, UBYTE(input))))
         {
-            Value(UWORD(inputBase + input)) = value;
+            members.mInputs[members.mNumberOfInputs++] = UBYTE(input);
         }
     }
     const int mixes = std::min<int>(COUNT[MIX_CHANNEL], mMixerConfig.GetNumberOfMixes());
     for (int mix = 0; mix < mixes; ++mix)
     {
-        if (matches(CachedSourceOf(MIX_CHANNEL, UBYTE(mix))))
+        if (matches(SourceOf(MIX_CHANNEL, UBYTE(mix))))
         {
-            Value(UWORD(mixBase + mix)) = value;
+            members.mMixes[members.mNumberOfMixes++] = UBYTE(mix);
         }
+    }
+}
+
+void cChannelSelector::InvalidatePreampMembers()
+{
+    for (sPreampMembers& members : mPreampMembers)
+    {
+        members.mValid = false;
+    }
+}
+
+void cChannelSelector::UpdatePreampMembersByAudioSource(UWORD inputBase, UWORD mixBase, ULONG value, bool pairFlag)
+{
+    const sPreampMembers& members = GetPreampMembers(pairFlag);
+    for (int i = 0; i < members.mNumberOfInputs; ++i)
+    {
+        Value(UWORD(inputBase + members.mInputs[i])) = value;
+    }
+    for (int i = 0; i < members.mNumberOfMixes; ++i)
+    {
+        Value(UWORD(mixBase + members.mMixes[i])) = value;
     }
 }
 
@@ -674,8 +691,7 @@ void cChannelSelector::PreampMember(const cTVNetMessage& message, UWORD row, boo
         return;
     }
     const sRow& entry = Row(row);
-    const sAudioSource source = CachedSourceOf(type, mSelectedChannel);
-    UpdatePreampMembersByAudioSource(source, entry.mBase[INPUT_CHANNEL], entry.mBase[MIX_CHANNEL], Value(Selected(row)),
+    UpdatePreampMembersByAudioSource(entry.mBase[INPUT_CHANNEL], entry.mBase[MIX_CHANNEL], Value(Selected(row)),
                                      pairFlag);
 }
 
@@ -1024,12 +1040,12 @@ void cChannelSelector::NewMixerConfigurationPart1()
     {
         mMixerConfig = gKRIdentification->GetMixerConfiguration();
     }
-    InvalidateSourceCache();
+    InvalidatePreampMembers();
 }
 
 void cChannelSelector::NewMixerConfigurationPart2()
 {
-    InvalidateSourceCache();
+    InvalidatePreampMembers();
     CreateExternalInAssignments(false);
     CreateMixAssignments();
 }
@@ -1057,13 +1073,13 @@ void cChannelSelector::NewInputStereoConfiguration()
 void cChannelSelector::LinkInputMicPre(UBYTE input, bool remove)
 {
     // Called around every change of the input's source.
-    InvalidateSourceCache();
+    InvalidatePreampMembers();
     CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, input, mInputConfig.IsStereo(input / 2), (input & 1) != 0, remove);
 }
 
 void cChannelSelector::LinkExternalInput(UBYTE mix, bool remove)
 {
-    InvalidateSourceCache();
+    InvalidatePreampMembers();
     CreateReridOdoPreAmpAssignments(MIX_CHANNEL, mix, mMixerConfig.IsMixChannelStereo(mix), (mix & 1) != 0, remove);
 }
 

@@ -110,14 +110,10 @@ private:
     bool ApplyToSelected(UWORD row, const cTVNetMessage& message);
     void PreampGain(const cTVNetMessage& message);
     void PreampMember(const cTVNetMessage& message, UWORD row, bool pairFlag);
-    void UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase, ULONG value,
-                                          bool pairFlag);
+    // The channels fed by the selected channel's preamp (and its partner)
+    // take the value in their stored values; nothing is sent for them.
+    void UpdatePreampMembersByAudioSource(UWORD inputBase, UWORD mixBase, ULONG value, bool pairFlag);
     sAudioSource SourceOf(eChannelType type, UBYTE channel) const;
-    // The sources of every channel as last read from the mapper; read again
-    // once the mapper's patch has changed since.
-    const sAudioSource& CachedSourceOf(eChannelType type, UBYTE channel);
-    void RefreshSourceCache();
-    void InvalidateSourceCache() { mSourceCacheValid = false; }
     void PAFLNumberChanged(const cTVNetMessage& message);
     void GraphDataReceived(const cTVNetMessage& message, UBYTE mix);
     void GraphRedrawReceived(UBYTE mix);
@@ -175,10 +171,24 @@ private:
     UBYTE mPAFLNumber = 0;
     std::vector<ULONG> mValues;
     std::vector<SLONG> mGraph;
-    // A preamp write looks up the source of every channel; the patch changes
-    // far more rarely than the surface writes.
-    bool mSourceCacheValid = false;
-    ULONG mSourceCachePatchCount = 0;
-    sAudioSource mInputSources[128];
-    sAudioSource mMixSources[64];
+    // The channels that share the selected channel's preamp, without and with
+    // the SRC pair rule. Found by a source query per channel once per
+    // selection and patch, as the patch changes far more rarely than a
+    // surface turns a gain.
+    struct sPreampMembers
+    {
+        bool mValid = false;
+        eChannelType mType = NO_CHANNEL;
+        UBYTE mChannel = 0;
+        bool mStereo = false;
+        ULONG mPatchChangeCount = 0;
+        int mNumberOfInputs = 0;
+        UBYTE mInputs[128] = {};
+        int mNumberOfMixes = 0;
+        UBYTE mMixes[64] = {};
+    };
+    const sPreampMembers& GetPreampMembers(bool pairFlag);
+    void FindPreampMembers(sPreampMembers& members, bool pairFlag) const;
+    void InvalidatePreampMembers();
+    sPreampMembers mPreampMembers[2];
 };
