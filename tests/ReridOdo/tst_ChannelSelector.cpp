@@ -479,11 +479,28 @@ void tst_ChannelSelector::paflClearSendsOnlyForNonZero()
 
 void tst_ChannelSelector::paflNumberBeyondTheBusesIsRefused()
 {
+    cRecordingBuilder builder;
+    cSystemBuilder* const previous = gSystemBuilder;
+    gSystemBuilder = &builder;
     Surface(cChannelSelector::PAFL_NUMBER, Bytes({3}));
     QCOMPARE(int(mSelector->GetPAFLNumber()), 3);
+    const QStringList relinked = builder.Links();
+    builder.mCommands.clear();
+    // From 10 on the clear output would reach another parameter of the DCA
+    // object: the old number and its link stay.
     Surface(cChannelSelector::PAFL_NUMBER, Bytes({10}));
+    const QStringList refused = builder.Links();
+    gSystemBuilder = previous;
     QCOMPARE(int(mSelector->GetPAFLNumber()), 3);
     QCOMPARE(mTraces->CountErrors("PAFL number out of range: 10"), 1);
+    const QString self = "Control Surface Channel Selector 01";
+    auto clear = [&self](int bus, bool remove)
+    {
+        return Describe(self, Method(cChannelSelector::PAFL_CLEAR_OUTPUT), "DCA Levels and Mutes", Method(724 + bus),
+                        false, false, remove);
+    };
+    QCOMPARE(relinked, QStringList({clear(0, true), clear(3, false)}));
+    QCOMPARE(refused, QStringList());
 }
 
 void tst_ChannelSelector::shortMessagesAreTracedAndDropped()
