@@ -8,12 +8,14 @@
 #include <algorithm>
 
 cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca,
-                                 cChannelGangingBase* ganging, cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor,
+                                 cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                                 const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
+                                 cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
                                  const sMixerConfigurationSettings& config)
     : mFPGAMixer(fpgaMixer), mMixProcessor(mixProcessor)
 {
     std::fill(mSendSourceIndex, mSendSourceIndex + NUMBER_OF_BUSES, MIX_MIX_SEND_SOURCE_2);
-    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, ganging);
+    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, ganging, sceneSafes, updateFilter, followPan);
 }
 
 cMixMixerDriver::~cMixMixerDriver() = default;

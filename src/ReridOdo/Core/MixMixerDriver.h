@@ -7,7 +7,9 @@
 
 class cChannelGangingBase;
 class cDCALevelsAndMutes;
+class cFollowPanSettings;
 class cFPGAMixProc;
+class cReridOdoSceneSafesOrRecallFilter;
 class cMixMixer;
 class cNonVolatileStorageManager;
 
@@ -19,7 +21,10 @@ public:
     static constexpr int NUMBER_OF_BUSES = 64;
 
     cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
-                    cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config);
+                    const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                    const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
+                    cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
+                    const sMixerConfigurationSettings& config);
     ~cMixMixerDriver();
 
     void NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings);
