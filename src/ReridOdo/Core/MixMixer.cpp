@@ -2465,7 +2465,8 @@ void cMixMixer::SyncAuxPans(UBYTE from, UBYTE to)
     {
         return;
     }
-    for (int d = 0; d < NUMBER_OF_BUSES; d += 2)
+    // Every destination: a stereo aux need not start on an even bus.
+    for (int d = 0; d < NUMBER_OF_BUSES; ++d)
     {
         sPanXFade& pan = mAttributes[to].mAuxPan[d];
         pan.mTarget = mAttributes[from].mAuxPan[d].mCurrent;
@@ -2482,7 +2483,7 @@ void cMixMixer::SyncMatrixPans(UBYTE from, UBYTE to)
     {
         return;
     }
-    for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; d += 2)
+    for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; ++d)
     {
         SetMatrixPan(mAttributes, to, UBYTE(d), mAttributes[from].mMatrixPan[d].mCurrent, 0);
         InformWord(UWORD(MATRIX_PAN + NUMBER_OF_BUSES * to + d), mAttributes[to].mMatrixPan[d].GetCurrentPosition());
