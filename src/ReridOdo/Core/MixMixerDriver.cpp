@@ -48,6 +48,7 @@ void cMixMixerDriver::SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain)
     {
         return;
     }
+    ++mWordsWritten;
     const ULONG coefficient = gain < cMixMixer::LOWEST_GAIN ? 0 : (COEFF_LOOKUP.GetCoeffS4d27(gain) & ~ULONG(0xF));
     mFPGAMixer->SetMixMixCoefficient(source, destination, coefficient / 16, mSendSourceIndex[source]);
 }
@@ -58,6 +59,7 @@ void cMixMixerDriver::SetMixGain(UBYTE bus, GAIN gain)
     {
         return;
     }
+    ++mWordsWritten;
     const ULONG word =
         gain < cMixMixer::LOWEST_GAIN ? 0 : ((COEFF_LOOKUP.GetCoeffS3d24(gain, false) >> 2) & ~ULONG(0xF));
     mMixProcessor->GetDriver()->SetDSPCommand(

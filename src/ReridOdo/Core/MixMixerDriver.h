@@ -38,10 +38,13 @@ public:
     void SetMixGain(UBYTE bus, GAIN gain);
 
     cMixMixer* GetMixMixer() const { return mMixer.get(); }
+    // Route and output gain words written so far.
+    unsigned long long GetWordsWritten() const { return mWordsWritten; }
 
 private:
     cFPGAMixer* mFPGAMixer;
     cFPGAMixProc* mMixProcessor;
     eMixMixSendSourceIndex mSendSourceIndex[NUMBER_OF_BUSES];
+    unsigned long long mWordsWritten = 0;
     std::unique_ptr<cMixMixer> mMixer;
 };
