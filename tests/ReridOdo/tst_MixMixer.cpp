@@ -167,6 +167,9 @@ private slots:
     void dcaSendDeltaMovesEveryMembersSends();
     void midiSetAndRequestCheckTheirNumbers();
     void newConfigurationTellsSubscribersAndPlacesMonoGroups();
+    void soloInPlaceSafeJoinsARunningSolo();
+    void version1StatusTakesDefaultsForLaterFields();
+    void sendPanFadesAreToldOnTheTick();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -1142,4 +1145,86 @@ void tst_MixMixer::newConfigurationTellsSubscribersAndPlacesMonoGroups()
     QCOMPARE(int(group.mMainCentreGain), 0);
     QCOMPARE(int(group.mMainLeftGain), int(OFF));
     QCOMPARE(int(group.mMainRightGain), int(OFF));
+}
+
+void tst_MixMixer::soloInPlaceSafeJoinsARunningSolo()
+{
+    cDCALevelsAndMutes& dca = *mRack->mCore->GetDCALevelsAndMutes();
+    mRecorder->Send(dca, UWORD(0x1000 + cDCALevelsAndMutes::SIP_STATE_INDEX), QByteArray(1, 1));
+    mRouter->DeliverPending();
+    Send(cMixMixer::PAFL_STATE + 10 * MONO_GROUP, QByteArray(1, 1));
+    QVERIFY(Mixer().IsChannelMutedByDCAOrSIP(1));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::PAFL_STATE + 10 * 1, false);
+    other.Subscribe(Mixer(), cMixMixer::MUTED_BY_DCA + 1, false);
+    other.Subscribe(Mixer(), cMixMixer::SIP_SAFE + 1, false);
+    mRouter->DeliverPending();
+    Send(cMixMixer::SIP_SAFE + 1, QByteArray(1, 1));
+    QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(1));
+    QCOMPARE(other.Received(cMixMixer::PAFL_STATE + 10 * 1), QVector<QByteArray>{QByteArray(1, 1)});
+    QCOMPARE(other.Received(cMixMixer::MUTED_BY_DCA + 1), QVector<QByteArray>{QByteArray(1, 0)});
+    QCOMPARE(other.Received(cMixMixer::SIP_SAFE + 1), QVector<QByteArray>{QByteArray(1, 1)});
+    // Clearing the flag changes the flag only.
+    Send(cMixMixer::SIP_SAFE + 1, QByteArray(1, 0));
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mSIPSafe), 0);
+    QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(1));
+    // A stereo group's right half comes along.
+    Send(cMixMixer::SIP_SAFE + STEREO_GROUP, QByteArray(1, 1));
+    QCOMPARE(int(Mixer().GetMixAttributes(STEREO_GROUP + 1).mSIPSafe), 1);
+}
+
+void tst_MixMixer::version1StatusTakesDefaultsForLaterFields()
+{
+    Send(cMixMixer::LCR_MODE + MONO_GROUP, QByteArray(1, 2));
+    Send(cMixMixer::DIVERGENCE + MONO_GROUP, Word(10));
+    SendGain(cMixMixer::LFE_SEND + MONO_GROUP, -512);
+    SendGain(cMixMixer::NON_LFE_LEVEL + MONO_GROUP, -256);
+    Send(cMixMixer::IMAGE_CONTROL_2 + MONO_GROUP, Word(20));
+    SendGain(cMixMixer::MASTER_GAIN + 1, -100);
+    // One mono group and nothing else: no FX send counts, a 41-byte record.
+    const QByteArray header = QByteArray::fromHex("010100000000000000");
+    QByteArray record(41, '\0');
+    record[0] = 1;
+    record[3] = char(0xFD);
+    record[5] = 10;
+    record[6] = 37;
+    record[7] = 1;
+    record[9 + 2] = 1;
+    Send(M_ALL_SET_CURRENT_STORE, header + record);
+    const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
+    QCOMPARE(int(a.mMainOn), 1);
+    QCOMPARE(int(a.mMainGain.mCurrent), -768);
+    QCOMPARE(int(a.mImageControl1.mCurrent), 10 << 8);
+    QCOMPARE(int(a.mImageControl2.mCurrent), 0);
+    QCOMPARE(int(a.mLCRMode), 1);
+    QCOMPARE(int(a.mDivergence), int(sPanXFade::HIGHEST));
+    QCOMPARE(int(a.mLFESend), int(OFF));
+    QCOMPARE(int(a.mNonLFELevel), 0);
+    QCOMPARE(int(a.mWedgeOn), 1);
+    QCOMPARE(int(a.mInDCAGroup[2]), 1);
+    // The second group is not in the status and keeps its master.
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mMainGain.mCurrent), -100);
+}
+
+void tst_MixMixer::sendPanFadesAreToldOnTheTick()
+{
+    const UWORD method = Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), method, false);
+    mRouter->DeliverPending();
+    // Current (ignored), target 0, over 8 frames: two passes of the tick.
+    Send(method, Word(0) + Word(0) + Word(8));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    QVERIFY(Mixer().IsFadeActive());
+    for (int tick = 0; tick < 12; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), 0);
+    const QVector<QByteArray> told = other.Received(method);
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(told.first(), Word(0) + Word(0) + Word(8));
+    QCOMPARE(told.last(), Word(0));
+    QVERIFY(!Mixer().IsFadeActive());
 }

@@ -444,9 +444,9 @@ void cAudioCoreRX::CreateMixingObjects()
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mEffectiveRecallFilter,
-                                    mUpdateFilter, mFPGAMixer, mFPGAMixProc, mFollowPanSettings,
-                                    CurrentMixerConfiguration());
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
+                                    mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFPGAMixProc,
+                                    mFollowPanSettings, CurrentMixerConfiguration());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }

@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/ChannelGangingBase.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
+#include "ReridOdo/Core/MCADeltaManager.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/PanLookup.h"
@@ -128,18 +129,23 @@ void cMixMixer::sMixAttributes::Reset(eMainMixMode mode)
 }
 
 cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver,
-                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
-                     const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
+                     cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
                      const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS, true, false), mDriver(driver), mConfig(config), mDCA(dca),
-      mGanging(ganging), mSceneSafes(sceneSafes), mUpdateFilter(updateFilter), mFollowPanSettings(followPan),
-      mChangeTracking(NUMBER_OF_BUSES), mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
+      mMCADeltaManager(mca), mGanging(ganging), mSceneSafes(sceneSafes), mUpdateFilter(updateFilter),
+      mFollowPanSettings(followPan), mChangeTracking(NUMBER_OF_BUSES),
+      mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
       mAttributes(static_cast<sMixAttributes*>(storage.AllocateBBSRAM(sizeof(sMixAttributes) * NUMBER_OF_BUSES))),
       mSecondSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
     if (mDCA)
     {
         mDCA->SetMixMixer(this);
+    }
+    if (mMCADeltaManager)
+    {
+        mMCADeltaManager->SetMixMixer(this);
     }
     if (mGanging)
     {
@@ -197,6 +203,10 @@ cMixMixer::~cMixMixer()
     if (mDCA && mDCA->GetMixMixer() == this)
     {
         mDCA->SetMixMixer(nullptr);
+    }
+    if (mMCADeltaManager && mMCADeltaManager->GetMixMixer() == this)
+    {
+        mMCADeltaManager->SetMixMixer(nullptr);
     }
     if (mGanging && mGanging->GetMixMixer() == this)
     {

@@ -18,6 +18,7 @@
 class cChannelGangingBase;
 class cDCALevelsAndMutes;
 class cFollowPanSettings;
+class cMCADeltaManager;
 class cMixMixerDriver;
 class cReridOdoMIDIManager;
 class cNonVolatileStorageManager;
@@ -155,7 +156,7 @@ public:
     };
 
     cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver, const sMixerConfigurationSettings& config,
-              cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
+              cDCALevelsAndMutes* dca, cMCADeltaManager* mca, cChannelGangingBase* ganging,
               const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
               const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan);
     ~cMixMixer() override;
@@ -433,6 +434,7 @@ private:
     cMixMixerDriver* mDriver;
     const sMixerConfigurationSettings& mConfig;
     cDCALevelsAndMutes* mDCA;
+    cMCADeltaManager* mMCADeltaManager;
     cChannelGangingBase* mGanging;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
     const cReridOdoSceneSafesOrRecallFilter& mSceneSafes;

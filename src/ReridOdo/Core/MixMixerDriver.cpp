@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca,
+cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
                                  cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
                                  const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
                                  cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
@@ -15,7 +15,7 @@ cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevels
     : mFPGAMixer(fpgaMixer), mMixProcessor(mixProcessor)
 {
     std::fill(mSendSourceIndex, mSendSourceIndex + NUMBER_OF_BUSES, MIX_MIX_SEND_SOURCE_2);
-    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, ganging, sceneSafes, updateFilter, followPan);
+    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, mca, ganging, sceneSafes, updateFilter, followPan);
 }
 
 cMixMixerDriver::~cMixMixerDriver() = default;

@@ -9,6 +9,7 @@ class cChannelGangingBase;
 class cDCALevelsAndMutes;
 class cFollowPanSettings;
 class cFPGAMixProc;
+class cMCADeltaManager;
 class cReridOdoSceneSafesOrRecallFilter;
 class cMixMixer;
 class cNonVolatileStorageManager;
@@ -20,8 +21,8 @@ class cMixMixerDriver
 public:
     static constexpr int NUMBER_OF_BUSES = 64;
 
-    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
-                    const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
+                    cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
                     const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
                     cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
                     const sMixerConfigurationSettings& config);
