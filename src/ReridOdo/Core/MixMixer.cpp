@@ -3290,14 +3290,13 @@ void cMixMixer::StoreSend(sMixAttributes* records, UBYTE source, bool stereo, bo
     // A pan that follows the group's own pan is never recalled.
     if (pan.mTarget != panWord && MayStore(source, panFlag, force) && !IsMixNumberFollowPanOn(source, destination))
     {
-        StoreSendPan(records, source, stereo, matrix, destination, panWord, frames);
+        StoreSendPan(records, source, matrix, destination, panWord, frames);
     }
 }
 
-void cMixMixer::StoreSendPan(sMixAttributes* records, UBYTE source, bool stereo, bool matrix, UBYTE destination,
-                             UWORD word, UWORD frames)
+void cMixMixer::StoreSendPan(sMixAttributes* records, UBYTE source, bool matrix, UBYTE destination, UWORD word,
+                             UWORD frames)
 {
-    (void)stereo;
     if (matrix)
     {
         SetMatrixPan(records, source, destination, word, frames);
@@ -3314,10 +3313,9 @@ void cMixMixer::StoreSendPan(sMixAttributes* records, UBYTE source, bool stereo,
     }
 }
 
-void cMixMixer::StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, bool stereo,
-                                  UWORD word, UWORD frames)
+void cMixMixer::StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                                  UWORD frames)
 {
-    (void)stereo;
     SetImageControl(control, records, bus, word, frames);
     Mark(bus, FLAG_IMAGE);
     if (!mUpdateInProgress)
@@ -3393,11 +3391,11 @@ void cMixMixer::StoreBus(sMixAttributes* records, UBYTE bus, bool stereo, const 
     const UWORD image2 = version1 ? 0 : UWORD(byte(6) << 8);
     if (a.mImageControl1.mTarget != image1 && MayStore(bus, FLAG_IMAGE, force))
     {
-        StoreImageControl(&sMixAttributes::mImageControl1, records, bus, stereo, image1, frames);
+        StoreImageControl(&sMixAttributes::mImageControl1, records, bus, image1, frames);
     }
     if (a.mImageControl2.mTarget != image2 && MayStore(bus, FLAG_IMAGE, force))
     {
-        StoreImageControl(&sMixAttributes::mImageControl2, records, bus, stereo, image2, frames);
+        StoreImageControl(&sMixAttributes::mImageControl2, records, bus, image2, frames);
     }
     const UBYTE lcrMode = version1 ? UBYTE(cMixer::LCR_MODE_LCR) : byte(7);
     const UWORD divergence = version1 ? sPanXFade::HIGHEST : UWORD(byte(8) << 8);

@@ -421,10 +421,9 @@ private:
                    const cTVNetMessage& message, int position, bool force);
     void StoreBus(sMixAttributes* records, UBYTE bus, bool stereo, const cTVNetMessage& message, int position,
                   bool version1, bool force);
-    void StoreSendPan(sMixAttributes* records, UBYTE source, bool stereo, bool matrix, UBYTE destination, UWORD word,
-                      UWORD frames);
-    void StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, bool stereo,
-                           UWORD word, UWORD frames);
+    void StoreSendPan(sMixAttributes* records, UBYTE source, bool matrix, UBYTE destination, UWORD word, UWORD frames);
+    void StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                           UWORD frames);
     std::unique_ptr<sMixAttributes[]> CopyOfLive() const;
     std::unique_ptr<sMixAttributes[]> FreshRecords() const;
     void ReplyFail(const cTVNetMessage& request);
