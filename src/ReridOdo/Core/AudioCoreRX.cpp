@@ -445,8 +445,9 @@ void cAudioCoreRX::CreateMixingObjects()
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
-                                    CurrentMixerConfiguration());
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
+                                    mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFPGAMixProc,
+                                    mFollowPanSettings, CurrentMixerConfiguration());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
