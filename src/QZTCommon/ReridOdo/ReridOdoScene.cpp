@@ -9,6 +9,13 @@ void cReridOdoScene::Reset()
     mRecallFilter.Reset();
 }
 
+void cReridOdoScene::CopyFrom(const cReridOdoScene& other)
+{
+    GetHeader() = other.GetHeader();
+    GetData().Copy(other.GetData());
+    mRecallFilter = other.mRecallFilter;
+}
+
 void cReridOdoScene::StoreRecallFilters(QIODevice& device)
 {
     mRecallFilter.WriteToDevice(device);

@@ -8,18 +8,20 @@
 class cReridOdoScene : public cScene
 {
 public:
+    static constexpr int NUMBER_OF_FILTER_PARTS = cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_MESSAGE_SECTIONS;
+
     cReridOdoScene() = default;
 
     // The filter keeps the mixer configuration it was written under.
     void Reset() override;
     void StoreRecallFilters(QIODevice& device) override;
     bool RestoreRecallFilters(QIODevice& device) override;
-    int GetNumberOfRecallFilterParts() const override
-    {
-        return cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_MESSAGE_SECTIONS;
-    }
+    int GetNumberOfRecallFilterParts() const override { return NUMBER_OF_FILTER_PARTS; }
     void CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const override;
     bool UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message) override;
+
+    // Header, data and filter.
+    void CopyFrom(const cReridOdoScene& other);
 
     cReridOdoSceneSafesOrRecallFilter& GetRecallFilter() { return mRecallFilter; }
     const cReridOdoSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }
