@@ -971,7 +971,16 @@ bool cReridOdoSceneSafesOrRecallFilter::ReadFromDevice(QIODevice& device)
         TRACE_ERROR("Invalid ReridOdo Scene Safes Or Recall Filter Version: %d", version);
         return false;
     }
+    // A configuration of another version leaves the stream at an unknown
+    // place: nothing after it can be read.
+    const QByteArray configurationVersion = device.peek(1);
+    const bool configurationReadable = !configurationVersion.isEmpty() &&
+                                       UBYTE(configurationVersion.at(0)) == sMixerConfigurationSettings::FILE_VERSION;
     device >> mMixerConfiguration;
+    if (!configurationReadable)
+    {
+        return false;
+    }
     const int expected = FILE_BODY_SIZE[version];
     const QByteArray body = device.read(expected);
     if (body.size() < expected)

@@ -141,6 +141,7 @@ private slots:
     void versionOutOfRangeLeavesTheRecordUnchanged_data();
     void versionOutOfRangeLeavesTheRecordUnchanged();
     void cutStreamChangesNoFlag();
+    void unreadableConfigurationStopsTheRead();
     void wrongEndMarkIsTracedAndTheFlagsKept();
 
     void sceneFilterTravelsAsEightPartsAndKeepsItsConfigurationOnReset();
@@ -710,6 +711,17 @@ void tst_SceneSafeRecallFilterForms::cutStreamChangesNoFlag()
     QVERIFY(filter->mMixerConfiguration == other->mMixerConfiguration);
     filter->mMixerConfiguration = before->mMixerConfiguration;
     QVERIFY(*filter == *before);
+}
+
+void tst_SceneSafeRecallFilterForms::unreadableConfigurationStopsTheRead()
+{
+    const tFilterPointer filter = PatternedFilter(10);
+    const tFilterPointer before = std::make_unique<cFilter>(*filter);
+    QByteArray bytes = FileBytes(*PatternedFilter(11));
+    bytes[1] = char(2); // the configuration's own version
+    QVERIFY(!ReadFile(bytes, *filter));
+    QVERIFY(*filter == *before);
+    QCOMPARE(mTraces->CountErrors("Invalid Mixer Configuration Settings Version: 2"), 1);
 }
 
 void tst_SceneSafeRecallFilterForms::wrongEndMarkIsTracedAndTheFlagsKept()
