@@ -725,7 +725,7 @@ void cSceneManager::CheckSceneActionQueue()
     {
         if (mUpdateRunning)
         {
-            FinishSceneUpdate();
+            FinishSceneUpdate(true);
         }
         mCaptureRunning = false;
         mUpdateRunning = false;
@@ -1938,23 +1938,26 @@ void cSceneManager::UpdateObjectInScene(sSceneObjectInfo& entry, bool relativeUp
 void cSceneManager::EndSceneUpdate()
 {
     mUpdateRunning = false;
-    FinishSceneUpdate();
+    FinishSceneUpdate(false);
     SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
 }
 
-void cSceneManager::FinishSceneUpdate()
+void cSceneManager::FinishSceneUpdate(bool announceUpdatedScenes)
 {
     mUpdateScope = SCENE_UPDATE_SCOPE_NONE;
     mUpdateMode = SCENE_UPDATE_MODE_NONE;
     InformOtherObjectsOfSceneUpdateStatusChanged();
-    // Each updated scene is announced once, the current one by the queue's end.
-    std::sort(mUpdatedScenes.begin(), mUpdatedScenes.end());
-    mUpdatedScenes.erase(std::unique(mUpdatedScenes.begin(), mUpdatedScenes.end()), mUpdatedScenes.end());
-    for (UWORD scene : mUpdatedScenes)
+    if (announceUpdatedScenes)
     {
-        if (scene != mCurrentSceneNumber || !mCurrentSceneModified)
+        // Each updated scene once; the queue's end announces the current one.
+        std::sort(mUpdatedScenes.begin(), mUpdatedScenes.end());
+        mUpdatedScenes.erase(std::unique(mUpdatedScenes.begin(), mUpdatedScenes.end()), mUpdatedScenes.end());
+        for (UWORD scene : mUpdatedScenes)
         {
-            AnnounceSceneHeaderChanged(scene);
+            if (scene != mCurrentSceneNumber)
+            {
+                AnnounceSceneHeaderChanged(scene);
+            }
         }
     }
     mUpdatedScenes.clear();

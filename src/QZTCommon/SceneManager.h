@@ -316,8 +316,8 @@ private:
     void ApplySceneUpdate(cTVNetMessage& message);
     void ApplyAutoScopeSceneUpdate(const cTVNetMessage& message);
     void InformOtherObjectsOfSceneUpdateStatusChanged();
-    // Scope and mode none, every updated scene announced.
-    void FinishSceneUpdate();
+    // Scope and mode none; the scenes the queue updated are announced.
+    void FinishSceneUpdate(bool announceUpdatedScenes);
     // Sends the front entry its update; false when nothing was sent.
     bool SendUpdateToObject(const sSceneObjectInfo& entry);
     static void BuildSceneDataHash(tNameIndex& index, const cSceneData& data);

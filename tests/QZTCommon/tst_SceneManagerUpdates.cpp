@@ -12,6 +12,7 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -262,6 +263,7 @@ private slots:
     void relativeManualUpdateSendsTheBaseAndTheSceneState();
     void updateOfScenesWithNothingToDoAnswersAtOnce();
     void updateWithoutAModeStillEnds();
+    void refusedUpdateIsDroppedAndTheUpdateGoesOn();
     void busyManagerRefusesScopesAndUpdates_data();
     void busyManagerRefusesScopesAndUpdates();
     void malformedUpdateRequestsAreRefused_data();
@@ -480,6 +482,31 @@ void tst_SceneManagerUpdates::updateWithoutAModeStillEnds()
     QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
     QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
     QVERIFY(!gManager->IsBusy());
+}
+
+void tst_SceneManagerUpdates::refusedUpdateIsDroppedAndTheUpdateGoesOn()
+{
+    CreateObjects(2);
+    Store(1);
+    Store(2);
+    gClient->mReceived.clear();
+    gObjects[0]->mRefuse = true;
+    gObjects[1]->mStatus = "new";
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    Deliver();
+    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({2, 1}));
+    Deliver();
+    QCOMPARE(mTraces->CountErrors("Manual Scene Update M_REPLY_FAIL for Update Object 0"), 2);
+    QCOMPARE(StoredStatus(1, gObjects[0]->mName), QByteArray("aa"));
+    QCOMPARE(StoredStatus(1, gObjects[1]->mName), QByteArray("new"));
+    QCOMPARE(StoredStatus(2, gObjects[1]->mName), QByteArray("new"));
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 0);
+    // Each updated scene once.
+    QList<QByteArray> announced = gClient->Received(cSceneManager::SCENE_HEADER_CHANGED);
+    std::sort(announced.begin(), announced.end());
+    QCOMPARE(announced, (QList<QByteArray>{Word(1), Word(2)}));
 }
 
 void tst_SceneManagerUpdates::busyManagerRefusesScopesAndUpdates_data()
