@@ -28,22 +28,33 @@ bool cReridOdoScene::RestoreRecallFilters(QIODevice& device)
 
 void cReridOdoScene::CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const
 {
-    if (part < 0 || part >= GetNumberOfRecallFilterParts())
+    CreateFilterPartMessage(mRecallFilter, part, message);
+}
+
+bool cReridOdoScene::UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message)
+{
+    return UnpackFilterPartMessage(mRecallFilter, part, message);
+}
+
+void cReridOdoScene::CreateFilterPartMessage(const cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                             cTVNetMessage& message)
+{
+    if (part < 0 || part >= NUMBER_OF_FILTER_PARTS)
     {
         TRACE_ERROR("Unhandled Recall Filter Index %d", part);
         message.SetLength(0);
         return;
     }
-    mRecallFilter.AddSectionToTVNetMessage(cReridOdoSceneSafesOrRecallFilter::eMessageSection(part), message);
+    filter.AddSectionToTVNetMessage(cReridOdoSceneSafesOrRecallFilter::eMessageSection(part), message);
 }
 
-bool cReridOdoScene::UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message)
+bool cReridOdoScene::UnpackFilterPartMessage(cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                             const cTVNetMessage& message)
 {
-    if (part < 0 || part >= GetNumberOfRecallFilterParts())
+    if (part < 0 || part >= NUMBER_OF_FILTER_PARTS)
     {
         TRACE_ERROR("Unhandled Recall Filter Index %d", part);
         return false;
     }
-    return mRecallFilter.GetSectionFromTVNetMessage(cReridOdoSceneSafesOrRecallFilter::eMessageSection(part), message,
-                                                    0);
+    return filter.GetSectionFromTVNetMessage(cReridOdoSceneSafesOrRecallFilter::eMessageSection(part), message, 0);
 }
