@@ -56,5 +56,11 @@ bool cReridOdoScene::UnpackFilterPartMessage(cReridOdoSceneSafesOrRecallFilter& 
         TRACE_ERROR("Unhandled Recall Filter Index %d", part);
         return false;
     }
-    return filter.GetSectionFromTVNetMessage(cReridOdoSceneSafesOrRecallFilter::eMessageSection(part), message, 0);
+    const auto section = cReridOdoSceneSafesOrRecallFilter::eMessageSection(part);
+    if (message.GetLength() != cReridOdoSceneSafesOrRecallFilter::GetMessageLength(section))
+    {
+        TRACE_ERROR("Recall filter part %d of %d bytes refused", part, int(message.GetLength()));
+        return false;
+    }
+    return filter.GetSectionFromTVNetMessage(section, message, 0);
 }

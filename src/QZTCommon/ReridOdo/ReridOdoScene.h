@@ -20,8 +20,9 @@ public:
     void CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const override;
     bool UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message) override;
 
-    // One section of a filter as a message, and back; a message too short for
-    // its section, or a part beyond the eight, is refused with a trace.
+    // One section of a filter as a message, and back. Each part is a message of
+    // its own: one of another length is out of step and is refused with a
+    // trace, as is a part beyond the eight.
     static void CreateFilterPartMessage(const cReridOdoSceneSafesOrRecallFilter& filter, int part,
                                         cTVNetMessage& message);
     static bool UnpackFilterPartMessage(cReridOdoSceneSafesOrRecallFilter& filter, int part,

@@ -753,6 +753,12 @@ void tst_SceneSafeRecallFilterForms::sceneFilterTravelsAsEightPartsAndKeepsItsCo
     scene->CreateRecallFilterPartMessage(0, message);
     QVERIFY(!received->UnpackRecallFilterPartMessage(8, message));
     QCOMPARE(mTraces->CountErrors("Unhandled Recall Filter Index 8"), 1);
+    // A part out of step: the DCA section where the FX units are due.
+    const cFilter before = received->GetRecallFilter();
+    scene->CreateRecallFilterPartMessage(cFilter::DCA_SECTION, message);
+    QVERIFY(!received->UnpackRecallFilterPartMessage(cFilter::FX_SECTION, message));
+    QCOMPARE(mTraces->CountErrors("Recall filter part 2 of 96 bytes refused"), 1);
+    QVERIFY(received->GetRecallFilter() == before);
 
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
