@@ -14,7 +14,7 @@ class cSceneStorageManagerBase;
 //
 // Not finished: the objects that belong to a surface scene register themselves
 // as their classes come; the surface's undo, preview, RTA wait and the objects
-// a manual-scope update selects come with the surface scenes' own piece.
+// a manual-scope update selects come with the surface scenes' own work.
 class cQZTSurfaceSceneManager : public cSceneManager
 {
 public:
