@@ -299,7 +299,8 @@ void tst_DriverWrappers::switchWrapperPressAndHoldAdvancesAfterTheHold()
     QTest::mousePress(&mute, Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE(mute.GetCurrentState(), UBYTE(0));
     QTRY_COMPARE_WITH_TIMEOUT(mute.GetCurrentState(), UBYTE(1), 5000);
-    QVERIFY(held.elapsed() >= 990);
+    // A coarse timer may fire up to 5 % early; load only makes it later.
+    QVERIFY2(held.elapsed() >= 950, qPrintable(QString::number(held.elapsed())));
     QTest::mouseRelease(&mute, Qt::LeftButton, {}, QPoint(30, 20));
     Tick();
     auto received = fakeMute.Take();
