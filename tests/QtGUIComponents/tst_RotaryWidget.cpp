@@ -10,6 +10,7 @@
 #include "TraceCapture.h"
 
 #include <QPainter>
+#include <QTouchDevice>
 
 #include <cmath>
 #include <memory>
@@ -52,13 +53,16 @@ class tst_RotaryWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { cFontManager::Init(1.0f); }
+    void initTestCase();
+    void cleanupTestCase() { delete mSettings; }
     void positionQuantisesTheAngle_data();
     void positionQuantisesTheAngle();
     void setCurrentPosSignalsOnlyChanges();
     void dragTurnsByTheRange_data();
     void dragTurnsByTheRange();
     void controlModifierFinesTheDrag();
+    void liftedFingerEndsTheTurn_data();
+    void liftedFingerEndsTheTurn();
     void dragOfNoTravelMovesNothing();
     void pressAsksForTheEncoderAndHighlightsWhileTouched();
     void imageSetSetsTheTravelAndSize();
@@ -73,12 +77,22 @@ private slots:
     void valueRotaryReportsNetworkMoves();
 
 private:
+    QTouchDevice* mDevice = nullptr;
+    cUISettings* mSettings = nullptr;
+
     static sAffinePotImages MakeImages(UWORD Steps = 135)
     {
         return sAffinePotImages(Filled(40, Qt::darkGray), Filled(40, QColor(255, 165, 0)),
                                 Filled(40, QColor(0, 0, 0, 128)), HalfPointer(40), Steps, 225, 5, 5, 2);
     }
 };
+
+void tst_RotaryWidget::initTestCase()
+{
+    cFontManager::Init(1.0f);
+    mDevice = QTest::createTouchDevice();
+    mSettings = new cUISettings;
+}
 
 void tst_RotaryWidget::positionQuantisesTheAngle_data()
 {
@@ -157,6 +171,39 @@ void tst_RotaryWidget::controlModifierFinesTheDrag()
     QCOMPARE(rotary.GetPosition(), 0.125f);
 }
 
+void tst_RotaryWidget::liftedFingerEndsTheTurn_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("lifted") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void tst_RotaryWidget::liftedFingerEndsTheTurn()
+{
+    QFETCH(bool, cancel);
+    cRotaryWidget rotary(cUserControl::CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED);
+    rotary.resize(60, 60);
+    rotary.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rotary));
+    QTest::touchEvent(&rotary, mDevice).press(0, QPoint(10, 30), &rotary);
+    QVERIFY(rotary.IsDragging());
+    QVERIFY(rotary.IsDisplayedAsConnected());
+    QTest::touchEvent(&rotary, mDevice).move(0, QPoint(37, 30), &rotary);
+    QCOMPARE(rotary.GetPosition(), 0.1f);
+    if (cancel)
+    {
+        QTouchEvent cancelled(QEvent::TouchCancel, mDevice);
+        QApplication::sendEvent(&rotary, &cancelled);
+    }
+    else
+    {
+        QTest::touchEvent(&rotary, mDevice).release(0, QPoint(37, 30), &rotary);
+    }
+    QVERIFY(!rotary.IsDragging());
+    QVERIFY(!rotary.IsDisplayedAsConnected());
+    QCOMPARE(rotary.GetPosition(), 0.1f);
+}
+
 void tst_RotaryWidget::dragOfNoTravelMovesNothing()
 {
     sAffinePotImages images = MakeImages(0);
@@ -177,7 +224,6 @@ void tst_RotaryWidget::pressAsksForTheEncoderAndHighlightsWhileTouched()
     QCOMPARE(toggles.count(), 1);
     QCOMPARE(pressed.count(), 1);
 
-    cUISettings settings;
     cRotaryWidget touchedRotary(cUserControl::CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED);
     QSignalSpy highlight(&touchedRotary, &cUserControl::DisplayAsConnected);
     touchedRotary.BeginGesture(QPoint(5, 5));
@@ -315,7 +361,6 @@ void tst_RotaryWidget::valueRotaryShowsTheInterpretersTexts()
 {
     cTVCCFormat format(cTVCCFormat::PERCENTAGE, cTVCCFormat::NO_DECIMAL_PLACES);
     cTVCCValueInterpreterQObject interpreter(42, &format);
-    cUISettings settings;
     cRotaryValueWidget rotary(sFontStyle(), 0);
     rotary.resize(80, 80);
     rotary.ConnectToValueInterpreter(&interpreter);
