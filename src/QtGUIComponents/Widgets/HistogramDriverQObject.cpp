@@ -68,9 +68,8 @@ void cHistogramDriverQObject::NewMeterValueLog(GAIN Value, GAIN)
 
 void cHistogramDriverQObject::SetDisplayStateToggle(bool Toggle)
 {
-    if (Toggle != mEnabled)
+    if (mEnabled.exchange(Toggle) != Toggle)
     {
-        mEnabled = Toggle;
         emit EnabledChanged(Toggle);
     }
 }

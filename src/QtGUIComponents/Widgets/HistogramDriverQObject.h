@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 class cMeterWidgetDisplayDriver;
@@ -30,7 +31,7 @@ public:
     void SetDisplayStateToggle(bool Toggle) override;
 
     const circular_buffer<short>* GetHistory() const { return mHistory.get(); }
-    bool IsHistogramEnabled() const { return mEnabled; }
+    bool IsHistogramEnabled() const { return mEnabled.load(); }
     const char* GetObjectName() const;
 
 signals:
@@ -44,6 +45,7 @@ private slots:
 private:
     std::unique_ptr<circular_buffer<short>> mHistory;
     UWORD mHistoryLength;
-    bool mEnabled = false;
+    // Written on the dispatcher thread, read on the GUI thread.
+    std::atomic<bool> mEnabled{false};
     cMeterWidgetDisplayDriver* mDriver = nullptr;
 };
