@@ -247,12 +247,14 @@ void tst_ListDrivers::comboTakesTheEncoderWhileOpen()
     cComboBoxWidget combo;
     FillCombo(&combo, 3);
     auto driver = Make<cComboBoxSwitchDriverQObject>(&combo, &manager);
-    emit combo.UserControl(true);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
     QCOMPARE(manager.GetCurrentWidget(), &combo);
     QVERIFY(combo.IsConnectedToExternalControl());
     QCOMPARE(mBuilder->Links(), QStringList{Describe("Test List", 0x1001, cTestExternalControllerManager::ENCODER_NAME,
                                                      0x1004, false, true, false)});
-    emit combo.UserControl(false);
+    combo.hidePopup();
     QCOMPARE(manager.GetCurrentWidget(), nullptr);
     QVERIFY(!combo.IsConnectedToExternalControl());
     Drop(driver);
