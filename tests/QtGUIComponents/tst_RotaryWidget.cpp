@@ -312,7 +312,7 @@ void tst_RotaryWidget::standardSizesAreSquare()
     cTraceCapture traces;
     cRotaryWidget rotary;
     rotary.resize(33, 33);
-    rotary.SetStandardSize(size);
+    rotary.SetStandardSize(cRotaryWidget::eStandardRotarySizes(size));
     QCOMPARE(rotary.size(), QSize(side, side));
     QCOMPARE(traces.CountErrors(QStringLiteral("SetStandardSize unhandled Size: %1").arg(size)), side == 33 ? 1 : 0);
 }

@@ -224,7 +224,7 @@ void cRotaryWidget::SetRadialInset(float Inset)
     }
 }
 
-void cRotaryWidget::SetStandardSize(int Size)
+void cRotaryWidget::SetStandardSize(eStandardRotarySizes Size)
 {
     static const int SIDES[] = {80, 56, 40, 35, 20};
     if (Size < 0 || Size >= int(std::size(SIDES)))

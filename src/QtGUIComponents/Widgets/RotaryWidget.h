@@ -21,14 +21,14 @@ class cRotaryWidget : public cUserControl
     Q_OBJECT
 
 public:
-    enum eRotaryStyle
+    enum eRotaryStyle : int
     {
         ROTARY_STYLE_NO_ARC = 0,
         ROTARY_STYLE_ARC_FROM_START = 1,
         ROTARY_STYLE_ARC_FROM_TOP = 2
     };
 
-    enum eStandardRotarySizes
+    enum eStandardRotarySizes : int
     {
         ROTARY_SIZE_80 = 0,
         ROTARY_SIZE_56 = 1,
@@ -55,7 +55,7 @@ public:
     void SetIndicatorStyle(eRotaryStyle Style);
     void SetZeroPoint(float Position);
     void SetRadialInset(float Inset);
-    void SetStandardSize(int Size);
+    void SetStandardSize(eStandardRotarySizes Size);
     void MakeRigid(int Width, int Height);
     void UpdateRadius();
     void UpdateZeroLocation();
