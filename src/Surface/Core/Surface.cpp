@@ -875,7 +875,9 @@ void cSurface::InitialEnquiryComplete()
     mReridOdoQSnakeStatusManager->CreateAssignments(rackName);
 
     mBankSwitcherManager = new cBankSwitcherManager(rack, mSwitchLEDUSBDriver, mDisplayDrivers, mQSnakeStatusManager,
-                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes, storage);
+                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes, storage,
+                                                    *mSurfaceHardwareDiscovery);
+    mBankSwitcherManager->SetUserIdentification(mUserIdentification);
     mChannelMapperDiscovery =
         new cCX5000ChannelMapperDiscovery("Channel Mapper Discovery", rack, mQSnakeStatusManager,
                                           mReridOdoQSnakeStatusManager, mPortBSocketTypes, mBankSwitcherManager);

@@ -1,13 +1,69 @@
 #include "Surface/Core/SwitchLEDUSBDriver.h"
 
 #include "Surface/Core/SurfaceLEDDriver.h"
+#include "TVNet/Core/Trace.h"
 
 cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery&, cUSBManager*, bool compact,
-                                         cDiagnosticModeManager*)
-    : mCompact(compact),
+                                         cDiagnosticModeManager* diagnosticModeManager)
+    : mCompact(compact), mDiagnosticModeManager(diagnosticModeManager),
       mProcessingTFTLED(std::make_unique<cSurfaceLEDDriver>("Control Surface Processing TFT LED", *this)),
       mSettingsTFTLED(std::make_unique<cSurfaceLEDDriver>("Control Surface Settings TFT LED", *this))
 {
 }
 
 cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver() = default;
+
+bool cSwitchLEDUSBDriver::IsStrip(UBYTE strip)
+{
+    if (strip >= NUMBER_OF_STRIPS)
+    {
+        TRACE_ERROR("No surface strip %d", strip);
+        return false;
+    }
+    return true;
+}
+
+void cSwitchLEDUSBDriver::SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour)
+{
+    if (IsStrip(strip))
+    {
+        mBacklights[strip] = colour;
+    }
+}
+
+void cSwitchLEDUSBDriver::SetChannelPeakLED(UBYTE strip, bool on)
+{
+    if (IsStrip(strip))
+    {
+        mPeakLEDs[strip] = on;
+        ++mPeakLEDWrites[strip];
+    }
+}
+
+void cSwitchLEDUSBDriver::SetGRMeterLEDs(UBYTE meter, UBYTE step)
+{
+    if (IsStrip(meter))
+    {
+        mGRMeterSteps[meter] = step;
+    }
+}
+
+eLCDBacklightColours cSwitchLEDUSBDriver::GetLCDisplayColour(UBYTE strip) const
+{
+    return strip < NUMBER_OF_STRIPS ? mBacklights[strip] : LCD_BACKLIGHT_NO_COLOUR;
+}
+
+bool cSwitchLEDUSBDriver::GetChannelPeakLED(UBYTE strip) const
+{
+    return strip < NUMBER_OF_STRIPS && mPeakLEDs[strip];
+}
+
+int cSwitchLEDUSBDriver::GetChannelPeakLEDWrites(UBYTE strip) const
+{
+    return strip < NUMBER_OF_STRIPS ? mPeakLEDWrites[strip] : 0;
+}
+
+UBYTE cSwitchLEDUSBDriver::GetGRMeterStep(UBYTE meter) const
+{
+    return meter < NUMBER_OF_STRIPS ? mGRMeterSteps[meter] : 0;
+}
