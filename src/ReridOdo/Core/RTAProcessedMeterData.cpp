@@ -221,9 +221,8 @@ void sRTAProcessedMeterData::ResetData()
     mSignalLevel = FLOOR_LEVEL;
 }
 
-bool sRTAProcessedMeterData::SetFromCombinedMessage(const cTVNetMessage& message, UWORD& position,
-                                                    const bool* follow, const sChannelStripKey& key,
-                                                    UBYTE paflNumber)
+bool sRTAProcessedMeterData::SetFromCombinedMessage(const cTVNetMessage& message, UWORD& position, const bool* follow,
+                                                    const sChannelStripKey& key, UBYTE paflNumber)
 {
     constexpr int KEY_BYTES = 5;
     if (position + KEY_BYTES + 2 * GetSizeofData() > message.GetLength())

@@ -34,22 +34,14 @@ constexpr UBYTE NUMBER_OF_INPUTS = 128;
 
 // Default records of the middle and right banks, by storage number; the rest are empty.
 const sStripConfig MIX_BANK_DEFAULTS[] = {
-    {MAIN_CHANNEL, 0},           {MAIN_CHANNEL, 1},
-    {MAIN_CHANNEL, 2},           {MAIN_CHANNEL, 3},
-    {MAIN_CHANNEL, 4},           {MAIN_CHANNEL, 5},
-    {MONO_AUX_CHANNEL, 0},       {MONO_AUX_CHANNEL, 1},
-    {MONO_AUX_CHANNEL, 2},       {MONO_AUX_CHANNEL, 3},
-    {MONO_AUX_CHANNEL, 4},       {MONO_AUX_CHANNEL, 5},
-    {STEREO_AUX_CHANNEL, 0},     {STEREO_AUX_CHANNEL, 1},
-    {STEREO_AUX_CHANNEL, 2},     {STEREO_GROUP_CHANNEL, 0},
-    {MONO_FX_SEND_CHANNEL, 0},   {MONO_FX_SEND_CHANNEL, 1},
-    {MONO_FX_SEND_CHANNEL, 2},   {MONO_FX_SEND_CHANNEL, 3},
-    {FX_RETURN_CHANNEL, 0},      {FX_RETURN_CHANNEL, 1},
-    {FX_RETURN_CHANNEL, 2},      {FX_RETURN_CHANNEL, 3},
-    {INPUT_CHANNEL, 46},         {NO_CHANNEL, 0},
-    {NO_CHANNEL, 0},             {NO_CHANNEL, 0},
-    {STEREO_MATRIX_CHANNEL, 0},  {NO_CHANNEL, 0},
-    {MONO_WEDGE_CHANNEL, 0},     {STEREO_IEM_CHANNEL, 0},
+    {MAIN_CHANNEL, 0},          {MAIN_CHANNEL, 1},         {MAIN_CHANNEL, 2},         {MAIN_CHANNEL, 3},
+    {MAIN_CHANNEL, 4},          {MAIN_CHANNEL, 5},         {MONO_AUX_CHANNEL, 0},     {MONO_AUX_CHANNEL, 1},
+    {MONO_AUX_CHANNEL, 2},      {MONO_AUX_CHANNEL, 3},     {MONO_AUX_CHANNEL, 4},     {MONO_AUX_CHANNEL, 5},
+    {STEREO_AUX_CHANNEL, 0},    {STEREO_AUX_CHANNEL, 1},   {STEREO_AUX_CHANNEL, 2},   {STEREO_GROUP_CHANNEL, 0},
+    {MONO_FX_SEND_CHANNEL, 0},  {MONO_FX_SEND_CHANNEL, 1}, {MONO_FX_SEND_CHANNEL, 2}, {MONO_FX_SEND_CHANNEL, 3},
+    {FX_RETURN_CHANNEL, 0},     {FX_RETURN_CHANNEL, 1},    {FX_RETURN_CHANNEL, 2},    {FX_RETURN_CHANNEL, 3},
+    {INPUT_CHANNEL, 46},        {NO_CHANNEL, 0},           {NO_CHANNEL, 0},           {NO_CHANNEL, 0},
+    {STEREO_MATRIX_CHANNEL, 0}, {NO_CHANNEL, 0},           {MONO_WEDGE_CHANNEL, 0},   {STEREO_IEM_CHANNEL, 0},
 };
 
 struct sGEQLayout
@@ -124,8 +116,8 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager* manager, cS
                              eBank bank, cDisplayADriver** displayDrivers, cNonVolatileStorageManager& storage,
                              UBYTE strips, UBYTE firstStrip, UBYTE layers, cSurfaceChannels* surfaceChannels,
                              eUnitType unitType)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true), mManager(manager), mSwitchLEDDriver(switchLEDDriver),
-      mBank(bank), mStrips(strips > MAX_STRIPS ? MAX_STRIPS : strips), mFirstStrip(firstStrip), mLayers(layers),
+    : cNetObject(name, NUMBER_OF_PARAMETERS, true), mManager(manager), mSwitchLEDDriver(switchLEDDriver), mBank(bank),
+      mStrips(strips > MAX_STRIPS ? MAX_STRIPS : strips), mFirstStrip(firstStrip), mLayers(layers),
       mSurfaceChannels(surfaceChannels)
 {
     if (strips > MAX_STRIPS)
@@ -1399,8 +1391,7 @@ void cBankSwitcher::ResetTalkBackAssign()
 
 void cBankSwitcher::FreezeAssignMessage(bool on)
 {
-    const bool blocked =
-        IsGEQActive() || mTalkbackAssignMode || mSceneSafeAssignMode || mCopyMode || mPasteMode;
+    const bool blocked = IsGEQActive() || mTalkbackAssignMode || mSceneSafeAssignMode || mCopyMode || mPasteMode;
     if (blocked && on)
     {
         return;
@@ -1843,11 +1834,13 @@ void cBankSwitcher::QueuePositionLinks(UBYTE position)
     char name[sParameterLinkingCommand::PATH_SIZE];
     char rotary[sParameterLinkingCommand::PATH_SIZE];
     char child[sParameterLinkingCommand::PATH_SIZE];
-    auto control = [&](const char* format) {
+    auto control = [&](const char* format)
+    {
         std::snprintf(name, sizeof(name), format, strip);
         return name;
     };
-    auto rotaryChild = [&](int number) {
+    auto rotaryChild = [&](int number)
+    {
         std::snprintf(rotary, sizeof(rotary), "Control Surface Channel Rotary %02d", strip);
         std::snprintf(child, sizeof(child), "%s - Child %02d", rotary, number);
         return child;
@@ -1855,21 +1848,20 @@ void cBankSwitcher::QueuePositionLinks(UBYTE position)
     Link(self, UWORD(P_FADER + position), control("Control Surface Motor Fader %02d"), CONTROL_VALUE, true, true);
     Link(self, UWORD(P_MUTE + position), control("Control Surface Channel %02d Mute Switch"), CONTROL_VALUE, true,
          true);
-    Link(self, UWORD(P_DCA_MUTE + position), control("Control Surface Channel %02d DCA Mute LED"), CONTROL_VALUE,
-         false, true);
+    Link(self, UWORD(P_DCA_MUTE + position), control("Control Surface Channel %02d DCA Mute LED"), CONTROL_VALUE, false,
+         true);
     Link(self, UWORD(P_GAIN_ROTARY_RANGE + position), rotaryChild(1), CONTROL_RANGE, false, true);
     Link(self, UWORD(P_GAIN_ROTARY + position), rotaryChild(1), CONTROL_VALUE, true, true);
     Link(self, UWORD(P_PAN_ROTARY_RANGE + position), rotaryChild(2), CONTROL_RANGE, false, true);
     Link(self, UWORD(P_PAN_ROTARY + position), rotaryChild(2), CONTROL_VALUE, true, true);
     for (int k = 0; k < NUMBER_OF_CUSTOM_ROTARIES; ++k)
     {
-        Link(self, UWORD(P_CUSTOM_ROTARY_RANGE + STRIP_BLOCK * k + position), rotaryChild(3 + k), CONTROL_RANGE,
-             false, true);
+        Link(self, UWORD(P_CUSTOM_ROTARY_RANGE + STRIP_BLOCK * k + position), rotaryChild(3 + k), CONTROL_RANGE, false,
+             true);
     }
     for (int k = 0; k < NUMBER_OF_CUSTOM_ROTARIES; ++k)
     {
-        Link(self, UWORD(P_CUSTOM_ROTARY + STRIP_BLOCK * k + position), rotaryChild(3 + k), CONTROL_VALUE, true,
-             true);
+        Link(self, UWORD(P_CUSTOM_ROTARY + STRIP_BLOCK * k + position), rotaryChild(3 + k), CONTROL_VALUE, true, true);
     }
     Link(self, UWORD(P_SOR_ROTARY_RANGE + position), rotaryChild(7), CONTROL_RANGE, false, true);
     Link(self, UWORD(P_SOR_ROTARY + position), rotaryChild(7), CONTROL_VALUE, true, true);
@@ -1879,10 +1871,9 @@ void cBankSwitcher::QueuePositionLinks(UBYTE position)
     Link(self, UWORD(P_GR_METER + position), control("Control Surface GR Meter %02d"), CONTROL_VALUE, false, false);
     Link(self, UWORD(P_PAFL + position), control("Control Surface Channel %02d PAFL Switch"), CONTROL_VALUE, true,
          true);
-    Link(self, UWORD(P_SELECT + position), control("Control Surface Channel %02d Select Switch"), CONTROL_VALUE,
-         true, true);
-    Link(self, UWORD(P_MIX + position), control("Control Surface Channel %02d Mix Switch"), CONTROL_VALUE, true,
+    Link(self, UWORD(P_SELECT + position), control("Control Surface Channel %02d Select Switch"), CONTROL_VALUE, true,
          true);
+    Link(self, UWORD(P_MIX + position), control("Control Surface Channel %02d Mix Switch"), CONTROL_VALUE, true, true);
     Link(self, UWORD(P_MIX + position), control("Control Surface Channel %02d Mix Switch LED"), CONTROL_VALUE, false,
          true);
     Link(self, UWORD(P_MIX_LED + position), control("Control Surface Channel %02d Mix Switch LED"), CONTROL_VALUE,
@@ -2140,11 +2131,22 @@ bool cBankSwitcher::HandleStripControl(cTVNetMessage& message)
         int mBytes;
     };
     static const sBlock BLOCKS[] = {
-        {P_FADER, 2},         {P_MUTE, 1},          {P_GAIN_ROTARY, 2},       {P_PAN_ROTARY, 2},
-        {P_CUSTOM_ROTARY, 2}, {P_CUSTOM_ROTARY + STRIP_BLOCK, 2}, {P_CUSTOM_ROTARY + 2 * STRIP_BLOCK, 2},
-        {P_CUSTOM_ROTARY + 3 * STRIP_BLOCK, 2},     {P_SOR_ROTARY, 2},        {P_PAFL, 1},
-        {P_SELECT, 1},        {P_MIX, 1},           {P_PRE_POST_BUTTON, 1},   {P_MIX_ASSIGN_BUTTON, 1},
-        {P_SCENE_SAFE, 1},    {P_FROZEN, 1},
+        {P_FADER, 2},
+        {P_MUTE, 1},
+        {P_GAIN_ROTARY, 2},
+        {P_PAN_ROTARY, 2},
+        {P_CUSTOM_ROTARY, 2},
+        {P_CUSTOM_ROTARY + STRIP_BLOCK, 2},
+        {P_CUSTOM_ROTARY + 2 * STRIP_BLOCK, 2},
+        {P_CUSTOM_ROTARY + 3 * STRIP_BLOCK, 2},
+        {P_SOR_ROTARY, 2},
+        {P_PAFL, 1},
+        {P_SELECT, 1},
+        {P_MIX, 1},
+        {P_PRE_POST_BUTTON, 1},
+        {P_MIX_ASSIGN_BUTTON, 1},
+        {P_SCENE_SAFE, 1},
+        {P_FROZEN, 1},
     };
     for (const sBlock& block : BLOCKS)
     {
@@ -2239,14 +2241,16 @@ bool cBankSwitcher::HandleStripControl(cTVNetMessage& message)
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
     cTVNetMessage& reply = mReplyMessage;
-    auto send = [&](UWORD length) {
+    auto send = [&](UWORD length)
+    {
         reply.mConnectionId = connectionId;
         reply.mDestination = handle;
         reply.mMethod = method;
         (void)length;
         SyscallSendMessage(reply);
     };
-    auto sendUBYTE = [&](UBYTE value) {
+    auto sendUBYTE = [&](UBYTE value)
+    {
         PrepareSyncReply(reply, connectionId, handle, method, 1);
         reply.SetDataBufferUBYTE(value, 0);
         send(1);
@@ -2319,8 +2323,8 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
     if (late >= 0 && sourceMethod < P_LAYER_PEAK_LED && late % STRIP_BLOCK < mStrips)
     {
         PrepareSyncReply(reply, connectionId, handle, method, 0);
-        if (AnswerStripParameter(UWORD(P_DCA_MUTE + (late / STRIP_BLOCK) * STRIP_BLOCK),
-                                 UBYTE(late % STRIP_BLOCK), reply))
+        if (AnswerStripParameter(UWORD(P_DCA_MUTE + (late / STRIP_BLOCK) * STRIP_BLOCK), UBYTE(late % STRIP_BLOCK),
+                                 reply))
         {
             send(0);
             return;
@@ -2346,21 +2350,25 @@ bool cBankSwitcher::AnswerStripParameter(UWORD base, UBYTE position, cTVNetMessa
 {
     const cChannelListener* listener = mListeners[position].get();
     const cChannelStripControl* shown = mShownStrips[position];
-    auto byte = [&](bool value) {
+    auto byte = [&](bool value)
+    {
         reply.SetLength(1);
         reply.SetDataBufferUBYTE(value ? 1 : 0, 0);
     };
-    auto word = [&](UWORD value) {
+    auto word = [&](UWORD value)
+    {
         reply.SetLength(2);
         reply.SetDataBufferUWORD(value, 0);
     };
-    auto range = [&](UWORD lower, UWORD upper, UBYTE last) {
+    auto range = [&](UWORD lower, UWORD upper, UBYTE last)
+    {
         reply.SetLength(5);
         reply.SetDataBufferUWORD(lower, 0);
         reply.SetDataBufferUWORD(upper, 2);
         reply.SetDataBufferUBYTE(last, 4);
     };
-    auto text = [&](const std::string& value) {
+    auto text = [&](const std::string& value)
+    {
         reply.SetLength(UWORD(value.size() + 1));
         reply.SetDataBufferString(value.c_str(), 0);
     };

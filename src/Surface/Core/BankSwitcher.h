@@ -111,8 +111,8 @@ public:
     static constexpr UWORD SOR_RANGE_UPPER = 0x8A00;
 
     cBankSwitcher(const char* name, cBankSwitcherManager* manager, cSwitchLEDUSBDriver* switchLEDDriver, eBank bank,
-                  cDisplayADriver** displayDrivers, cNonVolatileStorageManager& storage, UBYTE strips,
-                  UBYTE firstStrip, UBYTE layers, cSurfaceChannels* surfaceChannels, eUnitType unitType);
+                  cDisplayADriver** displayDrivers, cNonVolatileStorageManager& storage, UBYTE strips, UBYTE firstStrip,
+                  UBYTE layers, cSurfaceChannels* surfaceChannels, eUnitType unitType);
     ~cBankSwitcher() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;

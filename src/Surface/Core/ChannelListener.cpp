@@ -13,14 +13,14 @@
 
 namespace
 {
-const char* const MIX_CHANNEL_ICONS[] = {"",    "Ip",  "Grp", "SGrp", "Aux", "SAux", "FX",  "StFX",
-                                         "",    "",    "Mtx", "SMtx", "FXR", "DCA",  "Wdg", "IEM"};
+const char* const MIX_CHANNEL_ICONS[] = {"", "Ip", "Grp", "SGrp", "Aux", "SAux", "FX",  "StFX",
+                                         "", "",   "Mtx", "SMtx", "FXR", "DCA",  "Wdg", "IEM"};
 } // namespace
 
 cChannelListener::cChannelListener(cBankSwitcher* bank, UBYTE position, UBYTE surfaceStrip, cDisplayADriver* display,
                                    UBYTE displayNumber, cSwitchLEDUSBDriver* switchLEDDriver)
-    : mBank(bank), mPosition(position), mSurfaceStrip(surfaceStrip), mDisplay(display),
-      mDisplayNumber(displayNumber), mSwitchLEDDriver(switchLEDDriver)
+    : mBank(bank), mPosition(position), mSurfaceStrip(surfaceStrip), mDisplay(display), mDisplayNumber(displayNumber),
+      mSwitchLEDDriver(switchLEDDriver)
 {
 }
 
