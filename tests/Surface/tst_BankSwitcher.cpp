@@ -1,6 +1,7 @@
 #include "Common/Misc/FaderLookup.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/BankSwitcher.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/ChannelStripControl.h"
@@ -99,6 +100,7 @@ private slots:
     void recallSafeIgnoresOnlyMethodFourteen();
     void trackingAnswersOnlyAfterAChange();
     void statusFromSmallerBankKeepsLayersAndStrips();
+    void statusFromLargerBankDropsItsExtraStrips();
     void faultyStatusIsRefused_data();
     void faultyStatusIsRefused();
     void layerPeakLEDsAreSentEveryTick();
@@ -598,7 +600,12 @@ void tst_BankSwitcher::recallSafeIgnoresOnlyMethodFourteen()
     Start(UNIT_TYPE_KS3);
     cTestControl* scene = Control("Metering Repeater");
     const QByteArray status = Status(12, StatusRecord);
-    Bank(BANK_LEFT)->SetRecallSafe(true);
+    // The surface recall filter's first fader bank flag is the left bank's.
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.SetFlag(cSurfaceSceneSafesOrRecallFilter::FADER_BANKS_FIRST, true);
+    mManager->SetRecallFilters(filter);
+    QVERIFY(Bank(BANK_LEFT)->GetRecallSafe());
+    QVERIFY(!Bank(BANK_MIDDLE)->GetRecallSafe());
     const std::vector<sStripConfig> before = Bank(BANK_LEFT)->GetStripConfigs();
     scene->Send(*Bank(BANK_LEFT), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
     mRouter->DeliverPending();
@@ -648,6 +655,23 @@ void tst_BankSwitcher::statusFromSmallerBankKeepsLayersAndStrips()
     }
     QCOMPARE(Bank(BANK_LEFT)->GetShownStrip(2), Strip(MONO_AUX_CHANNEL, 2));
     QCOMPARE(Control("Channel Mapper")->Last(cBank::P_FROZEN + 4), Bytes({0}));
+}
+
+void tst_BankSwitcher::statusFromLargerBankDropsItsExtraStrips()
+{
+    // The right bank of this model has 8 strips.
+    Start(UNIT_TYPE_KS1);
+    Control("Metering Repeater")->Send(*Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, Status(12, StatusRecord));
+    mRouter->DeliverPending();
+    const std::vector<sStripConfig> records = Bank(BANK_RIGHT)->GetStripConfigs();
+    QCOMPARE(records.size(), size_t(LAYERS * 8));
+    for (int layer = 0; layer < LAYERS; ++layer)
+    {
+        for (int strip = 0; strip < 8; ++strip)
+        {
+            QCOMPARE(records[layer * 8 + strip], StatusRecord(layer, strip));
+        }
+    }
 }
 
 void tst_BankSwitcher::faultyStatusIsRefused_data()

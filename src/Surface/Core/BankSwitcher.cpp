@@ -2241,19 +2241,19 @@ bool cBankSwitcher::HandleStripControl(cTVNetMessage& message)
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
     cTVNetMessage& reply = mReplyMessage;
-    auto send = [&](UWORD length)
+    // Every answer goes to the one new subscriber, whatever packed it.
+    auto send = [&]()
     {
         reply.mConnectionId = connectionId;
         reply.mDestination = handle;
         reply.mMethod = method;
-        (void)length;
         SyscallSendMessage(reply);
     };
     auto sendUBYTE = [&](UBYTE value)
     {
-        PrepareSyncReply(reply, connectionId, handle, method, 1);
+        reply.SetLength(1);
         reply.SetDataBufferUBYTE(value, 0);
-        send(1);
+        send();
     };
     switch (sourceMethod)
     {
@@ -2271,7 +2271,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
                 reply.SetDataBufferUBYTE(UBYTE(mStripConfigs[index].mStripType), 2 * index);
                 reply.SetDataBufferUBYTE(mStripConfigs[index].mStripNumber, 2 * index + 1);
             }
-            send(0);
+            send();
         }
         return;
     case P_CURRENT_LAYER:
@@ -2283,7 +2283,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
     case P_VISIBLE_SETTINGS:
         if (PackVisibleChannelStripSettingsMessage(reply))
         {
-            send(0);
+            send();
         }
         return;
     case P_SPILL_ACTIVE:
@@ -2291,7 +2291,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
         return;
     case P_SPILL_CONFIG:
         PackChannelStripSpillSettings(reply);
-        send(0);
+        send();
         return;
     default:
         break;
@@ -2315,7 +2315,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
         PrepareSyncReply(reply, connectionId, handle, method, 0);
         if (AnswerStripParameter(UWORD(P_FADER + block * STRIP_BLOCK), UBYTE(position), reply))
         {
-            send(0);
+            send();
             return;
         }
     }
@@ -2326,7 +2326,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
         if (AnswerStripParameter(UWORD(P_DCA_MUTE + (late / STRIP_BLOCK) * STRIP_BLOCK), UBYTE(late % STRIP_BLOCK),
                                  reply))
         {
-            send(0);
+            send();
             return;
         }
     }
@@ -2337,7 +2337,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
         if (AnswerStripParameter(UWORD(P_PEAKING + (tail / STRIP_BLOCK) * STRIP_BLOCK), UBYTE(tail % STRIP_BLOCK),
                                  reply))
         {
-            send(0);
+            send();
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "Surface/Core/BankSwitcherManager.h"
 
 #include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
+#include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/BankSwitcher.h"
 #include "Surface/Core/ChannelStripControl.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -121,6 +122,10 @@ void cBankSwitcherManager::CancelFlipFaderGEQ()
 void cBankSwitcherManager::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter)
 {
     mRecallFilters = &filter;
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        mBanks[bank]->SetRecallSafe(filter.GetFlag(cSurfaceSceneSafesOrRecallFilter::FADER_BANKS_FIRST + bank));
+    }
 }
 
 void cBankSwitcherManager::NewIPChannelPatch()
