@@ -94,6 +94,11 @@ private slots:
     void faderHandsTheStripTheFaderLaw();
     void resetModeDrivesTheFader_data();
     void resetModeDrivesTheFader();
+    void selectKeySelectsTheShownStrip();
+    void copyModeKeysReportTheStrip();
+    void assignModeMixKeyTogglesTheStrip();
+    void freezeAssignWaitsForPasteToEnd();
+    void mixKeyOnBlankPositionGoesBackOff();
     void graphicEQGoesOntoTheFaders();
     void graphicEQSelectFlattensTheBand();
     void graphicEQShowsRTALevelsOnTheMeters();
@@ -488,6 +493,110 @@ void tst_BankSwitcher::resetModeDrivesTheFader()
     QCOMPARE(int(strip.mFaderPositions.last()), target);
     QCOMPARE(Bank(BANK_LEFT)->GetFaderPosition(0), UWORD(target));
     Bank(BANK_LEFT)->HideAllStrips();
+}
+
+void tst_BankSwitcher::selectKeySelectsTheShownStrip()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*mManager, cBankSwitcherManager::SELECTED_CHANNEL_METHOD, false);
+    watcher->Subscribe(*mManager, cBankSwitcherManager::STRIP_SELECTED_METHOD, false);
+    mRouter->DeliverPending();
+    Bank(BANK_LEFT)->SetCurrentLayer(1);
+    // Left position 4 on layer 1 is input 17.
+    Control("Control Surface Channel 05 Select Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), Strip(INPUT_CHANNEL, 16));
+    QCOMPARE(watcher->Last(cBankSwitcherManager::SELECTED_CHANNEL_METHOD), Bytes({INPUT_CHANNEL, 16, 0}));
+    QCOMPARE(watcher->Last(cBankSwitcherManager::STRIP_SELECTED_METHOD), Bytes({4, BANK_LEFT, 1}));
+    QVERIFY(Bank(BANK_LEFT)->GetSelectLED(4));
+    // The same strip shown on another bank lights its key there too.
+    Bank(BANK_MIDDLE)->ShowStrip(Strip(INPUT_CHANNEL, 16), 0);
+    QVERIFY(Bank(BANK_MIDDLE)->GetSelectLED(0));
+    Control("Control Surface Channel 05 Select Switch")->Press(0x1000, Bytes({0}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    QVERIFY(!Bank(BANK_MIDDLE)->GetSelectLED(0));
+}
+
+void tst_BankSwitcher::copyModeKeysReportTheStrip()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_COPY_SELECT, false);
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_COPY_MIX, false);
+    mRouter->DeliverPending();
+    Control("Metering Repeater")->Send(*mSwitchManager, cSurfaceSwitchManager::P_COPY, Bytes({1}));
+    mRouter->DeliverPending();
+    cTestControl* select = Control("Control Surface Channel 03 Select Switch");
+    select->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBank::P_COPY_SELECT), Bytes({INPUT_CHANNEL, 2}));
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    QCOMPARE(select->Last(0x1000), Bytes({0}));
+    cTestControl* mix = Control("Control Surface Channel 03 Mix Switch");
+    mix->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBank::P_COPY_MIX), Bytes({INPUT_CHANNEL, 2}));
+    QCOMPARE(mix->Last(0x1000), Bytes({0}));
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
+}
+
+void tst_BankSwitcher::assignModeMixKeyTogglesTheStrip()
+{
+    Start(UNIT_TYPE_KS3);
+    Control("Control Surface Left Assign Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    cTestControl* mix = Control("Control Surface Channel 02 Mix Switch");
+    mix->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    // The key goes back; the mix channel stays.
+    QCOMPARE(mix->Last(0x1000), Bytes({0}));
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
+    Control("Control Surface Left Assign Switch")->Press(0x1000, Bytes({0}));
+    mRouter->DeliverPending();
+    // Right position 6 is aux 1 on layer 0; its mix key makes it the mix channel.
+    Control("Control Surface Channel 31 Mix Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MONO_AUX_CHANNEL, 0));
+    Control("Control Surface Channel 31 Mix Switch")->Press(0x1000, Bytes({0}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
+}
+
+void tst_BankSwitcher::freezeAssignWaitsForPasteToEnd()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* keys = Control("Metering Repeater");
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_PASTE, Bytes({1}));
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_FREEZE_IN_LAYERS, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(!Bank(BANK_LEFT)->GetFreezeAssignMode());
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_PASTE, Bytes({0}));
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_FREEZE_IN_LAYERS, Bytes({0}));
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_FREEZE_IN_LAYERS, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(Bank(BANK_LEFT)->GetFreezeAssignMode());
+    // The left bank alone asks for the notification.
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*mManager, cBankSwitcherManager::HIDE_NOTIFICATION_METHOD, false);
+    mRouter->DeliverPending();
+    keys->Send(*mSwitchManager, cSurfaceSwitchManager::P_FREEZE_IN_LAYERS, Bytes({0}));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Received(cBankSwitcherManager::HIDE_NOTIFICATION_METHOD).size(), 1);
+}
+
+void tst_BankSwitcher::mixKeyOnBlankPositionGoesBackOff()
+{
+    Start(UNIT_TYPE_KS3);
+    // Right position 1 holds no channel: its record is main 2, which stereo mains lack.
+    QCOMPARE(Bank(BANK_RIGHT)->GetStripConfigs()[1], sStripConfig(MAIN_CHANNEL, 1));
+    QCOMPARE(Bank(BANK_RIGHT)->GetShownStrip(1), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    cTestControl* mix = Control("Control Surface Channel 26 Mix Switch");
+    mix->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mix->Last(0x1000), Bytes({0}));
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
 }
 
 void tst_BankSwitcher::graphicEQGoesOntoTheFaders()
