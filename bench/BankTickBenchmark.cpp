@@ -72,10 +72,9 @@ std::vector<std::unique_ptr<cCountingControl>> CreateControls(const cSurfaceHard
             for (const char* format :
                  {"Control Surface Motor Fader %02d", "Control Surface Channel %02d Mute Switch",
                   "Control Surface Channel %02d DCA Mute LED", "Control Surface Channel Meter %02d",
-                  "Control Surface Channel %02d Gate Active", "Control Surface GR Meter %02d",
-                  "Control Surface Channel %02d PAFL Switch", "Control Surface Channel %02d Select Switch",
-                  "Control Surface Channel %02d Mix Switch", "Control Surface Channel %02d Mix Switch LED",
-                  "Control Surface Channel %02d Rotary LED"})
+                  "Control Surface Channel %02d Gate Active", "Control Surface Channel %02d PAFL Switch",
+                  "Control Surface Channel %02d Select Switch", "Control Surface Channel %02d Mix Switch",
+                  "Control Surface Channel %02d Mix Switch LED", "Control Surface Channel %02d Rotary LED"})
             {
                 std::snprintf(name, sizeof(name), format, surfaceStrip);
                 add(3);

@@ -110,6 +110,8 @@ private slots:
     void faultyStatusIsRefused();
     void layerPeakLEDsAreSentEveryTick();
     void valueTextGivesWayAfterTheTimeout();
+    void gainReductionReachesTheLEDs_data();
+    void gainReductionReachesTheLEDs();
     void newSubscriberGetsTheSORRange();
     void frozenStripKeepsItsStripThroughLayers();
 
@@ -233,10 +235,9 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
             for (const char* format :
                  {"Control Surface Motor Fader %02d", "Control Surface Channel %02d Mute Switch",
                   "Control Surface Channel %02d DCA Mute LED", "Control Surface Channel Meter %02d",
-                  "Control Surface Channel %02d Gate Active", "Control Surface GR Meter %02d",
-                  "Control Surface Channel %02d PAFL Switch", "Control Surface Channel %02d Select Switch",
-                  "Control Surface Channel %02d Mix Switch", "Control Surface Channel %02d Mix Switch LED",
-                  "Control Surface Channel %02d Rotary LED"})
+                  "Control Surface Channel %02d Gate Active", "Control Surface Channel %02d PAFL Switch",
+                  "Control Surface Channel %02d Select Switch", "Control Surface Channel %02d Mix Switch",
+                  "Control Surface Channel %02d Mix Switch LED", "Control Surface Channel %02d Rotary LED"})
             {
                 AddControl(Name(format, surfaceStrip), 3);
             }
@@ -854,6 +855,26 @@ void tst_BankSwitcher::valueTextGivesWayAfterTheTimeout()
         Bank(BANK_MIDDLE)->ActionTick();
     }
     QCOMPARE(QString::fromStdString(display->mTexts[1]), QStringLiteral("Gtr"));
+}
+
+void tst_BankSwitcher::gainReductionReachesTheLEDs_data()
+{
+    QTest::addColumn<int>("reduction");
+    QTest::addColumn<int>("step");
+    QTest::newRow("-1 dB") << -256 << 0;
+    QTest::newRow("just past -1 dB") << -257 << 1;
+    QTest::newRow("-30 dB") << -7680 << 6;
+}
+
+void tst_BankSwitcher::gainReductionReachesTheLEDs()
+{
+    QFETCH(int, reduction);
+    QFETCH(int, step);
+    Start(UNIT_TYPE_KS3);
+    // Right position 3 is surface strip 28, whose meter the switch driver made.
+    Bank(BANK_RIGHT)->GetListener(3)->SetGRMeter(SWORD(reduction));
+    mRouter->DeliverPending();
+    QCOMPARE(int(mSwitchLEDs->GetGRMeterStep(27)), step);
 }
 
 void tst_BankSwitcher::newSubscriberGetsTheSORRange()

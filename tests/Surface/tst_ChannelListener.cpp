@@ -10,6 +10,7 @@
 
 #include "RouterFixture.h"
 #include "SurfaceTestControls.h"
+#include "TVNet/Core/RegistryRouter.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -68,6 +69,7 @@ private slots:
     void unknownLowerDisplayIsTracedButPublished();
     void gainReductionLightsSteps_data();
     void gainReductionLightsSteps();
+    void switchDriverMakesOneMeterPerStrip();
     void stripDropsShortEngineMessages();
     void stripFollowsPeaksAndDCAs();
 
@@ -286,9 +288,9 @@ void tst_ChannelListener::unknownLowerDisplayIsTracedButPublished()
 
 UBYTE tst_ChannelListener::GRStep(bool reduced, SWORD value)
 {
-    cChannelGRMeterDisplay meter("Control Surface GR Meter 09", mSwitchLEDs.get(), 8, reduced);
+    cChannelGRMeterDisplay meter("Test GR Meter", mSwitchLEDs.get(), 30, reduced);
     meter.NewMeterValueLog(value, 0);
-    return mSwitchLEDs->GetGRMeterStep(8);
+    return mSwitchLEDs->GetGRMeterStep(30);
 }
 
 void tst_ChannelListener::gainReductionLightsSteps_data()
@@ -312,7 +314,20 @@ void tst_ChannelListener::gainReductionLightsSteps()
     QFETCH(int, value);
     QFETCH(int, step);
     QCOMPARE(int(GRStep(reduced, SWORD(value))), step);
-    QCOMPARE(mDiagnostics->GetGRMeters(), std::vector<UBYTE>({8}));
+    QCOMPARE(mDiagnostics->GetGRMeters().back(), UBYTE(30));
+}
+
+void tst_ChannelListener::switchDriverMakesOneMeterPerStrip()
+{
+    // The surface model of the test's settings is the KS-1, with 20 strips.
+    std::vector<UBYTE> strips;
+    for (UBYTE strip = 0; strip < 20; ++strip)
+    {
+        strips.push_back(strip);
+    }
+    QCOMPARE(mDiagnostics->GetGRMeters(), strips);
+    QVERIFY(gRegistryRouter->FindLocalObject("Control Surface GR Meter 20"));
+    QVERIFY(!gRegistryRouter->FindLocalObject("Control Surface GR Meter 21"));
 }
 
 void tst_ChannelListener::stripDropsShortEngineMessages()

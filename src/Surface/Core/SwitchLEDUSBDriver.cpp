@@ -1,14 +1,27 @@
 #include "Surface/Core/SwitchLEDUSBDriver.h"
 
+#include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/ChannelGRMeterDisplay.h"
+#include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceLEDDriver.h"
 #include "TVNet/Core/Trace.h"
 
-cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery&, cUSBManager*, bool compact,
+#include <algorithm>
+#include <cstdio>
+
+cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager*, bool compact,
                                          cDiagnosticModeManager* diagnosticModeManager)
     : mCompact(compact), mDiagnosticModeManager(diagnosticModeManager),
       mProcessingTFTLED(std::make_unique<cSurfaceLEDDriver>("Control Surface Processing TFT LED", *this)),
       mSettingsTFTLED(std::make_unique<cSurfaceLEDDriver>("Control Surface Settings TFT LED", *this))
 {
+    const int strips = std::min<int>(hardwareDiscovery.GetTotalNumberOfStrips(), NUMBER_OF_STRIPS);
+    for (int strip = 0; strip < strips; ++strip)
+    {
+        char name[40];
+        std::snprintf(name, sizeof(name), "Control Surface GR Meter %02d", strip + 1);
+        mGRMeters.push_back(std::make_unique<cChannelGRMeterDisplay>(name, this, UBYTE(strip), compact));
+    }
 }
 
 cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver() = default;

@@ -4,16 +4,19 @@
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <memory>
+#include <vector>
 
 class cSurfaceHardwareDiscovery;
 class cSurfaceLEDDriver;
 class cUSBManager;
 class cDiagnosticModeManager;
+class cChannelGRMeterDisplay;
 
 // The surface's switches and LEDs.
 //
-// Not finished: it keeps the surface lock, the two touch-screen LEDs and what
-// each strip's backlight, peak LED and gain-reduction meter are set to; the
+// Not finished: it keeps the surface lock, the two touch-screen LEDs, one
+// gain-reduction meter per strip and what each strip's backlight, peak LED and
+// gain-reduction LEDs are set to; the
 // other switches and LEDs and the LED image come with the surface hardware
 // controls.
 class cSwitchLEDUSBDriver
@@ -50,6 +53,7 @@ private:
     bool mPeakLEDs[NUMBER_OF_STRIPS] = {};
     int mPeakLEDWrites[NUMBER_OF_STRIPS] = {};
     UBYTE mGRMeterSteps[NUMBER_OF_STRIPS] = {};
+    std::vector<std::unique_ptr<cChannelGRMeterDisplay>> mGRMeters;
     bool mSurfaceLock = false;
     // The LEDs beside the two touch screens, which their rotaries light.
     std::unique_ptr<cSurfaceLEDDriver> mProcessingTFTLED;
