@@ -114,6 +114,8 @@ private slots:
     void gainReductionReachesTheLEDs();
     void newSubscriberGetsTheSORRange();
     void frozenStripKeepsItsStripThroughLayers();
+    void spillShowsItsStripsAndIgnoresFreezes();
+    void longFXStripsShowAsBlank();
 
 private:
     void CreateRack(std::initializer_list<int> stereoPairs);
@@ -907,6 +909,64 @@ void tst_BankSwitcher::frozenStripKeepsItsStripThroughLayers()
     mRouter->DeliverPending();
     const QByteArray visible = watcher->Last(cBank::P_VISIBLE_SETTINGS);
     QCOMPARE(visible.mid(2 * (5 * 12 + 2), 2), Bytes({INPUT_CHANNEL, 2}));
+}
+
+void tst_BankSwitcher::spillShowsItsStripsAndIgnoresFreezes()
+{
+    Start(UNIT_TYPE_KS3);
+    cBank* bank = Bank(BANK_LEFT);
+    bank->SetFreezeStrip(0, true);
+    bank->SetCurrentLayer(2);
+    QCOMPARE(bank->GetShownStrip(0), Strip(INPUT_CHANNEL, 0));
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*bank, cBank::P_SPILL_ACTIVE, false);
+    watcher->Subscribe(*bank, cBank::P_SPILL_CONFIG, false);
+    mRouter->DeliverPending();
+
+    std::vector<sStripConfig> spill(LAYERS * 12);
+    spill[0] = sStripConfig(MONO_AUX_CHANNEL, 3);
+    spill[1] = sStripConfig(DCA_CHANNEL, 5);
+    bank->UseSpillConfig(spill);
+    mRouter->DeliverPending();
+    QVERIFY(bank->IsSpilled());
+    QCOMPARE(int(bank->GetCurrentLayer()), 0);
+    QCOMPARE(bank->GetShownStrip(0), Strip(MONO_AUX_CHANNEL, 3));
+    QCOMPARE(bank->GetShownStrip(1), Strip(DCA_CHANNEL, 5));
+    QCOMPARE(watcher->Last(cBank::P_SPILL_ACTIVE), Bytes({1}));
+    QCOMPARE(watcher->Last(cBank::P_SPILL_CONFIG).left(4), Bytes({MONO_AUX_CHANNEL, 3, DCA_CHANNEL, 5}));
+    // The same configuration again publishes nothing.
+    bank->UseSpillConfig(spill);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Received(cBank::P_SPILL_ACTIVE).size(), 1);
+
+    bank->RemoveSpillConfig();
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBank::P_SPILL_ACTIVE), Bytes({0}));
+    QCOMPARE(watcher->Last(cBank::P_SPILL_CONFIG), QByteArray());
+    QCOMPARE(int(bank->GetCurrentLayer()), 2);
+    QCOMPARE(bank->GetShownStrip(0), Strip(INPUT_CHANNEL, 0));
+    QCOMPARE(bank->GetShownStrip(1), Strip(INPUT_CHANNEL, 25));
+}
+
+void tst_BankSwitcher::longFXStripsShowAsBlank()
+{
+    Start(UNIT_TYPE_KS3);
+    cBank* bank = Bank(BANK_RIGHT);
+    bank->SetCurrentLayer(1);
+    // Records 16 to 19 (layer 1, positions 4 to 7) are FX sends 1 to 4.
+    QCOMPARE(bank->GetStripConfigs()[16], sStripConfig(MONO_FX_SEND_CHANNEL, 0));
+    QCOMPARE(bank->GetShownStrip(4), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    cTestControl* watcher = Control("Metering Repeater");
+    watcher->Subscribe(*bank, cBank::P_VISIBLE_SETTINGS, true);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBank::P_VISIBLE_SETTINGS).mid(32, 2), Bytes({0, 0}));
+
+    // The rack makes FX send 1 short.
+    Control("Channel Mapper")->Press(0x1146, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(bank->GetShownStrip(4), Strip(MONO_FX_SEND_CHANNEL, 0));
+    QCOMPARE(watcher->Last(cBank::P_VISIBLE_SETTINGS).mid(32, 2), Bytes({MONO_FX_SEND_CHANNEL, 0}));
+    QCOMPARE(bank->GetShownStrip(5), mManager->GetSurfaceChannels()->GetUnusedChannel());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)
