@@ -223,11 +223,6 @@ cChannelStripControl* cBankSwitcher::GetBlankStrip() const
     return mSurfaceChannels ? mSurfaceChannels->GetUnusedChannel() : nullptr;
 }
 
-cChannelStripControl* cBankSwitcher::GetSelectedStrip() const
-{
-    return mSelectedStrip;
-}
-
 void cBankSwitcher::InitialEnquiryComplete()
 {
     if (!mStorageValid)
@@ -544,7 +539,7 @@ void cBankSwitcher::SetFreezeStrip(UBYTE position, bool on)
         ShowStrip(GetStrip(GetCurrentLayer(), position), position);
     }
     PublishBool(UWORD(P_MIX + position), on);
-    PublishVisibleSettingsAndTellSpill();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::UnfreezeStrip(UBYTE position)
@@ -568,7 +563,7 @@ void cBankSwitcher::ResetFreezeAssign()
             PublishBool(UWORD(P_MIX + position), false);
         }
     }
-    PublishVisibleSettingsAndTellSpill();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::ResetFreezeInLayers()
@@ -701,11 +696,6 @@ void cBankSwitcher::InformOtherObjectsOfVisibleChannelStripSettings()
     }
 }
 
-void cBankSwitcher::PublishVisibleSettingsAndTellSpill()
-{
-    InformOtherObjectsOfVisibleChannelStripSettings();
-}
-
 void cBankSwitcher::SetChannelStripSettings(cTVNetMessage& message)
 {
     const int records = mLayers * mStrips;
@@ -721,7 +711,7 @@ void cBankSwitcher::SetChannelStripSettings(cTVNetMessage& message)
     }
     mChangedSinceTracking = true;
     ReloadStrips();
-    PublishVisibleSettingsAndTellSpill();
+    InformOtherObjectsOfVisibleChannelStripSettings();
     InformOtherObjects(message);
 }
 
@@ -783,7 +773,7 @@ void cBankSwitcher::UpdateFXStripVisibleState(eChannelStripType type, UBYTE numb
             }
         }
     }
-    PublishVisibleSettingsAndTellSpill();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::NewInputConfiguration()
@@ -1502,11 +1492,6 @@ bool cBankSwitcher::IsGEQFlat(UWORD gain)
     return gain > GEQ_ZERO_INDICACTION_LOWER_LIMIT && gain < GEQ_ZERO_INDICACTION_UPPER_LIMIT;
 }
 
-void cBankSwitcher::GEQGainText(UWORD gain, char* text, size_t size)
-{
-    cChannelListener::GainToString(gain, text, size);
-}
-
 bool cBankSwitcher::CanShowGEQOnFaders(const cChannelStripControl* strip)
 {
     if (!strip || strip->GetGEQType() == 4)
@@ -1978,7 +1963,7 @@ void cBankSwitcher::ApplyStatusRecords(const cTVNetMessage& message, UBYTE sentS
     }
     ReloadStrips();
     InformOtherObjectsOfChannelStripSettings();
-    PublishVisibleSettingsAndTellSpill();
+    InformOtherObjectsOfVisibleChannelStripSettings();
 }
 
 void cBankSwitcher::SetTrackingChanges(cTVNetMessage& message)

@@ -238,13 +238,8 @@ public:
     cChannelListener* GetListener(UBYTE position) const;
     UWORD GetFaderPosition(UBYTE position) const;
     bool IsSpilled() const { return !mSpillConfig.empty(); }
-    bool IsStorageValid() const { return mStorageValid; }
     bool GetSelectLED(UBYTE position) const;
-    bool GetTrackingChanges() const { return mTrackingChanges; }
-    bool GetChangedSinceTracking() const { return mChangedSinceTracking; }
     bool GetFreezeAssignMode() const { return mFreezeAssignMode; }
-    bool GetTalkbackAssignMode() const { return mTalkbackAssignMode; }
-    bool GetSceneSafeAssignMode() const { return mSceneSafeAssignMode; }
 
 private:
     // One page of the graphic EQ on a bank: the lowest and highest band.
@@ -259,7 +254,6 @@ private:
     void SetRecord(int index, sStripConfig config);
     bool IsStripShown(const cChannelStripControl* strip) const;
     cChannelStripControl* GetBlankStrip() const;
-    cChannelStripControl* GetSelectedStrip() const;
     void ChooseGEQLayout(eUnitType unitType);
 
     void Publish(UWORD method, const UBYTE* data, UWORD length);
@@ -270,13 +264,11 @@ private:
     void PublishText(UWORD method, const char* text);
     void PublishCurrentLayer() { PublishUBYTE(P_CURRENT_LAYER, GetCurrentLayer()); }
     void PublishStripKey(UWORD method, const cChannelStripControl* strip);
-    void PublishVisibleSettingsAndTellSpill();
     void PublishSpillState();
     void DriveFader(UBYTE position, UWORD faderPosition);
     void StoreCurrentLayer(UBYTE layer, bool spill);
     bool HasPermission(int permission) const;
     void PermissionBlocked() const;
-    void SendFrozenIndicators();
     void PublishMixSwitchesForFreeze();
 
     void SurfaceFader(UBYTE position, UWORD faderPosition);
@@ -303,7 +295,6 @@ private:
     static UWORD GEQFaderToGain(UWORD faderPosition);
     static UWORD GEQGainToFader(UWORD gain);
     static bool IsGEQFlat(UWORD gain);
-    static void GEQGainText(UWORD gain, char* text, size_t size);
 
     cBankSwitcherManager* mManager;
     cSwitchLEDUSBDriver* mSwitchLEDDriver;
