@@ -99,6 +99,8 @@ private slots:
     void assignModeMixKeyTogglesTheStrip();
     void freezeAssignWaitsForPasteToEnd();
     void mixKeyOnBlankPositionGoesBackOff();
+    void talkbackAssignWithResetClearsTheRacksAssignment();
+    void paflKeyCanSelectAndPickTheMix();
     void graphicEQGoesOntoTheFaders();
     void graphicEQSelectFlattensTheBand();
     void graphicEQShowsRTALevelsOnTheMeters();
@@ -600,6 +602,45 @@ void tst_BankSwitcher::mixKeyOnBlankPositionGoesBackOff()
     mRouter->DeliverPending();
     QCOMPARE(mix->Last(0x1000), Bytes({0}));
     QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
+}
+
+void tst_BankSwitcher::talkbackAssignWithResetClearsTheRacksAssignment()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* mapper = Control("Channel Mapper");
+    Control("Control Surface Talk Assign-Level Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(mManager->GetTalkbackAssign());
+    QVERIFY(mapper->Received(0x10F5).isEmpty());
+    Control("Control Surface Talk Assign-Level Switch")->Press(0x1000, Bytes({0}));
+    Control("Metering Repeater")->Send(*mSwitchManager, cSurfaceSwitchManager::P_RESET, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(!mManager->GetTalkbackAssign());
+    Control("Control Surface Talk Assign-Level Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    // Only the left bank tells the rack.
+    QCOMPARE(mapper->Received(0x10F5), QVector<QByteArray>({QByteArray()}));
+}
+
+void tst_BankSwitcher::paflKeyCanSelectAndPickTheMix()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* pafl = Control("Control Surface Channel 27 PAFL Switch");
+    // Right position 2 is main 3, which stereo mains lack; position 6 is aux 1.
+    pafl->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
+
+    Bank(BANK_RIGHT)->SetLinkPAFLToSel(true);
+    Bank(BANK_RIGHT)->SetLinkMixPAFLToMix(true);
+    cTestControl* auxPAFL = Control("Control Surface Channel 31 PAFL Switch");
+    auxPAFL->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), Strip(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MONO_AUX_CHANNEL, 0));
+    auxPAFL->Press(0x1000, Bytes({0}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
 }
 
 void tst_BankSwitcher::graphicEQGoesOntoTheFaders()
