@@ -118,6 +118,7 @@ private slots:
     void frozenStripKeepsItsStripThroughLayers();
     void spillShowsItsStripsAndIgnoresFreezes();
     void longFXStripsShowAsBlank();
+    void mixerConfigurationChangeReloadsTheStrips();
 
 private:
     void CreateRack(std::initializer_list<int> stereoPairs);
@@ -1008,6 +1009,32 @@ void tst_BankSwitcher::longFXStripsShowAsBlank()
     QCOMPARE(bank->GetShownStrip(4), Strip(MONO_FX_SEND_CHANNEL, 0));
     QCOMPARE(watcher->Last(cBank::P_VISIBLE_SETTINGS).mid(32, 2), Bytes({MONO_FX_SEND_CHANNEL, 0}));
     QCOMPARE(bank->GetShownStrip(5), mManager->GetSurfaceChannels()->GetUnusedChannel());
+}
+
+void tst_BankSwitcher::mixerConfigurationChangeReloadsTheStrips()
+{
+    Start(UNIT_TYPE_KS3);
+    cBank* bank = Bank(BANK_RIGHT);
+    bank->SetCurrentLayer(1);
+    // Record 12 (layer 1, position 0) is stereo aux 1, which the rack lacks so far.
+    QCOMPARE(bank->GetShownStrip(0), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    mManager->SelectChannel(Strip(MONO_AUX_CHANNEL, 0));
+
+    sMixerConfigurationSettings mixer = mRack->GetMixerConfiguration();
+    mixer.mNumberOfStereoAuxes = 1;
+    cTVNetMessage message(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    mixer.PackTVNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::MESSAGE_LENGTH);
+    message.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+    mRack->EntrypointMessage(message);
+    mManager->NewMixerConfiguration(false);
+    Settle();
+
+    QVERIFY(Strip(STEREO_AUX_CHANNEL, 0));
+    QCOMPARE(bank->GetShownStrip(0), Strip(STEREO_AUX_CHANNEL, 0));
+    QCOMPARE(bank->GetListener(0)->GetStrip(), Strip(STEREO_AUX_CHANNEL, 0));
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    QCOMPARE(Bank(BANK_LEFT)->GetShownStrip(0), Strip(INPUT_CHANNEL, 0));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)
