@@ -21,6 +21,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -383,7 +384,8 @@ void tst_BankSwitcher::wrongSentinelsBringTheDefaultsBack()
 
     DeleteManager();
     // The left bank's first block is its opening sentinel.
-    *static_cast<UWORD*>(mManagerPosition) = 0x1234;
+    const UWORD wrong = 0x1234;
+    std::memcpy(mManagerPosition, &wrong, sizeof(wrong));
     CreateManager();
     QCOMPARE(Bank(BANK_LEFT)->GetStripConfigs()[3], sStripConfig(INPUT_CHANNEL, 3));
     QCOMPARE(int(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(5)), int(cBank::NOT_FROZEN));

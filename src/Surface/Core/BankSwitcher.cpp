@@ -20,6 +20,7 @@
 #include "TVNet/Core/Trace.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -126,7 +127,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager* manager, cS
     }
     const int records = mLayers * mStrips;
     mSentinelBeginning = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    mStripConfigs = static_cast<sStripConfig*>(storage.AllocateBBSRAM(records * sizeof(sStripConfig)));
+    mStripConfigs = static_cast<UBYTE*>(storage.AllocateBBSRAM(records * sizeof(sStripConfig)));
     mFreezeLayers = static_cast<UBYTE*>(storage.AllocateBBSRAM(mStrips));
     mSentinelEnd = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mStorageValid =
@@ -205,7 +206,12 @@ void cBankSwitcher::ChooseGEQLayout(eUnitType unitType)
 
 sStripConfig cBankSwitcher::GetRecord(int index) const
 {
-    return mStripConfigs ? mStripConfigs[index] : sStripConfig();
+    sStripConfig config;
+    if (mStripConfigs)
+    {
+        std::memcpy(&config, mStripConfigs + index * sizeof(sStripConfig), sizeof(sStripConfig));
+    }
+    return config;
 }
 
 void cBankSwitcher::SetRecord(int index, sStripConfig config)
@@ -213,8 +219,9 @@ void cBankSwitcher::SetRecord(int index, sStripConfig config)
     if (mStripConfigs)
     {
         // Only type and number are ours; the padding keeps its bytes.
-        mStripConfigs[index].mStripType = config.mStripType;
-        mStripConfigs[index].mStripNumber = config.mStripNumber;
+        UBYTE* record = mStripConfigs + index * sizeof(sStripConfig);
+        std::memcpy(record + offsetof(sStripConfig, mStripType), &config.mStripType, sizeof(config.mStripType));
+        record[offsetof(sStripConfig, mStripNumber)] = config.mStripNumber;
     }
 }
 
@@ -228,8 +235,8 @@ void cBankSwitcher::InitialEnquiryComplete()
     if (!mStorageValid)
     {
         ResetChannelStripSettings();
-        *mSentinelBeginning = SENTINEL_BEGINNING;
-        *mSentinelEnd = SENTINEL_END;
+        std::memcpy(mSentinelBeginning, &SENTINEL_BEGINNING, sizeof(UWORD));
+        std::memcpy(mSentinelEnd, &SENTINEL_END, sizeof(UWORD));
         mStorageValid = true;
     }
     CreateAssignments();
@@ -647,8 +654,9 @@ void cBankSwitcher::InformOtherObjectsOfChannelStripSettings()
     PrepareInformMessage(mInformMessage, P_CHANNEL_STRIP_SETTINGS, UWORD(2 * records));
     for (int index = 0; index < records; ++index)
     {
-        mInformMessage.SetDataBufferUBYTE(UBYTE(mStripConfigs[index].mStripType), 2 * index);
-        mInformMessage.SetDataBufferUBYTE(mStripConfigs[index].mStripNumber, 2 * index + 1);
+        const sStripConfig config = GetRecord(index);
+        mInformMessage.SetDataBufferUBYTE(UBYTE(config.mStripType), 2 * index);
+        mInformMessage.SetDataBufferUBYTE(config.mStripNumber, 2 * index + 1);
     }
     InformOtherObjects(mInformMessage);
 }
@@ -2253,8 +2261,9 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
             PrepareSyncReply(reply, connectionId, handle, method, UWORD(2 * records));
             for (int index = 0; index < records; ++index)
             {
-                reply.SetDataBufferUBYTE(UBYTE(mStripConfigs[index].mStripType), 2 * index);
-                reply.SetDataBufferUBYTE(mStripConfigs[index].mStripNumber, 2 * index + 1);
+                const sStripConfig config = GetRecord(index);
+                reply.SetDataBufferUBYTE(UBYTE(config.mStripType), 2 * index);
+                reply.SetDataBufferUBYTE(config.mStripNumber, 2 * index + 1);
             }
             send();
         }

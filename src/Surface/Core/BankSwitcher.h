@@ -305,7 +305,8 @@ private:
     cSurfaceChannels* mSurfaceChannels;
 
     UWORD* mSentinelBeginning = nullptr;
-    sStripConfig* mStripConfigs = nullptr;
+    // Records as they lie in the image, which need not be aligned for them.
+    UBYTE* mStripConfigs = nullptr;
     UBYTE* mFreezeLayers = nullptr;
     UWORD* mSentinelEnd = nullptr;
     bool mStorageValid = false;
