@@ -196,6 +196,31 @@ protected:
     void SendReply(UWORD method, UWORD connectionId, UWORD handle);
     void InformOthersSceneNumber(UWORD method, UWORD scene);
 
+    // For the derived managers' scene copies, transfers and pre-recall work.
+    // Work before the recall walk: true when it has started a seek whose
+    // object is sent its status first (SetPreRecallStart), after which
+    // ContinuePreRecallWork is called and ResumeRecallAfterPreRecall walks
+    // the whole scene.
+    virtual bool DoPreRecallWork() { return false; }
+    virtual void ContinuePreRecallWork() {}
+    void SetPreRecallStart(ULONG position, const char* name);
+    void ResumeRecallAfterPreRecall();
+    // The next use of the current scene reads it from the storage again.
+    void ForgetCurrentScene();
+    bool IsCurrentSceneModified() const { return mCurrentSceneModified; }
+    // The current scene's file exists but could not be read: nothing may be
+    // saved over it.
+    bool IsCurrentSceneUnreadable() const { return mCurrentSceneUnreadable; }
+    void SceneHeaderChangedHere(UWORD scene) { AnnounceSceneHeaderChanged(scene); }
+    void ExamineSyncQueue() { CheckSyncQ(); }
+    void SendWholeSceneTo(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene)
+    {
+        SendWholeScene(connectionId, handle, method, scene);
+    }
+    UWORD GetRequesterHandle() const { return mRequesterHandle; }
+    UWORD GetRequesterConnection() const { return mRequesterConnection; }
+    cSceneStorageManagerBase* GetStorage() const { return mStorage; }
+
 private:
     struct sRecallRequest
     {
@@ -237,7 +262,8 @@ private:
     void EditSceneHeader(const cTVNetMessage& message);
     // The header of a scene without making it current.
     cSceneHeader GetSceneHeader(UWORD scene);
-    void StoreSceneHeader(UWORD scene, const cSceneHeader& header);
+    // False, with nothing saved, when the scene's file could not be read.
+    bool StoreSceneHeader(UWORD scene, const cSceneHeader& header);
 
     void SceneDownload(const cTVNetMessage& message);
     void SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene);
@@ -268,6 +294,7 @@ private:
     eState mState = STATE_IDLE;
     UWORD mCurrentSceneNumber = NO_SCENE;
     bool mCurrentSceneModified = false;
+    bool mCurrentSceneUnreadable = false;
     bool mCaptureRunning = false;
     UWORD mRequesterHandle = NOBODY;
     UWORD mRequesterConnection = NOBODY;
