@@ -92,7 +92,18 @@ bool cReridOdoScene::RestoreRecallFilters(QIODevice& device)
 
 void cReridOdoScene::CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const
 {
-    const std::vector<sSpan> spans = PartSpans(const_cast<cReridOdoSceneSafesOrRecallFilter&>(mRecallFilter), part);
+    CreateFilterPartMessage(mRecallFilter, part, message);
+}
+
+bool cReridOdoScene::UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message)
+{
+    return UnpackFilterPartMessage(mRecallFilter, part, message);
+}
+
+void cReridOdoScene::CreateFilterPartMessage(const cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                             cTVNetMessage& message)
+{
+    const std::vector<sSpan> spans = PartSpans(const_cast<cReridOdoSceneSafesOrRecallFilter&>(filter), part);
     message.SetLength(UWORD(PartSize(spans)));
     size_t offset = 0;
     for (const sSpan& span : spans)
@@ -102,9 +113,10 @@ void cReridOdoScene::CreateRecallFilterPartMessage(int part, cTVNetMessage& mess
     }
 }
 
-bool cReridOdoScene::UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message)
+bool cReridOdoScene::UnpackFilterPartMessage(cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                             const cTVNetMessage& message)
 {
-    const std::vector<sSpan> spans = PartSpans(mRecallFilter, part);
+    const std::vector<sSpan> spans = PartSpans(filter, part);
     if (spans.empty() || message.GetLength() != PartSize(spans))
     {
         TRACE_ERROR("Recall filter part %d of %d bytes refused", part, int(message.GetLength()));

@@ -22,6 +22,13 @@ public:
     void CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const override;
     bool UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message) override;
 
+    // One section of a filter as a message, and back; a message of the wrong
+    // length for its section is refused with a trace.
+    static void CreateFilterPartMessage(const cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                        cTVNetMessage& message);
+    static bool UnpackFilterPartMessage(cReridOdoSceneSafesOrRecallFilter& filter, int part,
+                                        const cTVNetMessage& message);
+
     // Header, data and filter.
     void CopyFrom(const cReridOdoScene& other);
 
