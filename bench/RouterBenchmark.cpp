@@ -15,6 +15,7 @@
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
+#include "SceneHasFiltersBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "ControlTickBenchmark.h"
@@ -437,6 +438,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--dca", RunDCABenchmark},
     {"--channel-selector", RunChannelSelectorBenchmark},
     {"--event-log", RunEventLogBenchmark, false},
+    {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
 };
 } // namespace
 

@@ -60,10 +60,14 @@ size_t PartSize(const std::vector<sSpan>& spans)
 }
 } // namespace
 
+// The filter is plain flag bytes; clearing them in place spares a copy of
+// the whole record on every scene load.
 void cReridOdoScene::Reset()
 {
     cScene::Reset();
-    mRecallFilter.Reset();
+    const sMixerConfigurationSettings configuration = mRecallFilter.mMixerConfiguration;
+    std::memset(static_cast<void*>(&mRecallFilter), 0, sizeof(mRecallFilter));
+    mRecallFilter.mMixerConfiguration = configuration;
 }
 
 void cReridOdoScene::CopyFrom(const cReridOdoScene& other)
@@ -80,13 +84,13 @@ void cReridOdoScene::StoreRecallFilters(QIODevice& device)
 
 bool cReridOdoScene::RestoreRecallFilters(QIODevice& device)
 {
-    cReridOdoSceneSafesOrRecallFilter filter;
-    if (device.read(reinterpret_cast<char*>(&filter), qint64(sizeof(filter))) != qint64(sizeof(filter)))
+    if (device.read(reinterpret_cast<char*>(&mRecallFilter), qint64(sizeof(mRecallFilter))) !=
+        qint64(sizeof(mRecallFilter)))
     {
         TRACE_ERROR("Scene recall filter short");
+        mRecallFilter.Clear();
         return false;
     }
-    mRecallFilter = filter;
     return true;
 }
 

@@ -230,9 +230,11 @@ bool AllSet(const UBYTE* flags, int count)
     return std::all_of(flags, flags + count, Set);
 }
 
+// Whole records are scanned often, so this leaves the work to the C library:
+// no flag is set when the first is clear and every byte equals the next.
 bool AnySet(const UBYTE* flags, int count)
 {
-    return std::any_of(flags, flags + count, Set);
+    return count > 0 && (flags[0] != 0 || std::memcmp(flags, flags + 1, size_t(count - 1)) != 0);
 }
 
 template <typename tRecord> bool AllBytesSet(const tRecord& record)
@@ -533,16 +535,18 @@ bool sMixSceneSafeRecallFilter::AreAllMixFiltersSet(sChannelStripKey targetKey, 
 bool cReridOdoSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurationSettings& currentConfiguration,
                                                          const sInputConfigurationSettings& inputConfiguration) const
 {
+    // Records without a single flag set need no walk over the mixes; every
+    // scene of a show is asked this after a configuration change.
     for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
     {
-        if (!IsRightOfStereoInputPair(input, inputConfiguration) &&
+        if (AnyBytesSet(mInput[input]) && !IsRightOfStereoInputPair(input, inputConfiguration) &&
             mInput[input].AreAnyFiltersSet(mMixerConfiguration, currentConfiguration,
                                            inputConfiguration.mIPStereoConfigurationData.IsStereo(input / 2)))
         {
             return true;
         }
     }
-    if (AnyMix(mMixerConfiguration, [&](int, sChannelStripKey key) {
+    if (AnyBytesSet(mMix) && AnyMix(mMixerConfiguration, [&](int, sChannelStripKey key) {
             if (!currentConfiguration.DoesMixChannelExist(key))
             {
                 return false;
@@ -565,7 +569,7 @@ bool cReridOdoSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurati
     }
     for (const sFXReturnSceneSafeRecallFilter& fxReturn : mFXReturn)
     {
-        if (fxReturn.AreAnyFiltersSet(mMixerConfiguration, currentConfiguration))
+        if (AnyBytesSet(fxReturn) && fxReturn.AreAnyFiltersSet(mMixerConfiguration, currentConfiguration))
         {
             return true;
         }
