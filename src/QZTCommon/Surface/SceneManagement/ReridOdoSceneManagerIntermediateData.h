@@ -33,7 +33,7 @@ public:
     const cReridOdoScene& GetReceivedScene() const { return *mReceivedScene; }
 
 protected:
-    cScene& GetReceivedScene() override { return *mReceivedScene; }
+    cScene& DownloadTarget() override { return *mReceivedScene; }
     void GotSceneRecallFilter(cTVNetMessage& message) override;
     void CopyFilterStarted() override { mParent->ReridOdoCopyFilterStarted(); }
     void CopyFilterProgressUpdated(UBYTE progress) override { mParent->ReridOdoCopyFilterProgressUpdated(progress); }

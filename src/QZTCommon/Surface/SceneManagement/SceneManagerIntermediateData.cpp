@@ -429,7 +429,7 @@ void cSceneManagerIntermediateData::SceneGotInfo(cTVNetMessage& message)
     {
         return;
     }
-    cScene& scene = GetReceivedScene();
+    cScene& scene = DownloadTarget();
     const int filterParts = scene.GetNumberOfRecallFilterParts();
     const int part = mReplyPartCounter;
     if (part == 0)
@@ -489,7 +489,7 @@ void cSceneManagerIntermediateData::SceneGotInfo(cTVNetMessage& message)
 
 void cSceneManagerIntermediateData::FinishDownload(bool complete)
 {
-    cScene& scene = GetReceivedScene();
+    cScene& scene = DownloadTarget();
     if (complete)
     {
         scene.GetData().SetLength(mAnnouncedDataLength);

@@ -124,7 +124,7 @@ protected:
                                   const char* name, const char* prefix, const char* managerName);
 
     // The scene a download fills; its filter travels in this many messages.
-    virtual cScene& GetReceivedScene() = 0;
+    virtual cScene& DownloadTarget() = 0;
     virtual void GotSceneRecallFilter(cTVNetMessage& message) = 0;
     virtual void CopyFilterStarted() = 0;
     virtual void CopyFilterProgressUpdated(UBYTE progress) = 0;

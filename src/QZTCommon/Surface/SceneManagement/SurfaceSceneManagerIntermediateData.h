@@ -25,7 +25,7 @@ public:
     const cSurfaceScene& GetReceivedScene() const { return *mReceivedScene; }
 
 protected:
-    cScene& GetReceivedScene() override { return *mReceivedScene; }
+    cScene& DownloadTarget() override { return *mReceivedScene; }
     void GotSceneRecallFilter(cTVNetMessage& message) override;
     void CopyFilterStarted() override { mParent->SurfaceCopyFilterStarted(); }
     void CopyFilterProgressUpdated(UBYTE progress) override { mParent->SurfaceCopyFilterProgressUpdated(progress); }
