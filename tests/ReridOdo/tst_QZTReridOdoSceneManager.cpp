@@ -44,6 +44,8 @@ private slots:
     void pasteKeepsTheTargetsNameAndDropsEmbeddedRecalls();
     void removingTheLastEmbeddedRecallClearsTheFlag();
     void undoStoreWritesBackThePreviousContentOnce();
+    void leavingPreviewRecallsTheSettingsOfItsStart_data();
+    void leavingPreviewRecallsTheSettingsOfItsStart();
 
 private:
     void CreateManager();
@@ -77,7 +79,7 @@ public:
         if (message.mMethod == M_ALL_GET_CURRENT_STORE)
         {
             cTVNetMessage reply(1);
-            reply.SetDataBufferUBYTE(0x5A, 0);
+            reply.SetDataBufferUBYTE(mStatus, 0);
             reply.mConnectionId = message.mConnectionId;
             reply.mDestination = message.mSource;
             reply.mSource = GetHandle();
@@ -88,12 +90,15 @@ public:
         if (message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED || message.mMethod == M_ALL_SET_CURRENT_STORE)
         {
             gRecallOrder.push_back(mName);
+            mSets.push_back({message.mMethod, message.GetLength() == 1 ? message.GetDataBufferUBYTE(0) : UBYTE(0)});
             return;
         }
         cNetObject::EntrypointMessage(message);
     }
 
     QByteArray mName;
+    UBYTE mStatus = 0x5A;
+    std::vector<std::pair<UWORD, UBYTE>> mSets;
 };
 
 // Counts its posts of the pre-recall wait and ends the builder's busy state
@@ -582,6 +587,60 @@ void tst_QZTReridOdoSceneManager::undoStoreWritesBackThePreviousContentOnce()
     Deliver();
     mStorage->LoadScene(8, scene);
     QCOMPARE(scene.GetHeader().GetName(), QByteArray("After"));
+}
+
+void tst_QZTReridOdoSceneManager::leavingPreviewRecallsTheSettingsOfItsStart_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("recalled");
+    QTest::newRow("settings of the start") << false << 1;
+    QTest::newRow("present settings kept") << true << 2;
+}
+
+// Recalls during preview ignore the safes, so method 10 restores them.
+void tst_QZTReridOdoSceneManager::leavingPreviewRecallsTheSettingsOfItsStart()
+{
+    QFETCH(bool, keep);
+    QFETCH(int, recalled);
+    AddObjects({"Input Mixer", "Mix Mixer"});
+    for (auto& object : gObjects)
+    {
+        object->mStatus = 1;
+    }
+    gClient->Subscribe(*gManager, cSceneManager::PREVIEW_MODE, false);
+    gClient->Subscribe(*gManager, cSceneManager::LAST_RECALLED_ROLE_0 + 4, false);
+    Deliver();
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0, Word(6));
+    Deliver();
+    for (auto& object : gObjects)
+    {
+        object->mSets.clear();
+    }
+
+    // Entering is passed on to the other subscribers, not back to the sender.
+    auto watcher = std::make_unique<cMessageRecorder>("Preview Watcher");
+    watcher->Subscribe(*gManager, cSceneManager::PREVIEW_MODE, true);
+    Deliver();
+    QCOMPARE(watcher->Received(cSceneManager::PREVIEW_MODE), QVector<QByteArray>{Byte(0)});
+    gClient->Send(*gManager, cSceneManager::PREVIEW_MODE, Byte(1));
+    Deliver();
+    QVERIFY(gManager->IsPreviewActive());
+    QCOMPARE(watcher->Received(cSceneManager::PREVIEW_MODE), (QVector<QByteArray>{Byte(0), Byte(1)}));
+    for (auto& object : gObjects)
+    {
+        object->mStatus = 2;
+    }
+    gClient->mReceived.clear();
+    gClient->Send(*gManager, cSceneManager::PREVIEW_MODE, Byte(0) + Byte(keep ? 1 : 0));
+    Deliver();
+
+    QVERIFY(!gManager->IsPreviewActive());
+    const std::vector<std::pair<UWORD, UBYTE>> expected{{UWORD(M_ALL_SET_CURRENT_STORE), UBYTE(recalled)}};
+    QCOMPARE(gObjects[0]->mSets, expected);
+    QCOMPARE(gObjects[1]->mSets, expected);
+    // Role 0's last recalled scene is what it was before preview.
+    QCOMPARE(gManager->GetLastSceneRecalledInfo(0).mSceneNumber, UWORD(6));
+    QCOMPARE(gClient->Received(cSceneManager::LAST_RECALLED_ROLE_0 + 4).size(), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_QZTReridOdoSceneManager)

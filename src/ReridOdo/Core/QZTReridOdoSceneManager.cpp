@@ -366,6 +366,9 @@ void cQZTReridOdoSceneManager::EntrypointMessage(cTVNetMessage& message)
     case RESET_UNDO_STORE_SCENE_NUMBER:
         ResetUndoStoreSceneNumber(message);
         return;
+    case PREVIEW_MODE:
+        SetPreviewModeStatus(&message);
+        return;
     default:
         cSceneManager::EntrypointMessage(message);
         return;
@@ -389,6 +392,11 @@ void cQZTReridOdoSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle,
     {
         answer.SetLength(2);
         answer.SetDataBufferUWORD(*mNVPowerUpScene, 0);
+    }
+    else if (sourceMethod == PREVIEW_MODE)
+    {
+        answer.SetLength(1);
+        answer.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
     }
     else if (sourceMethod >= LAST_RECALLED_ROLE_0 && sourceMethod < LAST_RECALLED_ROLE_0 + NUMBER_OF_ROLES)
     {
@@ -1179,4 +1187,66 @@ void cQZTReridOdoSceneManager::RecallPowerUpScene()
     lock.mMethod = SET_SCENE_LOCKED;
     cSceneManager::EntrypointMessage(lock);
     SetLastSceneNumberRecalledInternal(cLastSceneInfo(scene, Now(), false), 0);
+}
+
+// ---- Preview
+
+void cQZTReridOdoSceneManager::InformPreviewState()
+{
+    cTVNetMessage state(1);
+    state.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
+    state.mConnectionId = NOBODY;
+    state.mSource = NOBODY;
+    state.mMethod = PREVIEW_MODE;
+    InformOtherObjects(state);
+}
+
+// Entering captures the settings of the moment; leaving recalls them, or the
+// present ones when the caller asks to keep them, without regard to safes.
+void cQZTReridOdoSceneManager::SetPreviewModeStatus(const cTVNetMessage* message)
+{
+    if (!IsStatePassive())
+    {
+        InformPreviewState();
+        return;
+    }
+    const bool wanted = message && message->GetLength() >= 1 && message->GetDataBufferUBYTE(0) != 0;
+    if (wanted == mPreviewActive)
+    {
+        return;
+    }
+    mPreviewActive = wanted;
+    if (wanted)
+    {
+        mPreviewRequesterConnection = message->mConnectionId;
+        mSavedSceneNumber = mLastSceneRecalledInfo[0].mSceneNumber;
+        mPreviewScene->Reset();
+        AddAllObjectsToScene(PREVIEW_SCENE, 0, NOBODY, NOBODY);
+        InformOtherObjects(*message);
+        if (mKRBox)
+        {
+            mKRBox->SetScenePreviewMode(true);
+        }
+        return;
+    }
+    if (mKRBox)
+    {
+        mKRBox->SetScenePreviewMode(false);
+    }
+    mPreviewRequesterConnection = NOBODY;
+    SetLastSceneNumberRecalledInternal(cLastSceneInfo(mSavedSceneNumber, Now(), false), 0);
+    mSavedSceneNumber = NO_SCENE;
+    PublishLastScene(0, mLastSceneRecalledInfo[0], true);
+    if (!message)
+    {
+        SceneRecall(PREVIEW_SCENE, 0);
+        InformPreviewState();
+        return;
+    }
+    if (message->GetLength() >= 2 && message->GetDataBufferUBYTE(1) != 0)
+    {
+        AddAllObjectsToScene(PREVIEW_SCENE, 0, NOBODY, NOBODY);
+    }
+    SceneRecall(PREVIEW_SCENE, 0);
+    InformOtherObjects(*message);
 }

@@ -19,7 +19,7 @@ class cQZTSceneStorageManager;
 //
 // Not finished: the manual-scope scene update (the update filter's sections and
 // the objects each selects, and the update base) waits for the base's scene
-// updates; preview mode is not built (0x1017 keeps the base's answer).
+// updates, and so does cancelling a running update when preview ends.
 class cQZTReridOdoSceneManager : public cSceneManager
 {
 public:
@@ -92,6 +92,9 @@ public:
     int64_t GetLastEmbeddedSceneTime() const;
     UBYTE GetLastEmbeddedRecallRole() const { return mLastEmbeddedRecallRole; }
     void RecallPowerUpScene();
+    // Without a message preview ends.
+    void SetPreviewModeStatus(const cTVNetMessage* message);
+    bool IsPreviewActive() const { return mPreviewActive; }
     QByteArray GetSceneName(UWORD scene);
 
 protected:
@@ -155,6 +158,7 @@ private:
     void EditorRecalledScene(const cTVNetMessage& message);
     void ReplyWithRTASafe(const cTVNetMessage& message);
     void SetPowerUpScene(const cTVNetMessage& message);
+    void InformPreviewState();
 
     void SetLastSceneNumberRecalledInternal(const cLastSceneInfo& info, UBYTE role);
     void PublishLastScene(UBYTE role, const cLastSceneInfo& info, bool allRoles);
@@ -193,4 +197,8 @@ private:
     UWORD mSetFilterConnection = NOBODY;
     bool mSetFilterRefused = false;
     cTVNetMessage mSelfMessage;
+    bool mPreviewActive = false;
+    UWORD mPreviewRequesterConnection = NOBODY;
+    // Role 0's last recalled scene while preview is active.
+    UWORD mSavedSceneNumber = NO_SCENE;
 };
