@@ -89,10 +89,10 @@ bool RunSceneHasFiltersBenchmark()
                 complete = storage.SaveScene(number, *scene) && complete;
             }
         }
-        auto manager =
-            std::make_unique<cQZTReridOdoSceneManager>("ReridOdo Scene Manager", nullptr, &storage, image);
+        auto manager = std::make_unique<cQZTReridOdoSceneManager>("ReridOdo Scene Manager", nullptr, &storage, image);
         gRegistryRouter->SyscallPoll();
-        auto plainReads = [&] {
+        auto plainReads = [&]
+        {
             bytes = 0;
             for (UWORD number = 0; number < SCENES; ++number)
             {
@@ -122,8 +122,8 @@ bool RunSceneHasFiltersBenchmark()
     UninitialiseSyscall();
     cFileLocations::SetDataRoot(QString());
     const double ratio = managerSeconds / plainSeconds;
-    std::printf("\nScene has-filters pass over %d scene files of %lld bytes, best of %d\n", int(SCENES),
-                bytes / SCENES, RUNS);
+    std::printf("\nScene has-filters pass over %d scene files of %lld bytes, best of %d\n", int(SCENES), bytes / SCENES,
+                RUNS);
     std::printf("%-28s %10.1f ms\n", "plain read of every file", plainSeconds * 1000);
     std::printf("%-28s %10.1f ms\n", "UpdateSceneHasFilters", managerSeconds * 1000);
     std::printf("ratio %.2f (target at most %.1f)%s\n", ratio, TARGET_RATIO, complete ? "" : "  INCOMPLETE");

@@ -1263,8 +1263,7 @@ void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
         {
             header.SetDescription(textToNul);
         }
-        SendReply(StoreSceneHeader(scene, header) ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId,
-                  message.mSource);
+        SendReply(StoreSceneHeader(scene, header) ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
         CheckSyncQ();
         return;
     case SET_SCENE_LOCKED:

@@ -237,8 +237,7 @@ QString tst_QZTReridOdoSceneManager::ScenePath(UWORD scene) const
     return mStorage->SceneFilePath(scene);
 }
 
-void tst_QZTReridOdoSceneManager::WriteScene(UWORD scene, const QByteArray& name, bool filterFlag,
-                                             bool embeddedRecalls)
+void tst_QZTReridOdoSceneManager::WriteScene(UWORD scene, const QByteArray& name, bool filterFlag, bool embeddedRecalls)
 {
     cReridOdoScene contents;
     contents.GetHeader().SetName(name);
@@ -261,10 +260,15 @@ void tst_QZTReridOdoSceneManager::WriteScene(UWORD scene, const QByteArray& name
 void tst_QZTReridOdoSceneManager::storeQueuesTheMixesThenTheSystemObjects()
 {
     SetConfiguration(2, MAIN_MIX_MODE_5P1, true);
-    const std::vector<QByteArray> expected = {
-        "Mix Delay, Mono Group Channel 01 ", "Mix Delay, Main Channel 01 Left", "Mix Delay, Main Channel 01 Right",
-        "Mix Delay, Main Channel 03 ",       "Mix Delay, Main Channel 04 ",     "Mix Delay, Main Channel 05 Left",
-        "Mix Delay, Main Channel 05 Right",  "FX Send Mixer",                   "FX Manager 16"};
+    const std::vector<QByteArray> expected = {"Mix Delay, Mono Group Channel 01 ",
+                                              "Mix Delay, Main Channel 01 Left",
+                                              "Mix Delay, Main Channel 01 Right",
+                                              "Mix Delay, Main Channel 03 ",
+                                              "Mix Delay, Main Channel 04 ",
+                                              "Mix Delay, Main Channel 05 Left",
+                                              "Mix Delay, Main Channel 05 Right",
+                                              "FX Send Mixer",
+                                              "FX Manager 16"};
     AddObjects(expected);
     // The right halves of the stereo pairs have no objects of their own.
     AddObjects({"Mix Delay, Main Channel 02 ", "Mix Delay, Main Channel 02 Left", "Mix Delay, Main Channel 06 ",
@@ -323,8 +327,9 @@ void tst_QZTReridOdoSceneManager::copiedFiltersReportProgressAndMarkTheirScenes(
     {
         WriteScene(scene, "Target", false);
     }
-    for (UWORD parameter : {UWORD(cSceneManager::COPY_FILTER_STARTED), UWORD(cQZTReridOdoSceneManager::COPY_FILTER_PROGRESS),
-                            UWORD(cSceneManager::COPY_FILTER_COMPLETE)})
+    for (UWORD parameter :
+         {UWORD(cSceneManager::COPY_FILTER_STARTED), UWORD(cQZTReridOdoSceneManager::COPY_FILTER_PROGRESS),
+          UWORD(cSceneManager::COPY_FILTER_COMPLETE)})
     {
         gClient->Subscribe(*gManager, parameter, false);
     }
@@ -435,10 +440,10 @@ void tst_QZTReridOdoSceneManager::unreadableScenesAreNotOverwritten_data()
     QTest::newRow("description") << UWORD(cSceneManager::SET_SCENE_DESCRIPTION) << Word(6) + "About" << true;
     QTest::newRow("locked") << UWORD(cSceneManager::SET_SCENE_LOCKED) << Word(6) + Byte(1) << false;
     QTest::newRow("paste") << UWORD(cQZTReridOdoSceneManager::PASTE_SCENE) << Word(6) << false;
-    QTest::newRow("embedded recall removal") << UWORD(cQZTReridOdoSceneManager::REMOVE_EMBEDDED_SCENE_RECALL)
-                                             << Word(6) + Word(0) << false;
-    QTest::newRow("filter copy") << UWORD(cQZTReridOdoSceneManager::COPY_RECALL_FILTERS)
-                                 << Word(1) + Word(1) + Word(6) << false;
+    QTest::newRow("embedded recall removal")
+        << UWORD(cQZTReridOdoSceneManager::REMOVE_EMBEDDED_SCENE_RECALL) << Word(6) + Word(0) << false;
+    QTest::newRow("filter copy") << UWORD(cQZTReridOdoSceneManager::COPY_RECALL_FILTERS) << Word(1) + Word(1) + Word(6)
+                                 << false;
 }
 
 // A scene file that exists but cannot be read is kept as it is, so that the
@@ -474,7 +479,8 @@ void tst_QZTReridOdoSceneManager::cutFilterSequenceStartsAgainWithTheNextMessage
     WriteScene(2, "Target", false);
     cReridOdoScene filtered;
     filtered.GetRecallFilter().mDCA[5].mMute = 1;
-    auto sendPart = [&](int part) {
+    auto sendPart = [&](int part)
+    {
         cTVNetMessage message;
         filtered.CreateRecallFilterPartMessage(part, message);
         gClient->Send(*gManager, cQZTReridOdoSceneManager::SET_RECALL_FILTERS,

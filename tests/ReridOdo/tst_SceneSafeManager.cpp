@@ -190,7 +190,8 @@ void tst_SceneSafeManager::cutStatusSequenceStartsAgainWithAVersionByte()
     cReridOdoSceneSafesOrRecallFilter wanted = gManager->GetSceneSafes();
     wanted.mDCA[9].mMute = 1;
     wanted.mFX[2].mUnit = 1;
-    auto part = [&](int index) {
+    auto part = [&](int index)
+    {
         cTVNetMessage message;
         cReridOdoScene::CreateFilterPartMessage(wanted, index, message);
         return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());

@@ -40,8 +40,8 @@ std::vector<sSpan> PartSpans(cReridOdoSceneSafesOrRecallFilter& filter, int part
     case 5:
         return {Span(filter.mDCA)};
     case 6:
-        return {Span(filter.mOther),         Span(filter.mLocalIO),       Span(filter.mQSnakeIO),
-                Span(filter.mPortBIO),       Span(filter.mIPControllers), Span(filter.mDynamicsProcessors)};
+        return {Span(filter.mOther),   Span(filter.mLocalIO),       Span(filter.mQSnakeIO),
+                Span(filter.mPortBIO), Span(filter.mIPControllers), Span(filter.mDynamicsProcessors)};
     case 7:
         return {Span(filter.mMixerConfiguration)};
     default:

@@ -272,7 +272,8 @@ bool ChannelSendFlags(const sInputSceneSafeRecallFilterBase& record, eChannelStr
 {
     using sBase = sInputSceneSafeRecallFilterBase;
     const bool stereo = IsStereoSend(type);
-    auto combine = [&](int gain, int on, int pan) {
+    auto combine = [&](int gain, int on, int pan)
+    {
         const bool a = record.IsSet(gain + bus);
         const bool b = record.IsSet(on + bus);
         const bool c = stereo && record.IsSet(pan + bus);
@@ -323,10 +324,12 @@ bool sInputSceneSafeRecallFilterBase::AreAnyFiltersSet(const sMixerConfiguration
             return true;
         }
     }
-    if (AnyMix(filterConfiguration, [&](int mix, sChannelStripKey key) {
-            return currentConfiguration.DoesMixChannelExist(key) &&
-                   ChannelSendFlags(*this, key.mChannelStripType, mix, false);
-        }))
+    if (AnyMix(filterConfiguration,
+               [&](int mix, sChannelStripKey key)
+               {
+                   return currentConfiguration.DoesMixChannelExist(key) &&
+                          ChannelSendFlags(*this, key.mChannelStripType, mix, false);
+               }))
     {
         return true;
     }
@@ -435,8 +438,8 @@ bool sMixSceneSafeRecallFilter::AreAnyFiltersSet(sChannelStripKey key,
     {
         return false;
     }
-    for (UBYTE flag : {mExternalInputTrim, mInsert, mPEQ, mComp, mGEQ, mGain, mMute, mImageControls, mMainOn,
-                       mIEMWedge, mDelay, mNameColour, mSendSource})
+    for (UBYTE flag : {mExternalInputTrim, mInsert, mPEQ, mComp, mGEQ, mGain, mMute, mImageControls, mMainOn, mIEMWedge,
+                       mDelay, mNameColour, mSendSource})
     {
         if (Set(flag))
         {
@@ -444,19 +447,21 @@ bool sMixSceneSafeRecallFilter::AreAnyFiltersSet(sChannelStripKey key,
         }
     }
     const bool group = IsGroup(key.mChannelStripType);
-    if (AnyMix(filterConfiguration, [&](int mix, sChannelStripKey target) {
-            const eChannelStripType type = target.mChannelStripType;
-            if (!currentConfiguration.DoesMixChannelExist(target))
-            {
-                return false;
-            }
-            if (group && IsAuxLike(type))
-            {
-                return MixSendFlags(mSendLevel, mSendOn, mSendPan, IsStereoSend(type), mix, false);
-            }
-            return IsMatrix(type) &&
-                   MixSendFlags(mMatrixSendLevel, mMatrixSendOn, mMatrixSendPan, IsStereoSend(type), mix, false);
-        }))
+    if (AnyMix(filterConfiguration,
+               [&](int mix, sChannelStripKey target)
+               {
+                   const eChannelStripType type = target.mChannelStripType;
+                   if (!currentConfiguration.DoesMixChannelExist(target))
+                   {
+                       return false;
+                   }
+                   if (group && IsAuxLike(type))
+                   {
+                       return MixSendFlags(mSendLevel, mSendOn, mSendPan, IsStereoSend(type), mix, false);
+                   }
+                   return IsMatrix(type) &&
+                          MixSendFlags(mMatrixSendLevel, mMatrixSendOn, mMatrixSendPan, IsStereoSend(type), mix, false);
+               }))
     {
         return true;
     }
@@ -475,8 +480,8 @@ bool sMixSceneSafeRecallFilter::AreAllFiltersSet(sChannelStripKey key,
             return false;
         }
     }
-    if (IsGroup(own) && (!Set(mImageControls) ||
-                         (currentConfiguration.mMainMixMode != MAIN_MIX_MODE_NONE && !Set(mMainOn))))
+    if (IsGroup(own) &&
+        (!Set(mImageControls) || (currentConfiguration.mMainMixMode != MAIN_MIX_MODE_NONE && !Set(mMainOn))))
     {
         return false;
     }
@@ -499,9 +504,9 @@ bool sMixSceneSafeRecallFilter::AreAllFiltersSet(sChannelStripKey key,
             return false;
         }
         const int bus = filterConfiguration.GetBusNumberForMix(target);
-        const bool set = groupToAux ? MixSendFlags(mSendLevel, mSendOn, mSendPan, IsStereoSend(type), bus, true)
-                                    : MixSendFlags(mMatrixSendLevel, mMatrixSendOn, mMatrixSendPan,
-                                                   IsStereoSend(type), bus, true);
+        const bool set =
+            groupToAux ? MixSendFlags(mSendLevel, mSendOn, mSendPan, IsStereoSend(type), bus, true)
+                       : MixSendFlags(mMatrixSendLevel, mMatrixSendOn, mMatrixSendPan, IsStereoSend(type), bus, true);
         if (!set)
         {
             return false;
@@ -546,14 +551,18 @@ bool cReridOdoSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurati
             return true;
         }
     }
-    if (AnyBytesSet(mMix) && AnyMix(mMixerConfiguration, [&](int, sChannelStripKey key) {
-            if (!currentConfiguration.DoesMixChannelExist(key))
-            {
-                return false;
-            }
-            const int mix = currentConfiguration.GetNumberOfMixChannel(key);
-            return mix < NUMBER_OF_MIXES && mMix[mix].AreAnyFiltersSet(key, mMixerConfiguration, currentConfiguration);
-        }))
+    if (AnyBytesSet(mMix) && AnyMix(mMixerConfiguration,
+                                    [&](int, sChannelStripKey key)
+                                    {
+                                        if (!currentConfiguration.DoesMixChannelExist(key))
+                                        {
+                                            return false;
+                                        }
+                                        const int mix = currentConfiguration.GetNumberOfMixChannel(key);
+                                        return mix < NUMBER_OF_MIXES &&
+                                               mMix[mix].AreAnyFiltersSet(key, mMixerConfiguration,
+                                                                          currentConfiguration);
+                                    }))
     {
         return true;
     }
@@ -561,8 +570,8 @@ bool cReridOdoSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurati
     {
         return true;
     }
-    const int fxSends = std::min(NUMBER_OF_FX, currentConfiguration.mNumberOfMonoFXSends +
-                                                   currentConfiguration.mNumberOfStereoFXSends);
+    const int fxSends =
+        std::min(NUMBER_OF_FX, currentConfiguration.mNumberOfMonoFXSends + currentConfiguration.mNumberOfStereoFXSends);
     if (std::any_of(mFXSend, mFXSend + fxSends, AnyBytesSet<sFXSendSceneSafeRecallFilter>))
     {
         return true;

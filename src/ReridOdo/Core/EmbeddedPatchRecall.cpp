@@ -160,7 +160,7 @@ void cEmbeddedPatchRecall::SetStatus(const cTVNetMessage& message)
 }
 
 cEmbeddedPatchRecallWorker::eBoxType cEmbeddedPatchRecall::ConvertNameAddrToHostAddr(const char* unitName,
-                                                                                      QHostAddress& address)
+                                                                                     QHostAddress& address)
 {
     if (qstrcmp(unitName, LOCAL_UNIT) == 0)
     {

@@ -31,8 +31,7 @@ public:
     // The role of the recall in progress on this unit.
     void SetRoleID(UBYTE roleID) { mRecallRole = roleID; }
     UBYTE GetRoleID() const { return mRecallRole; }
-    static cEmbeddedPatchRecallWorker::eBoxType ConvertNameAddrToHostAddr(const char* unitName,
-                                                                         QHostAddress& address);
+    static cEmbeddedPatchRecallWorker::eBoxType ConvertNameAddrToHostAddr(const char* unitName, QHostAddress& address);
     size_t GetNumberOfWorkers() const { return mWorkers.size(); }
 
 private:

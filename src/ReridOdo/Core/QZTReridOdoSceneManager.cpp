@@ -22,9 +22,9 @@ constexpr char CHANNEL_GANGING[] = "Channel Ganging";
 constexpr char EMBEDDED_SCENE_RECALL[] = "Embedded Scene Recall";
 constexpr char SEND_SOURCE_SELECT[] = "Send Source Select, %s %02d %s";
 constexpr const char* MIX_OBJECTS[] = {
-    "Mix Delay, %s Channel %02d %s",  "Digital Attenuator, %s Channel %02d %s",
+    "Mix Delay, %s Channel %02d %s",     "Digital Attenuator, %s Channel %02d %s",
     "Parametric EQ, %s Channel %02d %s", "Graphic EQ, %s Channel %02d %s",
-    "Compressor, %s Channel %02d %s", "Compressor side chain source, %s Channel %02d %s",
+    "Compressor, %s Channel %02d %s",    "Compressor side chain source, %s Channel %02d %s",
     "Insert, %s Channel %02d %s"};
 constexpr int LOG_TEXT_LENGTH = 29;
 
@@ -186,8 +186,7 @@ void cQZTReridOdoSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo& entry
     AddAllSystemObjects(entry);
 }
 
-void cQZTReridOdoSceneManager::AddAllMix(sSceneObjectInfo& entry, const char* stripType, const char* side,
-                                         UBYTE index)
+void cQZTReridOdoSceneManager::AddAllMix(sSceneObjectInfo& entry, const char* stripType, const char* side, UBYTE index)
 {
     char name[cSceneData::MAX_NAME_LENGTH + 1];
     for (const char* format : MIX_OBJECTS)
@@ -209,7 +208,8 @@ void cQZTReridOdoSceneManager::AddSendSourceSelect(sSceneObjectInfo& entry, cons
 void cQZTReridOdoSceneManager::AddAllDynamicObjects(sSceneObjectInfo& entry)
 {
     const sMixerConfigurationSettings& configuration = CurrentMixerConfiguration();
-    auto mono = [&](const char* type, int count, bool mixObjects, bool sendSource) {
+    auto mono = [&](const char* type, int count, bool mixObjects, bool sendSource)
+    {
         for (int n = 1; n <= count; ++n)
         {
             if (mixObjects)
@@ -222,7 +222,8 @@ void cQZTReridOdoSceneManager::AddAllDynamicObjects(sSceneObjectInfo& entry)
             }
         }
     };
-    auto stereo = [&](const char* type, int count, bool mixObjects, bool sendSource) {
+    auto stereo = [&](const char* type, int count, bool mixObjects, bool sendSource)
+    {
         for (int n = 1; n <= count; ++n)
         {
             if (mixObjects)
@@ -831,8 +832,7 @@ void cQZTReridOdoSceneManager::RemoveEmbeddedSceneRecall(const cTVNetMessage& me
         }
         if (found++ == index)
         {
-            std::memmove(data.GetBuffer() + position, data.GetBuffer() + record.mNext,
-                         data.GetLength() - record.mNext);
+            std::memmove(data.GetBuffer() + position, data.GetBuffer() + record.mNext, data.GetLength() - record.mNext);
             data.SetLength(data.GetLength() - (record.mNext - position));
             continue;
         }

@@ -222,7 +222,8 @@ void cSceneSafeManager::UpdateAllChannelSafes()
 {
     const sMixerConfigurationSettings& configuration = CurrentMixerConfiguration();
     const sInputConfigurationSettings& inputs = CurrentInputConfiguration();
-    auto update = [&](int index, UWORD method, bool safe) {
+    auto update = [&](int index, UWORD method, bool safe)
+    {
         if (mAllSafeCache[index] != UBYTE(safe))
         {
             mAllSafeCache[index] = UBYTE(safe);
@@ -324,7 +325,8 @@ void cSceneSafeManager::SetMixAllRoutingSafe(UBYTE bus, bool safe)
     }
     for (int target = bus; target <= (stereoLeft ? bus + 1 : bus); ++target)
     {
-        auto setChannels = [&](std::initializer_list<int> firsts) {
+        auto setChannels = [&](std::initializer_list<int> firsts)
+        {
             for (sInputSceneSafeRecallFilter& input : mSafes->mInput)
             {
                 for (int first : firsts)
@@ -558,7 +560,8 @@ void cSceneSafeManager::GetStatus(const cTVNetMessage& request)
     {
         return;
     }
-    auto send = [&]() {
+    auto send = [&]()
+    {
         mOutgoing.mConnectionId = request.mConnectionId;
         mOutgoing.mDestination = request.mSource;
         mOutgoing.mSource = GetHandle();

@@ -21,6 +21,5 @@ cSceneManagerIntermediateData& cSceneManagerIntermediate::GetData(int index)
         TRACE_ERROR("Invalid scene manager intermediate data %d", index);
         return *mReridOdoData;
     }
-    return index == RERIDODO_SCENE_DATA ? static_cast<cSceneManagerIntermediateData&>(*mReridOdoData)
-                                        : *mSurfaceData;
+    return index == RERIDODO_SCENE_DATA ? static_cast<cSceneManagerIntermediateData&>(*mReridOdoData) : *mSurfaceData;
 }

@@ -80,8 +80,8 @@ public:
             Answer(QByteArray(), M_REPLY_FAIL);
             return;
         }
-        mReceived.push_back({message.mMethod, QByteArray(reinterpret_cast<const char*>(message.GetData()),
-                                                         message.GetLength())});
+        mReceived.push_back(
+            {message.mMethod, QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())});
     }
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD) override

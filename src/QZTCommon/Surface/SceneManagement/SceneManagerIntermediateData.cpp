@@ -307,8 +307,7 @@ void cSceneManagerIntermediateData::EntrypointMessage(cTVNetMessage& message)
     case UPDATE_SCOPE:
         if (message.GetLength() >= 1)
         {
-            mParent->SceneUpdateStatusChanged(mTarget,
-                                              cSceneManager::eSceneUpdateScope(message.GetDataBufferUBYTE(0)));
+            mParent->SceneUpdateStatusChanged(mTarget, cSceneManager::eSceneUpdateScope(message.GetDataBufferUBYTE(0)));
         }
         return;
     case COPY_FILTER_STARTED:
@@ -976,8 +975,7 @@ void cSceneManagerIntermediateData::SetRoleID(UWORD role)
     }
     if (mAssignmentsMade && mRoleID != NO_ROLE)
     {
-        Link(UWORD(MANAGER_LAST_RECALLED_ROLE_0 + mRoleID), UWORD(LAST_RECALLED_ROLE_0 + mRoleID), true, true,
-             true);
+        Link(UWORD(MANAGER_LAST_RECALLED_ROLE_0 + mRoleID), UWORD(LAST_RECALLED_ROLE_0 + mRoleID), true, true, true);
     }
     if (mAssignmentsMade && newRole != NO_ROLE)
     {
@@ -1033,8 +1031,8 @@ void cSceneManagerIntermediateData::UpdateLastSceneRecalled(const cTVNetMessage&
         return;
     }
     const cLastSceneInfo info(message, 0);
-    if (info.mSceneNumber == mLastRecalledScene && info.mTime == mLastRecalledTime &&
-        info.mFlag == mLastRecalledFlag && !mLastRecalledEmbedded)
+    if (info.mSceneNumber == mLastRecalledScene && info.mTime == mLastRecalledTime && info.mFlag == mLastRecalledFlag &&
+        !mLastRecalledEmbedded)
     {
         return;
     }
@@ -1067,8 +1065,7 @@ void cSceneManagerIntermediateData::SetPreviewMode(bool on, bool flag)
     InformOwnParameter(PREVIEW_MODE, on ? Payload({1}) : Payload({0, UBYTE(flag ? 1 : 0)}), true);
 }
 
-void cSceneManagerIntermediateData::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method,
-                                                    UWORD sourceMethod)
+void cSceneManagerIntermediateData::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
     if (sourceMethod != ACTIVE_SCENE_CROSS_FADE_TIME)
     {
