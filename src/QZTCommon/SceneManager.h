@@ -18,8 +18,8 @@
 // scene, and the scenes kept in memory, are the derived class's.
 //
 // Not finished: scene updates (277 to 282; this unit's update scope reads as
-// none) and the undo, preview, copy and filter commands of the derived classes
-// (265 to 267, 272 to 274, 283 to 287, 0x1017).
+// none). The undo, preview, copy and filter commands (265 to 267, 272 to 274,
+// 283 to 287, 0x1017) are the derived classes'.
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
 {
 public:

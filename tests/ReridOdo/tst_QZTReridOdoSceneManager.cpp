@@ -494,6 +494,21 @@ void tst_QZTReridOdoSceneManager::cutFilterSequenceStartsAgainWithTheNextMessage
     Deliver();
     QVERIFY(!mTraces->Errors().isEmpty());
 
+    // The sender's connection ends after the scene number and two parts.
+    gClient->Send(*gManager, cQZTReridOdoSceneManager::SET_RECALL_FILTERS, Word(2));
+    sendPart(0);
+    sendPart(1);
+    Deliver();
+    gManager->ConnectionTerminated(0, false);
+    for (int part = 2; part < cReridOdoScene::NUMBER_OF_FILTER_PARTS; ++part)
+    {
+        sendPart(part);
+    }
+    Deliver();
+    cReridOdoScene untouched;
+    QCOMPARE(mStorage->LoadScene(2, untouched), cSceneStorageManagerBase::SCENE_LOADED);
+    QCOMPARE(untouched.GetRecallFilter().mDCA[5].mMute, UBYTE(0));
+
     gClient->Send(*gManager, cQZTReridOdoSceneManager::SET_RECALL_FILTERS, Word(2));
     for (int part = 0; part < cReridOdoScene::NUMBER_OF_FILTER_PARTS; ++part)
     {

@@ -211,6 +211,18 @@ void tst_SceneSafeManager::cutStatusSequenceStartsAgainWithAVersionByte()
     Deliver();
     QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
 
+    // The sender's connection ends in the middle of a sequence.
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(0));
+    Deliver();
+    gManager->ConnectionTerminated(0, false);
+    for (int index = 1; index < 8; ++index)
+    {
+        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(index));
+    }
+    Deliver();
+    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+
     gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
     for (int index = 0; index < 8; ++index)
     {
