@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,7 @@ private slots:
     void pasteKeepsTheTargetsNameAndDropsEmbeddedRecalls();
     void removingTheLastEmbeddedRecallClearsTheFlag();
     void undoStoreWritesBackThePreviousContentOnce();
+    void manualUpdateQueuesWhatTheFilterSelects();
     void leavingPreviewRecallsTheSettingsOfItsStart_data();
     void leavingPreviewRecallsTheSettingsOfItsStart();
 
@@ -608,6 +610,59 @@ void tst_QZTReridOdoSceneManager::undoStoreWritesBackThePreviousContentOnce()
     Deliver();
     mStorage->LoadScene(8, scene);
     QCOMPARE(scene.GetHeader().GetName(), QByteArray("After"));
+}
+
+void tst_QZTReridOdoSceneManager::manualUpdateQueuesWhatTheFilterSelects()
+{
+    sMixerConfigurationSettings settings = gKRIdentification->GetMixerConfiguration();
+    settings.mNumberOfMonoGroups = 2;
+    settings.mNumberOfStereoGroups = 1;
+    settings.mNumberOfMonoFXSends = 2;
+    settings.mNumberOfStereoFXSends = 2;
+    settings.mNumberOfMonoAuxes = 2;
+    QVERIFY(gKRIdentification->SetMixerConfiguration(settings));
+    cTVNetMessage stereo(65);
+    stereo.SetDataBufferUBYTE(1, 0);
+    gKRIdentification->SetInputStereoConfiguration(stereo, false);
+
+    auto names = [](const cReridOdoSceneSafesOrRecallFilter& filter) {
+        std::vector<cSceneManager::sSceneObjectInfo> entries;
+        gManager->BuildManualScopeUpdate(9, filter, entries);
+        std::vector<QByteArray> result;
+        for (const auto& entry : entries)
+        {
+            result.push_back(entry.mObjectName);
+            if (entry.mSceneNumber != 9 || entry.mAction != cSceneManager::MANUAL_SCENE_UPDATE_ACTION)
+            {
+                result.push_back("wrong entry");
+            }
+        }
+        return result;
+    };
+    // A filter that selects nothing still updates the mixers and managers.
+    const std::vector<QByteArray> always = names(cReridOdoSceneSafesOrRecallFilter());
+    QCOMPARE(always.size(), size_t(17));
+    QCOMPARE(always.front(), QByteArray("Input Channel Name Colour Manager"));
+    QCOMPARE(always.back(), QByteArray("DCA Channel Name Colour Manager"));
+
+    cReridOdoSceneSafesOrRecallFilter filter;
+    // Input 1's gate covers input 2, the right of its stereo pair.
+    filter.mInput[0].mProcessingFlags[sInputSceneSafeRecallFilter::GATE] = 1;
+    filter.mInput[1].mProcessingFlags[sInputSceneSafeRecallFilter::COMPRESSOR] = 1;
+    filter.mFXSend[2].mSendSource = 1;
+    const UBYTE stereoGroupBus = gKRIdentification->GetMixerConfiguration().GetBusNumberForMix(STEREO_GROUP_CHANNEL, 0);
+    filter.mMix[stereoGroupBus].mPEQ = 1;
+    const std::vector<QByteArray> selected = names(filter);
+    auto has = [&](const char* name) { return std::count(selected.begin(), selected.end(), QByteArray(name)); };
+    QCOMPARE(has("Gate, Input Channel 01"), 1);
+    QCOMPARE(has("SCF Gate, Input Channel 02"), 1);
+    QCOMPARE(has("Compressor, Input Channel 02"), 0);
+    QCOMPARE(has("Send Source Select, Stereo FX 01 Left"), 1);
+    QCOMPARE(has("Send Source Select, Stereo FX 01 Right"), 1);
+    QCOMPARE(has("Parametric EQ, Stereo Group Channel 01 Left"), 1);
+    QCOMPARE(has("Parametric EQ, Stereo Group Channel 01 Right"), 1);
+    QCOMPARE(has("wrong entry"), 0);
+    QCOMPARE(selected.size(), always.size() + 10);
 }
 
 void tst_QZTReridOdoSceneManager::leavingPreviewRecallsTheSettingsOfItsStart_data()

@@ -14,6 +14,7 @@
 #include <QDateTime>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -1249,4 +1250,333 @@ void cQZTReridOdoSceneManager::SetPreviewModeStatus(const cTVNetMessage* message
     }
     SceneRecall(PREVIEW_SCENE, 0);
     InformOtherObjects(*message);
+}
+
+// ---- Manual-scope scene update
+
+namespace
+{
+// Bytes of the other settings after the channel mapper's 17.
+constexpr int OTHER_PORT_B_SLOT_0 = 17;
+constexpr int OTHER_OUTPUT_POLARITY = 20;
+constexpr int OTHER_TALKBACK_HPF = 21;
+constexpr int OTHER_CHANNEL_GANGING = 22;
+constexpr int OTHER_QSNAKE_DRIVER = 23;
+constexpr int OTHER_DIRECT_OUTPUT_GLOBAL = 24;
+constexpr int OTHER_FX_GLOBAL_TAP_TEMPO = 25;
+constexpr int OTHER_QSNAKE_DIGITAL_OUTPUTS = 26;
+constexpr int OTHER_AUTO_MIC_MIXER = 27;
+constexpr int OTHER_SOURCE_SELECT_CONTROLLER_0 = 28;
+constexpr int OTHER_RTA_CONTROL = 48;
+constexpr int NUMBER_OF_SOURCE_SELECT_CONTROLLERS = 20;
+constexpr int NUMBER_OF_QSNAKE_DIGITAL_OUTPUTS = 32;
+// Rows of the system objects: the Port B analogue and digital inputs of slot 1;
+// each further slot three rows on.
+constexpr int PORT_B_ANALOGUE_ROW = 43;
+constexpr int PORT_B_DIGITAL_ROW = 44;
+constexpr int IP_CONTROLLERS_PER_KIND = 16;
+constexpr const char* IP_CONTROLLER_FORMATS[] = {"ReridOdo RC6 Manager %02d", "ReridOdo RC8 Manager %02d",
+                                                 "ReridOdo RC1 Manager %02d"};
+constexpr const char* MIX_NAME_COLOUR_MANAGERS[] = {
+    "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
+    "Mono Aux Channel Name Colour Manager",   "Stereo Aux Channel Name Colour Manager",
+    "Main Channel Name Colour Manager",       "Mono Matrix Channel Name Colour Manager",
+    "Stereo Matrix Channel Name Colour Manager"};
+
+struct sUpdateList
+{
+    const cQZTReridOdoSceneManager::sSceneObjectInfo& mEntry;
+    std::vector<cQZTReridOdoSceneManager::sSceneObjectInfo>& mEntries;
+
+    void Add(const char* name, bool storedStatus = false, bool relative = false)
+    {
+        cQZTReridOdoSceneManager::sSceneObjectInfo object = mEntry;
+        qstrncpy(object.mObjectName, name, sizeof(object.mObjectName));
+        object.mUpdateWithStoredStatus = storedStatus;
+        object.mRelativeUpdate = relative;
+        mEntries.push_back(object);
+    }
+
+    template <typename... tArgs> void AddFormatted(const char* format, tArgs... args)
+    {
+        char name[cSceneData::MAX_NAME_LENGTH + 1];
+        std::snprintf(name, sizeof(name), format, args...);
+        Add(name);
+    }
+
+    template <typename... tArgs> void AddFormattedRelative(const char* format, tArgs... args)
+    {
+        char name[cSceneData::MAX_NAME_LENGTH + 1];
+        std::snprintf(name, sizeof(name), format, args...);
+        Add(name, false, true);
+    }
+};
+
+void UpdateSceneMix(sUpdateList& list, const sMixSceneSafeRecallFilter& flags, const char* type, const char* side,
+                    int number)
+{
+    auto mix = [&](UBYTE flag, int object) {
+        if (flag)
+        {
+            list.AddFormatted(MIX_OBJECTS[object], type, number, side);
+        }
+    };
+    mix(flags.mDelay, 0);
+    mix(flags.mExternalInputTrim, 1);
+    mix(flags.mPEQ, 2);
+    mix(flags.mGEQ, 3);
+    mix(flags.mComp, 4);
+    mix(flags.mComp, 5);
+    mix(flags.mInsert, 6);
+    if (flags.mSendSource)
+    {
+        list.AddFormatted(SEND_SOURCE_SELECT, type, number, side);
+    }
+}
+} // namespace
+
+void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridOdoSceneSafesOrRecallFilter& filter,
+                                                      std::vector<sSceneObjectInfo>& entries) const
+{
+    sSceneObjectInfo entry;
+    entry.mSceneNumber = scene;
+    entry.mAction = MANUAL_SCENE_UPDATE_ACTION;
+    sUpdateList list{entry, entries};
+    const sMixerConfigurationSettings& configuration = CurrentMixerConfiguration();
+    const sInputConfigurationSettings& inputs = CurrentInputConfiguration();
+
+    // Inputs: the right channel of a stereo pair follows its left channel's flags.
+    using eFlag = sInputSceneSafeRecallFilter::eProcessingFlag;
+    for (int input = 0; input < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_INPUTS; ++input)
+    {
+        const bool right = (input & 1) != 0 && inputs.mIPStereoConfigurationData.IsStereo(input / 2);
+        const sInputSceneSafeRecallFilter& flags = filter.mInput[right ? input - 1 : input];
+        const int channel = input + 1;
+        auto add = [&](eFlag flag, std::initializer_list<const char*> formats) {
+            if (flags.IsProcessingSafe(flag))
+            {
+                for (const char* format : formats)
+                {
+                    list.AddFormatted(format, channel);
+                }
+            }
+        };
+        add(sInputSceneSafeRecallFilter::DELAY, {"Delay, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::INPUT_TRIM, {"Digital Attenuator Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::STEREO_IMAGE, {"Stereo Image Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::PREAMP_MODEL, {"Preamp Model Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::FILTERS,
+            {"Highpass Filter Input Channel %02d", "Lowpass Filter Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::DIRECT_OUTPUT, {"Direct Output, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::INSERTS, {"Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::PARAMETRIC_EQ, {"Parametric EQ, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::GATE, {"Gate, Input Channel %02d", "Gate side chain source, Input Channel %02d",
+                                                "SCF Gate, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::COMPRESSOR,
+            {"Compressor, Input Channel %02d", "Compressor side chain source, Input Channel %02d"});
+    }
+    list.Add("Input Channel Name Colour Manager", true);
+    list.Add("Input Mixer", true, true);
+
+    for (int fx = 0; fx < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX; ++fx)
+    {
+        if (filter.mFX[fx].mUnit)
+        {
+            list.AddFormatted("FX Manager %02d", fx + 1);
+        }
+        if (filter.mFX[fx].mEqualiser)
+        {
+            list.AddFormatted("Parametric EQ, FX Return Left %02d", fx + 1);
+            list.AddFormatted("Parametric EQ, FX Return Right %02d", fx + 1);
+        }
+    }
+    list.Add("FX Return Channel Name Colour Manager", true);
+    list.Add("FX Return Mixer", true, true);
+
+    // Mixes, each read at its own first bus.
+    auto mixes = [&](eChannelStripType type, const char* word, int count, bool stereo) {
+        for (int n = 0; n < count; ++n)
+        {
+            const int bus = configuration.GetBusNumberForMix(type, UBYTE(n));
+            if (bus >= cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
+            {
+                continue;
+            }
+            const sMixSceneSafeRecallFilter& flags = filter.mMix[bus];
+            if (stereo)
+            {
+                UpdateSceneMix(list, flags, word, "Left", n + 1);
+                UpdateSceneMix(list, flags, word, "Right", n + 1);
+            }
+            else
+            {
+                UpdateSceneMix(list, flags, word, "", n + 1);
+            }
+        }
+    };
+    mixes(MONO_GROUP_CHANNEL, "Mono Group", configuration.mNumberOfMonoGroups, false);
+    mixes(STEREO_GROUP_CHANNEL, "Stereo Group", configuration.mNumberOfStereoGroups, true);
+    mixes(MONO_AUX_CHANNEL, "Mono Aux", configuration.mNumberOfMonoAuxes, false);
+    mixes(STEREO_AUX_CHANNEL, "Stereo Aux", configuration.mNumberOfStereoAuxes, true);
+    const int mains = sMixerConfigurationSettings::GetNumberOfMainMixChannels(configuration.mMainMixMode);
+    for (int k = 0; k < mains; ++k)
+    {
+        const bool pair = configuration.mMainsStereo && (k == 0 || k == 4);
+        if (configuration.mMainsStereo && (k == 1 || k == 5))
+        {
+            continue;
+        }
+        const int bus = configuration.GetBusNumberForMix(MAIN_CHANNEL, UBYTE(k));
+        if (bus >= cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_MIXES)
+        {
+            continue;
+        }
+        if (pair)
+        {
+            UpdateSceneMix(list, filter.mMix[bus], "Main", "Left", k + 1);
+            UpdateSceneMix(list, filter.mMix[bus], "Main", "Right", k + 1);
+        }
+        else
+        {
+            UpdateSceneMix(list, filter.mMix[bus], "Main", "", k + 1);
+        }
+    }
+    mixes(MONO_MATRIX_CHANNEL, "Mono Matrix", configuration.mNumberOfMonoMatrices, false);
+    mixes(STEREO_MATRIX_CHANNEL, "Stereo Matrix", configuration.mNumberOfStereoMatrices, true);
+    for (const char* manager : MIX_NAME_COLOUR_MANAGERS)
+    {
+        list.Add(manager, true);
+    }
+    list.Add("Mix Mixer", true, true);
+
+    // FX sends: mono first, then stereo, numbered from 1 within each.
+    const int monoFX = configuration.mNumberOfMonoFXSends;
+    const int stereoFX = configuration.mNumberOfStereoFXSends;
+    for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_FX; ++i)
+    {
+        if (!filter.mFXSend[i].mSendSource)
+        {
+            continue;
+        }
+        if (i < monoFX)
+        {
+            list.AddFormatted(SEND_SOURCE_SELECT, "Mono FX", i + 1, "");
+        }
+        else if (i < monoFX + stereoFX)
+        {
+            list.AddFormatted(SEND_SOURCE_SELECT, "Stereo FX", i + 1 - monoFX, "Left");
+            list.AddFormatted(SEND_SOURCE_SELECT, "Stereo FX", i + 1 - monoFX, "Right");
+        }
+    }
+    list.Add("FX Send Mixer", true, true);
+    list.Add("Mono FX Send Channel Name Colour Manager", true);
+    list.Add("Stereo FX Send Channel Name Colour Manager", true);
+
+    list.Add("DCA Levels and Mutes", true, true);
+    list.Add("DCA Channel Name Colour Manager", true);
+
+    const UBYTE* other = filter.mOther.mFlags;
+    bool mapper = std::any_of(other, other + sChannelMapperSceneSafeRecallFilter::SIZE, [](UBYTE f) { return f; });
+    for (int input = 0; input < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_INPUTS && !mapper; ++input)
+    {
+        const bool right = (input & 1) != 0 && inputs.mIPStereoConfigurationData.IsStereo(input / 2);
+        mapper = filter.mInput[right ? input - 1 : input].mPatch != 0;
+    }
+    if (mapper)
+    {
+        list.Add("Channel Mapper", true);
+    }
+    auto single = [&](int flag, const char* name) {
+        if (other[flag])
+        {
+            list.Add(name);
+        }
+    };
+    single(OTHER_OUTPUT_POLARITY, "Output Socket Polarity");
+    single(OTHER_CHANNEL_GANGING, "Channel Ganging");
+    single(OTHER_TALKBACK_HPF, "Talkback Highpass Filter");
+    single(OTHER_FX_GLOBAL_TAP_TEMPO, "FX Global Tap Tempo");
+    single(OTHER_DIRECT_OUTPUT_GLOBAL, "Global Direct Outputs");
+    if (other[OTHER_QSNAKE_DIGITAL_OUTPUTS])
+    {
+        for (int output = 1; output <= NUMBER_OF_QSNAKE_DIGITAL_OUTPUTS; ++output)
+        {
+            list.AddFormatted("ReridOdo QSnake Digital Output, Number %02d", output);
+        }
+    }
+    single(OTHER_QSNAKE_DRIVER, "Reridodo QSnake NetObject");
+    single(OTHER_AUTO_MIC_MIXER, "AutoMicMixer");
+    for (int i = 0; i < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++i)
+    {
+        if (other[OTHER_SOURCE_SELECT_CONTROLLER_0 + i])
+        {
+            list.AddFormatted("Source Select Controller %02d", i + 1);
+        }
+    }
+    single(OTHER_RTA_CONTROL, "RTA Control Manager");
+
+    // Preamps: an even expander input also updates the digital input it shares.
+    for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_LOCAL_IO; ++i)
+    {
+        if (filter.mLocalIO[i].mSettings)
+        {
+            list.AddFormattedRelative("ReridOdo Analogue Input, Number %02d", i + 1);
+        }
+    }
+    for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_QSNAKE_IO; ++i)
+    {
+        if (filter.mQSnakeIO[i].mSettings)
+        {
+            list.AddFormattedRelative("ReridOdo QSnake Analogue Input, Number %02d", i + 1);
+            if (i % 2 == 0)
+            {
+                list.AddFormatted("ReridOdo QSnake Digital Input, Number %02d", i / 2 + 1);
+            }
+        }
+    }
+    for (int slot = 0; slot < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_SLOTS; ++slot)
+    {
+        for (int i = 0; i < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_IO; ++i)
+        {
+            if (!filter.mPortBIO[slot][i].mSettings)
+            {
+                continue;
+            }
+            list.AddFormattedRelative(mSystemObjects[PORT_B_ANALOGUE_ROW + 3 * slot].mFormat, i + 1);
+            if (i % 2 == 0)
+            {
+                list.AddFormatted(mSystemObjects[PORT_B_DIGITAL_ROW + 3 * slot].mFormat, i / 2 + 1);
+            }
+        }
+    }
+
+    for (int kind = 0; kind < 3; ++kind)
+    {
+        for (int n = 0; n < IP_CONTROLLERS_PER_KIND; ++n)
+        {
+            if (filter.mIPControllers.mFlags[kind * IP_CONTROLLERS_PER_KIND + n])
+            {
+                list.AddFormatted(IP_CONTROLLER_FORMATS[kind], n + 1);
+            }
+        }
+    }
+    for (int unit = 0; unit < sDynamicsProcessorsSceneSafeRecallFilter::SIZE; ++unit)
+    {
+        if (filter.mDynamicsProcessors.mFlags[unit])
+        {
+            list.AddFormatted("Dynamics Unit %02d", unit + 1);
+        }
+    }
+
+    cAudioCoreRX* audioCore = mKRBox ? mKRBox->GetAudioCore() : nullptr;
+    cPortBPlusManager* ports = audioCore ? audioCore->GetPortBPlusManager() : nullptr;
+    for (UBYTE slot = 0; ports && slot < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_SLOTS; ++slot)
+    {
+        const cPortBPlusOptionCardDriver* driver = ports->GetOptionCardDriver(slot);
+        const cNetObject* object = driver ? driver->GetNetObject() : nullptr;
+        if (other[OTHER_PORT_B_SLOT_0 + slot] && object)
+        {
+            list.Add(object->GetName());
+        }
+    }
 }

@@ -17,9 +17,11 @@ class cQZTSceneStorageManager;
 // filters of stored scenes and the last recalled scene of each role, kept in
 // the storage image.
 //
-// Not finished: the manual-scope scene update (the update filter's sections and
-// the objects each selects, and the update base) waits for the base's scene
-// updates, and so does cancelling a running update when preview ends.
+// Not finished: the manual-scope scene update builds its entries
+// (BuildManualScopeUpdate) but is not yet driven by the base's scene updates
+// (taking the update filter's sections, queueing per scene, the update base),
+// nor is cancelling a running update when preview ends; the GPIO units'
+// entries wait for the filter's GPIO records.
 class cQZTReridOdoSceneManager : public cSceneManager
 {
 public:
@@ -92,6 +94,10 @@ public:
     int64_t GetLastEmbeddedSceneTime() const;
     UBYTE GetLastEmbeddedRecallRole() const { return mLastEmbeddedRecallRole; }
     void RecallPowerUpScene();
+    // The entries of a manual-scope update of one scene: the objects the
+    // filter selects, then those always updated, with their update flags.
+    void BuildManualScopeUpdate(UWORD scene, const cReridOdoSceneSafesOrRecallFilter& filter,
+                                std::vector<sSceneObjectInfo>& entries) const;
     // Without a message preview ends.
     void SetPreviewModeStatus(const cTVNetMessage* message);
     bool IsPreviewActive() const { return mPreviewActive; }
