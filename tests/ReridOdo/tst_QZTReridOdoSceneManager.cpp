@@ -46,6 +46,8 @@ private slots:
     void removingTheLastEmbeddedRecallClearsTheFlag();
     void undoStoreWritesBackThePreviousContentOnce();
     void manualUpdateQueuesWhatTheFilterSelects();
+    void editorRecallIsReportedWithoutARecall();
+    void rtaSafeOfAStoredSceneIsAnswered();
     void leavingPreviewRecallsTheSettingsOfItsStart_data();
     void leavingPreviewRecallsTheSettingsOfItsStart();
 
@@ -663,6 +665,41 @@ void tst_QZTReridOdoSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     QCOMPARE(has("Parametric EQ, Stereo Group Channel 01 Right"), 1);
     QCOMPARE(has("wrong entry"), 0);
     QCOMPARE(selected.size(), always.size() + 10);
+}
+
+// The editor recalled the scene itself: subscribers of the role's recall hear
+// of it, nothing is recalled and nothing is published as last recalled.
+void tst_QZTReridOdoSceneManager::editorRecallIsReportedWithoutARecall()
+{
+    AddObjects({"Input Mixer"});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(11) + Byte(0));
+    Deliver();
+    auto watcher = std::make_unique<cMessageRecorder>("Recall Watcher");
+    watcher->Subscribe(*gManager, cSceneManager::RECALL_ROLE_0 + 2, false);
+    watcher->Subscribe(*gManager, cSceneManager::LAST_RECALLED_ROLE_0 + 2, false);
+    Deliver();
+    gRecallOrder.clear();
+    gClient->Send(*gManager, cQZTReridOdoSceneManager::EDITOR_RECALLED_SCENE, Word(11) + Byte(2));
+    // A later recall of role 2 is the positive event to wait for.
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0 + 2, Word(11));
+    Deliver();
+    QCOMPARE(watcher->Received(cSceneManager::RECALL_ROLE_0 + 2), (QVector<QByteArray>{Word(11), Word(11)}));
+    QCOMPARE(watcher->Received(cSceneManager::LAST_RECALLED_ROLE_0 + 2).size(), 1);
+    QCOMPARE(gRecallOrder, std::vector<QByteArray>{"Input Mixer"});
+    QCOMPARE(gManager->GetPersistedLastSceneInfo(2).mSceneNumber, UWORD(11));
+}
+
+void tst_QZTReridOdoSceneManager::rtaSafeOfAStoredSceneIsAnswered()
+{
+    cReridOdoScene scene;
+    scene.GetHeader().mHasData = true;
+    scene.GetRecallFilter().mOther.mFlags[sReridOdoOtherSceneSafeRecallFilter::SIZE - 1] = 1;
+    QVERIFY(mStorage->SaveScene(13, scene));
+    gClient->Send(*gManager, cQZTReridOdoSceneManager::RTA_SAFE, Word(13));
+    gClient->Send(*gManager, cQZTReridOdoSceneManager::RTA_SAFE, Word(14));
+    gClient->Send(*gManager, cQZTReridOdoSceneManager::RTA_SAFE, Byte(0));
+    Deliver();
+    QCOMPARE(gClient->Received(cQZTReridOdoSceneManager::RTA_SAFE), (QVector<QByteArray>{Byte(1), Byte(0)}));
 }
 
 void tst_QZTReridOdoSceneManager::leavingPreviewRecallsTheSettingsOfItsStart_data()
