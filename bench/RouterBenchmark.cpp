@@ -16,6 +16,7 @@
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
+#include "SceneHasFiltersBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "ControlTickBenchmark.h"
@@ -439,6 +440,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--channel-selector", RunChannelSelectorBenchmark},
     {"--event-log", RunEventLogBenchmark, false},
     {"--bank-tick", RunBankTickBenchmark, false},
+    {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
 };
 } // namespace
 

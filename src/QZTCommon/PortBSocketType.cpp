@@ -9,3 +9,16 @@ cPortBSocketType::~cPortBSocketType()
 {
     Unregister();
 }
+
+UBYTE cPortBSocketType::GetSocketType(int channel) const
+{
+    return channel >= 0 && channel < NUMBER_OF_CHANNELS ? mSocketTypes[channel] : 0;
+}
+
+void cPortBSocketType::SetSocketType(int channel, UBYTE type)
+{
+    if (channel >= 0 && channel < NUMBER_OF_CHANNELS)
+    {
+        mSocketTypes[channel] = type;
+    }
+}

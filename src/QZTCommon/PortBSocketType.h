@@ -4,8 +4,9 @@
 
 // The socket type of one I/O port socket.
 //
-// Not finished: it registers and knows its socket index; the socket types it
-// keeps and their links come with the option cards.
+// Not finished: it registers, knows its socket index and keeps a socket type
+// per channel (0 until set; tests set them); reading them from the option
+// cards and their links come with the option cards.
 class cPortBSocketType : public cNetObject
 {
 public:
@@ -14,8 +15,15 @@ public:
     cPortBSocketType(const char* name, UBYTE index);
     ~cPortBSocketType() override;
 
+    static constexpr int NUMBER_OF_CHANNELS = 128;
+
     UBYTE GetIndex() const { return mIndex; }
+    // eInputSocketType of a channel 0-127: 1 digital, 2 and 3 with a mic
+    // preamp; 0 for a channel outside the slot.
+    UBYTE GetSocketType(int channel) const;
+    void SetSocketType(int channel, UBYTE type);
 
 private:
     UBYTE mIndex;
+    UBYTE mSocketTypes[NUMBER_OF_CHANNELS] = {};
 };

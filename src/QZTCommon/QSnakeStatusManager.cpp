@@ -107,3 +107,41 @@ void cQSnakeStatusManager::ReportDeviceStatus(sQSnakeDeviceStatus& status)
     mParent->QSnakeDeviceStatusChanging(mLocation, status);
     mParent->QSnakeDeviceStatusChanged(mLocation, status);
 }
+
+bool cQSnakeStatusManager::IsAnalogueInputCard(const sAudioSource& source) const
+{
+    for (const sInputCard& card : mInputCards)
+    {
+        if (card.mSource == source)
+        {
+            return card.mAnalogue;
+        }
+    }
+    return false;
+}
+
+bool cQSnakeStatusManager::IsDigitalInputCard(const sAudioSource& source) const
+{
+    for (const sInputCard& card : mInputCards)
+    {
+        if (card.mSource == source)
+        {
+            return card.mDigital;
+        }
+    }
+    return false;
+}
+
+void cQSnakeStatusManager::SetInputCard(const sAudioSource& source, bool analogue, bool digital)
+{
+    for (sInputCard& card : mInputCards)
+    {
+        if (card.mSource == source)
+        {
+            card.mAnalogue = analogue;
+            card.mDigital = digital;
+            return;
+        }
+    }
+    mInputCards.push_back({source, analogue, digital});
+}

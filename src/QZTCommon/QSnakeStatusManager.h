@@ -5,6 +5,8 @@
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/TVNetTypes.h"
 
+#include <vector>
+
 class cQSnakeStatusManagerParent;
 struct sQSnakeDeviceStatus;
 
@@ -73,6 +75,13 @@ public:
     // changing, then that it changed.
     void ReportDeviceStatus(sQSnakeDeviceStatus& status);
 
+    // Whether the source's port lies on an analogue (digital) input card of a
+    // connected expander. Not finished: no card is known until the expander
+    // links report them; tests set them.
+    bool IsAnalogueInputCard(const sAudioSource& source) const;
+    bool IsDigitalInputCard(const sAudioSource& source) const;
+    void SetInputCard(const sAudioSource& source, bool analogue, bool digital);
+
     cQSnakeStatusManagerParent* GetParent() const { return mParent; }
     eQSnakeLocation GetLocation() const { return mLocation; }
     UWORD GetNumberOfDevices() const { return mNumberOfDevices; }
@@ -83,6 +92,13 @@ private:
     eQSnakeLocation mLocation;
     UWORD mNumberOfDevices;
     char mLinkDriverName[MAX_OBJECT_NAME_LENGTH + 1] = {};
+    struct sInputCard
+    {
+        sAudioSource mSource;
+        bool mAnalogue;
+        bool mDigital;
+    };
+    std::vector<sInputCard> mInputCards;
 };
 
 using eQSnakeLocation = cQSnakeStatusManager::eQSnakeLocation;

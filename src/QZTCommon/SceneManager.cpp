@@ -443,9 +443,11 @@ void cSceneManager::RunAction(int action, eEvent event, eState oldState, cTVNetM
         CheckRecallAndSyncQ();
         break;
     case ACTION_PRE_RECALL:
-        // No unit does work before its recall walk yet.
-        mPreRecallPending = false;
-        ProcessEvent(EVENT_NEXT, nullptr);
+        mPreRecallPending = DoPreRecallWork();
+        if (!mPreRecallPending)
+        {
+            ProcessEvent(EVENT_NEXT, nullptr);
+        }
         break;
     case ACTION_RECALL_SCENE:
         RecallScene();
@@ -564,9 +566,10 @@ void cSceneManager::UpdatemScene(UWORD scene, UBYTE)
     WriteBackCurrentScene();
     mCurrentSceneNumber = scene;
     mCurrentSceneModified = false;
+    mCurrentSceneUnreadable = false;
     if (IsStoredScene(scene))
     {
-        mStorage->LoadScene(scene, GetmScene());
+        mCurrentSceneUnreadable = mStorage->LoadScene(scene, GetmScene()) == cSceneStorageManagerBase::SCENE_UNREADABLE;
     }
     else
     {
@@ -574,8 +577,37 @@ void cSceneManager::UpdatemScene(UWORD scene, UBYTE)
     }
 }
 
+void cSceneManager::ForgetCurrentScene()
+{
+    mCurrentSceneNumber = NO_SCENE;
+    mCurrentSceneModified = false;
+    mCurrentSceneUnreadable = false;
+}
+
+void cSceneManager::SetPreRecallStart(ULONG position, const char* name)
+{
+    mRecallPosition = position;
+    Seek(name);
+}
+
+void cSceneManager::ResumeRecallAfterPreRecall()
+{
+    if (mState != STATE_PRE_RECALL)
+    {
+        return;
+    }
+    mRecallPosition = 0;
+    mPreRecallPending = false;
+    ProcessEvent(EVENT_NEXT, nullptr);
+}
+
 void cSceneManager::SavemScene()
 {
+    if (mCurrentSceneUnreadable)
+    {
+        TRACE_ERROR("Scene %d was not saved: its file could not be read", int(mCurrentSceneNumber) + 1);
+        return;
+    }
     mStorage->SaveScene(mCurrentSceneNumber, GetmScene());
 }
 
@@ -1130,6 +1162,11 @@ void cSceneManager::SetObjectStatus()
                                 : M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
         SyscallSendMessage(mOutgoing);
     }
+    if (mState == STATE_PRE_RECALL)
+    {
+        ContinuePreRecallWork();
+        return;
+    }
     SkipRecallRecord();
     RecallScene();
 }
@@ -1169,13 +1206,19 @@ cSceneHeader cSceneManager::GetSceneHeader(UWORD scene)
     return header;
 }
 
-void cSceneManager::StoreSceneHeader(UWORD scene, const cSceneHeader& header)
+bool cSceneManager::StoreSceneHeader(UWORD scene, const cSceneHeader& header)
 {
     UpdatemScene(scene, 0);
+    if (mCurrentSceneUnreadable)
+    {
+        TRACE_ERROR("Header of scene %d not changed: its file could not be read", int(scene) + 1);
+        return false;
+    }
     GetmScene().GetHeader() = header;
     mCurrentSceneModified = true;
     WriteBackCurrentScene();
     AnnounceSceneHeaderChanged(scene);
+    return true;
 }
 
 void cSceneManager::DeleteScene(const cTVNetMessage& message)
@@ -1293,8 +1336,7 @@ void cSceneManager::EditSceneHeader(const cTVNetMessage& message)
         {
             header.SetDescription(textToNul);
         }
-        StoreSceneHeader(scene, header);
-        SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+        SendReply(StoreSceneHeader(scene, header) ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
         CheckSyncQ();
         return;
     case SET_SCENE_LOCKED:

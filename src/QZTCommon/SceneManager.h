@@ -19,8 +19,8 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: the undo, preview, copy and filter commands of the derived
-// classes (265 to 267, 272 to 274, 283 to 287, 0x1017).
+// The undo, preview, copy and filter commands (265 to 267, 272 to 274, 283 to
+// 287, 0x1017) are the derived classes'.
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
 {
 public:
@@ -241,6 +241,31 @@ protected:
     void SendReply(UWORD method, UWORD connectionId, UWORD handle);
     void InformOthersSceneNumber(UWORD method, UWORD scene);
 
+    // For the derived managers' scene copies, transfers and pre-recall work.
+    // Work before the recall walk: true when it has started a seek whose
+    // object is sent its status first (SetPreRecallStart), after which
+    // ContinuePreRecallWork is called and ResumeRecallAfterPreRecall walks
+    // the whole scene.
+    virtual bool DoPreRecallWork() { return false; }
+    virtual void ContinuePreRecallWork() {}
+    void SetPreRecallStart(ULONG position, const char* name);
+    void ResumeRecallAfterPreRecall();
+    // The next use of the current scene reads it from the storage again.
+    void ForgetCurrentScene();
+    bool IsCurrentSceneModified() const { return mCurrentSceneModified; }
+    // The current scene's file exists but could not be read: nothing may be
+    // saved over it.
+    bool IsCurrentSceneUnreadable() const { return mCurrentSceneUnreadable; }
+    void SceneHeaderChangedHere(UWORD scene) { AnnounceSceneHeaderChanged(scene); }
+    void ExamineSyncQueue() { CheckSyncQ(); }
+    void SendWholeSceneTo(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene)
+    {
+        SendWholeScene(connectionId, handle, method, scene);
+    }
+    UWORD GetRequesterHandle() const { return mRequesterHandle; }
+    UWORD GetRequesterConnection() const { return mRequesterConnection; }
+    cSceneStorageManagerBase* GetStorage() const { return mStorage; }
+
 private:
     struct sRecallRequest
     {
@@ -282,7 +307,8 @@ private:
     void EditSceneHeader(const cTVNetMessage& message);
     // The header of a scene without making it current.
     cSceneHeader GetSceneHeader(UWORD scene);
-    void StoreSceneHeader(UWORD scene, const cSceneHeader& header);
+    // False, with nothing saved, when the scene's file could not be read.
+    bool StoreSceneHeader(UWORD scene, const cSceneHeader& header);
 
     void SceneDownload(const cTVNetMessage& message);
     void SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene);
@@ -332,6 +358,7 @@ private:
     eState mState = STATE_IDLE;
     UWORD mCurrentSceneNumber = NO_SCENE;
     bool mCurrentSceneModified = false;
+    bool mCurrentSceneUnreadable = false;
     bool mCaptureRunning = false;
     UWORD mRequesterHandle = NOBODY;
     UWORD mRequesterConnection = NOBODY;

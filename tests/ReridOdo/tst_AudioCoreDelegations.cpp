@@ -1,5 +1,6 @@
 #include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/QSnakeDriver.h"
+#include "QZTCommon/ReridOdo/ReridOdoScene.h"
 #include "ReridOdo/Core/AnalogueInput.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/AutoMicMixer.h"
@@ -187,7 +188,7 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     inputMixer->SetPAFLState(0, 2, true);
     QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
-    QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
+    QCOMPARE(Core().GetSceneSafeManager()->GetSceneSafes().mMixerConfiguration, changed);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
     // The ganging object reads mix numbers through the new configuration.
@@ -291,7 +292,16 @@ void tst_AudioCoreDelegations::effectiveFilterCombinesSafesRecallAndRole()
     QFETCH(bool, roleSafe);
     cReridOdoSceneSafesOrRecallFilter safes;
     safes.mInput[3].mNameColour = 1;
-    Core().GetSceneSafeManager()->SetSceneSafes(safes);
+    cTVNetMessage inputSafes;
+    cReridOdoScene::CreateFilterPartMessage(safes, 0, inputSafes);
+    inputSafes.mConnectionId = 0xFFFF;
+    inputSafes.mSource = 0xFFFF;
+    inputSafes.mMethod = cSceneSafeManager::INPUT_SECTION;
+    Core().GetSceneSafeManager()->EntrypointMessage(inputSafes);
+    // A fresh image's safes keep the RTA; the cleared other settings replace them.
+    cReridOdoScene::CreateFilterPartMessage(safes, 6, inputSafes);
+    inputSafes.mMethod = cSceneSafeManager::OTHER_SECTION;
+    Core().GetSceneSafeManager()->EntrypointMessage(inputSafes);
     cReridOdoSceneSafesOrRecallFilter profile;
     profile.mInput[6].mNameColour = 1;
     profile.mOther.mFlags[48] = 1;
@@ -358,7 +368,8 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     QVERIFY(Core().GetDirectOutputGlobal()->GetRecallFilter());
     QVERIFY(Core().GetFXGlobalTapTempo()->GetRecallFilter());
     QVERIFY(Core().GetAutoMicMixer()->GetRecallFilter());
-    QVERIFY(!Core().GetRTAControl()->GetRTAControlNetObject()->GetRecallFilter());
+    // The fresh image's global safes keep the RTA, whatever the scene says.
+    QVERIFY(Core().GetRTAControl()->GetRTAControlNetObject()->GetRecallFilter());
     QVERIFY(Core().GetMicPreDriver()->GetAnalogueInput(7)->GetRecallFilter());
     QVERIFY(!Core().GetMicPreDriver()->GetAnalogueInput(6)->GetRecallFilter());
     // An even expander input also sets its digital pair; an odd one does not.

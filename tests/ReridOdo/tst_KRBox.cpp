@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBusyStatusNode.h"
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
@@ -58,11 +59,15 @@ void tst_KRBox::init()
     QSettings().clear();
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>(true);
+    // As each pass of the launcher's loop makes it, for the busy reports.
+    gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
 }
 
 void tst_KRBox::cleanup()
 {
     mRack.reset();
+    delete gSystemBusyStatusNode;
+    gSystemBusyStatusNode = nullptr;
     mRouter.reset();
     mTraces.reset();
     cUSBManager::SetFailingDevices({});

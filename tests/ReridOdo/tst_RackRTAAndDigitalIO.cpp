@@ -1,9 +1,11 @@
+#include "QZTCommon/ReridOdo/ReridOdoScene.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/EX32DigitalOutput.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/RTAControlDriver.h"
 #include "ReridOdo/Core/RTAControlNetObject.h"
+#include "ReridOdo/Core/SceneSafeManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 
 #include "AudioCoreFixture.h"
@@ -87,6 +89,13 @@ void tst_RackRTAAndDigitalIO::otherFilterReachesRTAAndRackLinkDigitalOutputs()
     cReridOdoSceneSafesOrRecallFilter filter;
     filter.mOther.mFlags[RTA_FILTER_BYTE] = safe ? 1 : 0;
     filter.mOther.mFlags[RACK_LINK_DIGITAL_OUTPUTS_FILTER_BYTE] = safe ? 1 : 0;
+    // A fresh image's safes keep the RTA; clear them so that the filter decides.
+    cTVNetMessage clearedOther;
+    cReridOdoScene::CreateFilterPartMessage(cReridOdoSceneSafesOrRecallFilter(), 6, clearedOther);
+    clearedOther.mConnectionId = 0xFFFF;
+    clearedOther.mSource = 0xFFFF;
+    clearedOther.mMethod = cSceneSafeManager::OTHER_SECTION;
+    mRack->mCore->GetSceneSafeManager()->EntrypointMessage(clearedOther);
     mRack->mCore->SetRecallFilters(filter, 0);
     QCOMPARE(RTA()->GetRecallFilter(), safe);
     for (int pair = 0; pair < RACK_LINK_DIGITAL_OUTPUT_PAIRS; ++pair)

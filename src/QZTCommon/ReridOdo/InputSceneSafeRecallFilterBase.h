@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+struct sMixerConfigurationSettings;
+
 // One flag byte per mix setting of an input or effect return. The mixers use
 // the same positions to track what changed since a scene was recalled and to
 // protect items from a recall. The name and colour flag that closes the
@@ -42,4 +44,16 @@ struct sInputSceneSafeRecallFilterBase
             mFilters[position] = 1;
         }
     }
+
+    // Per-channel queries under the configuration the flags were written with
+    // and the present one. The name and colour flag lives in the derived
+    // records, so these leave it out.
+    static constexpr int NUMBER_OF_MIX_DEPENDENT_FLAGS = 448;
+    void ResetMixDependentSafes();
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
+    bool AreAllFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
+    bool AreAllMixFiltersSet(UBYTE mixNumber, const sMixerConfigurationSettings& filterConfiguration,
+                             const sMixerConfigurationSettings& currentConfiguration) const;
 };

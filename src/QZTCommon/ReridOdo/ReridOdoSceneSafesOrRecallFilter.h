@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
+#include "QZTCommon/InputConfigurationSettings.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "TVNet/Core/TVNetTypes.h"
@@ -37,6 +38,13 @@ struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
     UBYTE mProcessingFlags[NUMBER_OF_PROCESSING_FLAGS] = {};
 
     bool IsProcessingSafe(eProcessingFlag flag) const { return mProcessingFlags[flag] != 0; }
+
+    // Per-channel queries: the stereo image flag only counts for a stereo pair.
+    using sInputSceneSafeRecallFilterBase::AreAnyFiltersSet;
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration, bool isStereo) const;
+    bool AreAllFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration, bool isStereo) const;
 };
 
 struct sFXSceneSafeRecallFilter
@@ -61,6 +69,13 @@ struct sFXSendSceneSafeRecallFilter
 struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
     UBYTE mNameColour = 0;
+
+    // Per-channel queries.
+    using sInputSceneSafeRecallFilterBase::AreAnyFiltersSet;
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
+    bool AreAllFiltersSet(const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
 };
 
 // One bus's flags, 429 in all. The send arrays are indexed by the bus they
@@ -95,6 +110,17 @@ struct sMixSceneSafeRecallFilter
     // The send flags only mean something under the configuration they were
     // written with, so a new configuration clears them.
     void ResetMixDependentSafes();
+
+    // Per-channel queries; key is this mix's own.
+    bool AreAnyFiltersSet(sChannelStripKey key, const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
+    bool AreAllFiltersSet(sChannelStripKey key, const sMixerConfigurationSettings& filterConfiguration,
+                          const sMixerConfigurationSettings& currentConfiguration) const;
+    // Whether this record, that of the source mix at mixNumber, has every send
+    // flag towards the target mix set.
+    bool AreAllMixFiltersSet(sChannelStripKey targetKey, UBYTE mixNumber,
+                             const sMixerConfigurationSettings& filterConfiguration,
+                             const sMixerConfigurationSettings& currentConfiguration) const;
 };
 
 struct sDCASceneSafeRecallFilter
@@ -279,6 +305,21 @@ public:
     void FitFilterToMixerConfig(const sMixerConfigurationSettings& newConfiguration);
     bool operator==(const cReridOdoSceneSafesOrRecallFilter& other) const;
     bool operator!=(const cReridOdoSceneSafesOrRecallFilter& other) const { return !(*this == other); }
+
+    // Whether the record protects anything at all, and whether it protects
+    // every item of one channel (the all-safe indications).
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& currentConfiguration,
+                          const sInputConfigurationSettings& inputConfiguration) const;
+    bool GetInputSceneSafeAreAllFiltersSet(UBYTE input, const sMixerConfigurationSettings& currentConfiguration,
+                                           const sInputConfigurationSettings& inputConfiguration) const;
+    bool GetMixSceneSafeAreAllFiltersSet(UBYTE mixNumber, const sMixerConfigurationSettings& currentConfiguration,
+                                         const sInputConfigurationSettings& inputConfiguration) const;
+    bool GetFXSendSceneSafeAreAllFiltersSet(UBYTE fxNumber, const sMixerConfigurationSettings& currentConfiguration,
+                                            const sInputConfigurationSettings& inputConfiguration) const;
+    bool GetFXReturnSceneSafeAreAllFiltersSet(UBYTE fxReturn,
+                                              const sMixerConfigurationSettings& currentConfiguration) const;
+    bool GetDCASceneSafeAreAllFiltersSet(UBYTE dca, const sMixerConfigurationSettings& currentConfiguration,
+                                         const sInputConfigurationSettings& inputConfiguration) const;
 };
 
 QIODevice& operator<<(QIODevice& device, const cReridOdoSceneSafesOrRecallFilter& filter);

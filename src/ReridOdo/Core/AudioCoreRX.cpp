@@ -485,7 +485,7 @@ void cAudioCoreRX::CreateGlobalSettings()
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mStorage);
     mPreAmpOptionManager = new cPreAmpOptionManager(mStorage);
     mGlobalGainTrackingManager = new cGlobalGainTrackingManager();
-    mSceneSafeManager = new cSceneSafeManager("Scene safe manager");
+    mSceneSafeManager = new cSceneSafeManager("Scene safe manager", mStorage);
 }
 
 void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)

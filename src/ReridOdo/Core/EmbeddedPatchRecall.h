@@ -1,20 +1,48 @@
 #pragma once
 
-#include "TVNet/Core/TVNetTypes.h"
+#include "ReridOdo/Core/EmbeddedPatchRecallWorker.h"
+#include "TVNet/Core/NetObject.h"
 
-// Recalls scenes inside the rack.
-//
-// Not finished: it keeps the role number only; the recall itself comes with
-// the scenes.
-class cEmbeddedPatchRecall
+#include <QHostAddress>
+
+#include <memory>
+#include <vector>
+
+// "Embedded Scene Recall": the settings of one recall on another unit, kept
+// in scenes as this object's status. Recalling such an entry starts a worker
+// that recalls the scene on the named unit after the entry's delay.
+class cEmbeddedPatchRecall : public cNetObject
 {
 public:
-    cEmbeddedPatchRecall() = default;
-    virtual ~cEmbeddedPatchRecall() = default;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    static constexpr int UNIT_NAME_LENGTH = 16;
+    static constexpr UWORD SET_SETTINGS = 0x100;
+    static constexpr UWORD RUNNING = 0x1000;
+    static constexpr char LOCAL_UNIT[] = "Local Unit";
 
-    void SetRoleID(UBYTE roleID) { mRoleID = roleID; }
-    UBYTE GetRoleID() const { return mRoleID; }
+    cEmbeddedPatchRecall();
+    ~cEmbeddedPatchRecall() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+    void ActionTick() override;
+
+    // The role of the recall in progress on this unit.
+    void SetRoleID(UBYTE roleID) { mRecallRole = roleID; }
+    UBYTE GetRoleID() const { return mRecallRole; }
+    static cEmbeddedPatchRecallWorker::eBoxType ConvertNameAddrToHostAddr(const char* unitName, QHostAddress& address);
+    size_t GetNumberOfWorkers() const { return mWorkers.size(); }
 
 private:
-    UBYTE mRoleID = 0;
+    void SetSettings(const cTVNetMessage& message);
+    void GetStatus(const cTVNetMessage& message);
+    void SetStatus(const cTVNetMessage& message);
+    void InformRunning(bool running);
+
+    std::vector<std::unique_ptr<cEmbeddedPatchRecallWorker>> mWorkers;
+    UWORD mTargetSceneNumber = 0;
+    UWORD mRecallDelay = 0;
+    UBYTE mRecallRole = 0;
+    char mTargetUnitName[UNIT_NAME_LENGTH + 1] = {};
 };

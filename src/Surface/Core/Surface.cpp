@@ -11,6 +11,7 @@
 #include "QZTCommon/QSnakeDriver.h"
 #include "QZTCommon/QZTSceneStorageManager.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "ReridOdo/Core/EthernetSwitchSetup.h"
 #include "ReridOdo/Core/USBManager.h"

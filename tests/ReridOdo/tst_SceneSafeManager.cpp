@@ -1,0 +1,329 @@
+#include "ReridOdo/Core/SceneSafeManager.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/ReridOdo/ReridOdoScene.h"
+#include "ReridOdo/Core/KRIdentification.h"
+#include "TVNet/Core/SystemMethods.h"
+
+#include "RackTestObjects.h"
+#include "RouterFixture.h"
+#include "TestMain.h"
+#include "TraceCapture.h"
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+
+// The rack's scene safes through their messages, on a storage image in a file.
+class tst_SceneSafeManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void freshImageKeepsTheRTAAndTheVirtualSoundCheck();
+    void stereoInputPairIsMadeAllSafeTogether();
+    void statusFedBackLeavesTheSafesAsTheyWere();
+    void cutStatusSequenceStartsAgainWithAVersionByte();
+    void mixAllSafeSetsTheSendsTowardsIt_data();
+    void mixAllSafeSetsTheSendsTowardsIt();
+    void dcaAllSafeReachesEveryChannel();
+    void preampSafesArePublishedWithTheOtherSection();
+    void safesSurviveARestart();
+
+private:
+    void CreateManager();
+    void Deliver() { mRouter->DeliverPending(); }
+    QVector<UWORD> Methods() const;
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cTraceCapture> mTraces;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cNonVolatileStorageManager> mImage;
+    void* mManagerBlock = nullptr;
+};
+
+namespace
+{
+constexpr qint64 IMAGE_SIZE = 1 << 20;
+std::unique_ptr<cSceneSafeManager> gManager;
+std::unique_ptr<cMessageRecorder> gSender;
+std::unique_ptr<cMessageRecorder> gWatcher;
+
+QByteArray Byte(UBYTE value)
+{
+    return QByteArray(1, char(value));
+}
+
+template <typename tRecord> bool AllSet(const tRecord& record)
+{
+    const UBYTE* bytes = reinterpret_cast<const UBYTE*>(&record);
+    return std::all_of(bytes, bytes + sizeof(record), [](UBYTE flag) { return flag == 1; });
+}
+
+} // namespace
+
+void tst_SceneSafeManager::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mTraces = std::make_unique<cTraceCapture>();
+    mRouter = std::make_unique<cRouterFixture>();
+    mImage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
+    gKRIdentification = new cKRIdentification(nullptr, *mImage);
+    cTVNetMessage stereo(65);
+    stereo.SetDataBufferUBYTE(1, 0);
+    gKRIdentification->SetInputStereoConfiguration(stereo, false);
+    sMixerConfigurationSettings settings;
+    settings.mNumberOfMonoGroups = 4;
+    settings.mNumberOfStereoGroups = 1;
+    settings.mNumberOfMonoFXSends = 2;
+    settings.mNumberOfStereoFXSends = 1;
+    settings.mNumberOfMonoAuxes = 4;
+    settings.mNumberOfStereoAuxes = 1;
+    settings.mMainMixMode = MAIN_MIX_MODE_LR;
+    settings.mMainsStereo = true;
+    settings.mNumberOfMonoMatrices = 2;
+    settings.mNumberOfStereoMatrices = 1;
+    settings.mNumberOfPAFL = 1;
+    QVERIFY(gKRIdentification->SetMixerConfiguration(settings));
+    mManagerBlock = mImage->GetAllocationPosition();
+    gSender = std::make_unique<cMessageRecorder>("Safes Sender");
+    gWatcher = std::make_unique<cMessageRecorder>("Safes Watcher");
+    CreateManager();
+}
+
+void tst_SceneSafeManager::cleanup()
+{
+    gWatcher.reset();
+    gSender.reset();
+    gManager.reset();
+    delete gKRIdentification;
+    gKRIdentification = nullptr;
+    mImage.reset();
+    mRouter.reset();
+    mTraces.reset();
+    mDir.reset();
+}
+
+void tst_SceneSafeManager::CreateManager()
+{
+    gManager.reset();
+    mImage->SetAllocationPosition(mManagerBlock);
+    gManager = std::make_unique<cSceneSafeManager>("Scene safe manager", *mImage);
+    Deliver();
+}
+
+QVector<UWORD> tst_SceneSafeManager::Methods() const
+{
+    QVector<UWORD> methods;
+    for (const cTVNetMessage& message : gWatcher->mReceived)
+    {
+        methods.append(message.mMethod);
+    }
+    return methods;
+}
+
+void tst_SceneSafeManager::freshImageKeepsTheRTAAndTheVirtualSoundCheck()
+{
+    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    QCOMPARE(safes.mOther.mFlags[3], UBYTE(1));
+    QCOMPARE(safes.mOther.mFlags[sReridOdoOtherSceneSafeRecallFilter::SIZE - 1], UBYTE(1));
+    QCOMPARE(safes.mMixerConfiguration, gKRIdentification->GetMixerConfiguration());
+    QVERIFY(!safes.mInput[0].AreAnyFiltersSet(safes.mMixerConfiguration, safes.mMixerConfiguration, true));
+}
+
+void tst_SceneSafeManager::stereoInputPairIsMadeAllSafeTogether()
+{
+    for (UWORD parameter : {UWORD(cSceneSafeManager::INPUT_SECTION), UWORD(cSceneSafeManager::INPUT_ALL_SAFE),
+                            UWORD(cSceneSafeManager::INPUT_ALL_SAFE + 1)})
+    {
+        gWatcher->Subscribe(*gManager, parameter, false);
+    }
+    Deliver();
+
+    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(1));
+    Deliver();
+
+    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    QVERIFY(AllSet(safes.mInput[0]));
+    QVERIFY(AllSet(safes.mInput[1]));
+    QVERIFY(!safes.mInput[2].AreAnyFiltersSet());
+    QCOMPARE(Methods(), (QVector<UWORD>{0x1001, 0x1008, 0x1009, 0x1008}));
+    QCOMPARE(gWatcher->Received(0x1008), (QVector<QByteArray>{Byte(1), Byte(1)}));
+    QCOMPARE(gWatcher->Received(0x1009), QVector<QByteArray>{Byte(1)});
+
+    gWatcher->mReceived.clear();
+    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(0));
+    Deliver();
+    QVERIFY(!gManager->GetSceneSafes().mInput[1].AreAnyFiltersSet());
+    QCOMPARE(gWatcher->Received(0x1009), QVector<QByteArray>{Byte(0)});
+}
+
+void tst_SceneSafeManager::statusFedBackLeavesTheSafesAsTheyWere()
+{
+    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE + 6, Byte(1));
+    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(1));
+    gSender->Send(*gManager, cSceneSafeManager::PREAMP + 70, Byte(1));
+    Deliver();
+    const cReridOdoSceneSafesOrRecallFilter before = gManager->GetSceneSafes();
+    gSender->mReceived.clear();
+    gSender->Send(*gManager, M_ALL_GET_CURRENT_STORE, QByteArray());
+    Deliver();
+    const QVector<QByteArray> status = gSender->Received(M_REPLY_OK);
+    QCOMPARE(status.size(), 9);
+    QCOMPARE(status.front(), Byte(cSceneSafeManager::STATUS_VERSION));
+
+    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(0));
+    Deliver();
+    QVERIFY(gManager->GetSceneSafes() != before);
+    for (const QByteArray& part : status)
+    {
+        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part);
+    }
+    Deliver();
+    QVERIFY(gManager->GetSceneSafes() == before);
+}
+
+void tst_SceneSafeManager::cutStatusSequenceStartsAgainWithAVersionByte()
+{
+    cReridOdoSceneSafesOrRecallFilter wanted = gManager->GetSceneSafes();
+    wanted.mDCA[9].mMute = 1;
+    wanted.mFX[2].mUnit = 1;
+    auto part = [&](int index)
+    {
+        cTVNetMessage message;
+        cReridOdoScene::CreateFilterPartMessage(wanted, index, message);
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    };
+    // A sequence cut after its inputs, a stray section and a wrong version.
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(0));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(2));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(5));
+    Deliver();
+    QVERIFY(mTraces->Errors().join('\n').contains("Version mismatch"));
+    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+
+    // A section of the wrong length ends the sequence.
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(1));
+    Deliver();
+    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+
+    // The sender's connection ends in the middle of a sequence.
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(0));
+    Deliver();
+    gManager->ConnectionTerminated(0, false);
+    for (int index = 1; index < 8; ++index)
+    {
+        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(index));
+    }
+    Deliver();
+    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+
+    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    for (int index = 0; index < 8; ++index)
+    {
+        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(index));
+    }
+    Deliver();
+    QVERIFY(gManager->GetSceneSafes() == wanted);
+}
+
+void tst_SceneSafeManager::mixAllSafeSetsTheSendsTowardsIt_data()
+{
+    QTest::addColumn<int>("typeNumber");
+    QTest::addColumn<bool>("inputAuxSends");
+    QTest::addColumn<bool>("inputMatrixSends");
+    QTest::addColumn<bool>("groupAssign");
+    QTest::newRow("mono aux") << int(MONO_AUX_CHANNEL) << true << false << false;
+    QTest::newRow("mono matrix") << int(MONO_MATRIX_CHANNEL) << false << true << false;
+    QTest::newRow("mono group") << int(MONO_GROUP_CHANNEL) << false << false << true;
+}
+
+void tst_SceneSafeManager::mixAllSafeSetsTheSendsTowardsIt()
+{
+    QFETCH(int, typeNumber);
+    const eChannelStripType type = eChannelStripType(typeNumber);
+    QFETCH(bool, inputAuxSends);
+    QFETCH(bool, inputMatrixSends);
+    QFETCH(bool, groupAssign);
+    const sMixerConfigurationSettings& configuration = gKRIdentification->GetMixerConfiguration();
+    QVERIFY(configuration.DoesMixChannelExist(type, 0));
+    const UBYTE bus = configuration.GetBusNumberForMix(type, 0);
+
+    gSender->Send(*gManager, UWORD(cSceneSafeManager::MIX_ALL_SAFE + bus), Byte(1));
+    Deliver();
+
+    using sBase = sInputSceneSafeRecallFilterBase;
+    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    QVERIFY(AllSet(safes.mMix[bus]));
+    for (int input : {0, 77, 127})
+    {
+        // A mono aux gets its pan flag too.
+        QCOMPARE(safes.mInput[input].IsSet(sBase::AUX_PAN + bus), inputAuxSends);
+        QCOMPARE(safes.mInput[input].IsSet(sBase::AUX_ON + bus), inputAuxSends);
+        QCOMPARE(safes.mInput[input].IsSet(sBase::MATRIX_ON + bus), inputMatrixSends);
+        QCOMPARE(safes.mInput[input].IsSet(sBase::GROUP_ON + bus), groupAssign);
+    }
+    QCOMPARE(safes.mFXReturn[5].IsSet(sBase::GROUP_ON + bus), groupAssign);
+}
+
+void tst_SceneSafeManager::dcaAllSafeReachesEveryChannel()
+{
+    gWatcher->Subscribe(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 3, false);
+    Deliver();
+    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 3, Byte(1));
+    Deliver();
+    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    QVERIFY(AllSet(safes.mDCA[3]));
+    QVERIFY(safes.mInput[100].IsSet(sInputSceneSafeRecallFilterBase::DCA + 3));
+    QCOMPARE(safes.mMix[12].mDCAAssign[3], UBYTE(1));
+    QCOMPARE(safes.mFXSend[15].mDCAAssign[3], UBYTE(1));
+    QCOMPARE(safes.mMix[12].mDCAAssign[2], UBYTE(0));
+    // The indication is published, then the message passed on.
+    QCOMPARE(gWatcher->Received(cSceneSafeManager::DCA_ALL_SAFE + 3), (QVector<QByteArray>{Byte(1), Byte(1)}));
+    QVERIFY(safes.GetDCASceneSafeAreAllFiltersSet(3, gKRIdentification->GetMixerConfiguration(),
+                                                  gKRIdentification->GetInputConfiguration()));
+    QVERIFY(!safes.GetDCASceneSafeAreAllFiltersSet(2, gKRIdentification->GetMixerConfiguration(),
+                                                   gKRIdentification->GetInputConfiguration()));
+}
+
+void tst_SceneSafeManager::preampSafesArePublishedWithTheOtherSection()
+{
+    gWatcher->Subscribe(*gManager, cSceneSafeManager::OTHER_SECTION, false);
+    gWatcher->Subscribe(*gManager, cSceneSafeManager::PORT_B_PREAMP + 200, false);
+    Deliver();
+    gSender->Send(*gManager, cSceneSafeManager::PORT_B_PREAMP + 200, Byte(1));
+    Deliver();
+    QCOMPARE(gManager->GetSceneSafes().mPortBIO[1][72].mSettings, UBYTE(1));
+    QCOMPARE(Methods(), (QVector<UWORD>{cSceneSafeManager::OTHER_SECTION, cSceneSafeManager::PORT_B_PREAMP + 200}));
+
+    // The other section written whole reports each preamp flag that changed.
+    gWatcher->mReceived.clear();
+    cReridOdoSceneSafesOrRecallFilter cleared;
+    cTVNetMessage message;
+    cReridOdoScene::CreateFilterPartMessage(cleared, 6, message);
+    gSender->Send(*gManager, cSceneSafeManager::OTHER_SECTION,
+                  QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength()));
+    Deliver();
+    QCOMPARE(gWatcher->Received(cSceneSafeManager::PORT_B_PREAMP + 200), QVector<QByteArray>{Byte(0)});
+}
+
+void tst_SceneSafeManager::safesSurviveARestart()
+{
+    gSender->Send(*gManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, Byte(1));
+    Deliver();
+    const cReridOdoSceneSafesOrRecallFilter before = gManager->GetSceneSafes();
+    QVERIFY(AllSet(before.mFXReturn[5]));
+    CreateManager();
+    QVERIFY(gManager->GetSceneSafes() == before);
+    gWatcher->Subscribe(*gManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, true);
+    Deliver();
+    QCOMPARE(gWatcher->Received(cSceneSafeManager::FX_RETURN_ALL_SAFE + 4), QVector<QByteArray>{Byte(1)});
+}
+
+CZ_TEST_GUILESS_MAIN(tst_SceneSafeManager)
+#include "tst_SceneSafeManager.moc"
