@@ -19,7 +19,7 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DelayIntermediate.h"
 #include "ReridOdo/Core/DelaySettings.h"
-#include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/DigitalAttenuatorDriver.h"
 #include "ReridOdo/Core/DirectOutputGlobal.h"
 #include "ReridOdo/Core/DynamicsManager.h"
 #include "ReridOdo/Core/ExternalDeviceController.h"
@@ -300,7 +300,7 @@ cAudioCoreRX::~cAudioCoreRX()
     }
     DeleteAndClear(mSignalGenerator);
     DeleteAndClear(mDelaySettings);
-    for (cDigitalAttenuator*& attenuator : mExternalTalkAttenuators)
+    for (cDigitalAttenuatorDriver*& attenuator : mExternalTalkAttenuators)
     {
         DeleteAndClear(attenuator);
     }
@@ -446,6 +446,7 @@ void cAudioCoreRX::CreateMixingObjects()
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
                                     CurrentMixerConfiguration());
+    mMCADeltaManager->SetMixMixer(mMixMixer->GetMixMixer());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
@@ -529,13 +530,17 @@ void cAudioCoreRX::CreateExternalTalkAttenuators()
     {
         char name[NAME_SIZE];
         snprintf(name, sizeof(name), "External Talk To PAFL Digital Attenuator %02d", i + 1);
-        mExternalTalkAttenuators[i] = new cDigitalAttenuator(name, mStorage, false);
+        mExternalTalkAttenuators[i] =
+            new cDigitalAttenuatorDriver(name, nullptr, 0, mStorage, mFPGAMonitorProc,
+                                         cFPGAMonitorProc::GetPaflExtInTrimParamAddress(UBYTE(i)), false, true);
     }
 }
 
 void cAudioCoreRX::CreateTalkbackDigitalAttenuator()
 {
-    mTalkbackAttenuator = new cDigitalAttenuator("Talkback Digital Attenuator", mStorage, false);
+    mTalkbackAttenuator =
+        new cDigitalAttenuatorDriver("Talkback Digital Attenuator", nullptr, 0, mStorage, mFPGAMonitorProc,
+                                     cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false, true);
 }
 
 void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareType17)
@@ -866,7 +871,7 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
 {
     if (kind.mType == NO_CHANNEL)
     {
-        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", resetFromBus, "");
+        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", mFPGAMixProc, resetFromBus, "");
         return;
     }
     // Only the left half of a stereo bus has the type's names and colours.
@@ -875,8 +880,8 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
     {
         manager = FindNameColourManager(kind.mType, kind.mNumber);
     }
-    mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), resetFromBus,
-                                        GetSideText(kind.mSide));
+    mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), mFPGAMixProc,
+                                        resetFromBus, GetSideText(kind.mSide));
 }
 
 void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int number, const char* side, bool filler)

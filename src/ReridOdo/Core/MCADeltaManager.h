@@ -1,16 +1,37 @@
 #pragma once
 
-class cMixer;
+#include "TVNet/Core/NetObject.h"
 
-// The level offsets of the MCA masters.
-// Not finished: comes with the mix mixer; until then it keeps the input
-// mixer's registration.
-class cMCADeltaManager
+class cInputMixer;
+class cMixMixer;
+
+// "MCA Delta Manager": while a DCA strip works as a mix-control group, each
+// movement of its fader arrives here as a delta for one mix, and the sends of
+// the DCA's members to that mix move by it in every mixer that owns sends.
+// Each mixer registers itself when it is built.
+//
+// Not finished: the effect-return mixer does not exist yet, so its sends do
+// not follow.
+class cMCADeltaManager : public cNetObject
 {
 public:
-    void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
-    cMixer* GetInputMixer() const { return mInputMixer; }
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 24;
+    static constexpr UWORD DELTA_LENGTH = 4;
+
+    cMCADeltaManager();
+    ~cMCADeltaManager() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    void SetInputMixer(cInputMixer* mixer) { mInputMixer = mixer; }
+    cInputMixer* GetInputMixer() const { return mInputMixer; }
+    void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
+    cMixMixer* GetMixMixer() const { return mMixMixer; }
 
 private:
-    cMixer* mInputMixer = nullptr;
+    // False for a message too short to be a delta.
+    bool NewMCADelta(const cTVNetMessage& message);
+
+    cInputMixer* mInputMixer = nullptr;
+    cMixMixer* mMixMixer = nullptr;
 };

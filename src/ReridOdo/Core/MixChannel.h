@@ -9,6 +9,8 @@
 class cNonVolatileStorageManager;
 class cNameColourManager;
 class cDigitalAttenuator;
+class cDigitalAttenuatorDriver;
+class cFPGAMixProc;
 class cReridOdoMIDIManager;
 
 // One mix bus and its processing units, named after the bus's type, its
@@ -23,7 +25,7 @@ class cMixChannel
 public:
     // A bus at or beyond resetFrom starts from defaults instead of stored values.
     cMixChannel(UBYTE bus, cNameColourManager* nameColourManager, cNonVolatileStorageManager& storage,
-                UBYTE numberInType, const char* typeName, UBYTE resetFrom, const char* side);
+                UBYTE numberInType, const char* typeName, cFPGAMixProc* processor, UBYTE resetFrom, const char* side);
     ~cMixChannel();
 
     cMixChannel(const cMixChannel&) = delete;
@@ -34,17 +36,16 @@ public:
     const QByteArray& GetTypeName() const { return mTypeName; }
     const QByteArray& GetSide() const { return mSide; }
     cNameColourManager* GetNameColourManager() const { return mNameColourManager; }
-    cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    cDigitalAttenuator* GetDigitalAttenuator() const;
+    cDigitalAttenuatorDriver* GetDigitalAttenuatorDriver() const { return mDigitalAttenuatorDriver; }
 
     void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
     void RecallFilterChanged(const sMixSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
     void AssignInsert(bool assigned, bool /*flag*/) { mInsertAssigned = assigned; }
-    void MuteExternalInput(SWORD value)
-    {
-        mExternalInputMuted = true;
-        mExternalInputMuteValue = value;
-    }
-    void UnMuteExternalInput() { mExternalInputMuted = false; }
+    // The channel mapper silences a mix's external input while it repatches it.
+    void MuteExternalInput(SWORD value);
+    void UnMuteExternalInput();
+    void TemporarilySetToZerodBExternalInput();
     // The equaliser unit reports to it under the bus's strip key.
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key)
     {
@@ -73,5 +74,5 @@ private:
     QByteArray mTypeName;
     QByteArray mSide;
     cNameColourManager* mNameColourManager;
-    cDigitalAttenuator* mDigitalAttenuator;
+    cDigitalAttenuatorDriver* mDigitalAttenuatorDriver;
 };

@@ -2082,3 +2082,43 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, 
     mReplyMessage.mMethod = method;
     SyscallSendMessage(mReplyMessage);
 }
+
+void cMixMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta)
+{
+    const eChannelStripType type = mix.mChannelStripType;
+    const bool aux = type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL;
+    const bool matrix = type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
+    if (dca >= NUMBER_OF_DCAS || (!aux && !matrix) || !mConfig.DoesMixChannelExist(mix))
+    {
+        return;
+    }
+    const UBYTE destination = mConfig.GetNumberOfMixChannel(mix);
+    if (destination >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    for (UBYTE bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        const eMixType kind = GetMixType(bus);
+        const bool group = kind == MIX_TYPE_MONO_GROUP || kind == MIX_TYPE_STEREO_GROUP_LEFT;
+        const bool auxSource = kind == MIX_TYPE_MONO_AUX || kind == MIX_TYPE_STEREO_AUX_LEFT;
+        // The right main of the left-right pair follows its left.
+        const bool main = kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT && kind != MIX_TYPE_MAIN_RIGHT;
+        if (!mAttributes[bus].mInDCAGroup[dca] || !(group || (matrix && (auxSource || main))))
+        {
+            continue;
+        }
+        if (aux)
+        {
+            const GAIN level = GetMCAClampedGain(mAttributes[bus].mAuxGain[destination].mTarget, delta);
+            SetAuxGain(bus, destination, level, 0);
+            InformGain(UWORD(AUX_GAIN + NUMBER_OF_BUSES * bus + destination), level, 0);
+        }
+        else
+        {
+            const GAIN level = GetMCAClampedGain(mAttributes[bus].mMatrixGain[destination].mTarget, delta);
+            SetMatrixGain(bus, destination, level, 0);
+            InformGain(UWORD(MATRIX_GAIN + NUMBER_OF_BUSES * bus + destination), level, 0);
+        }
+    }
+}

@@ -208,6 +208,10 @@ public:
     bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
     bool GetDefaultMainPAFL(UBYTE pafl) const { return mDefaultMainPAFL[pafl]; }
 
+    // A DCA fader's delta moves the sends of the DCA's member buses to one
+    // auxiliary or matrix; a mix the configuration lacks is left alone.
+    void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
+
     void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
     cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
 
