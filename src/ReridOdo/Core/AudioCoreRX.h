@@ -252,6 +252,7 @@ public:
     cSennheiserMediaControlDeviceController* GetWirelessController() const { return mWirelessController; }
     cInputMixerDriver* GetInputMixer() const { return mInputMixer; }
     cMixMixerDriver* GetMixMixer() const { return mMixMixer; }
+    cMCADeltaManager* GetMCADeltaManager() const { return mMCADeltaManager; }
     cFXMixerDriver* GetFXMixer() const { return mFXMixer; }
     cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer; }
     cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager; }
