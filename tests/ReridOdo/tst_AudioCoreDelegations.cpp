@@ -17,6 +17,7 @@
 #include "ReridOdo/Core/FXGlobalTapTempo.h"
 #include "ReridOdo/Core/FXManagerDriver.h"
 #include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
@@ -170,6 +171,9 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     Core().GetChannelGangingMaster()->NewChannelGang(2, gang);
     cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
     inputMixer->SetMainGain(0, -512, 0);
+    cFXSendMixer* sends = Core().GetFXSendMixer()->GetFXSendMixer();
+    sends->SetFXSendGain(3, -512, 0);
+    sends->SetDCAGroupAssign(4, 3, true);
     mRack->SendMixerConfiguration(changed);
     QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), changed);
 
@@ -179,7 +183,9 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
+    // The FX sends start again from off, in no DCA.
+    QCOMPARE(int(sends->GetSend(3).mGain.mCurrent), int(cFXSendMixer::OFF));
+    QVERIFY(!sends->AreAnyFXSendsInDCAGroup(4));
     // The DCA object counts the new configuration's PAFL buses: a selection
     // on the third one lights its indicator.
     inputMixer->SetPAFLState(0, 2, true);
@@ -520,10 +526,10 @@ void tst_AudioCoreDelegations::delegationsReachTheirTargets()
     QCOMPARE(Core().GetMixChannel(4)->GetExternalInputMuteValue(), SWORD(-100));
     Core().UnMuteExternalInput(4);
     QVERIFY(!Core().GetMixChannel(4)->IsExternalInputMuted());
-    Core().FXHasShortReturn(2, true);
-    QVERIFY(Core().GetFXMixer()->IsShortReturnOn(2));
-    Core().FXHasShortSend(15, true);
-    QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(15));
+    Core().FXHasShortReturn(2, false);
+    QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(2));
+    Core().FXHasShortSend(15, false);
+    QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(15));
     Core().FXIsInserted(1, false);
     QVERIFY(Core().GetFXManager(1)->IsWetDryBypassed());
     Core().FXIsInserted(1, true);
@@ -537,13 +543,14 @@ void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
     Core().AssignMixInsert(64, true, false);
     Core().MuteExternalInput(200, SWORD(-1));
     Core().UnMuteExternalInput(64);
-    Core().FXHasShortReturn(16, true);
-    Core().FXHasShortSend(16, true);
+    Core().FXHasShortReturn(16, false);
+    Core().FXHasShortSend(16, false);
     Core().FXIsInserted(16, false);
     for (int fx = 0; fx < cAudioCoreRX::NUMBER_OF_FX_UNITS; ++fx)
     {
-        QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(fx));
-        QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(fx));
+        // Every unit still returns and is sent short, as it starts.
+        QVERIFY(Core().GetFXMixer()->IsShortReturnOn(fx));
+        QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(fx));
         QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
     }
     QVERIFY(!Core().GetInputChannel(127)->GetInsert1Driver()->GetInsert()->IsAssigned());

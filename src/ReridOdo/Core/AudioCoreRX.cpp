@@ -397,7 +397,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mIOCustomNameManager = new cReridOdoIOCustomNameManager("ReridOdo IO Custom Name Manager");
     mFDSPDriver = new cUSBDriverFDSP(usbManager);
     mFPGAMixer = new cFPGAMixer(mFDSPDriver);
-    CreateMixingObjects();
+    CreateMixingObjects(dspManager);
     CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
     mSignalGenerator = new cSignalGeneratorDriver(mFPGAMonitorProc, mStorage);
@@ -431,7 +431,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mInputMixer->GetInputMixer()->CreateAssignments();
 }
 
-void cAudioCoreRX::CreateMixingObjects()
+void cAudioCoreRX::CreateMixingObjects(cDSPManager* dspManager)
 {
     mMainPAFLGains = new cMainPAFLGains(mStorage);
     mDCALevelsAndMutes =
@@ -442,7 +442,8 @@ void cAudioCoreRX::CreateMixingObjects()
     mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
     mFXMixer = new cFXMixerDriver();
-    mFXSendMixer = new cFXSendMixerDriver();
+    mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter, dspManager,
+                                          CurrentMixerConfiguration());
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
                                     CurrentMixerConfiguration());

@@ -312,7 +312,7 @@ private:
                                 cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateNameColourManagers();
-    void CreateMixingObjects();
+    void CreateMixingObjects(cDSPManager* dspManager);
     void CreateFPGAProcessors();
     void CreateMonitorObjects();
     void CreateGlobalSettings();

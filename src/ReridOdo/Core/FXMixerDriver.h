@@ -10,6 +10,8 @@
 class cFXMixerDriver
 {
 public:
+    // Every unit returns short until the channel mapper finds otherwise.
+    cFXMixerDriver() { mShortReturn.set(); }
     void NewMixerConfiguration() { ++mMixerConfigurationChanges; }
     // An FX number from 16 is ignored.
     void TurnOnShortReturn(int fx, bool on)

@@ -2,6 +2,8 @@
 
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FXSendMixer.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/MixMixer.h"
@@ -20,6 +22,11 @@ bool HasMIDIChannel(eChannelStripType type)
 cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
 {
     return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
+
+cFXSendMixer* FXSendMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetFXSendMixer() ? audioCore->GetFXSendMixer()->GetFXSendMixer() : nullptr;
 }
 
 cMixMixer* MixMixerOf(cAudioCoreRX* audioCore)
@@ -56,6 +63,11 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixMixer->SetMIDIManager(nullptr);
     }
+    cFXSendMixer* sends = FXSendMixerOf(mAudioCore);
+    if (sends && sends->GetMIDIManager() == this)
+    {
+        sends->SetMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
@@ -71,6 +83,10 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     if (cMixMixer* mixer = MixMixerOf(mAudioCore))
     {
         mixer->SetMIDIManager(this);
+    }
+    if (cFXSendMixer* sends = FXSendMixerOf(mAudioCore))
+    {
+        sends->SetMIDIManager(this);
     }
 }
 
@@ -198,4 +214,28 @@ void cReridOdoMIDIManager::SetPendingMixSendLevel(UBYTE source, UBYTE destinatio
 bool cReridOdoMIDIManager::IsMixSendLevelPending(UBYTE source, UBYTE destination) const
 {
     return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES && mPendingMixSendLevel[source][destination];
+}
+
+void cReridOdoMIDIManager::SendFXSendGain(UBYTE send, UWORD word)
+{
+    Keep(sFXSendEcho{sFXSendEcho::GAIN, send, 0, word});
+}
+
+void cReridOdoMIDIManager::SendFXSendMute(UBYTE send, bool on)
+{
+    Keep(sFXSendEcho{sFXSendEcho::MUTE, send, 0, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on)
+{
+    Keep(sFXSendEcho{sFXSendEcho::DCA_ASSIGN, send, dca, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sFXSendEcho& echo)
+{
+    if (mFXSendEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mFXSendEchoes.pop_front();
+    }
+    mFXSendEchoes.push_back(echo);
 }
