@@ -18,6 +18,7 @@
 #include "ReridOdo/Core/FXManagerDriver.h"
 #include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/FXSendMixer.h"
+#include "ReridOdo/Core/MonitorManager.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
@@ -174,6 +175,8 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     cFXSendMixer* sends = Core().GetFXSendMixer()->GetFXSendMixer();
     sends->SetFXSendGain(3, -512, 0);
     sends->SetDCAGroupAssign(4, 3, true);
+    cMonitorManager* monitor = Core().GetMonitorManager()->GetMonitorManager();
+    monitor->NewMonitorSource(1, MONITOR_COMP, 2, 3, 3, 0);
     mRack->SendMixerConfiguration(changed);
     QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), changed);
 
@@ -190,7 +193,8 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     // on the third one lights its indicator.
     inputMixer->SetPAFLState(0, 2, true);
     QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
-    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
+    // Both listens end with the old bus layout.
+    QCOMPARE(int(monitor->GetSource(1).mPoint), int(MONITOR_OFF));
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
@@ -252,6 +256,8 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     gang.mMembers[0] = 0;
     gang.mMembers[1] = 1;
     Core().GetChannelGangingMaster()->NewChannelGang(3, gang);
+    cMonitorManager* monitor = Core().GetMonitorManager()->GetMonitorManager();
+    monitor->NewMonitorSource(0, MONITOR_GATE, 0, 0, 1, 0);
     mRack->SendInputStereoConfiguration(stereo);
 
     const int expected = changesBefore + 1;
@@ -262,7 +268,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(int(Core().GetChannelGangingMaster()->GetGang(3)->mMembers[1]), int(sChannelGang::EMPTY));
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetInputConfiguration(), stereo);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
-    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
+    QCOMPARE(int(monitor->GetSource(0).mPoint), int(MONITOR_OFF));
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);
     // Each channel's units follow their pair's new state.
     for (int n = 0; n < 4; ++n)

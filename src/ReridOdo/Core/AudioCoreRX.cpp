@@ -55,6 +55,7 @@
 #include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixFPGAHSLinkStatusDriver.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/MonitorManager.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/MonitorMixerDriver.h"
 #include "ReridOdo/Core/OutputPolarity.h"
@@ -404,7 +405,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
     cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc);
     CreateTalkbackHPF();
-    CreateMonitorObjects();
+    CreateMonitorObjects(dspManager);
     mChannelMapper = new cChannelMapperUSBDriver(usbManager, mStorage, this, mRackLinkStatusManager,
                                                  mSlotLinkStatusManagers, mUpdateFilter);
     mRTAControl = new cRTAControlDriver("RTA Control Manager", mChannelMapper->GetChannelMapper(), mStorage);
@@ -468,14 +469,16 @@ void cAudioCoreRX::CreateFPGAProcessors()
     mMonitorMixer = new cMonitorMixerDriver(mFPGAMonitorProc, mStorage, mDCALevelsAndMutes);
 }
 
-void cAudioCoreRX::CreateMonitorObjects()
+void cAudioCoreRX::CreateMonitorObjects(cDSPManager* dspManager)
 {
     mFPGADelayUnit = new cFPGADelayUnit(mFDSPDriver);
-    mMonitorManager = new cMonitorManagerDriver();
+    mMonitorManager = new cMonitorManagerDriver(mInputMixer->GetInputMixer(), mFXMixer, mMixMixer->GetMixMixer(),
+                                                mFXSendMixer, mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer,
+                                                dspManager);
     // Without the FX DSPs there is nothing to set up on them yet.
     for (cFXManagerDriver*& manager : mFXManagers)
     {
-        manager = new cFXManagerDriver();
+        manager = new cFXManagerDriver(mMonitorManager->GetMonitorManager());
     }
 }
 
@@ -1144,7 +1147,7 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     mFXMixer->NewMixerConfiguration();
     mFXSendMixer->NewMixerConfiguration();
     mDCALevelsAndMutes->SetPAFLActiveLEDS();
-    mMonitorManager->ClearAllMonitorSources();
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     DestroyMixIntermediates();
     DestroyMixChannels();
     // Rebuilt on the blocks they had at start-up; every later object's blocks stay.
@@ -1231,7 +1234,7 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
     {
         channel->NewInputStereoConfiguration();
     }
-    mMonitorManager->ClearAllMonitorSources();
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
     for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
     {

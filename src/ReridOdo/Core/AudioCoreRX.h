@@ -314,7 +314,7 @@ private:
     void CreateNameColourManagers();
     void CreateMixingObjects(cDSPManager* dspManager);
     void CreateFPGAProcessors();
-    void CreateMonitorObjects();
+    void CreateMonitorObjects(cDSPManager* dspManager);
     void CreateGlobalSettings();
     void CreateControllersAndManagers(cUSBManager* usbManager);
     void DestroyControllersAndManagers();

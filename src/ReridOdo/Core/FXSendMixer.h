@@ -82,6 +82,7 @@ public:
     void SoloInPlaceStateChanged();
     // From the monitor manager.
     void MutePAFLBuss(bool mute, UBYTE bus);
+    bool IsPAFLBusMuted(UBYTE bus) const { return bus < NUMBER_OF_PAFL_BUSES && mPAFLBusMuted[bus]; }
 
     // From the engine MIDI manager.
     void MIDISetMainGain(UBYTE send, UWORD word);

@@ -211,6 +211,8 @@ public:
     // A DCA fader's delta moves the sends of the DCA's member buses to one
     // auxiliary or matrix; a mix the configuration lacks is left alone.
     void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
+    // The monitor manager's listen holds the bus silent.
+    bool IsPAFLBusMuted(UBYTE pafl) const { return pafl < NUMBER_OF_PAFL_BUSES && mPAFLBusMuted[pafl]; }
 
     void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
     cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
