@@ -484,7 +484,7 @@ void cAudioCoreRX::CreateMonitorObjects(cDSPManager* dspManager)
 
 void cAudioCoreRX::CreateGlobalSettings()
 {
-    mDirectOutputGlobal = new cDirectOutputGlobal();
+    mDirectOutputGlobal = new cDirectOutputGlobal(mStorage);
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mStorage);
     mPreAmpOptionManager = new cPreAmpOptionManager(mStorage);
     mGlobalGainTrackingManager = new cGlobalGainTrackingManager();
