@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/ChannelSelector.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
+#include "ReridOdo/Core/CoeffLookup.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/DSPManager.h"
@@ -77,6 +78,11 @@ sMixerConfigurationSettings MixedConfiguration()
     settings.mNumberOfPAFL = 1;
     settings.mNumberOfMonoMatrices = 2;
     return settings;
+}
+// The strip key a mix's equaliser reports to MIDI under.
+sChannelStripKey StripKeyOf(const cParametricEQUnit* unit)
+{
+    return sChannelStripKey(unit->GetChannelStripType(), unit->GetChannelStripNumber());
 }
 } // namespace
 
@@ -218,16 +224,16 @@ void tst_AudioCoreDelegations::mixChannelsReportToMIDIUnderTheirNewStripKeys()
     cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
     QCOMPARE(Core().GetInputChannel(0)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
     QCOMPARE(Core().GetInputChannel(127)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
-    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(10)->GetParametricEQUnit()), sChannelStripKey(MONO_AUX_CHANNEL, 0));
 
     mRack->SendMixerConfiguration(MixedConfiguration());
     // The rebuilt channels get the manager again, under the new bus order.
-    QCOMPARE(Core().GetMixChannel(10)->GetReridOdoMIDIManager(), &midi);
-    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(5)->GetMIDIStripKey(), sChannelStripKey(STEREO_GROUP_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(24)->GetMIDIStripKey(), sChannelStripKey(MONO_MATRIX_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(63)->GetMIDIStripKey(), sChannelStripKey(NO_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(63)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetMixChannel(10)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(10)->GetParametricEQUnit()), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(5)->GetParametricEQUnit()), sChannelStripKey(STEREO_GROUP_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(24)->GetParametricEQUnit()), sChannelStripKey(MONO_MATRIX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(63)->GetParametricEQUnit()), sChannelStripKey(NO_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(63)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
 }
 
 void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject_data()
@@ -277,10 +283,6 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
         QCOMPARE(Core().GetInputChannel(n)->GetStereoImageDriver()->GetStereoImage()->IsStereo(), pairStereo);
         QCOMPARE(Core().GetInputChannel(n)->GetGateSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
         QCOMPARE(Core().GetInputChannel(n)->GetCompressorSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
-    }
-    for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
-    {
-        QCOMPARE(Core().GetMixChannel(bus)->GetInputStereoConfigurationChanges(), expected);
     }
     QCOMPARE(Core().GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects(), !toStereo);
     Core().SetCustomControllerConfigManager(nullptr);
@@ -358,10 +360,10 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     QVERIFY(!Core().GetChannelMapper()->GetInputRecallFilter(8));
     QVERIFY(Core().GetFXManager(3)->GetRecallFilter());
     QVERIFY(!Core().GetFXManager(2)->GetRecallFilter());
-    QCOMPARE(Core().GetMixChannel(2)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(2)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetSendSourceSelectDriver(2)->GetRecallFilter());
     // Unused buses take their mix filter too.
-    QCOMPARE(Core().GetMixChannel(30)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(30)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetNameColourManager(11)->GetChannelRecallFilter(23));
     QCOMPARE(Core().GetChannelMapper()->GetRecallFilter().mFlags[5], UBYTE(1));
     QVERIFY(Core().GetChannelGangingMaster()->GetRecallFilter());
@@ -401,7 +403,7 @@ void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
 
     QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(3));
     QVERIFY(!Core().GetNameColourManager(INPUT_NAMES)->GetChannelRecallFilter(3));
-    QCOMPARE(Core().GetMixChannel(5)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(5)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetSendSourceSelectDriver(4)->GetRecallFilter());
     QVERIFY(Core().GetSendSourceSelectDriver(5)->GetRecallFilter());
     QVERIFY(!Core().GetSendSourceSelectDriver(6)->GetRecallFilter());
@@ -526,12 +528,16 @@ void tst_AudioCoreDelegations::delegationsReachTheirTargets()
     QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->IsAssigned());
     QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->HasFixedLevel());
     Core().AssignMixInsert(3, true, false);
-    QVERIFY(Core().GetMixChannel(3)->IsInsertAssigned());
-    Core().MuteExternalInput(4, SWORD(-100));
-    QVERIFY(Core().GetMixChannel(4)->IsExternalInputMuted());
-    QCOMPARE(Core().GetMixChannel(4)->GetExternalInputMuteValue(), SWORD(-100));
+    QVERIFY(Core().GetMixChannel(3)->GetInsertDriver()->GetInsert()->IsAssigned());
+    // The external input's trim word of mix position 4: muted to the level
+    // without polarity, then back to the trim in force.
+    const cUSBDriverFDSP::cFDSPCommandBuffer& mix = Core().GetFDSPDriver()->GetCommandBuffer(FPGA_MIX_PROCESSOR);
+    Core().MuteExternalInput(4, SWORD(0xC000));
+    QCOMPARE(int(mix.GetLastCommand().mAddress), 4 * 256);
+    QCOMPARE(mix.GetLastCommand().mWords[0], (COEFF_LOOKUP.GetCoeffS3d24(SWORD(0xC000), false) >> 2) & 0xFFFFFFF0);
     Core().UnMuteExternalInput(4);
-    QVERIFY(!Core().GetMixChannel(4)->IsExternalInputMuted());
+    QCOMPARE(int(mix.GetLastCommand().mAddress), 4 * 256);
+    QCOMPARE(mix.GetLastCommand().mWords[0], COEFF_LOOKUP.GetCoeffS3d24(-3082, false) & 0xFFFFFFF0);
     Core().FXHasShortReturn(2, false);
     QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(2));
     Core().FXHasShortSend(15, false);
@@ -560,7 +566,7 @@ void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
         QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
     }
     QVERIFY(!Core().GetInputChannel(127)->GetInsert1Driver()->GetInsert()->IsAssigned());
-    QVERIFY(!Core().GetMixChannel(63)->IsInsertAssigned());
+    QVERIFY(!Core().GetMixChannel(63)->GetInsertDriver()->GetInsert()->IsAssigned());
 }
 
 void tst_AudioCoreDelegations::wirelessControllerServesTheWirelessManager()

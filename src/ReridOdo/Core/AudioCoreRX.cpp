@@ -875,7 +875,8 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
 {
     if (kind.mType == NO_CHANNEL)
     {
-        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", mFPGAMixProc, resetFromBus, "");
+        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", mFPGAMixProc, mFPGADelayUnit,
+                                            GetChannelMapper(), resetFromBus, "");
         return;
     }
     // Only the left half of a stereo bus has the type's names and colours.
@@ -885,7 +886,7 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
         manager = FindNameColourManager(kind.mType, kind.mNumber);
     }
     mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), mFPGAMixProc,
-                                        resetFromBus, GetSideText(kind.mSide));
+                                        mFPGADelayUnit, GetChannelMapper(), resetFromBus, GetSideText(kind.mSide));
 }
 
 void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int number, const char* side, bool filler)
@@ -993,7 +994,6 @@ void cAudioCoreRX::CreateInputIntermediate(eInputIntermediate kind, UBYTE input,
 
 void cAudioCoreRX::CreateMixIntermediates()
 {
-    cUnitIntermediate::cSkipMissingUnits skipMissingMixUnits;
     tBusLayout layout;
     BuildBusLayout(CurrentMixerConfiguration(), layout);
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
