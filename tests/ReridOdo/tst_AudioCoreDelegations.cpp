@@ -18,6 +18,7 @@
 #include "ReridOdo/Core/FXGlobalTapTempo.h"
 #include "ReridOdo/Core/FXManagerDriver.h"
 #include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXMixer.h"
 #include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/MonitorManager.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
@@ -178,6 +179,8 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     Core().GetChannelGangingMaster()->NewChannelGang(2, gang);
     cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
     inputMixer->SetMainGain(0, -512, 0);
+    cFXMixer* returns = Core().GetFXMixer()->GetFXMixer();
+    returns->SetMainGain(4, -512, 0);
     cFXSendMixer* sends = Core().GetFXSendMixer()->GetFXSendMixer();
     sends->SetFXSendGain(3, -512, 0);
     sends->SetDCAGroupAssign(4, 3, true);
@@ -191,7 +194,9 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
-    QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
+    // The FX returns lay their buses out anew and return to their defaults.
+    QCOMPARE(int(returns->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
+    QCOMPARE(int(returns->GetInputAttributes(4).mMainGain.mCurrent), int(cMixer::OFF));
     // The FX sends start again from off, in no DCA.
     QCOMPARE(int(sends->GetSend(3).mGain.mCurrent), int(cFXSendMixer::OFF));
     QVERIFY(!sends->AreAnyFXSendsInDCAGroup(4));

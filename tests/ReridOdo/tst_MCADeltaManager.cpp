@@ -1,4 +1,6 @@
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/MCADeltaManager.h"
@@ -62,6 +64,7 @@ private:
     }
     cInputMixer& Inputs() const { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     cMixMixer& Mixes() const { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
+    cFXMixer& Returns() const { return *mRack->mCore->GetFXMixer()->GetFXMixer(); }
     UBYTE BusOf(eChannelStripType type, UBYTE number) const
     {
         return mRack->mIdentification->GetMixerConfiguration().GetNumberOfMixChannel(type, number);
@@ -112,12 +115,18 @@ void tst_MCADeltaManager::deltaMovesTheSendsOfTheMembersOnly()
     Inputs().SetAuxGain(4, BusOf(STEREO_AUX_CHANNEL, 1), -2560, 0);
     Mixes().SetDCAGroupAssign(DCA, group, true);
     Mixes().SetAuxGain(group, aux, -1536, 0);
+    Returns().SetDCAGroupAssign(DCA, 6, true);
+    Returns().SetAuxGain(6, aux, -512, 0);
+    Returns().SetAuxGain(8, aux, -512, 0);
     const QByteArray delta = Delta(STEREO_AUX_CHANNEL, 2, 768);
     Send(DCA_5_DELTA, delta);
     QCOMPARE(int(Inputs().GetInputAttributes(4).mAuxGain[aux].mTarget), -2560 + 768);
     QCOMPARE(int(Inputs().GetInputAttributes(6).mAuxGain[aux].mTarget), -2560);
     QCOMPARE(int(Inputs().GetInputAttributes(4).mAuxGain[BusOf(STEREO_AUX_CHANNEL, 1)].mTarget), -2560);
     QCOMPARE(int(Mixes().GetMixAttributes(group).mAuxGain[aux].mTarget), -1536 + 768);
+    QCOMPARE(int(Returns().GetInputAttributes(6).mAuxGain[aux].mTarget), -512 + 768);
+    QCOMPARE(int(Returns().GetInputAttributes(7).mAuxGain[aux].mTarget), -512 + 768);
+    QCOMPARE(int(Returns().GetInputAttributes(8).mAuxGain[aux].mTarget), -512);
     QCOMPARE(mOther->Received(DCA_5_DELTA), QVector<QByteArray>{delta});
 }
 

@@ -442,7 +442,8 @@ void cAudioCoreRX::CreateMixingObjects(cDSPManager* dspManager)
     mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
     mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
-    mFXMixer = new cFXMixerDriver();
+    mFXMixer = new cFXMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mEffectiveRecallFilter, mUpdateFilter,
+                                  mFPGAMixer, mFollowPanSettings, CurrentMixerConfiguration());
     mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter, dspManager,
                                           CurrentMixerConfiguration());
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);

@@ -79,6 +79,7 @@ public:
     void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
     cMixer* GetInputMixer() const { return mInputMixer; }
     void SetFXReturnMixer(cMixer* mixer) { mFXReturnMixer = mixer; }
+    cMixer* GetFXReturnMixer() const { return mFXReturnMixer; }
     void SetFXSendMixer(cFXSendMixer* mixer) { mFXSendMixer = mixer; }
     cFXSendMixer* GetFXSendMixer() const { return mFXSendMixer; }
     void SetMonitorMixer(cMonitorMixer* mixer) { mMonitorMixer = mixer; }

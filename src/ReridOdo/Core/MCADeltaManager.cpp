@@ -2,6 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "QZTCommon/ChannelStripKey.h"
+#include "ReridOdo/Core/FXMixer.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "TVNet/Core/ControlMessages.h"
@@ -45,6 +46,10 @@ bool cMCADeltaManager::NewMCADelta(const cTVNetMessage& message)
     if (mInputMixer)
     {
         mInputMixer->SetMCASendDelta(dca, mix, delta);
+    }
+    if (mFXMixer)
+    {
+        mFXMixer->SetMCASendDelta(dca, mix, delta);
     }
     if (mMixMixer)
     {

@@ -2,6 +2,7 @@
 
 #include "TVNet/Core/NetObject.h"
 
+class cFXMixer;
 class cInputMixer;
 class cMixMixer;
 
@@ -9,9 +10,6 @@ class cMixMixer;
 // movement of its fader arrives here as a delta for one mix, and the sends of
 // the DCA's members to that mix move by it in every mixer that owns sends.
 // Each mixer registers itself when it is built.
-//
-// Not finished: the effect-return mixer does not exist yet, so its sends do
-// not follow.
 class cMCADeltaManager : public cNetObject
 {
 public:
@@ -25,6 +23,8 @@ public:
 
     void SetInputMixer(cInputMixer* mixer) { mInputMixer = mixer; }
     cInputMixer* GetInputMixer() const { return mInputMixer; }
+    void SetFXMixer(cFXMixer* mixer) { mFXMixer = mixer; }
+    cFXMixer* GetFXMixer() const { return mFXMixer; }
     void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
     cMixMixer* GetMixMixer() const { return mMixMixer; }
 
@@ -33,5 +33,6 @@ private:
     bool NewMCADelta(const cTVNetMessage& message);
 
     cInputMixer* mInputMixer = nullptr;
+    cFXMixer* mFXMixer = nullptr;
     cMixMixer* mMixMixer = nullptr;
 };

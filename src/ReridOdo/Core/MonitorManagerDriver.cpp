@@ -6,6 +6,8 @@
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "ReridOdo/Core/FPGAMixProc.h"
 #include "ReridOdo/Core/FPGAMixer.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/MonitorManager.h"
@@ -26,14 +28,13 @@ constexpr ULONG CHANNEL_TYPE_INPUT = 0;
 constexpr ULONG CHANNEL_TYPE_MIX = 2;
 } // namespace
 
-cMonitorManagerDriver::cMonitorManagerDriver(cInputMixer* inputMixer, cFXMixerDriver* /*fxMixer*/,
+cMonitorManagerDriver::cMonitorManagerDriver(cInputMixer* inputMixer, cFXMixerDriver* fxMixer,
                                              cMixMixer* mixMixer, cFXSendMixerDriver* fxSendMixer,
                                              cFPGAInputProc* inputProc, cFPGAMixProc* mixProc, cFPGADynProc* dynProc,
                                              cFPGAMixer* fpgaMixer, cDSPManager* dspManager)
     : mInputProc(inputProc), mMixProc(mixProc), mDynProc(dynProc), mFPGAMixer(fpgaMixer), mDSPManager(dspManager)
 {
-    // The effect-return mixer is not built yet, so its PAFL buses are not muted.
-    mManager = new cMonitorManager(this, inputMixer, nullptr, mixMixer,
+    mManager = new cMonitorManager(this, inputMixer, fxMixer ? fxMixer->GetFXMixer() : nullptr, mixMixer,
                                    fxSendMixer ? fxSendMixer->GetFXSendMixer() : nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
@@ -22,6 +24,11 @@ bool HasMIDIChannel(eChannelStripType type)
 cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
 {
     return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
+
+cFXMixer* FXMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetFXMixer() ? audioCore->GetFXMixer()->GetFXMixer() : nullptr;
 }
 
 cFXSendMixer* FXSendMixerOf(cAudioCoreRX* audioCore)
@@ -68,6 +75,11 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         sends->SetMIDIManager(nullptr);
     }
+    cFXMixer* returns = FXMixerOf(mAudioCore);
+    if (returns && returns->GetMIDIManager() == this)
+    {
+        returns->SetMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
@@ -87,6 +99,10 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     if (cFXSendMixer* sends = FXSendMixerOf(mAudioCore))
     {
         sends->SetMIDIManager(this);
+    }
+    if (cFXMixer* returns = FXMixerOf(mAudioCore))
+    {
+        returns->SetMIDIManager(this);
     }
 }
 
