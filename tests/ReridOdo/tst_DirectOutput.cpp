@@ -171,12 +171,11 @@ void tst_DirectOutput::followRulesPickTheGain_data()
     // The trim is -6 dB throughout.
     QTest::newRow("fader -10 dB") << true << false << false << -2560 << false << 0 << S3d24(-4096);
     QTest::newRow("fader off") << true << false << false << int(GAIN(0x8001)) << false << 0 << ULONG(0);
-    QTest::newRow("fader, channel muted, mute not followed") << true << false << false << -2560 << true << 0
-                                                             << S3d24(-4096);
+    QTest::newRow("fader, channel muted, mute not followed")
+        << true << false << false << -2560 << true << 0 << S3d24(-4096);
     QTest::newRow("mute followed") << true << true << false << -2560 << true << 0 << ULONG(0);
     QTest::newRow("total gain") << false << false << true << 0 << false << -1024 << S3d24(-2560);
-    QTest::newRow("total gain, muted, mute not followed") << false << false << true << 0 << true << -1024
-                                                          << ULONG(0);
+    QTest::newRow("total gain, muted, mute not followed") << false << false << true << 0 << true << -1024 << ULONG(0);
     QTest::newRow("total gain off") << false << false << true << 0 << false << int(GAIN(0x8001)) << ULONG(0);
     QTest::newRow("nothing followed") << false << false << false << -2560 << true << -1024 << S3d24(-1536);
     QTest::newRow("a sum below the range") << true << false << false << -32000 << false << 0 << ULONG(0);
@@ -391,7 +390,8 @@ void tst_DirectOutput::globalStatusVersionOneKeepsFollowTotalGain()
     QVERIFY(other.Received(cDirectOutputGlobal::FOLLOW_MUTE).isEmpty());
     mView->mReceived.clear();
     Send(global, M_ALL_GET_CURRENT_STORE, QByteArray());
-    QCOMPARE(mView->Received(M_REPLY_OK), QVector<QByteArray>{Byte(2) + Byte(4) + Byte(1) + Byte(0) + Byte(0) + Byte(1)});
+    QCOMPARE(mView->Received(M_REPLY_OK),
+             QVector<QByteArray>{Byte(2) + Byte(4) + Byte(1) + Byte(0) + Byte(0) + Byte(1)});
     Send(global, M_ALL_SET_CURRENT_STORE, Byte(3) + Byte(4) + Byte(1) + Byte(0) + Byte(0) + Byte(0));
     QCOMPARE(mTraces->CountErrors("Version number mismatch"), 1);
     Send(global, M_ALL_SET_CURRENT_STORE, Byte(2) + Byte(4) + Byte(1));

@@ -175,13 +175,14 @@ void tst_FXMixer::midiGoesOutOnChannelPlusFour_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("midi");
-    QTest::newRow("main gain of return 20") << int(cFXMixer::MAIN_GAIN + 20) << Word(0x8000)
-                                            << Bytes({0xB7, 0x63, 0x2A, 0x62, 0x17, 0x06, 107});
+    QTest::newRow("main gain of return 20")
+        << int(cFXMixer::MAIN_GAIN + 20) << Word(0x8000) << Bytes({0xB7, 0x63, 0x2A, 0x62, 0x17, 0x06, 107});
     // Any gain that is not off moves the fader off the bottom.
     QTest::newRow("a very low gain") << int(cFXMixer::MAIN_GAIN + 21) << Word(0x0100)
                                      << Bytes({0xB7, 0x63, 0x2A, 0x62, 0x17, 0x06, 0x01});
     QTest::newRow("off") << int(cFXMixer::MAIN_GAIN + 20) << Word(0) << Bytes({0xB7, 0x63, 0x2A, 0x62, 0x17, 0x06, 0});
-    QTest::newRow("main on") << int(cFXMixer::MAIN_ON + 3) << Byte(1) << Bytes({0xB7, 0x63, 0x21, 0x62, 0x18, 0x06, 127});
+    QTest::newRow("main on") << int(cFXMixer::MAIN_ON + 3) << Byte(1)
+                             << Bytes({0xB7, 0x63, 0x21, 0x62, 0x18, 0x06, 127});
     QTest::newRow("DCA 5") << int(cFXMixer::IN_DCA_GROUP + 30 * 32 + 5) << Byte(1)
                            << Bytes({0xB7, 0x63, 0x2F, 0x62, 0x40, 0x06, 0x45});
     QTest::newRow("mute") << int(cFXMixer::MUTE + 0) << Byte(1) << Bytes({0x97, 0x20, 127, 0x20, 0});

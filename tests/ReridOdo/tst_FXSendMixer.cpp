@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/USBDriverDSP.h"
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -93,6 +94,7 @@ private slots:
     void shortMessagesAreDropped_data();
     void shortMessagesAreDropped();
     void settingsSurviveARestart();
+    void midiSetsWithoutEchoAndRefusesNumbersOutOfRange();
 
 private:
     void Build();
@@ -150,8 +152,8 @@ void tst_FXSendMixer::Build()
     mStorage.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
     mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, mSceneSafes, mStoreFilter, mConfig);
-    mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mSceneSafes, mStoreFilter,
-                                                   mDSPManager.get(), mConfig);
+    mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mSceneSafes, mStoreFilter, mDSPManager.get(),
+                                                   mConfig);
     mDCA->TellMixersOfSettings();
     mRouter->DeliverPending();
     mTraces->Clear();
@@ -363,8 +365,8 @@ void tst_FXSendMixer::unreadableStatusesAreRefused_data()
                                << "Mismatched version numbers";
     QTest::newRow("truncated") << int(M_ALL_SET_CURRENT_STORE) << Status(-1024).left(300) << "short status";
     QTest::newRow("empty") << int(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED) << QByteArray() << "short status";
-    QTest::newRow("absolute update, version 2") << int(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)
-                                                << Byte(2) + Status(-1024).mid(1) << "Mismatched version numbers";
+    QTest::newRow("absolute update, version 2")
+        << int(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE) << Byte(2) + Status(-1024).mid(1) << "Mismatched version numbers";
     QTest::newRow("relative update, second block short")
         << int(M_ALL_RELATIVE_UPDATE_CURRENT_STORE) << Status(-1024) + Status(-512).left(10) << "short status";
 }
@@ -463,9 +465,38 @@ void tst_FXSendMixer::settingsSurviveARestart()
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
     mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, mSceneSafes, mStoreFilter, mConfig);
     Mark();
-    mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mSceneSafes, mStoreFilter,
-                                                   mDSPManager.get(), mConfig);
+    mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mSceneSafes, mStoreFilter, mDSPManager.get(),
+                                                   mConfig);
     QCOMPARE(YWrites(5, 0x600).last(), ULONG(0));
+}
+
+void tst_FXSendMixer::midiSetsWithoutEchoAndRefusesNumbersOutOfRange()
+{
+    cReridOdoMIDIManager midi("MIDI Manager", nullptr, *mStorage);
+    Mixer().SetMIDIManager(&midi);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), SEND_GAIN + 2, false);
+    other.Subscribe(Mixer(), SEND_DCA + 16 * 4 + 2, false);
+    mRouter->DeliverPending();
+    Mixer().MIDISetMainGain(2, GainWord(-1024));
+    Mixer().MIDISetDCAGroupAssign(4, 2, true);
+    mRouter->DeliverPending();
+    QCOMPARE(other.Received(SEND_GAIN + 2), QVector<QByteArray>{Word(GainWord(-1024))});
+    QCOMPARE(other.Received(SEND_DCA + 16 * 4 + 2), QVector<QByteArray>{Byte(1)});
+    QVERIFY(midi.GetFXSendEchoes().empty());
+    // A change from the network is echoed.
+    Send(SEND_MUTE + 2, Byte(1));
+    QCOMPARE(int(midi.GetFXSendEchoes().size()), 1);
+    QCOMPARE(int(midi.GetFXSendEchoes().back().mKind), int(cReridOdoMIDIManager::sFXSendEcho::MUTE));
+    Mixer().MIDISetMainGain(16, GainWord(0));
+    Mixer().MIDISetMainMute(200, true);
+    Mixer().MIDISetDCAGroupAssign(32, 0, true);
+    Mixer().MIDIRequestMainGain(16);
+    Mixer().MIDIRequestMainMute(16);
+    QCOMPARE(mTraces->CountErrors("FX send 16 out of range"), 3);
+    QCOMPARE(mTraces->CountErrors("FX send 200 out of range"), 1);
+    QVERIFY(!Mixer().AreAnyFXSendsInDCAGroup(0));
+    Mixer().SetMIDIManager(nullptr);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_FXSendMixer)

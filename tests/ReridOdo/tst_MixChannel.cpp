@@ -1,7 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/CoeffLookup.h"
-#include "ReridOdo/Core/CompressorDriver.h"
 #include "ReridOdo/Core/Compressor.h"
+#include "ReridOdo/Core/CompressorDriver.h"
 #include "ReridOdo/Core/Delay.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
 #include "ReridOdo/Core/DigitalAttenuatorDriver.h"
@@ -151,7 +151,8 @@ void tst_MixChannel::stereoHalvesAreNamedAndPlacedApart()
 {
     cMixChannel* left = Create(10, 2, "Stereo Aux", "Left");
     cMixChannel* right = Create(11, 2, "Stereo Aux", "Right");
-    QCOMPARE(QByteArray(left->GetDigitalAttenuator()->GetName()), QByteArray("Digital Attenuator, Stereo Aux Channel 03 Left"));
+    QCOMPARE(QByteArray(left->GetDigitalAttenuator()->GetName()),
+             QByteArray("Digital Attenuator, Stereo Aux Channel 03 Left"));
     QCOMPARE(QByteArray(right->GetDigitalAttenuator()->GetName()),
              QByteArray("Digital Attenuator, Stereo Aux Channel 03 Right"));
     Mark();
@@ -159,7 +160,8 @@ void tst_MixChannel::stereoHalvesAreNamedAndPlacedApart()
     mView->Send(*left->GetDigitalAttenuator(), cDigitalAttenuator::TRIM, Word(0x8000 - 1536));
     mRouter->DeliverPending();
     QCOMPARE(At(FPGA_MIX_PROCESSOR, 2816), QVector<ULONG>{0});
-    QCOMPARE(At(FPGA_MIX_PROCESSOR, 2560), QVector<ULONG>{COEFF_LOOKUP.GetCoeffS3d24(-1536 - 3082, false) & 0xFFFFFFF0});
+    QCOMPARE(At(FPGA_MIX_PROCESSOR, 2560),
+             QVector<ULONG>{COEFF_LOOKUP.GetCoeffS3d24(-1536 - 3082, false) & 0xFFFFFFF0});
 }
 
 void tst_MixChannel::delayWritesTheMixLineFrom128()

@@ -2,6 +2,8 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "ReridOdo/Core/FPGAMixer.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
@@ -151,7 +153,8 @@ void tst_MonitorManager::Mark()
 QVector<ULONG> tst_MonitorManager::Written(eFPGAProcessors processor, int address) const
 {
     QVector<ULONG> values;
-    for (const sQueuedCommand& command : QueuedCommands(*mRack->mCore->GetFDSPDriver(), processor, mFPGAMarks[processor]))
+    for (const sQueuedCommand& command :
+         QueuedCommands(*mRack->mCore->GetFDSPDriver(), processor, mFPGAMarks[processor]))
     {
         for (int w = 0; w < command.mWords.size(); ++w)
         {
@@ -184,6 +187,7 @@ QVector<ULONG> tst_MonitorManager::YWritten(int dspNumber, ULONG address) const
 bool tst_MonitorManager::MutedEverywhere(UBYTE bus) const
 {
     return mRack->mCore->GetInputMixer()->GetInputMixer()->IsPAFLBusMuted(bus) &&
+           mRack->mCore->GetFXMixer()->GetFXMixer()->IsPAFLBusMuted(bus) &&
            mRack->mCore->GetMixMixer()->GetMixMixer()->IsPAFLBusMuted(bus) &&
            mRack->mCore->GetFXSendMixer()->GetFXSendMixer()->IsPAFLBusMuted(bus);
 }
@@ -191,6 +195,7 @@ bool tst_MonitorManager::MutedEverywhere(UBYTE bus) const
 bool tst_MonitorManager::MutedNowhere(UBYTE bus) const
 {
     return !mRack->mCore->GetInputMixer()->GetInputMixer()->IsPAFLBusMuted(bus) &&
+           !mRack->mCore->GetFXMixer()->GetFXMixer()->IsPAFLBusMuted(bus) &&
            !mRack->mCore->GetMixMixer()->GetMixMixer()->IsPAFLBusMuted(bus) &&
            !mRack->mCore->GetFXSendMixer()->GetFXSendMixer()->IsPAFLBusMuted(bus);
 }

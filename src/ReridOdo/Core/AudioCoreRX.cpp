@@ -444,8 +444,8 @@ void cAudioCoreRX::CreateMixingObjects(cDSPManager* dspManager)
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
     mFXMixer = new cFXMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mEffectiveRecallFilter, mUpdateFilter,
                                   mFPGAMixer, mFollowPanSettings, CurrentMixerConfiguration());
-    mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter, dspManager,
-                                          CurrentMixerConfiguration());
+    mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter,
+                                          dspManager, CurrentMixerConfiguration());
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
                                     CurrentMixerConfiguration());
@@ -473,9 +473,9 @@ void cAudioCoreRX::CreateFPGAProcessors()
 void cAudioCoreRX::CreateMonitorObjects(cDSPManager* dspManager)
 {
     mFPGADelayUnit = new cFPGADelayUnit(mFDSPDriver);
-    mMonitorManager = new cMonitorManagerDriver(mInputMixer->GetInputMixer(), mFXMixer, mMixMixer->GetMixMixer(),
-                                                mFXSendMixer, mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer,
-                                                dspManager);
+    mMonitorManager =
+        new cMonitorManagerDriver(mInputMixer->GetInputMixer(), mFXMixer, mMixMixer->GetMixMixer(), mFXSendMixer,
+                                  mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer, dspManager);
     // Without the FX DSPs there is nothing to set up on them yet.
     for (cFXManagerDriver*& manager : mFXManagers)
     {

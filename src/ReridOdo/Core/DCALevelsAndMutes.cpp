@@ -580,8 +580,8 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
         }
         mOverride[bus] = false;
     }
-    mOutputSideActive[bus] = (mMixMixer && mMixMixer->GetGlobalPAFLActive(bus)) ||
-                             (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(bus));
+    mOutputSideActive[bus] =
+        (mMixMixer && mMixMixer->GetGlobalPAFLActive(bus)) || (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(bus));
     InformByte(UWORD(PAFL_ACTIVE_INDEX + bus), BoolToUBYTE(IsPAFLIndicatorOn(bus)));
     if (mMixMixer)
     {

@@ -179,8 +179,8 @@ void cDirectOutput::NewPreAmpGain(const cTVNetMessage& message)
 
 bool cDirectOutput::HandleParameter(const cTVNetMessage& message)
 {
-    const bool word = message.mMethod == M_TRIM || message.mMethod == TOTAL_MAIN_GAIN || message.mMethod == FADER_GAIN ||
-                      message.mMethod == PREAMP_GAIN;
+    const bool word = message.mMethod == M_TRIM || message.mMethod == TOTAL_MAIN_GAIN ||
+                      message.mMethod == FADER_GAIN || message.mMethod == PREAMP_GAIN;
     if (!HasParameterData(message, word ? 2 : 1, GetName()))
     {
         return false;

@@ -32,8 +32,7 @@ constexpr sLink LINKS[] = {{cDirectOutputGlobal::SOURCE_POINT, cDirectOutput::SO
 } // namespace
 
 cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager& storage)
-    : cNetObject(NAME, NUMBER_OF_PARAMETERS),
-      mStorage(static_cast<sStorage*>(storage.AllocateBBSRAM(sizeof(sStorage))))
+    : cNetObject(NAME, NUMBER_OF_PARAMETERS), mStorage(static_cast<sStorage*>(storage.AllocateBBSRAM(sizeof(sStorage))))
 {
     if (!storage.AreSentinelsCorrect(&mStorage->mFirstSentinel, FIRST_SENTINEL, &mStorage->mSecondSentinel,
                                      SECOND_SENTINEL, NAME))
@@ -222,8 +221,7 @@ void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
         return;
     }
     PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
-    mReplyMessage.SetDataBufferUBYTE(sourceMethod == SOURCE_POINT ? UBYTE(mStorage->mSourcePoint)
-                                                                  : BoolToUBYTE(GetSwitch(sourceMethod)),
-                                     0);
+    mReplyMessage.SetDataBufferUBYTE(
+        sourceMethod == SOURCE_POINT ? UBYTE(mStorage->mSourcePoint) : BoolToUBYTE(GetSwitch(sourceMethod)), 0);
     SyscallSendMessage(mReplyMessage);
 }

@@ -616,11 +616,10 @@ bool cFXMixer::FillParameter(UWORD method, UWORD& value, bool& isWord) const
         UWORD mFirst;
         UBYTE (sInputAttributes::*mField)[NUMBER_OF_BUSES];
     };
-    for (const sSwitchFamily& family : {sSwitchFamily{GROUP_ON, &sInputAttributes::mGroupOn},
-                                        sSwitchFamily{AUX_ON, &sInputAttributes::mAuxOn},
-                                        sSwitchFamily{AUX_PRE, &sInputAttributes::mAuxPre},
-                                        sSwitchFamily{MATRIX_ON, &sInputAttributes::mMatrixOn},
-                                        sSwitchFamily{MATRIX_PRE, &sInputAttributes::mMatrixPre}})
+    for (const sSwitchFamily& family :
+         {sSwitchFamily{GROUP_ON, &sInputAttributes::mGroupOn}, sSwitchFamily{AUX_ON, &sInputAttributes::mAuxOn},
+          sSwitchFamily{AUX_PRE, &sInputAttributes::mAuxPre}, sSwitchFamily{MATRIX_ON, &sInputAttributes::mMatrixOn},
+          sSwitchFamily{MATRIX_PRE, &sInputAttributes::mMatrixPre}})
     {
         if (InFamily(method, family.mFirst, RETURNS * BUSES, index))
         {
@@ -760,8 +759,8 @@ void cFXMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
 {
     if (mMIDIManager)
     {
-        SendMIDI({MIDIStatus(MIDI_CONTROL_CHANGE), NRPN_MSB, UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_LSB,
-                  NRPN_FADER, DATA_ENTRY, cInputMixer::MIDIGainValue(gainWord)});
+        SendMIDI({MIDIStatus(MIDI_CONTROL_CHANGE), NRPN_MSB, UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_LSB, NRPN_FADER,
+                  DATA_ENTRY, cInputMixer::MIDIGainValue(gainWord)});
     }
 }
 

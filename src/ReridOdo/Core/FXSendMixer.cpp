@@ -764,8 +764,8 @@ void cFXSendMixer::GetStatus(const sFXSendAttributes* attributes, const cTVNetMe
     SyscallSendMessage(mStatusMessage);
 }
 
-int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cTVNetMessage& message, bool update,
-                            bool ignoreSafes, int offset)
+int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cTVNetMessage& message, bool update, bool ignoreSafes,
+                            int offset)
 {
     if (offset < 0 || message.GetLength() < offset + 1)
     {

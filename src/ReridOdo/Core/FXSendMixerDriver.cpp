@@ -68,9 +68,8 @@ void cFXSendMixerDriver::SetFXSendPAFL(UBYTE send, UBYTE bus, GAIN level)
     {
         return;
     }
-    const ULONG coefficient = level >= LOWEST_PAFL_GAIN && mShortSend[send]
-                                  ? COEFF_LOOKUP.GetCoeffSd23(SWORD(level - PAFL_OFFSET))
-                                  : 0;
+    const ULONG coefficient =
+        level >= LOWEST_PAFL_GAIN && mShortSend[send] ? COEFF_LOOKUP.GetCoeffSd23(SWORD(level - PAFL_OFFSET)) : 0;
     WritePair(send, bus == 0 ? PAFL_0_BASE : PAFL_1_BASE, coefficient);
 }
 

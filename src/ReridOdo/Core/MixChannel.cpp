@@ -51,19 +51,18 @@ cMixChannel::cMixChannel(UBYTE bus, cNameColourManager* nameColourManager, cNonV
         sName("Parametric EQ, %s Channel %02d %s", typeName, n, side), PEQ_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
         SAMPLE_RATE, COEFFICIENT_SCALE, cFPGAMixProc::GetPEQCoeffBase(bus), nullptr, 0, processor, loadDefaults, false,
         MIX_PEQ_ATTRIBUTES, nullptr, bus, false, true);
-    mGraphicEQDriver = new cGraphicEQDriver(sName("Graphic EQ, %s Channel %02d %s", typeName, n, side), processor,
-                                            cFPGAMixProc::GetGEQCoeffBase(bus),
-                                            cFPGAMixProc::GetGEQDryBypassParamAddress(bus),
-                                            cFPGAMixProc::GetGEQWetBypassParamAddress(bus), storage, loadDefaults);
-    mCompressorDriver = new cCompressorDriver(
-        sName("Compressor, %s Channel %02d %s", typeName, n, side), storage, processor,
-        processor ? &processor->GetCompParameterList(bus) : nullptr, cFPGAMixProc::GetCompSideChainPEQAddress(bus), bus,
-        loadDefaults);
+    mGraphicEQDriver =
+        new cGraphicEQDriver(sName("Graphic EQ, %s Channel %02d %s", typeName, n, side), processor,
+                             cFPGAMixProc::GetGEQCoeffBase(bus), cFPGAMixProc::GetGEQDryBypassParamAddress(bus),
+                             cFPGAMixProc::GetGEQWetBypassParamAddress(bus), storage, loadDefaults);
+    mCompressorDriver = new cCompressorDriver(sName("Compressor, %s Channel %02d %s", typeName, n, side), storage,
+                                              processor, processor ? &processor->GetCompParameterList(bus) : nullptr,
+                                              cFPGAMixProc::GetCompSideChainPEQAddress(bus), bus, loadDefaults);
     const sMixFlagAddressList* flags = processor ? &processor->GetMixFlagAddressList() : nullptr;
-    mSideChainSelectDriver = new cSideChainSelectDriver(
-        sName("Compressor side chain source, %s Channel %02d %s", typeName, n, side), channelMapper,
-        AUDIO_CHANNEL_TYPE_MIX, bus, true, storage, processor, flags ? flags->mFlagWord[0] : 0,
-        flags ? flags->mFlagWord[1] : 0, loadDefaults);
+    mSideChainSelectDriver =
+        new cSideChainSelectDriver(sName("Compressor side chain source, %s Channel %02d %s", typeName, n, side),
+                                   channelMapper, AUDIO_CHANNEL_TYPE_MIX, bus, true, storage, processor,
+                                   flags ? flags->mFlagWord[0] : 0, flags ? flags->mFlagWord[1] : 0, loadDefaults);
     mInsertDriver = new cInsertDriver(sName("Insert, %s Channel %02d %s", typeName, n, side), storage, processor,
                                       cFPGAMixProc::GetInsertSendParameterAddress(bus),
                                       cFPGAMixProc::GetInsertReturnParameterAddress(bus),

@@ -2103,7 +2103,8 @@ void cMixMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta)
         const bool group = kind == MIX_TYPE_MONO_GROUP || kind == MIX_TYPE_STEREO_GROUP_LEFT;
         const bool auxSource = kind == MIX_TYPE_MONO_AUX || kind == MIX_TYPE_STEREO_AUX_LEFT;
         // The right main of the left-right pair follows its left.
-        const bool main = kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT && kind != MIX_TYPE_MAIN_RIGHT;
+        const bool main =
+            kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT && kind != MIX_TYPE_MAIN_RIGHT;
         if (!mAttributes[bus].mInDCAGroup[dca] || !(group || (matrix && (auxSource || main))))
         {
             continue;

@@ -1,10 +1,10 @@
 #include "ReridOdo/Core/MonitorManager.h"
 
+#include "QZTCommon/FXProgramDefine.h"
 #include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
-#include "QZTCommon/FXProgramDefine.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"

@@ -28,10 +28,10 @@ constexpr ULONG CHANNEL_TYPE_INPUT = 0;
 constexpr ULONG CHANNEL_TYPE_MIX = 2;
 } // namespace
 
-cMonitorManagerDriver::cMonitorManagerDriver(cInputMixer* inputMixer, cFXMixerDriver* fxMixer,
-                                             cMixMixer* mixMixer, cFXSendMixerDriver* fxSendMixer,
-                                             cFPGAInputProc* inputProc, cFPGAMixProc* mixProc, cFPGADynProc* dynProc,
-                                             cFPGAMixer* fpgaMixer, cDSPManager* dspManager)
+cMonitorManagerDriver::cMonitorManagerDriver(cInputMixer* inputMixer, cFXMixerDriver* fxMixer, cMixMixer* mixMixer,
+                                             cFXSendMixerDriver* fxSendMixer, cFPGAInputProc* inputProc,
+                                             cFPGAMixProc* mixProc, cFPGADynProc* dynProc, cFPGAMixer* fpgaMixer,
+                                             cDSPManager* dspManager)
     : mInputProc(inputProc), mMixProc(mixProc), mDynProc(dynProc), mFPGAMixer(fpgaMixer), mDSPManager(dspManager)
 {
     mManager = new cMonitorManager(this, inputMixer, fxMixer ? fxMixer->GetFXMixer() : nullptr, mixMixer,
@@ -86,8 +86,8 @@ void cMonitorManagerDriver::WriteRegister(cFPGAAudioProc* processor, UWORD addre
     }
 }
 
-void cMonitorManagerDriver::WritePair(cFPGAAudioProc* processor, const UWORD (&addresses)[2][2], UBYTE bus,
-                                      ULONG left, ULONG right)
+void cMonitorManagerDriver::WritePair(cFPGAAudioProc* processor, const UWORD (&addresses)[2][2], UBYTE bus, ULONG left,
+                                      ULONG right)
 {
     WriteRegister(processor, addresses[bus][0], left);
     WriteRegister(processor, addresses[bus][1], right);
