@@ -273,7 +273,8 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNo
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager(GetChannelMapper(), mPreAmpOptionManager);
+    mChannelSelectorManager = new cChannelSelectorManager(
+        GetChannelMapper(), mPreAmpOptionManager, mRackLinkStatusManager, mSlotLinkStatusManagers, mPortBPlusManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -447,9 +448,9 @@ void cAudioCoreRX::CreateMixingObjects(cDSPManager* dspManager)
     mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter,
                                           dspManager, CurrentMixerConfiguration());
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
-                                    CurrentMixerConfiguration());
-    mMCADeltaManager->SetMixMixer(mMixMixer->GetMixMixer());
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
+                                    mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFPGAMixProc,
+                                    mFollowPanSettings, CurrentMixerConfiguration());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
@@ -1671,13 +1672,13 @@ void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second
 void cAudioCoreRX::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
                                               sQSnakeDeviceStatus& /*status*/)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanging(location);
 }
 
 void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
                                              sQSnakeDeviceStatus& status)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanged(location);
     GetChannelMapper()->QSnakeDeviceStatusChanged(int(location), status);
     if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
     {

@@ -679,6 +679,8 @@ bool cChannelMapper::ResolveSource(sAudioSource& source, UBYTE offset, sInputSou
 
 void cChannelMapper::ConfigurePatchBay(const sAudioSource& source, UWORD index, UBYTE offset, bool invert)
 {
+    // Every patch change reaches the router model here.
+    NotePatchChange();
     sAudioSource resolved(source.mSourceType, UWORD(source.mSourceNumber + offset));
     sInputSource point = DEFAULT_SOURCE;
     UWORD coefficientBase = 0;
