@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/ChannelSelector.h"
 #include "ReridOdo/Core/ChannelSelectorManager.h"
+#include "ReridOdo/Core/CoeffLookup.h"
 #include "ReridOdo/Core/ConfigManagerQZT.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/DSPManager.h"
@@ -17,7 +18,9 @@
 #include "ReridOdo/Core/EX32DigitalInput.h"
 #include "ReridOdo/Core/FXGlobalTapTempo.h"
 #include "ReridOdo/Core/FXManagerDriver.h"
+#include "ReridOdo/Core/FXMixer.h"
 #include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixer.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
@@ -28,6 +31,7 @@
 #include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/MonitorManager.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
 #include "ReridOdo/Core/ParametricEQUnit.h"
@@ -78,6 +82,11 @@ sMixerConfigurationSettings MixedConfiguration()
     settings.mNumberOfPAFL = 1;
     settings.mNumberOfMonoMatrices = 2;
     return settings;
+}
+// The strip key a mix's equaliser reports to MIDI under.
+sChannelStripKey StripKeyOf(const cParametricEQUnit* unit)
+{
+    return sChannelStripKey(unit->GetChannelStripType(), unit->GetChannelStripNumber());
 }
 } // namespace
 
@@ -173,6 +182,13 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     Core().GetChannelGangingMaster()->NewChannelGang(2, gang);
     cInputMixer* inputMixer = Core().GetInputMixer()->GetInputMixer();
     inputMixer->SetMainGain(0, -512, 0);
+    cFXMixer* returns = Core().GetFXMixer()->GetFXMixer();
+    returns->SetMainGain(4, -512, 0);
+    cFXSendMixer* sends = Core().GetFXSendMixer()->GetFXSendMixer();
+    sends->SetFXSendGain(3, -512, 0);
+    sends->SetDCAGroupAssign(4, 3, true);
+    cMonitorManager* monitor = Core().GetMonitorManager()->GetMonitorManager();
+    monitor->NewMonitorSource(1, MONITOR_COMP, 2, 3, 3, 0);
     mRack->SendMixerConfiguration(changed);
     QCOMPARE(mRack->mIdentification->GetMixerConfiguration(), changed);
 
@@ -181,13 +197,18 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QCOMPARE(int(inputMixer->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
     QCOMPARE(int(inputMixer->GetInputAttributes(0).mMainGain.mCurrent), int(cMixer::OFF));
     QCOMPARE(int(Core().GetMixMixer()->GetMixMixer()->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
-    QCOMPARE(Core().GetFXMixer()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetFXSendMixer()->GetMixerConfigurationChanges(), 1);
+    // The FX returns lay their buses out anew and return to their defaults.
+    QCOMPARE(int(returns->GetMixType(28)), int(MIX_TYPE_MONO_MATRIX));
+    QCOMPARE(int(returns->GetInputAttributes(4).mMainGain.mCurrent), int(cMixer::OFF));
+    // The FX sends start again from off, in no DCA.
+    QCOMPARE(int(sends->GetSend(3).mGain.mCurrent), int(cFXSendMixer::OFF));
+    QVERIFY(!sends->AreAnyFXSendsInDCAGroup(4));
     // The DCA object counts the new configuration's PAFL buses: a selection
     // on the third one lights its indicator.
     inputMixer->SetPAFLState(0, 2, true);
     QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
-    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
+    // Both listens end with the old bus layout.
+    QCOMPARE(int(monitor->GetSource(1).mPoint), int(MONITOR_OFF));
     QCOMPARE(Core().GetSceneSafeManager()->GetSceneSafes().mMixerConfiguration, changed);
     QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
@@ -211,16 +232,16 @@ void tst_AudioCoreDelegations::mixChannelsReportToMIDIUnderTheirNewStripKeys()
     cReridOdoMIDIManager midi("MIDI Manager", mRack->mCore.get(), *mRack->mStorage);
     QCOMPARE(Core().GetInputChannel(0)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
     QCOMPARE(Core().GetInputChannel(127)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
-    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(10)->GetParametricEQUnit()), sChannelStripKey(MONO_AUX_CHANNEL, 0));
 
     mRack->SendMixerConfiguration(MixedConfiguration());
     // The rebuilt channels get the manager again, under the new bus order.
-    QCOMPARE(Core().GetMixChannel(10)->GetReridOdoMIDIManager(), &midi);
-    QCOMPARE(Core().GetMixChannel(10)->GetMIDIStripKey(), sChannelStripKey(MONO_AUX_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(5)->GetMIDIStripKey(), sChannelStripKey(STEREO_GROUP_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(24)->GetMIDIStripKey(), sChannelStripKey(MONO_MATRIX_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(63)->GetMIDIStripKey(), sChannelStripKey(NO_CHANNEL, 0));
-    QCOMPARE(Core().GetMixChannel(63)->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(Core().GetMixChannel(10)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(10)->GetParametricEQUnit()), sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(5)->GetParametricEQUnit()), sChannelStripKey(STEREO_GROUP_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(24)->GetParametricEQUnit()), sChannelStripKey(MONO_MATRIX_CHANNEL, 0));
+    QCOMPARE(StripKeyOf(Core().GetMixChannel(63)->GetParametricEQUnit()), sChannelStripKey(NO_CHANNEL, 0));
+    QCOMPARE(Core().GetMixChannel(63)->GetParametricEQUnit()->GetReridOdoMIDIManager(), &midi);
 }
 
 void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject_data()
@@ -249,6 +270,8 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     gang.mMembers[0] = 0;
     gang.mMembers[1] = 1;
     Core().GetChannelGangingMaster()->NewChannelGang(3, gang);
+    cMonitorManager* monitor = Core().GetMonitorManager()->GetMonitorManager();
+    monitor->NewMonitorSource(0, MONITOR_GATE, 0, 0, 1, 0);
     mRack->SendInputStereoConfiguration(stereo);
 
     const int expected = changesBefore + 1;
@@ -259,7 +282,7 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
     QCOMPARE(int(Core().GetChannelGangingMaster()->GetGang(3)->mMembers[1]), int(sChannelGang::EMPTY));
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetInputConfiguration(), stereo);
     QCOMPARE(Core().GetIPCtlrManagerHolder()->GetInputConfigurationChanges(), expected);
-    QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), expected);
+    QCOMPARE(int(monitor->GetSource(0).mPoint), int(MONITOR_OFF));
     QCOMPARE(customControllers.GetInputStereoConfigurationChanges(), 1);
     // Each channel's units follow their pair's new state.
     for (int n = 0; n < 4; ++n)
@@ -268,10 +291,6 @@ void tst_AudioCoreDelegations::inputStereoConfigurationChangeTellsEveryObject()
         QCOMPARE(Core().GetInputChannel(n)->GetStereoImageDriver()->GetStereoImage()->IsStereo(), pairStereo);
         QCOMPARE(Core().GetInputChannel(n)->GetGateSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
         QCOMPARE(Core().GetInputChannel(n)->GetCompressorSideChainSourceDriver()->GetSelect()->IsStereo(), pairStereo);
-    }
-    for (int bus = 0; bus < cAudioCoreRX::NUMBER_OF_BUSES; ++bus)
-    {
-        QCOMPARE(Core().GetMixChannel(bus)->GetInputStereoConfigurationChanges(), expected);
     }
     QCOMPARE(Core().GetInputChannel(1)->GetAudioObjectsAllowInformOtherObjects(), !toStereo);
     Core().SetCustomControllerConfigManager(nullptr);
@@ -357,10 +376,10 @@ void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
     QVERIFY(!Core().GetChannelMapper()->GetInputRecallFilter(8));
     QVERIFY(Core().GetFXManager(3)->GetRecallFilter());
     QVERIFY(!Core().GetFXManager(2)->GetRecallFilter());
-    QCOMPARE(Core().GetMixChannel(2)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(2)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetSendSourceSelectDriver(2)->GetRecallFilter());
     // Unused buses take their mix filter too.
-    QCOMPARE(Core().GetMixChannel(30)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(30)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetNameColourManager(11)->GetChannelRecallFilter(23));
     QCOMPARE(Core().GetChannelMapper()->GetRecallFilter().mFlags[5], UBYTE(1));
     QVERIFY(Core().GetChannelGangingMaster()->GetRecallFilter());
@@ -401,7 +420,7 @@ void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
 
     QVERIFY(Core().GetChannelMapper()->GetInputRecallFilter(3));
     QVERIFY(!Core().GetNameColourManager(INPUT_NAMES)->GetChannelRecallFilter(3));
-    QCOMPARE(Core().GetMixChannel(5)->GetRecallFilter().mPEQ, UBYTE(1));
+    QVERIFY(Core().GetMixChannel(5)->GetParametricEQUnit()->GetRecallSafe());
     QVERIFY(Core().GetSendSourceSelectDriver(4)->GetRecallFilter());
     QVERIFY(Core().GetSendSourceSelectDriver(5)->GetRecallFilter());
     QVERIFY(!Core().GetSendSourceSelectDriver(6)->GetRecallFilter());
@@ -553,16 +572,20 @@ void tst_AudioCoreDelegations::delegationsReachTheirTargets()
     QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->IsAssigned());
     QVERIFY(Core().GetInputChannel(6)->GetInsert2Driver()->GetInsert()->HasFixedLevel());
     Core().AssignMixInsert(3, true, false);
-    QVERIFY(Core().GetMixChannel(3)->IsInsertAssigned());
-    Core().MuteExternalInput(4, SWORD(-100));
-    QVERIFY(Core().GetMixChannel(4)->IsExternalInputMuted());
-    QCOMPARE(Core().GetMixChannel(4)->GetExternalInputMuteValue(), SWORD(-100));
+    QVERIFY(Core().GetMixChannel(3)->GetInsertDriver()->GetInsert()->IsAssigned());
+    // The external input's trim word of mix position 4: muted to the level
+    // without polarity, then back to the trim in force.
+    const cUSBDriverFDSP::cFDSPCommandBuffer& mix = Core().GetFDSPDriver()->GetCommandBuffer(FPGA_MIX_PROCESSOR);
+    Core().MuteExternalInput(4, SWORD(0xC000));
+    QCOMPARE(int(mix.GetLastCommand().mAddress), 4 * 256);
+    QCOMPARE(mix.GetLastCommand().mWords[0], (COEFF_LOOKUP.GetCoeffS3d24(SWORD(0xC000), false) >> 2) & 0xFFFFFFF0);
     Core().UnMuteExternalInput(4);
-    QVERIFY(!Core().GetMixChannel(4)->IsExternalInputMuted());
-    Core().FXHasShortReturn(2, true);
-    QVERIFY(Core().GetFXMixer()->IsShortReturnOn(2));
-    Core().FXHasShortSend(15, true);
-    QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(15));
+    QCOMPARE(int(mix.GetLastCommand().mAddress), 4 * 256);
+    QCOMPARE(mix.GetLastCommand().mWords[0], COEFF_LOOKUP.GetCoeffS3d24(-3082, false) & 0xFFFFFFF0);
+    Core().FXHasShortReturn(2, false);
+    QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(2));
+    Core().FXHasShortSend(15, false);
+    QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(15));
     Core().FXIsInserted(1, false);
     QVERIFY(Core().GetFXManager(1)->IsWetDryBypassed());
     Core().FXIsInserted(1, true);
@@ -576,17 +599,18 @@ void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
     Core().AssignMixInsert(64, true, false);
     Core().MuteExternalInput(200, SWORD(-1));
     Core().UnMuteExternalInput(64);
-    Core().FXHasShortReturn(16, true);
-    Core().FXHasShortSend(16, true);
+    Core().FXHasShortReturn(16, false);
+    Core().FXHasShortSend(16, false);
     Core().FXIsInserted(16, false);
     for (int fx = 0; fx < cAudioCoreRX::NUMBER_OF_FX_UNITS; ++fx)
     {
-        QVERIFY(!Core().GetFXMixer()->IsShortReturnOn(fx));
-        QVERIFY(!Core().GetFXSendMixer()->IsShortSendOn(fx));
+        // Every unit still returns and is sent short, as it starts.
+        QVERIFY(Core().GetFXMixer()->IsShortReturnOn(fx));
+        QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(fx));
         QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
     }
     QVERIFY(!Core().GetInputChannel(127)->GetInsert1Driver()->GetInsert()->IsAssigned());
-    QVERIFY(!Core().GetMixChannel(63)->IsInsertAssigned());
+    QVERIFY(!Core().GetMixChannel(63)->GetInsertDriver()->GetInsert()->IsAssigned());
 }
 
 void tst_AudioCoreDelegations::wirelessControllerServesTheWirelessManager()

@@ -553,7 +553,8 @@ void tst_InputMixer::followPanEntryForMissingStripIsSkipped()
     // Stereo FX send 0 and stereo matrix 5 do not exist in this configuration.
     Send(followPan, cFollowPanSettings::LIST_METHOD, Bytes({7, 0, 1, 0, 11, 5, 1, 1}));
     QCOMPARE(int(followPan.GetSettings().size()), 2);
-    QCOMPARE(mTraces->CountErrors("lacks"), 2 * 128);
+    // The 128 mono inputs, and the 16 stereo FX returns that follow pans too.
+    QCOMPARE(mTraces->CountErrors("lacks"), 2 * 128 + 2 * 16);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Mixer().GetInputAttributes(0)), before.size()), before);
 }
 

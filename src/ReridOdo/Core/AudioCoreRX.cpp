@@ -19,7 +19,7 @@
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/DelayIntermediate.h"
 #include "ReridOdo/Core/DelaySettings.h"
-#include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/DigitalAttenuatorDriver.h"
 #include "ReridOdo/Core/DirectOutputGlobal.h"
 #include "ReridOdo/Core/DynamicsManager.h"
 #include "ReridOdo/Core/ExternalDeviceController.h"
@@ -55,6 +55,7 @@
 #include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixFPGAHSLinkStatusDriver.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/MonitorManager.h"
 #include "ReridOdo/Core/MonitorManagerDriver.h"
 #include "ReridOdo/Core/MonitorMixerDriver.h"
 #include "ReridOdo/Core/OutputPolarity.h"
@@ -301,7 +302,7 @@ cAudioCoreRX::~cAudioCoreRX()
     }
     DeleteAndClear(mSignalGenerator);
     DeleteAndClear(mDelaySettings);
-    for (cDigitalAttenuator*& attenuator : mExternalTalkAttenuators)
+    for (cDigitalAttenuatorDriver*& attenuator : mExternalTalkAttenuators)
     {
         DeleteAndClear(attenuator);
     }
@@ -398,14 +399,14 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mIOCustomNameManager = new cReridOdoIOCustomNameManager("ReridOdo IO Custom Name Manager");
     mFDSPDriver = new cUSBDriverFDSP(usbManager);
     mFPGAMixer = new cFPGAMixer(mFDSPDriver);
-    CreateMixingObjects();
+    CreateMixingObjects(dspManager);
     CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
     mSignalGenerator = new cSignalGeneratorDriver(mFPGAMonitorProc, mStorage);
     mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
     cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc);
     CreateTalkbackHPF();
-    CreateMonitorObjects();
+    CreateMonitorObjects(dspManager);
     mChannelMapper = new cChannelMapperUSBDriver(usbManager, mStorage, this, mRackLinkStatusManager,
                                                  mSlotLinkStatusManagers, mUpdateFilter);
     mRTAControl = new cRTAControlDriver("RTA Control Manager", mChannelMapper->GetChannelMapper(), mStorage);
@@ -432,7 +433,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mInputMixer->GetInputMixer()->CreateAssignments();
 }
 
-void cAudioCoreRX::CreateMixingObjects()
+void cAudioCoreRX::CreateMixingObjects(cDSPManager* dspManager)
 {
     mMainPAFLGains = new cMainPAFLGains(mStorage);
     mDCALevelsAndMutes =
@@ -442,8 +443,10 @@ void cAudioCoreRX::CreateMixingObjects()
     mFollowPanSettings = new cFollowPanSettings(mStorage, CurrentMixerConfiguration());
     mInputMixer = new cInputMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                         mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFollowPanSettings);
-    mFXMixer = new cFXMixerDriver();
-    mFXSendMixer = new cFXSendMixerDriver();
+    mFXMixer = new cFXMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mEffectiveRecallFilter, mUpdateFilter,
+                                  mFPGAMixer, mFollowPanSettings, CurrentMixerConfiguration());
+    mFXSendMixer = new cFXSendMixerDriver(mStorage, mDCALevelsAndMutes, mEffectiveRecallFilter, mUpdateFilter,
+                                          dspManager, CurrentMixerConfiguration());
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
     mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
                                     mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFPGAMixProc,
@@ -468,20 +471,22 @@ void cAudioCoreRX::CreateFPGAProcessors()
     mMonitorMixer = new cMonitorMixerDriver(mFPGAMonitorProc, mStorage, mDCALevelsAndMutes);
 }
 
-void cAudioCoreRX::CreateMonitorObjects()
+void cAudioCoreRX::CreateMonitorObjects(cDSPManager* dspManager)
 {
     mFPGADelayUnit = new cFPGADelayUnit(mFDSPDriver);
-    mMonitorManager = new cMonitorManagerDriver();
+    mMonitorManager =
+        new cMonitorManagerDriver(mInputMixer->GetInputMixer(), mFXMixer, mMixMixer->GetMixMixer(), mFXSendMixer,
+                                  mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer, dspManager);
     // Without the FX DSPs there is nothing to set up on them yet.
     for (cFXManagerDriver*& manager : mFXManagers)
     {
-        manager = new cFXManagerDriver();
+        manager = new cFXManagerDriver(mMonitorManager->GetMonitorManager());
     }
 }
 
 void cAudioCoreRX::CreateGlobalSettings()
 {
-    mDirectOutputGlobal = new cDirectOutputGlobal();
+    mDirectOutputGlobal = new cDirectOutputGlobal(mStorage);
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mStorage);
     mPreAmpOptionManager = new cPreAmpOptionManager(mStorage);
     mGlobalGainTrackingManager = new cGlobalGainTrackingManager();
@@ -531,13 +536,17 @@ void cAudioCoreRX::CreateExternalTalkAttenuators()
     {
         char name[NAME_SIZE];
         snprintf(name, sizeof(name), "External Talk To PAFL Digital Attenuator %02d", i + 1);
-        mExternalTalkAttenuators[i] = new cDigitalAttenuator(name, mStorage, false);
+        mExternalTalkAttenuators[i] =
+            new cDigitalAttenuatorDriver(name, nullptr, 0, mStorage, mFPGAMonitorProc,
+                                         cFPGAMonitorProc::GetPaflExtInTrimParamAddress(UBYTE(i)), false, true);
     }
 }
 
 void cAudioCoreRX::CreateTalkbackDigitalAttenuator()
 {
-    mTalkbackAttenuator = new cDigitalAttenuator("Talkback Digital Attenuator", mStorage, false);
+    mTalkbackAttenuator =
+        new cDigitalAttenuatorDriver("Talkback Digital Attenuator", nullptr, 0, mStorage, mFPGAMonitorProc,
+                                     cFPGAMonitorProc::GetTalkbackTrimParamAddress(0), false, true);
 }
 
 void cAudioCoreRX::CreateExpanderLinks(cUSBManager* usbManager, bool hardwareType17)
@@ -868,7 +877,8 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
 {
     if (kind.mType == NO_CHANNEL)
     {
-        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", resetFromBus, "");
+        mMixChannels[bus] = new cMixChannel(bus, nullptr, mStorage, bus, "Unused", mFPGAMixProc, mFPGADelayUnit,
+                                            GetChannelMapper(), resetFromBus, "");
         return;
     }
     // Only the left half of a stereo bus has the type's names and colours.
@@ -877,8 +887,8 @@ void cAudioCoreRX::CreateMixChannel(UBYTE bus, const sBus& kind, UBYTE resetFrom
     {
         manager = FindNameColourManager(kind.mType, kind.mNumber);
     }
-    mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), resetFromBus,
-                                        GetSideText(kind.mSide));
+    mMixChannels[bus] = new cMixChannel(bus, manager, mStorage, kind.mNumber, GetBusTypeName(kind.mType), mFPGAMixProc,
+                                        mFPGADelayUnit, GetChannelMapper(), resetFromBus, GetSideText(kind.mSide));
 }
 
 void cAudioCoreRX::CreateSendSourceSelect(UBYTE bus, const char* typeName, int number, const char* side, bool filler)
@@ -986,7 +996,6 @@ void cAudioCoreRX::CreateInputIntermediate(eInputIntermediate kind, UBYTE input,
 
 void cAudioCoreRX::CreateMixIntermediates()
 {
-    cUnitIntermediate::cSkipMissingUnits skipMissingMixUnits;
     tBusLayout layout;
     BuildBusLayout(CurrentMixerConfiguration(), layout);
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
@@ -1140,7 +1149,7 @@ void cAudioCoreRX::NewMixerConfiguration(sMixerConfigurationSettings* oldSetting
     mFXMixer->NewMixerConfiguration();
     mFXSendMixer->NewMixerConfiguration();
     mDCALevelsAndMutes->SetPAFLActiveLEDS();
-    mMonitorManager->ClearAllMonitorSources();
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     DestroyMixIntermediates();
     DestroyMixChannels();
     // Rebuilt on the blocks they had at start-up; every later object's blocks stay.
@@ -1227,7 +1236,7 @@ void cAudioCoreRX::NewInputStereoConfiguration(sIPStereoConfigurationData* oldDa
     {
         channel->NewInputStereoConfiguration();
     }
-    mMonitorManager->ClearAllMonitorSources();
+    mMonitorManager->GetMonitorManager()->ClearAllMonitorSource();
     const sIPStereoConfigurationData& newStereo = CurrentInputStereoConfiguration();
     for (int p = 0; p < NUMBER_OF_INPUT_PAIRS; ++p)
     {

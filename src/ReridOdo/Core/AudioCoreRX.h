@@ -18,7 +18,7 @@ class cInputChannel;
 class cMixChannel;
 class cSendSourceSelectDriver;
 class cUnitIntermediate;
-class cDigitalAttenuator;
+class cDigitalAttenuatorDriver;
 class cPortBSocketType;
 class cPortBPlusManager;
 class cQSnakeDriver;
@@ -252,6 +252,7 @@ public:
     cSennheiserMediaControlDeviceController* GetWirelessController() const { return mWirelessController; }
     cInputMixerDriver* GetInputMixer() const { return mInputMixer; }
     cMixMixerDriver* GetMixMixer() const { return mMixMixer; }
+    cMCADeltaManager* GetMCADeltaManager() const { return mMCADeltaManager; }
     cFXMixerDriver* GetFXMixer() const { return mFXMixer; }
     cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer; }
     cMonitorManagerDriver* GetMonitorManager() const { return mMonitorManager; }
@@ -311,9 +312,9 @@ private:
                                 cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateIOPortManager(cUSBManager* usbManager, cEthernetSwitchSetup* ethernetSwitchSetup);
     void CreateNameColourManagers();
-    void CreateMixingObjects();
+    void CreateMixingObjects(cDSPManager* dspManager);
     void CreateFPGAProcessors();
-    void CreateMonitorObjects();
+    void CreateMonitorObjects(cDSPManager* dspManager);
     void CreateGlobalSettings();
     void CreateControllersAndManagers(cUSBManager* usbManager);
     void DestroyControllersAndManagers();
@@ -409,8 +410,8 @@ private:
     cZerodBInput* mZerodBInput = nullptr;
     cPortBSocketType* mPortBSocketTypes[NUMBER_OF_IO_PORT_SLOTS] = {};
     cPortBPlusManager* mPortBPlusManager = nullptr;
-    cDigitalAttenuator* mExternalTalkAttenuators[NUMBER_OF_EXTERNAL_TALK_ATTENUATORS] = {};
-    cDigitalAttenuator* mTalkbackAttenuator = nullptr;
+    cDigitalAttenuatorDriver* mExternalTalkAttenuators[NUMBER_OF_EXTERNAL_TALK_ATTENUATORS] = {};
+    cDigitalAttenuatorDriver* mTalkbackAttenuator = nullptr;
     cQSnakeDriver* mQSnakeDriver = nullptr;
     cReridOdoQSnakeDeviceManager* mQSnakeDeviceManager = nullptr;
     cReridOdoQSnakeAnalogueInputDriver* mQSnakeAnalogueInputs = nullptr;

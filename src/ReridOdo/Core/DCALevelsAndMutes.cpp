@@ -1,5 +1,7 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 
+#include "ReridOdo/Core/FXSendMixer.h"
+
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/CrossFadeTime.h"
@@ -112,6 +114,10 @@ void cDCALevelsAndMutes::TellMixersGain(UBYTE dca, GAIN gain)
             mixer->SetDCAGroupGain(dca, gain);
         }
     }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->SetDCAGroupGain(dca, gain);
+    }
     if (mMixMixer)
     {
         mMixMixer->SetDCAGroupGain(dca, gain);
@@ -127,6 +133,10 @@ void cDCALevelsAndMutes::TellMixersMute(UBYTE dca, bool mute)
             mixer->SetDCAGroupMute(dca, mute);
         }
     }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->SetDCAGroupMute(dca, mute);
+    }
     if (mMixMixer)
     {
         mMixMixer->SetDCAGroupMute(dca, mute);
@@ -141,6 +151,10 @@ void cDCALevelsAndMutes::TellMixersPAFL(UBYTE dca, UBYTE bus, bool on)
         {
             mixer->SetDCAGroupPAFLState(dca, bus, on);
         }
+    }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->SetDCAGroupPAFLState(dca, bus, on);
     }
     if (mMixMixer)
     {
@@ -340,6 +354,10 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
             mMixMixer->SetInputAFLMode(mInputAFLMode[b] != 0, b);
             mMixMixer->SetOutputAFLMode(mOutputAFLMode[b] != 0, b);
         }
+        if (mFXSendMixer)
+        {
+            mFXSendMixer->SetAFLMode(mOutputAFLMode[b] != 0, b);
+        }
     }
     SetPAFLActiveLEDS();
 }
@@ -459,6 +477,10 @@ void cDCALevelsAndMutes::ParkOutputSelections(UBYTE bus)
     {
         mMixMixer->StashAndClearMixPAFLS(bus);
     }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->StashAndClearMixPAFLS(bus);
+    }
 }
 
 void cDCALevelsAndMutes::CancelPAFLs(bool inputSide, UBYTE bus)
@@ -506,6 +528,10 @@ void cDCALevelsAndMutes::ClearPAFLs(UBYTE bus)
             mixer->CancelPAFLs(bus, false, released);
         }
     }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->CancelPAFLs(bus, false);
+    }
     if (mMixMixer)
     {
         mMixMixer->CancelPAFLs(bus, false, released);
@@ -548,9 +574,14 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE bus)
         {
             mMixMixer->RestoreMixPAFLS(bus);
         }
+        if (mFXSendMixer)
+        {
+            mFXSendMixer->RestoreMixPAFLS(bus);
+        }
         mOverride[bus] = false;
     }
-    mOutputSideActive[bus] = mMixMixer && mMixMixer->GetGlobalPAFLActive(bus);
+    mOutputSideActive[bus] =
+        (mMixMixer && mMixMixer->GetGlobalPAFLActive(bus)) || (mFXSendMixer && mFXSendMixer->GetGlobalPAFLActive(bus));
     InformByte(UWORD(PAFL_ACTIVE_INDEX + bus), BoolToUBYTE(IsPAFLIndicatorOn(bus)));
     if (mMixMixer)
     {
@@ -630,6 +661,10 @@ void cDCALevelsAndMutes::OutputAFLMode(const cTVNetMessage& message, UBYTE bus)
     {
         mMixMixer->SetOutputAFLMode(afl, bus);
     }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->SetAFLMode(afl, bus);
+    }
     if (mMonitorMixer)
     {
         mMonitorMixer->SetPFLTrim(bus);
@@ -648,6 +683,10 @@ void cDCALevelsAndMutes::SoloInPlaceChangedInChannelMixers()
     if (mMixMixer)
     {
         mMixMixer->SoloInPlaceStateChanged();
+    }
+    if (mFXSendMixer)
+    {
+        mFXSendMixer->SoloInPlaceStateChanged();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/GainXFade.h"
 #include "TVNet/Core/NetObject.h"
 
+class cFXSendMixer;
 class cMixer;
 class cMixMixer;
 class cMonitorMixer;
@@ -16,9 +17,6 @@ class cReridOdoSceneSafesOrRecallFilter;
 // settings. It computes no coefficient: it hands every change to the mixers
 // that own channels, which fold the DCAs into their gains, and it coordinates
 // PAFL and solo in place between them.
-//
-// Not finished: the effect-return and effect-send mixers are not built yet,
-// so their share is skipped as for any empty link.
 class cDCALevelsAndMutes : public cNetObject
 {
 public:
@@ -81,6 +79,9 @@ public:
     void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
     cMixer* GetInputMixer() const { return mInputMixer; }
     void SetFXReturnMixer(cMixer* mixer) { mFXReturnMixer = mixer; }
+    cMixer* GetFXReturnMixer() const { return mFXReturnMixer; }
+    void SetFXSendMixer(cFXSendMixer* mixer) { mFXSendMixer = mixer; }
+    cFXSendMixer* GetFXSendMixer() const { return mFXSendMixer; }
     void SetMonitorMixer(cMonitorMixer* mixer) { mMonitorMixer = mixer; }
     void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
     cMixMixer* GetMixMixer() const { return mMixMixer; }
@@ -176,6 +177,7 @@ private:
 
     cMixer* mInputMixer = nullptr;
     cMixer* mFXReturnMixer = nullptr;
+    cFXSendMixer* mFXSendMixer = nullptr;
     cMonitorMixer* mMonitorMixer = nullptr;
     cMixMixer* mMixMixer = nullptr;
     cReridOdoMIDIManager* mMIDIManager = nullptr;

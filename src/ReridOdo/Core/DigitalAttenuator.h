@@ -2,49 +2,78 @@
 
 #include "ReridOdo/Core/AudioObject.h"
 
+class cDigitalAttenuatorDriver;
 class cNonVolatileStorageManager;
 
-// A channel's digital attenuator: gain, mute, polarity and one more setting,
-// kept in the rack's storage image.
-//
-// Not finished: the four parameters are stored, passed on and synchronised;
-// the scene status, the preamp compensation command and the driver that writes
-// the coefficient to the processor come with the channel processing engine.
+// A channel's digital trim: gain, polarity and mute as one coefficient, kept
+// in the rack's storage image. An input's trim can follow its preamp: with
+// gain compensation on, the preamp's gain deltas are added to it.
 class cDigitalAttenuator : public cAudioObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 4;
     static constexpr SWORD DEFAULT_GAIN = 0;
+    static constexpr UWORD TRIM = 0x1000;
+    static constexpr UWORD POLARITY = 0x1001;
+    static constexpr UWORD MUTE = 0x1002;
+    static constexpr UWORD GAIN_COMPENSATION = 0x1003;
+    static constexpr UWORD PREAMP_GAIN_DELTA = 0x100;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    static constexpr UWORD STATUS_LENGTH = 7;
+    // A compensated trim stays within +-24 dB.
+    static constexpr int COMPENSATED_TRIM_LIMIT = 6144;
 
     // loadDefaults ignores what the image holds.
-    cDigitalAttenuator(const char* name, cNonVolatileStorageManager& storage, bool loadDefaults);
+    cDigitalAttenuator(const char* name, cDigitalAttenuatorDriver* driver, cNonVolatileStorageManager& storage,
+                       bool loadDefaults);
 
     void EntrypointMessage(cTVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
-    void SetGain(SWORD gain) { mStorage->mGain = gain; }
-    SWORD GetGain() const { return mStorage->mGain; }
-    void SetMute(bool mute) { mStorage->mMute = mute ? 1 : 0; }
+    // Trim, polarity and mute back to defaults, written and informed; the
+    // gain compensation switch stays.
+    void LoadDefaults();
+    // As LoadDefaults, with gain compensation off too.
+    void Reset();
+    // Writes the coefficient of the stored settings again.
+    void Refresh();
+    void InformObjectsOfNewSettings();
+
+    // The trim as a parameter message would set it.
+    void SetGain(GAIN gain);
+    GAIN GetGain() const { return mStorage->mTrim; }
     bool GetMute() const { return mStorage->mMute != 0; }
     bool GetPolarity() const { return mStorage->mPolarity != 0; }
-    // The trim follows the preamp's gain changes.
-    bool GetGainCompensation() const { return mStorage->mSetting != 0; }
-    void Reset();
+    bool GetGainCompensation() const { return mStorage->mGainCompensation != 0; }
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
     bool GetRecallSafe() const { return mRecallSafe; }
+    bool GetChanged() const { return mChanged; }
 
 private:
     struct sStorage
     {
         UWORD mFirstSentinel;
-        SWORD mGain;
-        UBYTE mMute;
+        SWORD mTrim;
         UBYTE mPolarity;
-        UBYTE mSetting;
-        UBYTE mSpare;
+        UBYTE mMute;
+        UBYTE mGainCompensation;
+        UBYTE mPadding;
         UWORD mSecondSentinel;
     };
 
+    // Parameters 0-3 without the passing on; false for a short message.
+    bool ApplyParameter(const cTVNetMessage& message, int parameter);
+    void NewPreAmpCompensationDelta(const cTVNetMessage& message);
+    void SetStatus(const cTVNetMessage& message);
+    void ReplyStatus(const cTVNetMessage& request);
+    void Write();
+    void SetDefaults();
+
+    cDigitalAttenuatorDriver* const mDriver;
     sStorage* mStorage;
+    // The trim before clamping, so an opposite delta first undoes the excess.
+    int mCompensationSum = 0;
     bool mRecallSafe = false;
+    bool mTrackingChanges = false;
+    bool mChanged = false;
 };

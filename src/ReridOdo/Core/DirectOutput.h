@@ -1,22 +1,34 @@
 #pragma once
 
-#include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/FPGAInputProc.h"
+#include "TVNet/Core/NetObject.h"
 
 class cDirectOutputDriver;
 class cNonVolatileStorageManager;
 
 // An input channel's direct output: a copy of the channel signal with its own
-// trim, kept in the rack's storage image.
-//
-// Not finished: the trim is stored, passed on, reset and synchronised and the
-// stereo flag follows the input configuration; the source point, the follow
-// rules, the scene status, the input mixer's links and the coefficient writes
-// come with the channel processing engine.
-class cDirectOutput : public cAudioObject
+// trim, kept in the rack's storage image. Its level can follow the channel's
+// fader, mute or total main gain, and its trim can make up for preamp gain
+// changes. Nothing is written until the global settings first arrive.
+class cDirectOutput : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 7;
+    static constexpr UWORD SOURCE_POINT = 0x1000;
     static constexpr UWORD M_TRIM = 0x1001;
+    static constexpr UWORD FOLLOW_FADER = 0x1002;
+    static constexpr UWORD FOLLOW_MUTE = 0x1003;
+    static constexpr UWORD PREAMP_COMPENSATION = 0x1004;
+    static constexpr UWORD FOLLOW_TOTAL_GAIN = 0x1005;
+    static constexpr UWORD TOTAL_MAIN_GAIN = 0x1006;
+    static constexpr UWORD FADER_GAIN = 0x100;
+    static constexpr UWORD CHANNEL_MUTE = 0x101;
+    static constexpr UWORD PREAMP_GAIN = 0x102;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    static constexpr UWORD STATUS_LENGTH = 3;
+    // A compensated trim stays between -100 dB and +10 dB.
+    static constexpr int LOWEST_COMPENSATED_TRIM = -25600;
+    static constexpr int HIGHEST_COMPENSATED_TRIM = 2560;
 
     cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel, cNonVolatileStorageManager& storage);
     ~cDirectOutput() override;
@@ -24,19 +36,31 @@ public:
     void EntrypointMessage(cTVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
-    // Trim 0 dB, informed.
+    // Trim 0 dB, written and informed.
     void Reset();
+    void LoadDefaults() { Reset(); }
+    void SetTrim(GAIN trim);
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
     bool GetRecallSafe() const { return mRecallSafe; }
     bool IsStereo() const { return mStereo; }
-    void SetStereo(bool stereo) { mStereo = stereo; }
-    // remove takes the links down instead.
-    void CreateAssignments(bool /*remove*/) {}
+    // The links from the input mixer's fader, mute and total gain of the
+    // channel, or of its pair's left input; remove takes them down.
+    void CreateAssignments(bool remove);
     void NewInputStereoConfiguration();
-    SWORD GetTrim() const { return *mTrim; }
+    void UpdateDriverTrim();
+    void UpdateDriverSource();
+    GAIN GetTrim() const { return *mTrim; }
+    UBYTE GetSourcePoint() const { return mSourcePoint; }
+    bool IsActive() const { return mActive; }
+    bool GetChanged() const { return mChanged; }
 
 private:
     void InformTrim();
+    void NewPreAmpGain(const cTVNetMessage& message);
+    void SetStatus(const cTVNetMessage& message);
+    void ReplyStatus(const cTVNetMessage& request);
+    // False when the message is too short for the method.
+    bool HandleParameter(const cTVNetMessage& message);
 
     cDirectOutputDriver* const mDriver;
     const UBYTE mChannel;
@@ -44,5 +68,19 @@ private:
     SWORD* mTrim;
     UWORD* mSecondSentinel;
     bool mStereo = false;
+    // As received, so a point beyond the last is answered as it came.
+    UBYTE mSourcePoint = INPUT_SOURCE_POST_GATE;
+    bool mFollowFader = true;
+    bool mFollowMute = true;
+    bool mFollowTotalGain = false;
+    bool mPreampCompensation = false;
+    GAIN mFaderGain;
+    bool mChannelMuted = true;
+    GAIN mTotalMainGain;
+    bool mActive = false;
+    bool mFirstPreampGain = true;
+    GAIN mLastPreampGain = 0;
     bool mRecallSafe = false;
+    bool mTrackingChanges = false;
+    bool mChanged = false;
 };

@@ -1,6 +1,12 @@
 #include "ReridOdo/Core/DirectOutputDriver.h"
 
-#include "ReridOdo/Core/DirectOutput.h"
+#include "ReridOdo/Core/CoeffLookup.h"
+#include "ReridOdo/Core/FPGAInputProc.h"
+
+namespace
+{
+constexpr int UNITY_SNAP = 51;
+} // namespace
 
 cDirectOutputDriver::cDirectOutputDriver(const char* name, UBYTE channel, cNonVolatileStorageManager& storage,
                                          cFPGAInputProc* processor, ULONG address)
@@ -13,6 +19,26 @@ cDirectOutputDriver::cDirectOutputDriver(const char* name, UBYTE channel, cNonVo
 cDirectOutputDriver::~cDirectOutputDriver()
 {
     DestroyAudioObject();
+}
+
+void cDirectOutputDriver::SetTrim(GAIN gain)
+{
+    if (gain >= -UNITY_SNAP && gain <= UNITY_SNAP)
+    {
+        gain = 0;
+    }
+    if (mProcessor)
+    {
+        mProcessor->WriteCoefficientMemory(UWORD(mAddress), COEFF_LOOKUP.GetCoeffS3d24(gain, false));
+    }
+}
+
+void cDirectOutputDriver::SetSource(eInputChannelSourcePoint point)
+{
+    if (mProcessor)
+    {
+        mProcessor->SetDirectOutSourcePoint(point);
+    }
 }
 
 void cDirectOutputDriver::Reset()

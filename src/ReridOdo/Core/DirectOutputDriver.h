@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ReridOdo/Core/DirectOutput.h"
 #include "TVNet/Core/AudioDriver.h"
 #include "TVNet/Core/TVNetTypes.h"
 
-class cDirectOutput;
 class cFPGAInputProc;
 class cNonVolatileStorageManager;
 
-// Owns an input channel's direct output.
+// Owns an input channel's direct output and writes its gain coefficient and
+// the input processor's direct-output source register.
 class cDirectOutputDriver : public cAudioDriver
 {
 public:
@@ -16,6 +17,9 @@ public:
     ~cDirectOutputDriver() override;
 
     cDirectOutput* GetDirectOutput() const { return mDirectOutput; }
+    // The gain's coefficient, without the follow rules.
+    void SetTrim(GAIN gain);
+    void SetSource(eInputChannelSourcePoint point);
     void Reset();
     void SetRecallFilter(bool filter);
     void NewInputStereoConfiguration();

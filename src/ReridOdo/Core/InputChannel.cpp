@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/CompressorDriver.h"
 #include "ReridOdo/Core/Delay.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/DigitalAttenuatorDriver.h"
 #include "ReridOdo/Core/DirectOutput.h"
 #include "ReridOdo/Core/DirectOutputDriver.h"
 #include "ReridOdo/Core/Gate.h"
@@ -95,7 +96,9 @@ void cInputChannel::CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInput
     mStereoImageDriver =
         new cStereoImageDriver(sName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage, mInput, processor,
                                base + STEREO_IMAGE_OWN, base + STEREO_IMAGE_PARTNER);
-    mDigitalAttenuator = new cDigitalAttenuator(sName("Digital Attenuator Input Channel %02d", n), storage, false);
+    mDigitalAttenuatorDriver = new cDigitalAttenuatorDriver(sName("Digital Attenuator Input Channel %02d", n), nullptr,
+                                                            0, storage, processor, base + TRIM, false, false);
+    mDigitalAttenuator = mDigitalAttenuatorDriver->GetDigitalAttenuator();
     mHighPassFilterDriver = new cHighPassFilterDriver(sName("Highpass Filter Input Channel %02d", n), storage,
                                                       processor, base + HIGH_PASS, &mFlags, mInput);
     mLowPassFilterDriver = new cParametricEQDriver(
@@ -141,7 +144,7 @@ cInputChannel::~cInputChannel()
     delete mGateDriver;
     delete mParametricEQDriver;
     delete mCompressorDriver;
-    delete mDigitalAttenuator;
+    delete mDigitalAttenuatorDriver;
     delete mDirectOutputDriver;
     delete mGateSideChainSourceDriver;
     delete mCompressorSideChainSourceDriver;

@@ -7,6 +7,7 @@
 class cNonVolatileStorageManager;
 class cChannelMapper;
 class cDigitalAttenuator;
+class cDigitalAttenuatorDriver;
 class cFPGADelayUnit;
 class cInputDelayDriver;
 class cGate;
@@ -99,6 +100,7 @@ private:
     sInputFlagAddressList mFlags;
     cPreampModelDriver* mPreampModelDriver = nullptr;
     cStereoImageDriver* mStereoImageDriver = nullptr;
+    cDigitalAttenuatorDriver* mDigitalAttenuatorDriver = nullptr;
     cDigitalAttenuator* mDigitalAttenuator = nullptr;
     cHighPassFilterDriver* mHighPassFilterDriver = nullptr;
     cParametricEQDriver* mLowPassFilterDriver = nullptr;

@@ -1,19 +1,155 @@
 #include "ReridOdo/Core/MixChannel.h"
 
+#include "QZTCommon/AudioChannelType.h"
+#include "QZTCommon/NameColourManager.h"
+#include "ReridOdo/Core/CompressorDriver.h"
 #include "ReridOdo/Core/DigitalAttenuator.h"
+#include "ReridOdo/Core/DigitalAttenuatorDriver.h"
+#include "ReridOdo/Core/FPGAMixProc.h"
+#include "ReridOdo/Core/GraphicEQDriver.h"
+#include "ReridOdo/Core/GraphicEQUnit.h"
+#include "ReridOdo/Core/InsertDriver.h"
+#include "ReridOdo/Core/MixDelayDriver.h"
+#include "ReridOdo/Core/ParametricEQDriver.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
+#include "ReridOdo/Core/SideChainSelectDriver.h"
 
 #include <cstdio>
 
+namespace
+{
+constexpr UBYTE PEQ_BANDS = 4;
+constexpr double DIVISOR = 1.0;
+constexpr double SAMPLE_RATE = 96000.0;
+constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
+constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
+constexpr const char* MIX_PEQ_ATTRIBUTES = "Mix Type PEQ Attributes";
+
+struct sName
+{
+    char mText[96];
+    sName(const char* format, const char* typeName, int number, const char* side)
+    {
+        snprintf(mText, sizeof(mText), format, typeName, number, side);
+    }
+    operator const char*() const { return mText; }
+};
+} // namespace
+
 cMixChannel::cMixChannel(UBYTE bus, cNameColourManager* nameColourManager, cNonVolatileStorageManager& storage,
-                         UBYTE numberInType, const char* typeName, UBYTE resetFrom, const char* side)
+                         UBYTE numberInType, const char* typeName, cFPGAMixProc* processor, cFPGADelayUnit* delayUnit,
+                         cChannelMapper* channelMapper, UBYTE resetFrom, const char* side)
     : mBus(bus), mNumberInType(numberInType), mTypeName(typeName), mSide(side), mNameColourManager(nameColourManager)
 {
-    char name[64];
-    snprintf(name, sizeof(name), "Digital Attenuator, %s Channel %02d %s", typeName, numberInType + 1, side);
-    mDigitalAttenuator = new cDigitalAttenuator(name, storage, bus >= resetFrom);
+    const bool loadDefaults = bus >= resetFrom;
+    const int n = numberInType + 1;
+    const ULONG base = cFPGAMixProc::GetBusBaseAddress(bus);
+    mDigitalAttenuatorDriver =
+        new cDigitalAttenuatorDriver(sName("Digital Attenuator, %s Channel %02d %s", typeName, n, side), nullptr, 0,
+                                     storage, processor, base, loadDefaults, false);
+    mParametricEQDriver = new cParametricEQDriver(
+        sName("Parametric EQ, %s Channel %02d %s", typeName, n, side), PEQ_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
+        SAMPLE_RATE, COEFFICIENT_SCALE, cFPGAMixProc::GetPEQCoeffBase(bus), nullptr, 0, processor, loadDefaults, false,
+        MIX_PEQ_ATTRIBUTES, nullptr, bus, false, true);
+    mGraphicEQDriver =
+        new cGraphicEQDriver(sName("Graphic EQ, %s Channel %02d %s", typeName, n, side), processor,
+                             cFPGAMixProc::GetGEQCoeffBase(bus), cFPGAMixProc::GetGEQDryBypassParamAddress(bus),
+                             cFPGAMixProc::GetGEQWetBypassParamAddress(bus), storage, loadDefaults);
+    mCompressorDriver = new cCompressorDriver(sName("Compressor, %s Channel %02d %s", typeName, n, side), storage,
+                                              processor, processor ? &processor->GetCompParameterList(bus) : nullptr,
+                                              cFPGAMixProc::GetCompSideChainPEQAddress(bus), bus, loadDefaults);
+    const sMixFlagAddressList* flags = processor ? &processor->GetMixFlagAddressList() : nullptr;
+    mSideChainSelectDriver =
+        new cSideChainSelectDriver(sName("Compressor side chain source, %s Channel %02d %s", typeName, n, side),
+                                   channelMapper, AUDIO_CHANNEL_TYPE_MIX, bus, true, storage, processor,
+                                   flags ? flags->mFlagWord[0] : 0, flags ? flags->mFlagWord[1] : 0, loadDefaults);
+    mInsertDriver = new cInsertDriver(sName("Insert, %s Channel %02d %s", typeName, n, side), storage, processor,
+                                      cFPGAMixProc::GetInsertSendParameterAddress(bus),
+                                      cFPGAMixProc::GetInsertReturnParameterAddress(bus),
+                                      cFPGAMixProc::GetInsertBypassParameterAddress(bus), loadDefaults);
+    mDelayDriver = new cMixDelayDriver(sName("Mix Delay, %s Channel %02d %s", typeName, n, side), delayUnit, bus,
+                                       storage, loadDefaults);
+    if (processor)
+    {
+        // What the blocks queued while they were built goes out in one transfer.
+        processor->USBStart();
+    }
 }
 
 cMixChannel::~cMixChannel()
 {
-    delete mDigitalAttenuator;
+    delete mParametricEQDriver;
+    delete mGraphicEQDriver;
+    delete mCompressorDriver;
+    delete mSideChainSelectDriver;
+    delete mInsertDriver;
+    delete mDigitalAttenuatorDriver;
+    delete mDelayDriver;
+}
+
+cDigitalAttenuator* cMixChannel::GetDigitalAttenuator() const
+{
+    return mDigitalAttenuatorDriver->GetDigitalAttenuator();
+}
+
+cParametricEQUnit* cMixChannel::GetParametricEQUnit() const
+{
+    return mParametricEQDriver->GetParametricEQUnit();
+}
+
+void cMixChannel::Reset()
+{
+    mDigitalAttenuatorDriver->Reset();
+    mParametricEQDriver->GetParametricEQUnit()->LoadDefaults();
+    mGraphicEQDriver->GetGraphicEQUnit()->LoadDefaults(true);
+    mCompressorDriver->Reset();
+    mSideChainSelectDriver->Reset();
+    mInsertDriver->Reset();
+    mDelayDriver->Reset();
+}
+
+void cMixChannel::NewInputStereoConfiguration()
+{
+    mSideChainSelectDriver->RefreshSource();
+}
+
+void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter& filter)
+{
+    mDigitalAttenuatorDriver->SetRecallFilter(filter.mExternalInputTrim != 0);
+    mInsertDriver->SetRecallFilter(filter.mInsert != 0);
+    mParametricEQDriver->GetParametricEQUnit()->SetRecallSafe(filter.mPEQ != 0);
+    mCompressorDriver->SetRecallFilter(filter.mComp != 0);
+    mSideChainSelectDriver->SetRecallFilter(filter.mComp != 0);
+    mGraphicEQDriver->GetGraphicEQUnit()->SetRecallSafe(filter.mGEQ != 0);
+    mDelayDriver->SetRecallFilter(filter.mDelay != 0);
+    if (mNameColourManager)
+    {
+        mNameColourManager->SetChannelRecallFilter(mNumberInType, filter.mNameColour != 0);
+    }
+}
+
+void cMixChannel::AssignInsert(bool assigned, bool second)
+{
+    mInsertDriver->AssignInsert(assigned, second);
+}
+
+void cMixChannel::MuteExternalInput(SWORD level)
+{
+    mDigitalAttenuatorDriver->Mute(level);
+}
+
+void cMixChannel::UnMuteExternalInput()
+{
+    mDigitalAttenuatorDriver->UnMute();
+}
+
+void cMixChannel::TemporarilySetToZerodBExternalInput()
+{
+    mDigitalAttenuatorDriver->TemporarilySetToZerodB();
+}
+
+void cMixChannel::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key)
+{
+    mParametricEQDriver->GetParametricEQUnit()->SetReridOdoMIDIManager(midiManager, key.mChannelStripType,
+                                                                       key.mChannelStripTypeNumber);
 }

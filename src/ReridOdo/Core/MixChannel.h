@@ -6,24 +6,33 @@
 
 #include <QByteArray>
 
-class cNonVolatileStorageManager;
-class cNameColourManager;
+class cChannelMapper;
+class cCompressorDriver;
 class cDigitalAttenuator;
+class cDigitalAttenuatorDriver;
+class cFPGADelayUnit;
+class cFPGAMixProc;
+class cGraphicEQDriver;
+class cInsertDriver;
+class cMixDelayDriver;
+class cNameColourManager;
+class cNonVolatileStorageManager;
+class cParametricEQDriver;
+class cParametricEQUnit;
 class cReridOdoMIDIManager;
+class cSideChainSelectDriver;
 
-// One mix bus and its processing units, named after the bus's type, its
-// number within the type and its side.
-//
-// Not finished: of its units only the digital attenuator exists; the
-// equalisers, compressor, insert, delay and external input mute come with the
-// mixing engine. Until then the channel keeps what its units will be given
-// (recall filter, insert assignment, external input mute, MIDI manager).
+// One mix position's output processing: trim, parametric and graphic EQ,
+// compressor with its side-chain source, insert and delay, each at its place
+// in the position's coefficient block. The blocks are named after the bus's
+// type, its number within the type and its side.
 class cMixChannel
 {
 public:
-    // A bus at or beyond resetFrom starts from defaults instead of stored values.
+    // A position at or beyond resetFrom starts from defaults instead of stored values.
     cMixChannel(UBYTE bus, cNameColourManager* nameColourManager, cNonVolatileStorageManager& storage,
-                UBYTE numberInType, const char* typeName, UBYTE resetFrom, const char* side);
+                UBYTE numberInType, const char* typeName, cFPGAMixProc* processor, cFPGADelayUnit* delayUnit,
+                cChannelMapper* channelMapper, UBYTE resetFrom, const char* side);
     ~cMixChannel();
 
     cMixChannel(const cMixChannel&) = delete;
@@ -34,44 +43,38 @@ public:
     const QByteArray& GetTypeName() const { return mTypeName; }
     const QByteArray& GetSide() const { return mSide; }
     cNameColourManager* GetNameColourManager() const { return mNameColourManager; }
-    cDigitalAttenuator* GetDigitalAttenuator() const { return mDigitalAttenuator; }
+    cDigitalAttenuator* GetDigitalAttenuator() const;
+    cDigitalAttenuatorDriver* GetDigitalAttenuatorDriver() const { return mDigitalAttenuatorDriver; }
+    cParametricEQUnit* GetParametricEQUnit() const;
+    cGraphicEQDriver* GetGraphicEQDriver() const { return mGraphicEQDriver; }
+    cCompressorDriver* GetCompressorDriver() const { return mCompressorDriver; }
+    cSideChainSelectDriver* GetSideChainSelectDriver() const { return mSideChainSelectDriver; }
+    cInsertDriver* GetInsertDriver() const { return mInsertDriver; }
+    cMixDelayDriver* GetDelayDriver() const { return mDelayDriver; }
 
-    void NewInputStereoConfiguration() { ++mInputStereoConfigurationChanges; }
-    void RecallFilterChanged(const sMixSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
-    void AssignInsert(bool assigned, bool /*flag*/) { mInsertAssigned = assigned; }
-    void MuteExternalInput(SWORD value)
-    {
-        mExternalInputMuted = true;
-        mExternalInputMuteValue = value;
-    }
-    void UnMuteExternalInput() { mExternalInputMuted = false; }
-    // The equaliser unit reports to it under the bus's strip key.
-    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key)
-    {
-        mMIDIManager = midiManager;
-        mMIDIStripKey = key;
-    }
-
-    int GetInputStereoConfigurationChanges() const { return mInputStereoConfigurationChanges; }
-    const sMixSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
-    bool IsInsertAssigned() const { return mInsertAssigned; }
-    bool IsExternalInputMuted() const { return mExternalInputMuted; }
-    SWORD GetExternalInputMuteValue() const { return mExternalInputMuteValue; }
-    cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
-    const sChannelStripKey& GetMIDIStripKey() const { return mMIDIStripKey; }
+    // Every block back to its defaults.
+    void Reset();
+    void NewInputStereoConfiguration();
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter& filter);
+    void AssignInsert(bool assigned, bool second);
+    // The channel mapper silences a mix's external input while it repatches it.
+    void MuteExternalInput(SWORD level);
+    void UnMuteExternalInput();
+    void TemporarilySetToZerodBExternalInput();
+    // The equaliser reports to the MIDI manager under the bus's strip key.
+    void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key);
 
 private:
-    int mInputStereoConfigurationChanges = 0;
-    sMixSceneSafeRecallFilter mRecallFilter;
-    bool mInsertAssigned = false;
-    bool mExternalInputMuted = false;
-    SWORD mExternalInputMuteValue = 0;
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
-    sChannelStripKey mMIDIStripKey;
     UBYTE mBus;
     UBYTE mNumberInType;
     QByteArray mTypeName;
     QByteArray mSide;
     cNameColourManager* mNameColourManager;
-    cDigitalAttenuator* mDigitalAttenuator;
+    cDigitalAttenuatorDriver* mDigitalAttenuatorDriver = nullptr;
+    cParametricEQDriver* mParametricEQDriver = nullptr;
+    cGraphicEQDriver* mGraphicEQDriver = nullptr;
+    cCompressorDriver* mCompressorDriver = nullptr;
+    cSideChainSelectDriver* mSideChainSelectDriver = nullptr;
+    cInsertDriver* mInsertDriver = nullptr;
+    cMixDelayDriver* mDelayDriver = nullptr;
 };

@@ -235,6 +235,9 @@ public:
     bool AreAnyGroupsInDCAGroup(UBYTE dca) const;
     bool GetDefaultMainPAFL(UBYTE pafl) const { return mDefaultMainPAFL[pafl]; }
 
+    // The monitor manager's listen holds the bus silent.
+    bool IsPAFLBusMuted(UBYTE pafl) const { return pafl < NUMBER_OF_PAFL_BUSES && mPAFLBusMuted[pafl]; }
+
     void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
     cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
 

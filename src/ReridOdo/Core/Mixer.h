@@ -293,6 +293,7 @@ public:
     bool IsMixNumberFollowPanOn(UBYTE bus) const;
     bool GetDirty() const;
     bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsPAFLBusMuted(UBYTE p) const { return p < NUMBER_OF_PAFL_BUSES && mPAFLBusMuted[p]; }
     bool IsFadeActive() const { return mFadeActive; }
     const sInputSceneSafeRecallFilterBase& GetInputSceneSafeRecallFilterBase(bool forUpdate, UBYTE input) const;
     const sInputAttributes& GetInputAttributes(UBYTE input) const { return mAttributes[input]; }

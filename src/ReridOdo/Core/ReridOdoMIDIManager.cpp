@@ -2,6 +2,10 @@
 
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixer.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/MixMixer.h"
@@ -20,6 +24,16 @@ bool HasMIDIChannel(eChannelStripType type)
 cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
 {
     return audioCore && audioCore->GetInputMixer() ? audioCore->GetInputMixer()->GetInputMixer() : nullptr;
+}
+
+cFXMixer* FXMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetFXMixer() ? audioCore->GetFXMixer()->GetFXMixer() : nullptr;
+}
+
+cFXSendMixer* FXSendMixerOf(cAudioCoreRX* audioCore)
+{
+    return audioCore && audioCore->GetFXSendMixer() ? audioCore->GetFXSendMixer()->GetFXSendMixer() : nullptr;
 }
 
 cMixMixer* MixMixerOf(cAudioCoreRX* audioCore)
@@ -56,6 +70,16 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixMixer->SetMIDIManager(nullptr);
     }
+    cFXSendMixer* sends = FXSendMixerOf(mAudioCore);
+    if (sends && sends->GetMIDIManager() == this)
+    {
+        sends->SetMIDIManager(nullptr);
+    }
+    cFXMixer* returns = FXMixerOf(mAudioCore);
+    if (returns && returns->GetMIDIManager() == this)
+    {
+        returns->SetMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
@@ -71,6 +95,14 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     if (cMixMixer* mixer = MixMixerOf(mAudioCore))
     {
         mixer->SetMIDIManager(this);
+    }
+    if (cFXSendMixer* sends = FXSendMixerOf(mAudioCore))
+    {
+        sends->SetMIDIManager(this);
+    }
+    if (cFXMixer* returns = FXMixerOf(mAudioCore))
+    {
+        returns->SetMIDIManager(this);
     }
 }
 
@@ -198,4 +230,28 @@ void cReridOdoMIDIManager::SetPendingMixSendLevel(UBYTE source, UBYTE destinatio
 bool cReridOdoMIDIManager::IsMixSendLevelPending(UBYTE source, UBYTE destination) const
 {
     return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES && mPendingMixSendLevel[source][destination];
+}
+
+void cReridOdoMIDIManager::SendFXSendGain(UBYTE send, UWORD word)
+{
+    Keep(sFXSendEcho{sFXSendEcho::GAIN, send, 0, word});
+}
+
+void cReridOdoMIDIManager::SendFXSendMute(UBYTE send, bool on)
+{
+    Keep(sFXSendEcho{sFXSendEcho::MUTE, send, 0, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on)
+{
+    Keep(sFXSendEcho{sFXSendEcho::DCA_ASSIGN, send, dca, UWORD(on ? 1 : 0)});
+}
+
+void cReridOdoMIDIManager::Keep(const sFXSendEcho& echo)
+{
+    if (mFXSendEchoes.size() == MAX_KEPT_FEEDBACK)
+    {
+        mFXSendEchoes.pop_front();
+    }
+    mFXSendEchoes.push_back(echo);
 }

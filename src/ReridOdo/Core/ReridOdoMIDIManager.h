@@ -76,6 +76,25 @@ public:
     void SendDCAMute(UBYTE dca, bool on);
     const std::deque<sDCAEcho>& GetDCAEchoes() const { return mDCAEchoes; }
 
+    // The FX send masters' echoes, kept the same way.
+    struct sFXSendEcho
+    {
+        enum eKind
+        {
+            GAIN,
+            MUTE,
+            DCA_ASSIGN
+        };
+        eKind mKind;
+        UBYTE mSend;
+        UBYTE mDCA;
+        UWORD mValue;
+    };
+    void SendFXSendGain(UBYTE send, UWORD word);
+    void SendFXSendMute(UBYTE send, bool on);
+    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on);
+    const std::deque<sFXSendEcho>& GetFXSendEchoes() const { return mFXSendEchoes; }
+
     // The mix buses' echoes, kept the same way.
     struct sMixEcho
     {
@@ -106,11 +125,13 @@ private:
     void Keep(const sSendEcho& echo);
     void Keep(const sDCAEcho& echo);
     void Keep(const sMixEcho& echo);
+    void Keep(const sFXSendEcho& echo);
 
     cAudioCoreRX* mAudioCore;
     std::deque<sFeedback> mSentFeedback;
     std::deque<sSendEcho> mSendEchoes;
     std::deque<sDCAEcho> mDCAEchoes;
     std::deque<sMixEcho> mMixEchoes;
+    std::deque<sFXSendEcho> mFXSendEchoes;
     bool mPendingMixSendLevel[NUMBER_OF_MIXES][NUMBER_OF_MIXES] = {};
 };

@@ -40,19 +40,11 @@ void cUnitIntermediate::EntrypointMessage(cTVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-int cUnitIntermediate::sSkipMissingUnits = 0;
-
 void cUnitIntermediate::QueueLink(const char* source, UWORD sourceParameter, const char* destination,
                                   UWORD destinationMethod, bool remove, bool twoWay, bool synchronise)
 {
     const bool bothRegistered =
         gRegistryRouter && gRegistryRouter->FindLocalObject(source) && gRegistryRouter->FindLocalObject(destination);
-    // A unit that is not built yet would hold the builder's queue for good, as
-    // it retries a missing name until it appears.
-    if (sSkipMissingUnits > 0 && !bothRegistered)
-    {
-        return;
-    }
     if (!gSystemBuilder)
     {
         TRACE_ERROR("No system builder to link \"%s\" to \"%s\"", source, destination);

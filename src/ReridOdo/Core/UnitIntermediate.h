@@ -29,22 +29,7 @@ public:
     static void QueueLink(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationMethod,
                           bool remove, bool twoWay, bool synchronise = true);
 
-    // While one lives, links naming an object that is not registered are left
-    // out.
-    // Not finished: the audio core builds the mix proxies inside one, because
-    // the mix channels' units come with the mixing engine.
-    class cSkipMissingUnits
-    {
-    public:
-        cSkipMissingUnits() { ++sSkipMissingUnits; }
-        ~cSkipMissingUnits() { --sSkipMissingUnits; }
-        cSkipMissingUnits(const cSkipMissingUnits&) = delete;
-        cSkipMissingUnits& operator=(const cSkipMissingUnits&) = delete;
-    };
-
 private:
-    static int sSkipMissingUnits;
-
     QByteArray mLeftUnit;
     QByteArray mRightUnit;
 };
