@@ -3071,7 +3071,7 @@ bool cChannelMapper::RemoveInsertAndRevertToNonDynamics(const sAudioSource* tabl
             continue;
         }
         // Numbers from 64 belong to no processor.
-        const int unit = table[x].mSourceNumber & 0xFF;
+        const int unit = table[x].mSourceNumber;
         if (unit < NUMBER_OF_DYNAMICS_INPUTS && mDynamicsUnitInputSource[unit] == sAudioSource(sendType, x))
         {
             SetChanged(NoSource(), mDynamicsUnitInputSource[unit], mDynamicsUnitInputChanged.mFlags[unit], changed);
@@ -3543,7 +3543,9 @@ bool cChannelMapper::HandleTalkbackParameter(UWORD parameter, cTVNetMessage& mes
     {
         return false;
     }
-    if (!noData && !IsLongEnough(message, length))
+    // A name may be empty; it is read no further than the data.
+    const bool name = parameter >= TALKBACK_GROUP_NAME && parameter < TALKBACK_GROUP_COLOUR;
+    if (!noData && !name && !IsLongEnough(message, length))
     {
         return true;
     }
