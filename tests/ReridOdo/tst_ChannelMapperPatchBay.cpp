@@ -134,6 +134,12 @@ private slots:
     void stereoPairClearsBrokenSources();
     void stereoRulesSkipDynamicsOutputsBeyondTheProcessors();
     void talkbackSwitchesTheExternalInputMuted();
+    void oneGroupStaysActiveWithoutAdditiveMode();
+    void assigningWithoutAnActiveGroupFallsBack();
+    void talkbackTakesPrecedenceOverTheSignalGenerator();
+    void stereoMixTravelsAsOneKey();
+    void extractFiltersApplyOnlyTheNamedSections();
+    void oldTalkToPAFLEntriesBecomePairs();
     void groupNamesAreReadWithinTheMessage_data();
     void groupNamesAreReadWithinTheMessage();
     void statusRoundTripChangesNothing();
@@ -485,6 +491,112 @@ void tst_ChannelMapperPatchBay::talkbackSwitchesTheExternalInputMuted()
     QCOMPARE(monitor.Received(PARAMETER + cMapper::TALKBACK_ACTIVE).last(), Bytes({0}));
     Tick(5);
     QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 5), own);
+}
+
+void tst_ChannelMapperPatchBay::oneGroupStaysActiveWithoutAdditiveMode()
+{
+    cMessageRecorder editor("Editor");
+    cMessageRecorder surface("Surface");
+    surface.Subscribe(Mapper(), PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 1, false);
+    mRouter->DeliverPending();
+    Send(editor, PARAMETER + cMapper::TALKBACK_ADDITIVE, Bytes({1}));
+    for (int group : {1, 4, 6})
+    {
+        Send(editor, UWORD(PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + group), Bytes({1}));
+    }
+    QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 3);
+    Send(editor, PARAMETER + cMapper::TALKBACK_ADDITIVE, Bytes({0}));
+    QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 1);
+    QVERIFY(Mapper().IsTalkbackGroupActive(1));
+    // Activating another group deselects the first.
+    surface.mReceived.clear();
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 3, Bytes({1}));
+    QVERIFY(!Mapper().IsTalkbackGroupActive(1));
+    QVERIFY(Mapper().IsTalkbackGroupActive(3));
+    QCOMPARE(surface.Received(PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 1), QVector<QByteArray>({Bytes({0})}));
+}
+
+void tst_ChannelMapperPatchBay::assigningWithoutAnActiveGroupFallsBack()
+{
+    cMessageRecorder editor("Editor");
+    editor.Subscribe(Mapper(), PARAMETER + cMapper::TALKBACK_MIX_ROUTED + 3, false);
+    mRouter->DeliverPending();
+    Send(editor, PARAMETER + cMapper::TALKBACK_MIX_ROUTED + 3, Bytes({1}));
+    QCOMPARE(editor.Received(PARAMETER + cMapper::TALKBACK_MIX_ROUTED + 3), QVector<QByteArray>({Bytes({0})}));
+    QVERIFY(!Mapper().GetTalkbackAssignedAnyActiveGroup(3));
+}
+
+void tst_ChannelMapperPatchBay::talkbackTakesPrecedenceOverTheSignalGenerator()
+{
+    cMessageRecorder editor("Editor");
+    Send(editor, PARAMETER + cMapper::SIGNAL_GENERATOR_ASSIGN + 4, Bytes({1}));
+    Tick(5);
+    QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 4), Route(10, 0));
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE, Bytes({1}));
+    Send(editor, PARAMETER + cMapper::TALKBACK_MIX_ROUTED + 4, Bytes({1}));
+    Send(editor, PARAMETER + cMapper::TALK, Bytes({1}));
+    Tick(5);
+    QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 4), Route(10, 8));
+    Send(editor, PARAMETER + cMapper::TALK, Bytes({0}));
+    Tick(5);
+    QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 4), Route(10, 0));
+}
+
+void tst_ChannelMapperPatchBay::stereoMixTravelsAsOneKey()
+{
+    // Buses 20 and 21 are the stereo mains of the default configuration.
+    cMessageRecorder editor("Editor");
+    QByteArray assigns(64, '\0');
+    assigns[20] = 1;
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_MIX_ASSIGNS + 2, assigns);
+    QVERIFY(Mapper().IsTalkbackAssigned(2, 20));
+    QVERIFY(Mapper().IsTalkbackAssigned(2, 21));
+    const QByteArray status = Status(editor);
+    const int keys = 8556 + 2 * 148 + 20;
+    QCOMPARE(status.mid(keys + 2 * 20, 4), Bytes({MAIN_CHANNEL, 0, 0, 0}));
+
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_MIX_ASSIGNS + 2, QByteArray(64, '\0'));
+    QVERIFY(!Mapper().IsTalkbackAssigned(2, 21));
+    Send(editor, M_ALL_SET_CURRENT_STORE, status);
+    QVERIFY(Mapper().IsTalkbackAssigned(2, 20));
+    QVERIFY(Mapper().IsTalkbackAssigned(2, 21));
+}
+
+void tst_ChannelMapperPatchBay::extractFiltersApplyOnlyTheNamedSections()
+{
+    cMessageRecorder editor("Editor");
+    QByteArray status = Status(editor);
+    status.replace(STATUS_LOCAL_OUTPUTS + 3 * 3, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 30)));
+    status.replace(1 + 1, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 31)));
+    status[2561] = 1;
+    status.replace(8531, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 32)));
+    Send(editor, 20, Bytes({1, 1, 0}) + status);
+    QCOMPARE(Mapper().GetLocalOutputSources()[3], sAudioSource(SOURCE_RERIDODO_INPUT, 30));
+    QCOMPARE(Mapper().GetInputChannelSources(0)[0], sAudioSource(SOURCE_RERIDODO_INPUT, 0));
+    QCOMPARE(Mapper().GetVirtualSoundCheckPort(), UBYTE(3));
+    QCOMPARE(Mapper().GetIMX6InputSources()[0], sAudioSource(SOURCE_RERIDODO_INPUT, 32));
+    // The filters are back as they were: a forced status applies everything.
+    Send(editor, M_ALL_SET_CURRENT_STORE, status);
+    QCOMPARE(Mapper().GetVirtualSoundCheckPort(), UBYTE(1));
+}
+
+void tst_ChannelMapperPatchBay::oldTalkToPAFLEntriesBecomePairs()
+{
+    QByteArray status(1, char(3));
+    while (status.size() < 7245)
+    {
+        status += Entry(sAudioSource());
+    }
+    status.truncate(7245);
+    const int talkToPAFL = 1 + 384 + 899 + 768 + 1536 + 882 + 882 + 96 + 3 + 96;
+    status.replace(talkToPAFL, 3, Entry(sAudioSource(SOURCE_STEREO_GROUP_OUT, 5)));
+    status.replace(talkToPAFL + 3, 3, Entry(sAudioSource(SOURCE_MAIN_OUT, 5)));
+    cMessageRecorder editor("Editor");
+    Send(editor, M_ALL_SET_CURRENT_STORE, status);
+    const QByteArray now = Status(editor);
+    QCOMPARE(now.mid(6827, 12), Entry(sAudioSource(SOURCE_STEREO_GROUP_OUT, 4)) +
+                                    Entry(sAudioSource(SOURCE_STEREO_GROUP_OUT, 5)) +
+                                    Entry(sAudioSource(SOURCE_MAIN_OUT, 4)) + Entry(sAudioSource(SOURCE_MAIN_OUT, 5)));
 }
 
 void tst_ChannelMapperPatchBay::groupNamesAreReadWithinTheMessage_data()
