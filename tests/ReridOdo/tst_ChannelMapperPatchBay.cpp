@@ -409,7 +409,8 @@ void tst_ChannelMapperPatchBay::fxOutputsBeyondTheUnitsBelongToNone()
 {
     cMessageRecorder editor("Editor");
     Send(editor, PARAMETER + cMapper::INPUT_CHANNEL_A_PATCH,
-         PatchData(128, {{0, sAudioSource(SOURCE_FX_OUT, 32)}, {1, sAudioSource(SOURCE_FX_OUT, 33)},
+         PatchData(128, {{0, sAudioSource(SOURCE_FX_OUT, 32)},
+                         {1, sAudioSource(SOURCE_FX_OUT, 33)},
                          {2, sAudioSource(SOURCE_FX_OUT, 6)}}));
     for (int unit = 0; unit < cMapper::NUMBER_OF_FX_UNITS; ++unit)
     {
@@ -449,8 +450,8 @@ void tst_ChannelMapperPatchBay::stereoRulesSkipDynamicsOutputsBeyondTheProcessor
 {
     cMessageRecorder editor("Editor");
     Send(editor, PARAMETER + cMapper::DYNAMICS_UNIT_PATCH,
-         PatchData(64, {{5, sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 2)},
-                        {7, sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 3)}}));
+         PatchData(
+             64, {{5, sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 2)}, {7, sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 3)}}));
     // Output 261 shares its low byte with processor 5 but is none of them.
     Send(editor, PARAMETER + cMapper::INPUT_INSERT_RETURN_1_PATCH,
          PatchData(128, {{2, sAudioSource(SOURCE_DYNAMICS_OUT, 261)}, {3, sAudioSource(SOURCE_DYNAMICS_OUT, 7)}}));
@@ -733,13 +734,12 @@ void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue_data()
     QTest::addColumn<int>("parameter");
     QTest::addColumn<int>("length");
     const QVector<QPair<int, int>> rows = {
-        {0, 384},    {3, 384},    {4, 128},   {5, 768},    {6, 2},     {7, 2},     {8, 5},   {9, 5},
-        {10, 1},     {137, 1},    {138, 1},   {139, 1},    {140, 96},  {141, 384}, {142, 384}, {143, 384},
-        {145, 384},  {146, 1536}, {147, 96},  {148, 96},   {149, 120}, {150, 192}, {151, 96}, {154, 18},
-        {156, 96},   {157, 192},  {161, 18},  {163, 96},   {164, 96},  {165, 3},   {166, 1}, {229, 1},
-        {230, 64},   {241, 64},   {242, 1},   {243, 1},    {244, 1},   {246, 1},   {309, 1}, {310, 1},
-        {325, 1},    {326, 1},    {341, 1},   {342, 48},   {344, 192}, {345, 12},  {346, 1}, {347, 1},
-        {358, 1},    {359, 1},    {360, 19},  {371, 19},   {372, 1},   {383, 1}};
+        {0, 384},  {3, 384},  {4, 128},   {5, 768},   {6, 2},     {7, 2},     {8, 5},     {9, 5},     {10, 1},
+        {137, 1},  {138, 1},  {139, 1},   {140, 96},  {141, 384}, {142, 384}, {143, 384}, {145, 384}, {146, 1536},
+        {147, 96}, {148, 96}, {149, 120}, {150, 192}, {151, 96},  {154, 18},  {156, 96},  {157, 192}, {161, 18},
+        {163, 96}, {164, 96}, {165, 3},   {166, 1},   {229, 1},   {230, 64},  {241, 64},  {242, 1},   {243, 1},
+        {244, 1},  {246, 1},  {309, 1},   {310, 1},   {325, 1},   {326, 1},   {341, 1},   {342, 48},  {344, 192},
+        {345, 12}, {346, 1},  {347, 1},   {358, 1},   {359, 1},   {360, 19},  {371, 19},  {372, 1},   {383, 1}};
     for (const auto& row : rows)
     {
         QTest::addRow("%d", row.first) << row.first << row.second;

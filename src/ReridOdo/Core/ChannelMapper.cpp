@@ -60,6 +60,9 @@ constexpr UWORD SET_STATUS_EXTRACT_FILTERS_METHOD = 20;
 constexpr UBYTE EXTERNAL_TALK_TO_PAFL_VERSION = 5;
 // The mix tables by strip type, as messages and the status carry them.
 constexpr int MIX_TABLE_SIZES[7] = {64, 32, 64, 32, 6, 64, 32};
+constexpr eChannelStripType MIX_TABLE_TYPES[7] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
+                                                  STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
+                                                  STEREO_MATRIX_CHANNEL};
 constexpr SLONG UNITY = 1 << 27;
 
 // Channel map offsets within their port's regions.
@@ -1568,9 +1571,7 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
     }
     if (parameter >= MONO_GROUP_INSERT_RETURN_PATCH && parameter <= STEREO_MATRIX_INSERT_RETURN_PATCH)
     {
-        const eChannelStripType types[] = {MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
-                                           STEREO_AUX_CHANNEL, MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
-                                           STEREO_MATRIX_CHANNEL};
+        const eChannelStripType* types = MIX_TABLE_TYPES;
         const int kind = parameter - MONO_GROUP_INSERT_RETURN_PATCH;
         const int count = MIX_TABLE_SIZES[kind];
         if (IsLongEnough(message, count * PATCH_ENTRY_LENGTH))
@@ -1619,9 +1620,7 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
     case MONO_MATRIX_EXTERNAL_INPUT_PATCH:
     case STEREO_MATRIX_EXTERNAL_INPUT_PATCH:
     {
-        const eChannelStripType types[] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
-                                           STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
-                                           STEREO_MATRIX_CHANNEL};
+        const eChannelStripType* types = MIX_TABLE_TYPES;
         const int* sizes = MIX_TABLE_SIZES;
         const int kind = parameter - MONO_GROUP_EXTERNAL_INPUT_PATCH;
         if (!IsLongEnough(message, sizes[kind] * PATCH_ENTRY_LENGTH))
@@ -2169,9 +2168,6 @@ void SetChanged(const sAudioSource& source, sAudioSource& entry, bool& flag, boo
     }
 }
 
-const eChannelStripType MIX_TABLE_TYPES[7] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
-                                              STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
-                                              STEREO_MATRIX_CHANNEL};
 } // namespace
 
 // Input sources A-D and the active source.
@@ -2263,8 +2259,8 @@ bool cChannelMapper::SetChannelActiveInputSource(UBYTE input, eActiveInputSource
         TRACE_ERROR("Unhandled ACTIVE_INPUT_SOURCE: %d", source);
         source = ACTIVE_INPUT_SOURCE_OFF;
     }
-    const sAudioSource& feeding = source <= ACTIVE_INPUT_SOURCE_A ? mInputChannelSourceA[input]
-                                                                  : InputSourceTable(source - 1)[input];
+    const sAudioSource& feeding =
+        source <= ACTIVE_INPUT_SOURCE_A ? mInputChannelSourceA[input] : InputSourceTable(source - 1)[input];
     if (feeding == GetActiveInputChannelSource(input))
     {
         mActiveInputSource[input] = source;
@@ -2571,7 +2567,8 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cTVNetMessage& message, 
         }
         else if (port == VIRTUAL_PORT_GVNX_A || port == VIRTUAL_PORT_GVNX_B)
         {
-            ConfigureGVNXOutput((port == VIRTUAL_PORT_GVNX_A ? PORT_A_FIRST_GVNX_OUTPUT : PORT_B_FIRST_GVNX_OUTPUT) + j);
+            ConfigureGVNXOutput((port == VIRTUAL_PORT_GVNX_A ? PORT_A_FIRST_GVNX_OUTPUT : PORT_B_FIRST_GVNX_OUTPUT) +
+                                j);
         }
     }
     return anyChanged;
@@ -2968,12 +2965,12 @@ std::array<const sAudioSource*, 7> cChannelMapper::MixTables(bool insertReturns)
 {
     if (insertReturns)
     {
-        return {mMonoGroupInsertReturnSource, mStereoGroupInsertReturnSource, mMonoAuxInsertReturnSource,
-                mStereoAuxInsertReturnSource, mMainInsertReturnSource,        mMonoMatrixInsertReturnSource,
+        return {mMonoGroupInsertReturnSource,   mStereoGroupInsertReturnSource, mMonoAuxInsertReturnSource,
+                mStereoAuxInsertReturnSource,   mMainInsertReturnSource,        mMonoMatrixInsertReturnSource,
                 mStereoMatrixInsertReturnSource};
     }
-    return {mMonoGroupExternalInputSource, mStereoGroupExternalInputSource, mMonoAuxExternalInputSource,
-            mStereoAuxExternalInputSource, mMainExternalInputSource,        mMonoMatrixExternalInputSource,
+    return {mMonoGroupExternalInputSource,   mStereoGroupExternalInputSource, mMonoAuxExternalInputSource,
+            mStereoAuxExternalInputSource,   mMainExternalInputSource,        mMonoMatrixExternalInputSource,
             mStereoMatrixExternalInputSource};
 }
 
@@ -3256,7 +3253,10 @@ void cChannelMapper::ConfigureTalkbackDefaults()
 
 QByteArray cChannelMapper::GetTalkbackGroupName(UBYTE group) const
 {
-    return group < NUMBER_OF_TALKBACK_GROUPS ? QByteArray(mTalkbackGroupName[group], int(qstrnlen(mTalkbackGroupName[group], TALKBACK_NAME_CHARACTERS))) : QByteArray();
+    return group < NUMBER_OF_TALKBACK_GROUPS
+               ? QByteArray(mTalkbackGroupName[group],
+                            int(qstrnlen(mTalkbackGroupName[group], TALKBACK_NAME_CHARACTERS)))
+               : QByteArray();
 }
 
 bool cChannelMapper::IsTalkbackRoutedWith(UBYTE mix, int group, bool active) const
@@ -3532,8 +3532,8 @@ bool cChannelMapper::HandleTalkbackParameter(UWORD parameter, cTVNetMessage& mes
 {
     const bool noData = parameter == TALKBACK_ASSIGN_RESET;
     const int length = parameter >= TALKBACK_GROUP_MIX_ASSIGNS && parameter < TALK ? NUMBER_OF_MIXES
-                       : parameter == TALKBACK_RESET_GROUP_1                   ? NUMBER_OF_MIXES
-                                                                               : 1;
+                       : parameter == TALKBACK_RESET_GROUP_1                       ? NUMBER_OF_MIXES
+                                                                                   : 1;
     const bool talkback = (parameter >= TALKBACK_MIX_ROUTED && parameter < TALKBACK_ACTIVE) || noData ||
                           (parameter >= SIGNAL_GENERATOR_ASSIGN && parameter < FX_RETURN_IS_SHORT) ||
                           (parameter >= TALKBACK_ADDITIVE && parameter < TALKBACK_GROUPS_ACTIVE) ||
@@ -3779,8 +3779,7 @@ void cChannelMapper::ChangeExternalInputSource(UBYTE mix)
         return;
     }
     const sAudioSource source = GetExternalAudioSourceFromMixNumber(mix);
-    const bool right = mix % 2 && mMixerConfiguration.IsMixChannelStereo(mix) &&
-                       !IsMonoMixOutput(source.mSourceType) &&
+    const bool right = mix % 2 && mMixerConfiguration.IsMixChannelStereo(mix) && !IsMonoMixOutput(source.mSourceType) &&
                        mMixerConfiguration.GetChannelStripTypeIncPAFLFromMixNumber(mix) != STEREO_PAFL_CHANNEL;
     ConfigurePatchBay(source, index, right ? 1 : 0, false);
 }
@@ -4239,9 +4238,9 @@ void cChannelMapper::SetStatus(const cTVNetMessage& message, bool forced, int of
         skip(NUMBER_OF_LOCAL_OUTPUTS * PATCH_ENTRY_LENGTH);
     }
 
-    const int talkToPAFLBytes = (version <= LAST_MONO_TALK_TO_PAFL_VERSION ? LEGACY_TALK_TO_PAFL_ENTRIES
-                                                                          : NUMBER_OF_EXTERNAL_TALK_TO_PAFL) *
-                                PATCH_ENTRY_LENGTH;
+    const int talkToPAFLBytes =
+        (version <= LAST_MONO_TALK_TO_PAFL_VERSION ? LEGACY_TALK_TO_PAFL_ENTRIES : NUMBER_OF_EXTERNAL_TALK_TO_PAFL) *
+        PATCH_ENTRY_LENGTH;
     if (applies(FILTER_PATCH))
     {
         if (TalkbackPatch(message, position))
@@ -4429,8 +4428,9 @@ void cChannelMapper::ApplyStatusTalkback(const cTVNetMessage& message, UWORD& po
         std::fill(assigns, assigns + NUMBER_OF_MIXES, UBYTE(0));
         for (int k = 0; k < NUMBER_OF_MIXES; ++k)
         {
-            const sChannelStripKey key(eChannelStripType(message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k)),
-                                       message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k + 1));
+            const sChannelStripKey key(
+                eChannelStripType(message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k)),
+                message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k + 1));
             if (!IsTalkbackKeyType(key.mChannelStripType) || !mMixerConfiguration.DoesMixChannelExist(key))
             {
                 continue;
@@ -4502,21 +4502,21 @@ void cChannelMapper::SetTrackingChanges(const cTVNetMessage& message)
 
 bool cChannelMapper::GetDirty() const
 {
-    auto any = [](const auto& flags) { return std::any_of(std::begin(flags.mFlags), std::end(flags.mFlags), [](bool b) { return b; }); };
-    bool dirty = any(mActiveInputSourceChanged) || any(mVirtualInputSourceChanged) ||
-                 any(mVirtualOutputSourceChanged) || any(mVirtualInputActiveChanged) ||
-                 any(mVirtualSoundCheckRangeChanged) || any(mVirtualSoundCheckPortChanged) ||
-                 any(mMonoGroupInsertReturnChanged) || any(mStereoGroupInsertReturnChanged) ||
-                 any(mMonoAuxInsertReturnChanged) || any(mStereoAuxInsertReturnChanged) ||
-                 any(mMainInsertReturnChanged) || any(mMonoMatrixInsertReturnChanged) ||
-                 any(mStereoMatrixInsertReturnChanged) || any(mTalkbackGroupChanged) || any(mTalkbackActiveChanged) ||
-                 any(mTalkbackAdditiveChanged) || any(mLocalOutputChanged) || any(mGVNXOutputChanged) ||
-                 any(mQSnake1OutputChanged) || any(mQSnake2OutputChanged) || any(mPMXOutputChanged) ||
-                 any(mMonoGroupExternalInputChanged) || any(mStereoGroupExternalInputChanged) ||
-                 any(mMonoAuxExternalInputChanged) || any(mStereoAuxExternalInputChanged) ||
-                 any(mMainExternalInputChanged) || any(mMonoMatrixExternalInputChanged) ||
-                 any(mStereoMatrixExternalInputChanged) || any(mRackInputChanged) || any(mTalkbackInputChanged) ||
-                 any(mExternalTalkToPAFLChanged) || any(mDynamicsUnitInputChanged) || any(mIMX6InputChanged);
+    auto any = [](const auto& flags)
+    { return std::any_of(std::begin(flags.mFlags), std::end(flags.mFlags), [](bool b) { return b; }); };
+    bool dirty =
+        any(mActiveInputSourceChanged) || any(mVirtualInputSourceChanged) || any(mVirtualOutputSourceChanged) ||
+        any(mVirtualInputActiveChanged) || any(mVirtualSoundCheckRangeChanged) || any(mVirtualSoundCheckPortChanged) ||
+        any(mMonoGroupInsertReturnChanged) || any(mStereoGroupInsertReturnChanged) ||
+        any(mMonoAuxInsertReturnChanged) || any(mStereoAuxInsertReturnChanged) || any(mMainInsertReturnChanged) ||
+        any(mMonoMatrixInsertReturnChanged) || any(mStereoMatrixInsertReturnChanged) || any(mTalkbackGroupChanged) ||
+        any(mTalkbackActiveChanged) || any(mTalkbackAdditiveChanged) || any(mLocalOutputChanged) ||
+        any(mGVNXOutputChanged) || any(mQSnake1OutputChanged) || any(mQSnake2OutputChanged) || any(mPMXOutputChanged) ||
+        any(mMonoGroupExternalInputChanged) || any(mStereoGroupExternalInputChanged) ||
+        any(mMonoAuxExternalInputChanged) || any(mStereoAuxExternalInputChanged) || any(mMainExternalInputChanged) ||
+        any(mMonoMatrixExternalInputChanged) || any(mStereoMatrixExternalInputChanged) || any(mRackInputChanged) ||
+        any(mTalkbackInputChanged) || any(mExternalTalkToPAFLChanged) || any(mDynamicsUnitInputChanged) ||
+        any(mIMX6InputChanged);
     for (int k = 0; k < NUMBER_OF_SOURCE_SLOTS; ++k)
     {
         dirty = dirty || any(mInputSourceChanged[k]);
@@ -4672,7 +4672,8 @@ void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
     {
         for (int i = 0; i < LEGACY_TALK_TO_PAFL_ENTRIES; ++i, in += PATCH_ENTRY_LENGTH)
         {
-            if (i >= NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2 || live(mExternalTalkToPAFLChanged.mFlags, 2 * i, FILTER_PATCH))
+            if (i >= NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2 ||
+                live(mExternalTalkToPAFLChanged.mFlags, 2 * i, FILTER_PATCH))
             {
                 continue;
             }
@@ -4693,8 +4694,8 @@ void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
     }
     section(STATUS_QSNAKE, NUMBER_OF_QSNAKE_OUTPUTS, PATCH_ENTRY_LENGTH, mQSnake1OutputChanged.mFlags, FILTER_OUTPUTS,
             true);
-    section(STATUS_QSNAKE + NUMBER_OF_QSNAKE_OUTPUTS * PATCH_ENTRY_LENGTH, NUMBER_OF_QSNAKE_OUTPUTS,
-            PATCH_ENTRY_LENGTH, mQSnake2OutputChanged.mFlags, FILTER_OUTPUTS, true);
+    section(STATUS_QSNAKE + NUMBER_OF_QSNAKE_OUTPUTS * PATCH_ENTRY_LENGTH, NUMBER_OF_QSNAKE_OUTPUTS, PATCH_ENTRY_LENGTH,
+            mQSnake2OutputChanged.mFlags, FILTER_OUTPUTS, true);
     section(STATUS_PMX, NUMBER_OF_PMX_OUTPUTS, PATCH_ENTRY_LENGTH, mPMXOutputChanged.mFlags, FILTER_OUTPUTS, true);
     if (version >= FIRST_VIRTUAL_SOUND_CHECK_VERSION)
     {
