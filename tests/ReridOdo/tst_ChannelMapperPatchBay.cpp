@@ -133,6 +133,7 @@ private slots:
     void stereoPairClearsBrokenSources_data();
     void stereoPairClearsBrokenSources();
     void stereoRulesSkipDynamicsOutputsBeyondTheProcessors();
+    void brokenPairHandsADualFXUnitToItsOtherChannel();
     void talkbackSwitchesTheExternalInputMuted();
     void oneGroupStaysActiveWithoutAdditiveMode();
     void assigningWithoutAnActiveGroupFallsBack();
@@ -144,11 +145,15 @@ private slots:
     void groupNamesAreReadWithinTheMessage();
     void statusRoundTripChangesNothing();
     void trackingReplacesOnlyTheChangedEntries();
+    void updateFilterTakesWholeSectionsLive();
     void firstVersionStatusClearsTheDynamicsInputs();
+    void fourthVersionIndexBeyondTheGroupsActivatesNone();
+    void groupOneIsResetFromAListOfMixes();
     void shortStatusesAreRefused_data();
     void shortStatusesAreRefused();
     void newSubscribersGetEveryListedValue_data();
     void newSubscribersGetEveryListedValue();
+    void commandsHaveNoValueForNewSubscribers();
 
 private:
     void Start()
@@ -460,6 +465,36 @@ void tst_ChannelMapperPatchBay::stereoRulesSkipDynamicsOutputsBeyondTheProcessor
     QCOMPARE(Mapper().GetDynamicsUnitInputSource(7), sAudioSource());
 }
 
+void tst_ChannelMapperPatchBay::brokenPairHandsADualFXUnitToItsOtherChannel()
+{
+    // FX unit 2 serves input 8 on its left side and input 20 on its right.
+    cMessageRecorder editor("Editor");
+    cMessageRecorder surface("Surface");
+    surface.Subscribe(Mapper(), PARAMETER + cMapper::RACK_PATCH, false);
+    mRouter->DeliverPending();
+    QMap<int, sAudioSource> rack;
+    for (int i = 0; i < 32; ++i)
+    {
+        rack[i] = sAudioSource(SOURCE_FX_SEND, UWORD(i / 2));
+    }
+    rack[4] = sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 8);
+    rack[5] = sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 20);
+    Send(editor, PARAMETER + cMapper::RACK_PATCH, PatchData(32, rack));
+    Send(editor, PARAMETER + cMapper::INPUT_INSERT_RETURN_1_PATCH,
+         PatchData(128, {{8, sAudioSource(SOURCE_FX_OUT, 4)}, {20, sAudioSource(SOURCE_FX_OUT, 5)}}));
+    surface.mReceived.clear();
+    MakeStereo(4);
+    mRouter->DeliverPending();
+    const QByteArray status = Status(editor);
+    const int rackInputs = 6731;
+    QCOMPARE(status.mid(rackInputs + 12, 6),
+             Entry(sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 20)) + Entry(sAudioSource(SOURCE_INPUT_INSERT_SEND_A, 20)));
+    const int returns = 2564;
+    QCOMPARE(status.mid(returns + 3 * 20, 3), Entry(sAudioSource(SOURCE_FX_OUT, 4)));
+    QCOMPARE(status.mid(returns + 3 * 8, 6), Entry(sAudioSource()) + Entry(sAudioSource()));
+    QCOMPARE(surface.Received(PARAMETER + cMapper::RACK_PATCH).size(), 1);
+}
+
 void tst_ChannelMapperPatchBay::talkbackSwitchesTheExternalInputMuted()
 {
     cMessageRecorder editor("Editor");
@@ -681,6 +716,72 @@ void tst_ChannelMapperPatchBay::trackingReplacesOnlyTheChangedEntries()
     QCOMPARE(FirstDifference(replies[0], expected), -1);
 }
 
+void tst_ChannelMapperPatchBay::updateFilterTakesWholeSectionsLive()
+{
+    cMessageRecorder store("Scene Store");
+    QByteArray stored = Status(store);
+    stored.replace(STATUS_LOCAL_OUTPUTS + 3 * 3, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 30)));
+    stored.replace(2, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 31)));
+    stored.replace(3332 + 3 * 20, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 32)));
+    cMessageRecorder editor("Editor");
+    QMap<int, sAudioSource> gvnx;
+    gvnx[20] = sAudioSource(SOURCE_INPUT_INSERT_SEND_B, 3);
+    Send(editor, PARAMETER + cMapper::GVNX_OUTPUT_PATCH, PatchData(512, gvnx));
+    const QByteArray live = Status(store);
+
+    // Outputs live: the stored input patch stays, the stored output goes.
+    mRack->mUpdateFilter.mOther.mFlags[2] = 1;
+    store.mReceived.clear();
+    Send(store, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+    QByteArray answer = store.Received(M_REPLY_OK).value(0);
+    QCOMPARE(answer.mid(2, 3), Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 31)));
+    QCOMPARE(answer.mid(STATUS_LOCAL_OUTPUTS + 9, 3), live.mid(STATUS_LOCAL_OUTPUTS + 9, 3));
+
+    // Inserts live, outputs stored: an output fed from an insert send stays.
+    mRack->mUpdateFilter.mOther.mFlags[2] = 0;
+    mRack->mUpdateFilter.mOther.mFlags[1] = 1;
+    store.mReceived.clear();
+    Send(store, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+    answer = store.Received(M_REPLY_OK).value(0);
+    QCOMPARE(answer.mid(STATUS_LOCAL_OUTPUTS + 9, 3), Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 30)));
+    QCOMPARE(answer.mid(3332 + 60, 3), Entry(sAudioSource(SOURCE_INPUT_INSERT_SEND_B, 3)));
+}
+
+void tst_ChannelMapperPatchBay::fourthVersionIndexBeyondTheGroupsActivatesNone()
+{
+    cMessageRecorder editor("Editor");
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 2, Bytes({1}));
+    const QByteArray current = Status(editor);
+    const QByteArray fourth = QByteArray(1, char(4)) + current.mid(1, 8543 - 1) + QByteArray(1, char(12)) +
+                              current.mid(8556);
+    QCOMPARE(fourth.size(), 10320);
+    Send(editor, M_ALL_SET_CURRENT_STORE, fourth);
+    QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 0);
+    QByteArray fifth = fourth;
+    fifth[8543] = 5;
+    Send(editor, M_ALL_SET_CURRENT_STORE, fifth);
+    QVERIFY(Mapper().IsTalkbackGroupActive(5));
+    QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 1);
+}
+
+void tst_ChannelMapperPatchBay::groupOneIsResetFromAListOfMixes()
+{
+    cMessageRecorder editor("Editor");
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_NAME, QByteArray("Stage"));
+    Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 4, Bytes({1}));
+    QByteArray mixes(64, '\0');
+    mixes[2] = 1;
+    mixes[9] = 1;
+    Send(editor, PARAMETER + cMapper::TALKBACK_RESET_GROUP_1, mixes);
+    QCOMPARE(Mapper().GetTalkbackGroupName(0), QByteArray("Talkback Group 1"));
+    QVERIFY(Mapper().IsTalkbackGroupActive(0));
+    QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 1);
+    for (int mix = 0; mix < 64; ++mix)
+    {
+        QCOMPARE(Mapper().GetTalkbackAssignedAnyActiveGroup(UBYTE(mix)), mix == 2 || mix == 9);
+    }
+}
+
 void tst_ChannelMapperPatchBay::firstVersionStatusClearsTheDynamicsInputs()
 {
     cMessageRecorder editor("Editor");
@@ -764,6 +865,21 @@ void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue()
     {
         QCOMPARE(values[0], QByteArray("Talkback Group 1\0\0\0", 19));
     }
+}
+
+void tst_ChannelMapperPatchBay::commandsHaveNoValueForNewSubscribers()
+{
+    cMessageRecorder surface("Surface");
+    for (UWORD parameter : {245, 384, 386, 389})
+    {
+        surface.Subscribe(Mapper(), UWORD(PARAMETER + parameter));
+    }
+    // A value that exists arrives after them.
+    surface.Subscribe(Mapper(), PARAMETER + cMapper::TALK);
+    mRouter->DeliverPending();
+    QCOMPARE(surface.Received(PARAMETER + cMapper::TALK).size(), 1);
+    QCOMPARE(surface.mReceived.size(), 1);
+    QCOMPARE(mTraces->CountErrors("UpdateNewObject needs overloading"), 4);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ChannelMapperPatchBay)
