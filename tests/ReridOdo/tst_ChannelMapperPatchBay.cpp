@@ -151,7 +151,6 @@ private slots:
     void groupOneIsResetFromAListOfMixes();
     void shortStatusesAreRefused_data();
     void shortStatusesAreRefused();
-    void newSubscribersGetEveryListedValue_data();
     void newSubscribersGetEveryListedValue();
     void commandsHaveNoValueForNewSubscribers();
 
@@ -752,8 +751,8 @@ void tst_ChannelMapperPatchBay::fourthVersionIndexBeyondTheGroupsActivatesNone()
     cMessageRecorder editor("Editor");
     Send(editor, PARAMETER + cMapper::TALKBACK_GROUP_ACTIVE + 2, Bytes({1}));
     const QByteArray current = Status(editor);
-    const QByteArray fourth = QByteArray(1, char(4)) + current.mid(1, 8543 - 1) + QByteArray(1, char(12)) +
-                              current.mid(8556);
+    const QByteArray fourth =
+        QByteArray(1, char(4)) + current.mid(1, 8543 - 1) + QByteArray(1, char(12)) + current.mid(8556);
     QCOMPARE(fourth.size(), 10320);
     Send(editor, M_ALL_SET_CURRENT_STORE, fourth);
     QCOMPARE(Mapper().NumberOfTalkbackGroupsActive(), 0);
@@ -830,10 +829,10 @@ void tst_ChannelMapperPatchBay::shortStatusesAreRefused()
     QCOMPARE(Status(store), before);
 }
 
-void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue_data()
+// One rack for the whole table: building one per row would take longer than
+// the answers.
+void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue()
 {
-    QTest::addColumn<int>("parameter");
-    QTest::addColumn<int>("length");
     const QVector<QPair<int, int>> rows = {
         {0, 384},  {3, 384},  {4, 128},   {5, 768},   {6, 2},     {7, 2},     {8, 5},     {9, 5},     {10, 1},
         {137, 1},  {138, 1},  {139, 1},   {140, 96},  {141, 384}, {142, 384}, {143, 384}, {145, 384}, {146, 1536},
@@ -841,30 +840,19 @@ void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue_data()
         {163, 96}, {164, 96}, {165, 3},   {166, 1},   {229, 1},   {230, 64},  {241, 64},  {242, 1},   {243, 1},
         {244, 1},  {246, 1},  {309, 1},   {310, 1},   {325, 1},   {326, 1},   {341, 1},   {342, 48},  {344, 192},
         {345, 12}, {346, 1},  {347, 1},   {358, 1},   {359, 1},   {360, 19},  {371, 19},  {372, 1},   {383, 1}};
+    cMessageRecorder surface("Surface");
     for (const auto& row : rows)
     {
-        QTest::addRow("%d", row.first) << row.first << row.second;
+        const UWORD method = UWORD(PARAMETER + row.first);
+        surface.Subscribe(Mapper(), method);
+        mRouter->DeliverPending();
+        const QVector<QByteArray> values = surface.Received(method);
+        QVERIFY2(values.size() == 1, qPrintable(QString::number(row.first)));
+        QVERIFY2(values[0].size() == row.second, qPrintable(QString::number(row.first)));
     }
-}
-
-void tst_ChannelMapperPatchBay::newSubscribersGetEveryListedValue()
-{
-    QFETCH(int, parameter);
-    QFETCH(int, length);
-    cMessageRecorder surface("Surface");
-    surface.Subscribe(Mapper(), UWORD(PARAMETER + parameter));
-    mRouter->DeliverPending();
-    const QVector<QByteArray> values = surface.Received(UWORD(PARAMETER + parameter));
-    QCOMPARE(values.size(), 1);
-    QCOMPARE(values[0].size(), length);
-    if (parameter == 9)
-    {
-        QCOMPARE(values[0], Bytes({0, 1, 0, 128, 0}));
-    }
-    if (parameter == 360)
-    {
-        QCOMPARE(values[0], QByteArray("Talkback Group 1\0\0\0", 19));
-    }
+    QCOMPARE(surface.Received(PARAMETER + 9)[0], Bytes({0, 1, 0, 128, 0}));
+    QCOMPARE(surface.Received(PARAMETER + 360)[0], QByteArray("Talkback Group 1\0\0\0", 19));
+    QCOMPARE(surface.Received(PARAMETER + 4)[0], QByteArray(128, '\0'));
 }
 
 void tst_ChannelMapperPatchBay::commandsHaveNoValueForNewSubscribers()
