@@ -6,6 +6,7 @@
 #include "ReridOdo/Core/FXMixerDriver.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/InsertNetObject.h"
+#include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/MixChannel.h"
 #include "TVNet/Core/SystemMethods.h"
 
@@ -134,6 +135,7 @@ private slots:
     void stereoPairClearsBrokenSources();
     void stereoRulesSkipDynamicsOutputsBeyondTheProcessors();
     void brokenPairHandsADualFXUnitToItsOtherChannel();
+    void mainsTurningStereoClearBrokenMainPairs();
     void talkbackSwitchesTheExternalInputMuted();
     void oneGroupStaysActiveWithoutAdditiveMode();
     void assigningWithoutAnActiveGroupFallsBack();
@@ -146,6 +148,7 @@ private slots:
     void statusRoundTripChangesNothing();
     void trackingReplacesOnlyTheChangedEntries();
     void updateFilterTakesWholeSectionsLive();
+    void everythingRecallSafeLeavesTheStatusUnapplied();
     void firstVersionStatusClearsTheDynamicsInputs();
     void fourthVersionIndexBeyondTheGroupsActivatesNone();
     void groupOneIsResetFromAListOfMixes();
@@ -494,6 +497,25 @@ void tst_ChannelMapperPatchBay::brokenPairHandsADualFXUnitToItsOtherChannel()
     QCOMPARE(surface.Received(PARAMETER + cMapper::RACK_PATCH).size(), 1);
 }
 
+void tst_ChannelMapperPatchBay::mainsTurningStereoClearBrokenMainPairs()
+{
+    sMixerConfigurationSettings mono = cKRIdentification::DefaultMixerConfiguration();
+    mono.mMainsStereo = false;
+    mRack->SendMixerConfiguration(mono);
+    cMessageRecorder editor("Editor");
+    cMessageRecorder surface("Surface");
+    surface.Subscribe(Mapper(), PARAMETER + cMapper::MAIN_EXTERNAL_INPUT_PATCH, false);
+    mRouter->DeliverPending();
+    Send(editor, PARAMETER + cMapper::MAIN_EXTERNAL_INPUT_PATCH,
+         PatchData(6, {{0, sAudioSource(SOURCE_RERIDODO_INPUT, 3)}, {1, sAudioSource(SOURCE_RERIDODO_INPUT, 4)}}));
+    surface.mReceived.clear();
+    mRack->SendMixerConfiguration(cKRIdentification::DefaultMixerConfiguration());
+    mRouter->DeliverPending();
+    QCOMPARE(Mapper().GetExternalAudioSourceFromMixNumber(20), sAudioSource());
+    QCOMPARE(Mapper().GetExternalAudioSourceFromMixNumber(21), sAudioSource());
+    QCOMPARE(surface.Received(PARAMETER + cMapper::MAIN_EXTERNAL_INPUT_PATCH), QVector<QByteArray>({PatchData(6)}));
+}
+
 void tst_ChannelMapperPatchBay::talkbackSwitchesTheExternalInputMuted()
 {
     cMessageRecorder editor("Editor");
@@ -744,6 +766,28 @@ void tst_ChannelMapperPatchBay::updateFilterTakesWholeSectionsLive()
     answer = store.Received(M_REPLY_OK).value(0);
     QCOMPARE(answer.mid(STATUS_LOCAL_OUTPUTS + 9, 3), Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 30)));
     QCOMPARE(answer.mid(3332 + 60, 3), Entry(sAudioSource(SOURCE_INPUT_INSERT_SEND_B, 3)));
+}
+
+void tst_ChannelMapperPatchBay::everythingRecallSafeLeavesTheStatusUnapplied()
+{
+    cMessageRecorder editor("Editor");
+    QByteArray status = Status(editor);
+    status.replace(STATUS_LOCAL_OUTPUTS, 3, Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 30)));
+    sChannelMapperSceneSafeRecallFilter filter;
+    filter.SetAll(true);
+    Mapper().SetRecallFilter(filter);
+    for (int input = 0; input < cChannelMapperBase::NUMBER_OF_INPUTS; ++input)
+    {
+        Mapper().SetInputRecallFilter(UBYTE(input), true);
+    }
+    Send(editor, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+    QVERIFY(Mapper().GetLocalOutputSources()[0] != sAudioSource(SOURCE_RERIDODO_INPUT, 30));
+    // One input left unprotected lets the status in, under the filter.
+    Mapper().SetInputRecallFilter(7, false);
+    Send(editor, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+    QVERIFY(Mapper().GetLocalOutputSources()[0] != sAudioSource(SOURCE_RERIDODO_INPUT, 30));
+    Send(editor, M_ALL_SET_CURRENT_STORE, status);
+    QCOMPARE(Mapper().GetLocalOutputSources()[0], sAudioSource(SOURCE_RERIDODO_INPUT, 30));
 }
 
 void tst_ChannelMapperPatchBay::fourthVersionIndexBeyondTheGroupsActivatesNone()
