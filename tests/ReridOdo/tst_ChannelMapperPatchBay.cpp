@@ -140,6 +140,7 @@ private slots:
     void oneGroupStaysActiveWithoutAdditiveMode();
     void assigningWithoutAnActiveGroupFallsBack();
     void talkbackTakesPrecedenceOverTheSignalGenerator();
+    void signalGeneratorKeepsItsExternalInputThroughARecall();
     void stereoMixTravelsAsOneKey();
     void extractFiltersApplyOnlyTheNamedSections();
     void oldTalkToPAFLEntriesBecomePairs();
@@ -597,6 +598,22 @@ void tst_ChannelMapperPatchBay::talkbackTakesPrecedenceOverTheSignalGenerator()
     Send(editor, PARAMETER + cMapper::TALK, Bytes({0}));
     Tick(5);
     QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 4), Route(10, 0));
+}
+
+void tst_ChannelMapperPatchBay::signalGeneratorKeepsItsExternalInputThroughARecall()
+{
+    cMessageRecorder editor("Editor");
+    Send(editor, PARAMETER + cMapper::SIGNAL_GENERATOR_ASSIGN + 20, Bytes({1}));
+    Tick(5);
+    QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 20), Route(10, 0));
+    // A recalled main pair that breaks the stereo rules rebuilds the mains' inputs.
+    QByteArray status = Status(editor);
+    const int mains = 4868 + 3 * (64 + 32 + 64 + 32);
+    status.replace(mains, 6,
+                   Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 3)) + Entry(sAudioSource(SOURCE_RERIDODO_INPUT, 4)));
+    Send(editor, M_ALL_SET_CURRENT_STORE, status);
+    QCOMPARE(Mapper().GetExternalAudioSourceFromMixNumber(20), sAudioSource());
+    QCOMPARE(Slot(MIX_EXTERNAL_INPUT_SLOT + 20), Route(10, 0));
 }
 
 void tst_ChannelMapperPatchBay::stereoMixTravelsAsOneKey()

@@ -1076,6 +1076,14 @@ void cChannelMapper::ConfigureMixExternalInputPatchBay()
                                           mMainExternalInputSource,        mMonoMatrixExternalInputSource,
                                           mStereoMatrixExternalInputSource};
     ConfigureMixTablePatchBay(UWORD(GetChannelMapIndex(PORT_MIX_PROCESSOR) + MIX_EXTERNAL_INPUTS), true, tables);
+    // Talk and the signal generator keep the external inputs they hold.
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (HoldsExternalInput(UBYTE(mix)) || IsSignalGeneratorAssigned(UBYTE(mix)))
+        {
+            ChangeExternalInputSource(UBYTE(mix));
+        }
+    }
 }
 
 void cChannelMapper::ConfigureMixInsertReturnPatchBay()
