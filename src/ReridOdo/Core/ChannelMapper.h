@@ -404,7 +404,6 @@ private:
     void SetVirtualSoundCheckPort(UBYTE port);
     void RepatchAfterVirtualSoundCheckChange();
     void InformObjectsOfVirtualSoundCheckPatch();
-    void InformRangeLimits(UWORD parameter);
     bool HandleVirtualSoundCheckParameter(UWORD parameter, cTVNetMessage& message);
 
     // Insert returns and the FX paths.
