@@ -29,8 +29,8 @@ class cChannelMapper : public cChannelMapperBase
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 390;
-    // Parameter 0x100A + n publishes whether input n plays back from its
-    // virtual sound-check input.
+    // Parameter 0x100A + n publishes whether input n takes part in the
+    // virtual sound check.
     static constexpr UWORD VIRTUAL_SOUND_CHECK_STATE_METHOD = 0x100A;
     // Whether talkback is active; the monitor mixer dims PAFL with it.
     static constexpr UWORD TALKBACK_ACTIVE_METHOD = 0x10F4;
