@@ -233,6 +233,8 @@ void tst_ChannelMapperPatchBay::stereoPairFollowsItsLeftInput()
     QVERIFY2(!links.filter("Number 05").filter(" remove").isEmpty(), qPrintable(links.join('\n')));
     QVERIFY2(!links.filter("Number 21").isEmpty(), qPrintable(links.join('\n')));
     QVERIFY(links.filter("Number 21").filter(" remove").isEmpty());
+    QVERIFY2(!links.filter("Number 06").filter(" remove").isEmpty(), qPrintable(links.join('\n')));
+    QVERIFY2(!links.filter("Number 22").isEmpty(), qPrintable(links.join('\n')));
 }
 
 void tst_ChannelMapperPatchBay::activeSourceMessagesStayWithinTheInputs_data()
