@@ -151,6 +151,10 @@ void tst_ChannelMapperPatchBay::virtualSoundCheckOnPlaysBackFromThePort()
         QVERIFY(Mapper().VirtualInputActive(UBYTE(input)));
         QCOMPARE(Slot(UWORD(INPUT_CHANNEL_SLOT + input)), Route(9, 44 + input));
     }
+    // A mode the rack does not know is refused.
+    Send(editor, PARAMETER + cMapper::VIRTUAL_SOUND_CHECK_MODE, Bytes({3}));
+    QCOMPARE(mTraces->CountErrors("Unhandled virtual sound check mode 3"), 1);
+    QCOMPARE(Mapper().GetVirtualSoundCheckMode(), VirtualSoundCheckOn);
     Send(editor, PARAMETER + cMapper::VIRTUAL_SOUND_CHECK_MODE, Bytes({0}));
     QCOMPARE(Slot(INPUT_CHANNEL_SLOT + 7), Route(5, 7));
 }
