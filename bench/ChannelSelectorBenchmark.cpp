@@ -158,7 +158,7 @@ bool RunChannelSelectorBenchmark()
         config.mNumberOfMonoGroups = 8;
         config.mMainMixMode = MAIN_MIX_MODE_LR;
         cChannelSelector selector("Control Surface Channel Selector 01", "", config, sIPStereoConfigurationData(),
-                                  &mapper, nullptr);
+                                  &mapper, nullptr, nullptr, nullptr, nullptr);
         cPassOn passOn;
         cCounter surface("Bench Surface");
         cCounter engine("Bench Engine");

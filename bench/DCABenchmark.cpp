@@ -7,6 +7,8 @@
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MixMixer.h"
+#include "ReridOdo/Core/MixMixerDriver.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 
@@ -63,14 +65,14 @@ struct sPass
     unsigned long long mWords = 0;
 };
 
-template <typename F> sPass Measure(const cInputMixerDriver& driver, F work)
+template <typename F> sPass Measure(const cInputMixerDriver& driver, const cMixMixerDriver& mixDriver, F work)
 {
-    const unsigned long long before = driver.GetWordsWritten();
+    const unsigned long long before = driver.GetWordsWritten() + mixDriver.GetWordsWritten();
     const tClock::time_point start = tClock::now();
     work();
     sPass pass;
     pass.mMicroseconds = Microseconds(tClock::now() - start);
-    pass.mWords = driver.GetWordsWritten() - before;
+    pass.mWords = driver.GetWordsWritten() + mixDriver.GetWordsWritten() - before;
     gRegistryRouter->SyscallPoll();
     return pass;
 }
@@ -106,6 +108,8 @@ bool RunDCABenchmark()
         cInputMixer& mixer = *core->GetInputMixer()->GetInputMixer();
         const cInputMixerDriver& driver = *core->GetInputMixer();
         cDCALevelsAndMutes& dca = *core->GetDCALevelsAndMutes();
+        cMixMixer& mixMixer = *core->GetMixMixer()->GetMixMixer();
+        const cMixMixerDriver& mixDriver = *core->GetMixMixer();
 
         // Every input at 0 dB into the mains, a member of DCA 0 and of one
         // more DCA, so every DCA ramps some inputs.
@@ -115,12 +119,28 @@ bool RunDCABenchmark()
             mixer.SetDCAGroupAssign(0, UBYTE(input), true);
             mixer.SetDCAGroupAssign(UBYTE(1 + input % 31), UBYTE(input), true);
         }
+        // Every bus at 0 dB, the groups into the mains and post 0 dB into
+        // every aux, all in DCA 0 and one more.
+        for (int bus = 0; bus < cMixMixer::NUMBER_OF_BUSES; ++bus)
+        {
+            mixMixer.SetMixGain(UBYTE(bus), 0, 0);
+            if (bus < mixMixer.GetFirstMonoFXSendBus())
+            {
+                mixMixer.MIDISetMainOnSwitch(UBYTE(bus), true);
+                for (int aux = mixMixer.GetFirstMonoAuxBus(); aux < mixMixer.GetFirstMainBus(); ++aux)
+                {
+                    mixMixer.SetAuxGain(UBYTE(bus), UBYTE(aux), 0, 0);
+                }
+            }
+            mixMixer.SetDCAGroupAssign(0, UBYTE(bus), true);
+            mixMixer.SetDCAGroupAssign(UBYTE(1 + bus % 31), UBYTE(bus), true);
+        }
         gRegistryRouter->SyscallPoll();
 
         for (int pass = 0; pass < PASSES; ++pass)
         {
             const GAIN gain = GAIN(pass % 2 ? -2560 : -1280);
-            const sPass one = Measure(driver, [&] { SendGain(dca, 0, gain, 0); });
+            const sPass one = Measure(driver, mixDriver, [&] { SendGain(dca, 0, gain, 0); });
             change.mMicroseconds += one.mMicroseconds;
             change.mWords += one.mWords;
             complete = complete && one.mWords > 0;
@@ -137,7 +157,7 @@ bool RunDCABenchmark()
             {
                 dca.ActionTick();
             }
-            const sPass one = Measure(driver, [&] { dca.ActionTick(); });
+            const sPass one = Measure(driver, mixDriver, [&] { dca.ActionTick(); });
             ramp.mMicroseconds += one.mMicroseconds;
             ramp.mWords += one.mWords;
             complete = complete && one.mWords > 0;
@@ -150,13 +170,12 @@ bool RunDCABenchmark()
     UninitialiseSyscall();
     const double changeUs = change.mMicroseconds / PASSES;
     const double rampUs = ramp.mMicroseconds / PASSES;
-    std::printf("\nDCAs over the input mixer, 128 inputs (%d passes; per pass)\n", PASSES);
+    std::printf("\nDCAs over the input and mix mixers, 128 inputs and 64 buses (%d passes; per pass)\n", PASSES);
     std::printf("%-44s %10s %8s %7s\n", "pass", "us", "words", "% tick");
-    std::printf("%-44s %10.1f %8.0f %6.2f%%\n", "gain change of a DCA holding every input", changeUs,
+    std::printf("%-44s %10.1f %8.0f %6.2f%%\n", "gain change of a DCA holding every channel", changeUs,
                 double(change.mWords) / PASSES, 100.0 * changeUs / TICK_PERIOD_US);
     std::printf("%-44s %10.1f %8.0f %6.2f%%\n", "tick with all 32 DCAs ramping", rampUs, double(ramp.mWords) / PASSES,
                 100.0 * rampUs / TICK_PERIOD_US);
-    std::printf("The mix mixer's 64 buses are not built yet and are not in these figures.\n");
     std::printf("Target (each under %.0f %% of the 20 ms tick): %s\n", 100.0 * TARGET_SHARE,
                 complete && changeUs / TICK_PERIOD_US < TARGET_SHARE && rampUs / TICK_PERIOD_US < TARGET_SHARE
                     ? "met"

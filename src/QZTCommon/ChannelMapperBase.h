@@ -6,6 +6,8 @@
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "TVNet/Core/NetObject.h"
 
+#include <atomic>
+
 // What the virtual sound-check outputs and inputs are doing.
 enum eVirtualSoundCheckMode : ULONG
 {
@@ -107,7 +109,17 @@ protected:
     sMixerConfigurationSettings mMixerConfiguration;
     sIPStereoConfigurationData mInputStereoConfiguration;
 
+public:
+    // Moves on with every change of the patch, so that a reader may keep what
+    // it derived from the sources for as long as the count stays the same.
+    ULONG GetPatchChangeCount() const { return mPatchChangeCount.load(std::memory_order_relaxed); }
+
+protected:
+    void NotePatchChange() { mPatchChangeCount.fetch_add(1, std::memory_order_relaxed); }
+
 private:
+    std::atomic<ULONG> mPatchChangeCount{0};
+
     // The queries below the active source are also guarded, though callers
     // keep to the range, because a bad index would read past the tables.
     static bool IsInputNumberValid(UBYTE input);

@@ -14,7 +14,7 @@
 #include "QZTEditor/UserInterfaceDialogWrapper.h"
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
-#include "ReridOdo/Core/ChannelSelectorManager.h"
+#include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/KRBox.h"
 #include "Surface/Core/Surface.h"
 #include "TVNet/Core/FirmwareVersion.h"
@@ -442,8 +442,7 @@ void tst_ApplicationLauncher::connectedSystemPassesRequestsOnToItsParts()
             cApplication* application = cApplication::Instance();
             QTRY_COMPARE_WITH_TIMEOUT(application->GetTouchscreenApplicationState(), TSAS_CONNECTED_OK, 20000);
             cSurface* surface = application->GetSurface();
-            const cChannelSelectorManager* selectors =
-                application->GetReridOdo()->GetAudioCore()->GetChannelSelectorManager();
+            cChannelMapper* mapper = application->GetReridOdo()->GetAudioCore()->GetChannelMapper();
 
             // The identification re-arms the watch of a touch-screen process seen to exit.
             cTVNetMessage rearm(0);
@@ -460,11 +459,19 @@ void tst_ApplicationLauncher::connectedSystemPassesRequestsOnToItsParts()
 
             {
                 cSyscallLocker lock;
+                // A rack location's report reaches the rack's mapper, which puts
+                // the location's first trim back to unity; a surface's does not.
                 sQSnakeDeviceStatus status{};
-                application->QSnakeDeviceStatusChanging(cQSnakeStatusManager::MIXRACK_PORTB_2, status);
-                QCOMPARE(selectors->GetLastQSnakeChangingLocation(), int(cQSnakeStatusManager::MIXRACK_PORTB_2));
+                const UWORD firstTrim = UWORD(130 + 128 * cQSnakeStatusManager::MIXRACK_PORTB_2);
+                mapper->SetQSnakeInputGain(UWORD(64 * cQSnakeStatusManager::MIXRACK_PORTB_2), GAIN(0x8001), false);
+                const ULONG muted = mapper->GetCoefficient(firstTrim);
+                QVERIFY(muted != ULONG(1) << 27);
                 application->QSnakeDeviceStatusChanging(cQSnakeStatusManager::SURFACE_PORTB_1, status);
-                QCOMPARE(selectors->GetLastQSnakeChangingLocation(), int(cQSnakeStatusManager::MIXRACK_PORTB_2));
+                application->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_PORTB_1, status);
+                QCOMPARE(mapper->GetCoefficient(firstTrim), muted);
+                application->QSnakeDeviceStatusChanging(cQSnakeStatusManager::MIXRACK_PORTB_2, status);
+                application->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_2, status);
+                QCOMPARE(mapper->GetCoefficient(firstTrim), ULONG(1) << 27);
             }
 
             application->DisableScreenTransition(true);

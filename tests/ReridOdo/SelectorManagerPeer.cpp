@@ -27,7 +27,7 @@ namespace
 class cReportingManager : public cChannelSelectorManager
 {
 public:
-    cReportingManager() : cChannelSelectorManager(nullptr, nullptr) {}
+    cReportingManager() : cChannelSelectorManager(nullptr, nullptr, nullptr, nullptr, nullptr) {}
     void ConnectionTerminated(UWORD connectionId, bool flag) override
     {
         cChannelSelectorManager::ConnectionTerminated(connectionId, flag);

@@ -44,9 +44,11 @@
 #include "ReridOdo/Core/SideChainSelectDriver.h"
 #include "ReridOdo/Core/StereoImageDriver.h"
 
+#include "../RecordingBuilder.h"
 #include "../RouterFixture.h"
 #include "../TraceCapture.h"
 #include "AudioCoreFixture.h"
+#include "RackTestObjects.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -316,8 +318,7 @@ void tst_AudioCoreDelegations::effectiveFilterCombinesSafesRecallAndRole()
 void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
 {
     cReridOdoSceneSafesOrRecallFilter filter;
-    filter.mInput[9].mPatch = 1;
-    filter.mInput[9].mProcessing = 1;
+    filter.mInput[9].mProcessingFlags[sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT] = 1;
     filter.mFX[3].mUnit = 1;
     filter.mMix[2].mPEQ = 1;
     filter.mMix[2].mSendSource = 1;
@@ -380,7 +381,7 @@ void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
     stereo.mStereo[1] = 1;
     mRack->SendInputStereoConfiguration(stereo);
     cReridOdoSceneSafesOrRecallFilter filter;
-    filter.mInput[2].mPatch = 1;
+    filter.mInput[2].mProcessingFlags[sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT] = 1;
     filter.mInput[3].mNameColour = 1; // the right half's own entry is not read
     filter.mMix[4].mSendSource = 1;
     filter.mMix[4].mPEQ = 1;
@@ -478,10 +479,16 @@ void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs_da
 {
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("errors");
-    QTest::newRow("rack port") << int(cQSnakeStatusManager::MIXRACK_QSNAKE) << 0;
-    QTest::newRow("slot 1") << int(cQSnakeStatusManager::MIXRACK_PORTB_1) << 0;
-    QTest::newRow("slot 3") << int(cQSnakeStatusManager::MIXRACK_PORTB_3) << 0;
-    QTest::newRow("location 4") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << 1;
+    // An input fed from the location, and the preamp its selector links.
+    QTest::addColumn<int>("sourceType");
+    QTest::addColumn<QString>("preamp");
+    QTest::newRow("rack port") << int(cQSnakeStatusManager::MIXRACK_QSNAKE) << 0 << int(SOURCE_QSNAKE_1_INPUT)
+                               << "ReridOdo QSnake Analogue Input, Number 03";
+    QTest::newRow("slot 1") << int(cQSnakeStatusManager::MIXRACK_PORTB_1) << 0 << int(SOURCE_IO_MODULE_1_INPUT)
+                            << "ReridOdo Port B QSnake Analogue Input, Slot 1, Number 03";
+    QTest::newRow("slot 3") << int(cQSnakeStatusManager::MIXRACK_PORTB_3) << 0 << int(SOURCE_IO_MODULE_3_INPUT)
+                            << "ReridOdo Port B QSnake Analogue Input, Slot 3, Number 03";
+    QTest::newRow("location 4") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << 1 << int(SOURCE_QSNAKE_1_INPUT) << "";
 }
 
 void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs()
@@ -496,10 +503,31 @@ void tst_AudioCoreDelegations::expanderStatusReachesSelectorsMapperThenInputs()
     const UWORD firstTrim = UWORD(130 + 128 * location);
     Core().GetChannelMapper()->SetQSnakeInputGain(UWORD(64 * location), GAIN(0x8001), false);
     const ULONG trimBefore = Core().GetChannelMapper()->GetCoefficient(firstTrim);
+    // The first mono group takes socket 2 of the location as external input:
+    // the selector unlinks its preamp while the device changes, then links it.
+    QFETCH(int, sourceType);
+    QFETCH(QString, preamp);
+    QByteArray groups(3 * cChannelMapperBase::NUMBER_OF_MONO_GROUPS, '\0');
+    for (int i = 0; i < cChannelMapperBase::NUMBER_OF_MONO_GROUPS; ++i)
+    {
+        groups[3 * i] = char(i == 0 ? sourceType : int(SOURCE_MUTED_CHANNEL));
+    }
+    groups[2] = 2;
+    cMessageRecorder sender("Sender");
+    sender.Send(*Core().GetChannelMapper(), UWORD(0x1000 + cChannelMapper::MONO_GROUP_EXTERNAL_INPUT_PATCH), groups);
+    mRouter->DeliverPending();
+    cRecordingBuilder builder;
+    cSystemBuilder* const previous = gSystemBuilder;
+    gSystemBuilder = &builder;
     Core().QSnakeDeviceStatusChanging(where, status);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangingLocation(), location);
+    const QStringList removed = builder.Links();
+    builder.mCommands.clear();
     Core().QSnakeDeviceStatusChanged(where, status);
-    QCOMPARE(Core().GetChannelSelectorManager()->GetLastQSnakeChangedLocation(), location);
+    const QStringList made = builder.Links();
+    gSystemBuilder = previous;
+    QCOMPARE(removed.filter(preamp.isEmpty() ? "ReridOdo" : preamp).filter(" remove").size(), preamp.isEmpty() ? 0 : 4);
+    QCOMPARE(made.filter(preamp.isEmpty() ? "ReridOdo" : preamp).size(), preamp.isEmpty() ? 0 : 4);
+    QCOMPARE(made.filter(" remove").size(), 0);
     QCOMPARE(Core().GetChannelMapper()->GetCoefficient(firstTrim), errors == 0 ? ULONG(1) << 27 : trimBefore);
     QCOMPARE(traces.CountErrors(QString("Unhandled Q-Snake Status Changed %1").arg(location)), errors);
     QCOMPARE(traces.CountErrors(QString("Unhandled QSnakeLocation %1").arg(location)), errors);

@@ -159,10 +159,25 @@ private slots:
         Mapper()->SetQSnakeInputGain(64, GAIN(0x8001), false);
         sQSnakeDeviceStatus status;
         status.mProductType = cQSnakeStatusManager::EX32;
+        // The first mono group's external input comes from the location, so
+        // the channel selector unlinks its preamp and links it again.
+        cMessageRecorder sender("Sender");
+        QByteArray groups(3 * cChannelMapperBase::NUMBER_OF_MONO_GROUPS, '\0');
+        for (int i = 0; i < cChannelMapperBase::NUMBER_OF_MONO_GROUPS; ++i)
+        {
+            groups[3 * i] = char(i == 0 ? SOURCE_IO_MODULE_2_INPUT : SOURCE_MUTED_CHANNEL);
+        }
+        groups[2] = 4;
+        sender.Send(*Mapper(), UWORD(0x1000 + cChannelMapper::MONO_GROUP_EXTERNAL_INPUT_PATCH), groups);
+        mRouter->DeliverPending();
+        mBuilder->mCommands.clear();
         manager.ReportDeviceStatus(status);
         QCOMPARE(Mapper()->GetCoefficient(130 + 128 * 2), ULONG(1) << 27);
         QCOMPARE(Mapper()->GetCoefficient(130 + 128), ULONG(0));
-        QCOMPARE(mRack->mCore->GetChannelSelectorManager()->GetLastQSnakeChangingLocation(), 2);
+        const QStringList preamp = mBuilder->Links().filter("Slot 2 Number 05");
+        QCOMPARE(preamp.size(), 8);
+        QCOMPARE(preamp.mid(0, 4).filter(" remove").size(), 4);
+        QCOMPARE(preamp.mid(4).filter(" remove").size(), 0);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "QZTCommon/AudioSource.h"
 #include "QZTCommon/ChannelMapperBase.h"
+#include "QZTCommon/PortBPlusManager.h"
+#include "QZTCommon/QZTDefines.h"
 #include "ReridOdo/Core/ChannelSelector.h"
 #include "TVNet/Core/SystemMethods.h"
 
@@ -9,6 +11,7 @@
 #include "RackTestObjects.h"
 #include "TestMain.h"
 
+#include <QSettings>
 #include <memory>
 #include <vector>
 
@@ -54,6 +57,8 @@ public:
         }
     }
     ~cFakeMapper() override { Unregister(); }
+    // What the mapper does wherever it changes a source.
+    void Repatch() { NotePatchChange(); }
 
     std::vector<eActiveInputSource> mActive = std::vector<eActiveInputSource>(NUMBER_OF_INPUTS, ACTIVE_INPUT_SOURCE_A);
     std::vector<sAudioSource> mSourcesA = std::vector<sAudioSource>(NUMBER_OF_INPUTS);
@@ -95,6 +100,9 @@ private slots:
     void firstGainAfterARelinkRefreshesThePreamp();
     void preampLinksFollowTheSource_data();
     void preampLinksFollowTheSource();
+    void preampWritesFollowAPatchChange_data();
+    void preampWritesFollowAPatchChange();
+    void expanderChangeRelinksTheChannelsItFeeds();
 
 private:
     void Surface(int row, const QByteArray& data)
@@ -136,6 +144,7 @@ private:
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cFakeMapper> mMapper;
+    std::unique_ptr<cPortBPlusManager> mSlots;
     std::unique_ptr<cChannelSelector> mSelector;
     std::unique_ptr<cMessageRecorder> mSurface;
     std::unique_ptr<cMessageRecorder> mEngine;
@@ -147,6 +156,13 @@ void tst_ChannelSelector::init()
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>();
     mMapper = std::make_unique<cFakeMapper>();
+    // Slot 1 holds the smallest AES card, slot 2 a card with preamps, slot 3
+    // the largest AES card; whichever unit's list the slot manager reads.
+    const QStringList cards = {"1d", "11", "1f"};
+    QSettings().setValue(SETTINGS_MIX_RACK_OPTION_CARDS, cards);
+    QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, cards);
+    mSlots = std::make_unique<cPortBPlusManager>(nullptr, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Option Card Discovery",
+                                                 nullptr, nullptr);
     sMixerConfigurationSettings config;
     config.mNumberOfMonoGroups = 4;
     config.mMainMixMode = MAIN_MIX_MODE_LR;
@@ -154,7 +170,7 @@ void tst_ChannelSelector::init()
     sIPStereoConfigurationData stereo;
     stereo.mStereo[5] = 1;
     mSelector = std::make_unique<cChannelSelector>("Control Surface Channel Selector 01", "", config, stereo,
-                                                   mMapper.get(), nullptr);
+                                                   mMapper.get(), nullptr, nullptr, nullptr, mSlots.get());
     mSurface = std::make_unique<cMessageRecorder>("Surface");
     mEngine = std::make_unique<cMessageRecorder>("Engine");
     mView = std::make_unique<cMessageRecorder>("View");
@@ -168,6 +184,9 @@ void tst_ChannelSelector::cleanup()
     mEngine.reset();
     mSurface.reset();
     mSelector.reset();
+    mSlots.reset();
+    QSettings().remove(SETTINGS_MIX_RACK_OPTION_CARDS);
+    QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
     mMapper.reset();
     mRouter.reset();
     mTraces.reset();
@@ -460,11 +479,28 @@ void tst_ChannelSelector::paflClearSendsOnlyForNonZero()
 
 void tst_ChannelSelector::paflNumberBeyondTheBusesIsRefused()
 {
+    cRecordingBuilder builder;
+    cSystemBuilder* const previous = gSystemBuilder;
+    gSystemBuilder = &builder;
     Surface(cChannelSelector::PAFL_NUMBER, Bytes({3}));
     QCOMPARE(int(mSelector->GetPAFLNumber()), 3);
+    const QStringList relinked = builder.Links();
+    builder.mCommands.clear();
+    // From 10 on the clear output would reach another parameter of the DCA
+    // object: the old number and its link stay.
     Surface(cChannelSelector::PAFL_NUMBER, Bytes({10}));
+    const QStringList refused = builder.Links();
+    gSystemBuilder = previous;
     QCOMPARE(int(mSelector->GetPAFLNumber()), 3);
     QCOMPARE(mTraces->CountErrors("PAFL number out of range: 10"), 1);
+    const QString self = "Control Surface Channel Selector 01";
+    auto clear = [&self](int bus, bool remove)
+    {
+        return Describe(self, Method(cChannelSelector::PAFL_CLEAR_OUTPUT), "DCA Levels and Mutes", Method(724 + bus),
+                        false, false, remove);
+    };
+    QCOMPARE(relinked, QStringList({clear(0, true), clear(3, false)}));
+    QCOMPARE(refused, QStringList());
 }
 
 void tst_ChannelSelector::shortMessagesAreTracedAndDropped()
@@ -552,6 +588,21 @@ void tst_ChannelSelector::preampLinksFollowTheSource_data()
     QTest::newRow("right side of a stereo pair")
         << 11 << 0 << 12
         << QStringList({follow(local, 1243 + 10, 1), follow(local, 1371 + 10, 3), follow(local, 1755 + 10, 4)});
+    const QString slot2 = "ReridOdo Port B QSnake Analogue Input, Slot 2 Number 06";
+    QTest::newRow("I/O slot with preamps")
+        << 4 << 3 << 5
+        << QStringList({engine(slot2, 1, 1243 + 4), engine(slot2, 3, 1371 + 4), engine(slot2, 4, 1755 + 4),
+                        command(slot2, 0x1005, "Digital Attenuator Input Channel 05", 0x100),
+                        command(slot2, 0x1001, "Direct Output, Input Channel 05", 0x102),
+                        engine("ReridOdo Port B QSnake Digital Input, Slot 2, Number 03", 0, 1883 + 4)});
+    // An AES card has converters, one per pair of sockets, and no preamps.
+    QTest::newRow("two-socket AES card, second socket")
+        << 4 << 2 << 1 << QStringList({engine("Port B Plus AES Option Card, 01", 1, 1883 + 4)});
+    QTest::newRow("two-socket AES card, third socket") << 4 << 2 << 2 << QStringList();
+    QTest::newRow("six-socket AES card, sixth socket")
+        << 4 << 4 << 5 << QStringList({engine("Port B Plus AES Option Card, 03", 3, 1883 + 4)});
+    QTest::newRow("six-socket AES card, seventh socket") << 4 << 4 << 6 << QStringList();
+    QTest::newRow("gigabit card") << 4 << 1 << 5 << QStringList();
 }
 
 void tst_ChannelSelector::preampLinksFollowTheSource()
@@ -578,6 +629,83 @@ void tst_ChannelSelector::preampLinksFollowTheSource()
     // Only remaking the selected channel's preamp links asks for a refresh.
     QVERIFY(!pendingAfterRemove);
     QCOMPARE(mSelector->IsPreAmpRefreshPending(), true);
+}
+
+void tst_ChannelSelector::preampWritesFollowAPatchChange_data()
+{
+    QTest::addColumn<bool>("throughTheRelink");
+    QTest::newRow("the mapper's patch moves on") << false;
+    QTest::newRow("the mapper relinks the input") << true;
+}
+
+// The selector keeps the sources between writes; a patch change must reach
+// the channels that share the preamp from then on.
+void tst_ChannelSelector::preampWritesFollowAPatchChange()
+{
+    QFETCH(bool, throughTheRelink);
+    const sAudioSource shared(SOURCE_RERIDODO_INPUT, 12);
+    mMapper->mSourcesA[4] = shared;
+    Select(1, 0, 4);
+    Surface(8, Word(0x9000));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 9), ULONG(0));
+    mMapper->mSourcesA[9] = shared;
+    mMapper->mGroupSources[2] = shared;
+    if (throughTheRelink)
+    {
+        mSelector->LinkInputMicPre(9, false);
+    }
+    else
+    {
+        mMapper->Repatch();
+    }
+    Surface(8, Word(0x9100));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 9), ULONG(0x9100));
+    QCOMPARE(mSelector->GetStoredValue(25931 + 2), ULONG(0x9100));
+    // And a channel patched away no longer follows.
+    mMapper->mSourcesA[9] = sAudioSource(SOURCE_RERIDODO_INPUT, 40);
+    mMapper->Repatch();
+    Surface(8, Word(0x9200));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 9), ULONG(0x9100));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 4), ULONG(0x9200));
+    // Another selection shares another preamp.
+    Select(1, 0, 20);
+    Surface(8, Word(0x9300));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 20), ULONG(0x9300));
+    QCOMPARE(mSelector->GetStoredValue(1243 + 4), ULONG(0x9200));
+}
+
+void tst_ChannelSelector::expanderChangeRelinksTheChannelsItFeeds()
+{
+    // Input 4 and group 2 on the rack's expander link, input 9 on I/O slot 2.
+    mMapper->mSourcesA[4] = sAudioSource(SOURCE_QSNAKE_1_INPUT, 3);
+    mMapper->mGroupSources[2] = sAudioSource(SOURCE_QSNAKE_2_INPUT, 7);
+    mMapper->mSourcesA[9] = sAudioSource(SOURCE_IO_MODULE_2_INPUT, 3);
+    cRecordingBuilder builder;
+    cSystemBuilder* const previous = gSystemBuilder;
+    gSystemBuilder = &builder;
+    mSelector->QSnakeDeviceStatusChanging(cQSnakeStatusManager::MIXRACK_QSNAKE);
+    const QStringList removed = builder.Links();
+    builder.mCommands.clear();
+    mSelector->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_QSNAKE);
+    const QStringList made = builder.Links();
+    builder.mCommands.clear();
+    mSelector->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_QSNAKE);
+    const QStringList surface = builder.Links();
+    gSystemBuilder = previous;
+
+    QCOMPARE(removed.filter(" remove").size(), removed.size());
+    QStringList remade;
+    for (const QString& link : removed)
+    {
+        remade += QString(link).remove(" remove");
+    }
+    QCOMPARE(made, remade);
+    QCOMPARE(made.filter("ReridOdo QSnake Analogue Input, Number 04 0x1001 -> Control Surface").size(), 1);
+    QCOMPARE(made.filter("ReridOdo QSnake Analogue Input, Number 40 0x1001 -> Control Surface").size(), 1);
+    QCOMPARE(made.filter("ReridOdo QSnake Digital Input, Number").size(), 2);
+    QCOMPARE(made.filter("Slot 2").size(), 0);
+    // The rack's selectors serve no surface expanders.
+    QCOMPARE(surface, QStringList());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ChannelSelector)

@@ -84,10 +84,10 @@ void tst_ChannelSelectorInRack::copiesFollowTheEngineOnceTheBuilderIsIdle()
     QCOMPARE(mTraces->CountErrors("Can't find"), 0);
     QCOMPARE(mTraces->CountErrors("Channel selector link not made"), 0);
     QVERIFY(gRegistryRouter->FindLocalObject(HIGH_PASS_5));
-    // The copy holds what the proxy holds (21398, 20 Hz, once the proxy keeps
-    // its filter's frequency).
+    // The copy holds what the proxy holds: 20 Hz on a fresh image.
     const QByteArray frequency = EngineValue(HIGH_PASS_5, 0x1001);
     QCOMPARE(frequency.size(), 2);
+    QCOMPARE(frequency, Word(21398));
     QCOMPARE(Word(UWORD(Selector().GetStoredValue(603 + 4))), frequency);
 }
 

@@ -19,7 +19,7 @@ private slots:
     void surfacesGetSlotsInOrderAndEightWhenFull()
     {
         cRouterFixture fixture;
-        cChannelSelectorManager manager(nullptr, nullptr);
+        cChannelSelectorManager manager(nullptr, nullptr, nullptr, nullptr, nullptr);
         QVERIFY(gRegistryRouter->FindLocalObject("Channel Selector Manager") == &manager);
         QVERIFY(gRegistryRouter->FindLocalObject("Control Surface Channel Selector 01") == manager.GetSelector(0));
         QVERIFY(!manager.GetSelector(1));

@@ -2,6 +2,7 @@
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/CoeffLookup.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
@@ -62,6 +63,47 @@ GAIN Pan(UBYTE i)
 
 constexpr GAIN OFF = sGainXFade::OFF;
 
+struct sFollow
+{
+    eChannelStripType mType;
+    UBYTE mNumber;
+    bool mFollow;
+    bool mInvert;
+};
+
+QByteArray FollowList(std::initializer_list<sFollow> entries)
+{
+    QByteArray list;
+    for (const sFollow& entry : entries)
+    {
+        list += char(entry.mType);
+        list += char(entry.mNumber);
+        list += char(entry.mFollow ? 1 : 0);
+        list += char(entry.mInvert ? 1 : 0);
+    }
+    return list;
+}
+
+// Buses 0 and 1 (mono groups 0 and 1) ganged with the given attributes.
+QByteArray MonoGroupGang(std::initializer_list<int> attributes)
+{
+    QByteArray gang(30, '\0');
+    gang[0] = char(MONO_GROUP_CHANNEL);
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        gang[1 + slot] = char(slot < 2 ? slot : 255);
+    }
+    for (int attribute : attributes)
+    {
+        gang[17 + attribute] = 1;
+    }
+    return gang;
+}
+
+constexpr int GANG_FADER = 9;
+constexpr int GANG_PANS = 11;
+constexpr int GANG_ROUTING = 12;
+
 QByteArray SIPStatus(std::initializer_list<int> safeBuses, int version = 1)
 {
     QByteArray status(1 + cMixMixer::NUMBER_OF_BUSES, '\0');
@@ -112,6 +154,22 @@ private slots:
     void imageFadeMovesOnTheTick();
     void malformedImageMessagesAreRefused_data();
     void malformedImageMessagesAreRefused();
+    void followPanMovesTheSendsOfGroups();
+    void followPanRefusesSendPanMessages();
+    void statusStoreLoadStoreIsAFixedPoint();
+    void statusOfIndividualMainsLandsOnGangedMains();
+    void safedMuteIsKeptByMethod14Only();
+    void malformedStatusesChangeNothing_data();
+    void malformedStatusesChangeNothing();
+    void relativeUpdateMovesTheStoredLevelByTheLiveMove();
+    void wedgeIEMAndAllBusSwitches();
+    void gangedGroupsShareSendsAndPans();
+    void dcaSendDeltaMovesEveryMembersSends();
+    void midiSetAndRequestCheckTheirNumbers();
+    void newConfigurationTellsSubscribersAndPlacesMonoGroups();
+    void soloInPlaceSafeJoinsARunningSolo();
+    void version1StatusTakesDefaultsForLaterFields();
+    void sendPanFadesAreToldOnTheTick();
 
 private:
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
@@ -131,6 +189,23 @@ private:
     void SendGain(UWORD method, GAIN gain) { Send(method, Word(GainToUWORD(gain))); }
     static QByteArray Word(UWORD word) { return QByteArray(1, char(word >> 8)) + QByteArray(1, char(word & 0xFF)); }
     GAIN Route(UBYTE source, UBYTE destination) { return Mixer().GetRawGain(source, destination); }
+    QByteArray Status()
+    {
+        mRecorder->mReceived.clear();
+        Send(M_ALL_GET_CURRENT_STORE, QByteArray());
+        const QVector<QByteArray> replies = mRecorder->Received(M_REPLY_OK);
+        return replies.isEmpty() ? QByteArray() : replies.last();
+    }
+    void SetFollowList(const QByteArray& list)
+    {
+        mRecorder->Send(*mRack->mCore->GetFollowPanSettings(), cFollowPanSettings::LIST_METHOD, list);
+        mRouter->DeliverPending();
+    }
+    void SendGang(const QByteArray& gang)
+    {
+        mRecorder->Send(*mRack->mCore->GetChannelGangingMaster(), 0x1000, gang);
+        mRouter->DeliverPending();
+    }
     // The latest output gain word of the bus; all ones when none was written.
     ULONG OutputWord(UBYTE bus) const;
 
@@ -698,3 +773,458 @@ void tst_MixMixer::malformedImageMessagesAreRefused()
 
 CZ_TEST_GUILESS_MAIN(tst_MixMixer)
 #include "tst_MixMixer.moc"
+
+void tst_MixMixer::followPanMovesTheSendsOfGroups()
+{
+    // Stereo aux 0 (bus 9) follows mirrored, stereo matrix 0 (bus 16) plainly;
+    // stereo aux 5 does not exist here and is passed over.
+    SetFollowList(FollowList({{STEREO_AUX_CHANNEL, 0, true, true},
+                              {STEREO_MATRIX_CHANNEL, 0, true, false},
+                              {STEREO_AUX_CHANNEL, 5, true, false}}));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX), false);
+    mRouter->DeliverPending();
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(0));
+    const cMixMixer::sMixAttributes& group = Mixer().GetMixAttributes(MONO_GROUP);
+    QCOMPARE(int(group.mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::FULL_RIGHT));
+    QCOMPARE(int(group.mMatrixPan[16].mCurrent), 0);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX)), QVector<QByteArray>{Word(74)});
+    QCOMPARE(mTraces->CountErrors("Unexpected mix type"), 0);
+    // An aux is not a group: it has no follow-pan.
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_AUX, Word(0));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    // While suppressed, the image moves alone.
+    mRack->mCore->GetFollowPanSettings()->SetSuppressEditorLocalDependencies(true);
+    Send(cMixMixer::IMAGE_CONTROL_1 + MONO_GROUP, Word(20));
+    QCOMPARE(int(group.mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::FULL_RIGHT));
+    mRack->mCore->GetFollowPanSettings()->SetSuppressEditorLocalDependencies(false);
+    // A new list re-applies the pans at once.
+    SetFollowList(FollowList({{STEREO_AUX_CHANNEL, 0, true, false}}));
+    QCOMPARE(int(group.mAuxPan[STEREO_AUX].mCurrent), 20 << 8);
+}
+
+void tst_MixMixer::followPanRefusesSendPanMessages()
+{
+    SetFollowList(FollowList({{STEREO_AUX_CHANNEL, 0, true, false}}));
+    const UWORD method = Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), method, false);
+    mRecorder->Subscribe(Mixer(), method, false);
+    mRouter->DeliverPending();
+    Send(method, Word(10));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    // Everyone, the sender included, hears the unchanged position only.
+    QCOMPARE(other.Received(method), QVector<QByteArray>{Word(37)});
+    QCOMPARE(mRecorder->Received(method), QVector<QByteArray>{Word(37)});
+    // A matrix that does not follow takes its pan; so does an aux send
+    // from an aux.
+    Send(Method(cMixMixer::MATRIX_PAN, MONO_GROUP, 16), Word(10));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMatrixPan[16].mCurrent), 10 << 8);
+    mRack->mCore->GetFollowPanSettings()->SetSuppressEditorLocalDependencies(true);
+    Send(method, Word(10));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), 10 << 8);
+}
+
+void tst_MixMixer::statusStoreLoadStoreIsAFixedPoint()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -512);
+    Send(cMixMixer::MUTE + STEREO_GROUP, QByteArray(1, 1));
+    SendGain(Method(cMixMixer::AUX_GAIN, STEREO_GROUP, MONO_AUX), -1024);
+    Send(Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX), Word(12));
+    SendGain(Method(cMixMixer::MATRIX_GAIN, MAIN_LEFT, 16), -2048);
+    Send(Method(cMixMixer::MATRIX_ON, MONO_AUX, MONO_MATRIX), QByteArray(1, 0));
+    Send(cMixMixer::IMAGE_CONTROL_1 + 1, Word(60));
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 4 + STEREO_AUX, QByteArray(1, 1));
+    Send(cMixMixer::WEDGE_ON + MONO_AUX, QByteArray(1, 1));
+    Send(cMixMixer::OUTPUT_BALANCE + STEREO_AUX, Word(30));
+    const QByteArray stored = Status();
+    // 3 groups, 5 aux-kind destinations, 2 matrices, 8 non-matrix entries.
+    QCOMPARE(stored.size(), 11 + 48 * 10 + 5 * 8 * 2 + 5 * 3 * 5);
+    QCOMPARE(stored.left(11), QByteArray::fromHex("0202010101020101010200"));
+
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    Send(cMixMixer::MUTE + STEREO_GROUP, QByteArray(1, 0));
+    SendGain(Method(cMixMixer::AUX_GAIN, STEREO_GROUP, MONO_AUX), 0);
+    Send(Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX), Word(50));
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 4 + STEREO_AUX, QByteArray(1, 0));
+    Send(cMixMixer::OUTPUT_BALANCE + STEREO_AUX, Word(37));
+    QVERIFY(Status() != stored);
+    Send(M_ALL_SET_CURRENT_STORE, stored);
+    QCOMPARE(Status(), stored);
+    // Both halves of the stereo group follow, and the routes are rebuilt.
+    QVERIFY(Mixer().GetMixAttributes(STEREO_GROUP + 1).mMute);
+    QCOMPARE(int(Mixer().GetMixAttributes(STEREO_GROUP + 1).mAuxGain[MONO_AUX].mCurrent), -1024);
+    QVERIFY(Mixer().GetMixAttributes(STEREO_AUX + 1).mInDCAGroup[4]);
+    QCOMPARE(int(Route(MONO_GROUP, MAIN_LEFT)), int(OFF));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPanGainLeft[STEREO_AUX]), int(Pan(12)));
+}
+
+void tst_MixMixer::statusOfIndividualMainsLandsOnGangedMains()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MAIN_LEFT, -512);
+    SendGain(cMixMixer::MASTER_GAIN + MAIN_LEFT + 1, -1024);
+    const QByteArray individual = Status();
+    sMixerConfigurationSettings ganged = ExampleConfiguration();
+    ganged.mMainsStereo = true;
+    mRack->SendMixerConfiguration(ganged);
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT).mMainGain.mCurrent), int(OFF));
+    Send(M_ALL_SET_CURRENT_STORE, individual);
+    // L goes to both halves; R has no place of its own and is dropped.
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT).mMainGain.mCurrent), -512);
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT + 1).mMainGain.mCurrent), -512);
+    // Back the other way: the one ganged entry reaches L and R.
+    const QByteArray gangedStatus = Status();
+    QCOMPARE(int(gangedStatus[9]), 1);
+    mRack->SendMixerConfiguration(ExampleConfiguration());
+    mRouter->DeliverPending();
+    Send(M_ALL_SET_CURRENT_STORE, gangedStatus);
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT).mMainGain.mCurrent), -512);
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT + 1).mMainGain.mCurrent), -512);
+}
+
+void tst_MixMixer::safedMuteIsKeptByMethod14Only()
+{
+    Send(cMixMixer::MUTE + MONO_GROUP, QByteArray(1, 1));
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -256);
+    const QByteArray scene = Status();
+    Send(cMixMixer::MUTE + MONO_GROUP, QByteArray(1, 0));
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    cReridOdoSceneSafesOrRecallFilter safes;
+    safes.mMix[MONO_GROUP].mMute = 1;
+    mRack->mCore->SetRecallFilters(safes, 0);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::MUTE + MONO_GROUP, false);
+    other.Subscribe(Mixer(), cMixMixer::MASTER_GAIN + MONO_GROUP, false);
+    mRouter->DeliverPending();
+
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, scene);
+    QVERIFY(!Mixer().GetMixAttributes(MONO_GROUP).mMute);
+    QVERIFY(other.Received(cMixMixer::MUTE + MONO_GROUP).isEmpty());
+    // The master is not safed and is recalled and told.
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMainGain.mCurrent), -256);
+    QCOMPARE(other.Received(cMixMixer::MASTER_GAIN + MONO_GROUP).size(), 1);
+    Send(M_ALL_SET_CURRENT_STORE, scene);
+    QVERIFY(Mixer().GetMixAttributes(MONO_GROUP).mMute);
+    QCOMPARE(other.Received(cMixMixer::MUTE + MONO_GROUP), QVector<QByteArray>{QByteArray(1, 1)});
+}
+
+void tst_MixMixer::malformedStatusesChangeNothing_data()
+{
+    // keep: how many bytes of the 646 stay; -1 all of them.
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("version");
+    QTest::newRow("empty") << 0 << 2;
+    QTest::newRow("short header") << 5 << 2;
+    QTest::newRow("header only") << 11 << 2;
+    QTest::newRow("one byte short") << 645 << 2;
+    QTest::newRow("version 1 header, version 2 body cut") << 300 << 1;
+    QTest::newRow("version 3") << -1 << 3;
+    QTest::newRow("version 0") << -1 << 0;
+}
+
+void tst_MixMixer::malformedStatusesChangeNothing()
+{
+    QFETCH(int, keep);
+    QFETCH(int, version);
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -256);
+    QByteArray status = Status();
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, 0);
+    const QByteArray reference = Status();
+    if (keep >= 0)
+    {
+        status = status.left(keep);
+    }
+    if (!status.isEmpty())
+    {
+        status[0] = char(version);
+    }
+    mTraces->Clear();
+    Send(M_ALL_SET_CURRENT_STORE, status);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mMainGain.mCurrent), 0);
+    QVERIFY(!mTraces->Errors().isEmpty());
+    // An update of a scene that cannot be read fails.
+    mRecorder->mReceived.clear();
+    Send(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, status);
+    QCOMPARE(mRecorder->Received(M_REPLY_FAIL).size(), 1);
+    QVERIFY(mRecorder->Received(M_REPLY_OK).isEmpty());
+    Send(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, reference + status);
+    QCOMPARE(mRecorder->Received(M_REPLY_FAIL).size(), 2);
+    QVERIFY(mRecorder->Received(M_REPLY_OK).isEmpty());
+}
+
+void tst_MixMixer::relativeUpdateMovesTheStoredLevelByTheLiveMove()
+{
+    const UWORD send = Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX);
+    SendGain(send, -2560);
+    const QByteArray reference = Status();
+    SendGain(send, -5120);
+    const QByteArray stored = Status();
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, QByteArray(1, 1));
+    QVERIFY(!Mixer().GetDirty());
+    mRecorder->mReceived.clear();
+    Send(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, reference + stored);
+    Send(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+    QCOMPARE(mRecorder->Received(M_REPLY_FAIL).size(), 2);
+
+    SendGain(send, -1024);
+    QVERIFY(Mixer().GetDirty());
+    mRecorder->mReceived.clear();
+    Send(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, reference + stored);
+    const QVector<QByteArray> replies = mRecorder->Received(M_REPLY_OK);
+    QCOMPARE(replies.size(), 1);
+    // Group 0's second aux-kind record is mono aux 0: -20 dB + (-4 dB - -10 dB).
+    const QByteArray& result = replies.first();
+    QCOMPARE(int(SWORD(UWORD((UBYTE(result[11 + 5 + 2]) << 8) | UBYTE(result[11 + 5 + 3])))), -3584);
+    // Nothing live moved.
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxGain[MONO_AUX].mCurrent), -1024);
+
+    // The absolute update keeps the tracked level live and the rest stored.
+    SendGain(cMixMixer::MASTER_GAIN + 1, -768);
+    Send(M_CURRENT_STORE_TRACKING_CHANGES, QByteArray(1, 1));
+    SendGain(send, -1280);
+    mRecorder->mReceived.clear();
+    Send(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+    const QByteArray merged = mRecorder->Received(M_REPLY_OK).value(0);
+    QCOMPARE(merged.size(), stored.size());
+    QCOMPARE(int(SWORD(UWORD((UBYTE(merged[18]) << 8) | UBYTE(merged[19])))), -1280);
+    QCOMPARE(merged.mid(20), stored.mid(20));
+}
+
+void tst_MixMixer::wedgeIEMAndAllBusSwitches()
+{
+    Send(cMixMixer::WEDGE_ON + STEREO_GROUP, QByteArray(1, 1));
+    Send(cMixMixer::IEM_ON + MONO_AUX, QByteArray(1, 2));
+    QVERIFY(Mixer().GetMixAttributes(STEREO_GROUP + 1).mWedgeOn);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX).mIEMOn), 1);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::WEDGE_ON + STEREO_GROUP);
+    for (int bus = 0; bus < 4; ++bus)
+    {
+        other.Subscribe(Mixer(), Method(cMixMixer::AUX_ON, UBYTE(bus), MONO_AUX), false);
+    }
+    mRouter->DeliverPending();
+    QCOMPARE(other.Received(cMixMixer::WEDGE_ON + STEREO_GROUP), QVector<QByteArray>{QByteArray(1, 1)});
+
+    Send(Method(cMixMixer::AUX_ON, 1, MONO_AUX), QByteArray(1, 0));
+    other.mReceived.clear();
+    Send(cMixMixer::ALL_AUX_ON + MONO_AUX, QByteArray(1, 0));
+    for (int bus = 0; bus < 4; ++bus)
+    {
+        QVERIFY(!Mixer().GetMixAttributes(UBYTE(bus)).mAuxOn[MONO_AUX]);
+    }
+    // Group 1 was off already and is not told again; the stereo group is
+    // told once, on its left bus.
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_ON, 0, MONO_AUX)).size(), 1);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_ON, 1, MONO_AUX)).size(), 0);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_ON, 2, MONO_AUX)).size(), 1);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_ON, 3, MONO_AUX)).size(), 0);
+    // Auxes are not input-side: their sends to matrices obey the matrix switch.
+    Send(cMixMixer::ALL_MATRIX_PRE + MONO_MATRIX, QByteArray(1, 1));
+    QVERIFY(Mixer().GetMixAttributes(MONO_AUX).mMatrixPre[MONO_MATRIX]);
+    QVERIFY(Mixer().GetMixAttributes(MAIN_LEFT).mMatrixPre[MONO_MATRIX]);
+    QVERIFY(!Mixer().GetMixAttributes(MONO_MATRIX).mMatrixPre[MONO_MATRIX]);
+    Send(cMixMixer::ALL_AUX_ON + MONO_AUX, QByteArray());
+    QCOMPARE(mTraces->Errors().size(), 1);
+}
+
+void tst_MixMixer::gangedGroupsShareSendsAndPans()
+{
+    SendGang(MonoGroupGang({GANG_PANS, GANG_ROUTING}));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), Method(cMixMixer::AUX_ON, 1, MONO_AUX), false);
+    other.Subscribe(Mixer(), Method(cMixMixer::AUX_PAN, 1, STEREO_AUX), false);
+    mRouter->DeliverPending();
+    Send(Method(cMixMixer::AUX_ON, 0, MONO_AUX), QByteArray(1, 0));
+    QVERIFY(!Mixer().GetMixAttributes(1).mAuxOn[MONO_AUX]);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_ON, 1, MONO_AUX)), QVector<QByteArray>{QByteArray(1, 0)});
+    SendGain(Method(cMixMixer::MATRIX_GAIN, 0, MONO_MATRIX), -768);
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mMatrixGain[MONO_MATRIX].mCurrent), -768);
+    Send(Method(cMixMixer::AUX_PAN, 0, STEREO_AUX), Word(5));
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mAuxPan[STEREO_AUX].mCurrent), 5 << 8);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_PAN, 1, STEREO_AUX)), QVector<QByteArray>{Word(5)});
+    Send(Method(cMixMixer::MATRIX_PAN, 1, 16), Word(70));
+    QCOMPARE(int(Mixer().GetMixAttributes(0).mMatrixPan[16].mCurrent), 70 << 8);
+    Send(cMixMixer::IMAGE_CONTROL_1 + 0, Word(3));
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mImageControl1.mCurrent), 3 << 8);
+    // The fader is not ganged.
+    SendGain(cMixMixer::MASTER_GAIN + 0, -100);
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mMainGain.mCurrent), int(OFF));
+
+    // Linking a gang copies the leader's pans onto the member.
+    SendGang(MonoGroupGang({}));
+    Send(Method(cMixMixer::AUX_PAN, 0, STEREO_AUX), Word(66));
+    Send(cMixMixer::IMAGE_CONTROL_2 + 0, Word(44));
+    SendGang(MonoGroupGang({GANG_PANS}));
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mAuxPan[STEREO_AUX].mCurrent), 66 << 8);
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mImageControl2.mCurrent), 44 << 8);
+}
+
+void tst_MixMixer::dcaSendDeltaMovesEveryMembersSends()
+{
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 3 + MONO_GROUP, QByteArray(1, 1));
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 3 + STEREO_GROUP, QByteArray(1, 1));
+    Send(cMixMixer::IN_DCA_GROUP + 64 * 3 + MAIN_LEFT, QByteArray(1, 1));
+    SendGain(Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX), -2560);
+    SendGain(Method(cMixMixer::MATRIX_GAIN, MAIN_LEFT, MONO_MATRIX), 32000);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX), false);
+    mRouter->DeliverPending();
+    Mixer().SetMCASendDelta(3, sChannelStripKey(MONO_AUX_CHANNEL, 0), 768);
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxGain[MONO_AUX].mCurrent), -1792);
+    QCOMPARE(other.Received(Method(cMixMixer::AUX_GAIN, MONO_GROUP, MONO_AUX)),
+             QVector<QByteArray>{Word(GainToUWORD(-1792))});
+    // An off send stays off, on both halves of the stereo group.
+    QCOMPARE(int(Mixer().GetMixAttributes(STEREO_GROUP + 1).mAuxGain[MONO_AUX].mCurrent), int(OFF));
+    // Matrix deltas reach the mains and stop at the top.
+    Mixer().SetMCASendDelta(3, sChannelStripKey(MONO_MATRIX_CHANNEL, 0), 2000);
+    QCOMPARE(int(Mixer().GetMixAttributes(MAIN_LEFT).mMatrixGain[MONO_MATRIX].mCurrent), 32767);
+    // Not a member, no DCA, a missing strip: nothing moves.
+    Mixer().SetMCASendDelta(3, sChannelStripKey(MONO_AUX_CHANNEL, 7), 768);
+    Mixer().SetMCASendDelta(32, sChannelStripKey(MONO_AUX_CHANNEL, 0), 768);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxGain[MONO_AUX].mCurrent), -1792);
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mAuxGain[MONO_AUX].mCurrent), int(OFF));
+}
+
+void tst_MixMixer::midiSetAndRequestCheckTheirNumbers()
+{
+    cReridOdoMIDIManager midi("Engine MIDI", mRack->mCore.get(), *mRack->mStorage);
+    Mixer().MIDISetMixGain(MONO_AUX, GainToUWORD(-512));
+    Mixer().MIDISetMixMute(MONO_AUX, true);
+    Mixer().MIDISetMainOnSwitch(STEREO_GROUP, true);
+    Mixer().MIDISetAuxGain(MONO_GROUP, MONO_AUX, GainToUWORD(-256));
+    Mixer().MIDISetMatrixGain(MONO_AUX, MONO_MATRIX, GainToUWORD(-128));
+    Mixer().MIDISetDCAGroupAssign(5, STEREO_GROUP, true);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX).mMainGain.mCurrent), -512);
+    QVERIFY(Mixer().GetMixAttributes(MONO_AUX).mMute);
+    QVERIFY(Mixer().GetMixAttributes(STEREO_GROUP + 1).mMainOn);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxGain[MONO_AUX].mCurrent), -256);
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_AUX).mMatrixGain[MONO_MATRIX].mCurrent), -128);
+    QVERIFY(Mixer().GetMixAttributes(STEREO_GROUP + 1).mInDCAGroup[5]);
+    // Numbers past the buses and DCAs are traced and dropped.
+    mTraces->Clear();
+    Mixer().MIDISetMixGain(64, 0x8000);
+    Mixer().MIDISetMixMute(200, true);
+    Mixer().MIDISetAuxGain(0, 64, 0x8000);
+    Mixer().MIDISetMatrixGain(255, 0, 0x8000);
+    Mixer().MIDISetDCAGroupAssign(32, 0, true);
+    Mixer().MIDIRequestAuxGain(64, 0);
+    QCOMPARE(mTraces->Errors().size(), 6);
+
+    midi.ClearSentFeedback();
+    midi.SetPendingMixSendLevel(MONO_GROUP, MONO_AUX, true);
+    const size_t echoes = midi.GetSendEchoes().size();
+    Mixer().MIDIRequestAuxGain(MONO_GROUP, MONO_AUX);
+    QVERIFY(!midi.IsMixSendLevelPending(MONO_GROUP, MONO_AUX));
+    QCOMPARE(midi.GetSendEchoes().size(), echoes + 1);
+    QCOMPARE(int(midi.GetSendEchoes().back().mValue), int(GainToUWORD(-256)));
+    const size_t mixEchoes = midi.GetMixEchoes().size();
+    Mixer().MIDIRequestMixMute(MONO_AUX);
+    Mixer().MIDIRequestMixGain(MONO_AUX);
+    Mixer().MIDIRequestMainOn(STEREO_GROUP);
+    QCOMPARE(midi.GetMixEchoes().size(), mixEchoes + 3);
+    QCOMPARE(int(midi.GetMixEchoes().back().mValue), 1);
+}
+
+void tst_MixMixer::newConfigurationTellsSubscribersAndPlacesMonoGroups()
+{
+    SendGain(cMixMixer::MASTER_GAIN + MONO_GROUP, -256);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::MASTER_GAIN + MONO_GROUP, false);
+    other.Subscribe(Mixer(), cMixMixer::SIP_SAFE + MONO_GROUP, false);
+    mRouter->DeliverPending();
+    sMixerConfigurationSettings surround = ExampleConfiguration();
+    surround.mMainMixMode = MAIN_MIX_MODE_5P1;
+    mRack->SendMixerConfiguration(surround);
+    mRouter->DeliverPending();
+    QCOMPARE(other.Received(cMixMixer::MASTER_GAIN + MONO_GROUP), QVector<QByteArray>{Word(0)});
+    QCOMPARE(other.Received(cMixMixer::SIP_SAFE + MONO_GROUP), QVector<QByteArray>{QByteArray(1, 0)});
+    // A centred mono group feeds the centre alone in 5.1.
+    const cMixMixer::sMixAttributes& group = Mixer().GetMixAttributes(MONO_GROUP);
+    QCOMPARE(int(group.mMainCentreGain), 0);
+    QCOMPARE(int(group.mMainLeftGain), int(OFF));
+    QCOMPARE(int(group.mMainRightGain), int(OFF));
+}
+
+void tst_MixMixer::soloInPlaceSafeJoinsARunningSolo()
+{
+    cDCALevelsAndMutes& dca = *mRack->mCore->GetDCALevelsAndMutes();
+    mRecorder->Send(dca, UWORD(0x1000 + cDCALevelsAndMutes::SIP_STATE_INDEX), QByteArray(1, 1));
+    mRouter->DeliverPending();
+    Send(cMixMixer::PAFL_STATE + 10 * MONO_GROUP, QByteArray(1, 1));
+    QVERIFY(Mixer().IsChannelMutedByDCAOrSIP(1));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), cMixMixer::PAFL_STATE + 10 * 1, false);
+    other.Subscribe(Mixer(), cMixMixer::MUTED_BY_DCA + 1, false);
+    other.Subscribe(Mixer(), cMixMixer::SIP_SAFE + 1, false);
+    mRouter->DeliverPending();
+    Send(cMixMixer::SIP_SAFE + 1, QByteArray(1, 1));
+    QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(1));
+    QCOMPARE(other.Received(cMixMixer::PAFL_STATE + 10 * 1), QVector<QByteArray>{QByteArray(1, 1)});
+    QCOMPARE(other.Received(cMixMixer::MUTED_BY_DCA + 1), QVector<QByteArray>{QByteArray(1, 0)});
+    QCOMPARE(other.Received(cMixMixer::SIP_SAFE + 1), QVector<QByteArray>{QByteArray(1, 1)});
+    // Clearing the flag changes the flag only.
+    Send(cMixMixer::SIP_SAFE + 1, QByteArray(1, 0));
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mSIPSafe), 0);
+    QVERIFY(!Mixer().IsChannelMutedByDCAOrSIP(1));
+    // A stereo group's right half comes along.
+    Send(cMixMixer::SIP_SAFE + STEREO_GROUP, QByteArray(1, 1));
+    QCOMPARE(int(Mixer().GetMixAttributes(STEREO_GROUP + 1).mSIPSafe), 1);
+}
+
+void tst_MixMixer::version1StatusTakesDefaultsForLaterFields()
+{
+    Send(cMixMixer::LCR_MODE + MONO_GROUP, QByteArray(1, 2));
+    Send(cMixMixer::DIVERGENCE + MONO_GROUP, Word(10));
+    SendGain(cMixMixer::LFE_SEND + MONO_GROUP, -512);
+    SendGain(cMixMixer::NON_LFE_LEVEL + MONO_GROUP, -256);
+    Send(cMixMixer::IMAGE_CONTROL_2 + MONO_GROUP, Word(20));
+    SendGain(cMixMixer::MASTER_GAIN + 1, -100);
+    // One mono group and nothing else: no FX send counts, a 41-byte record.
+    const QByteArray header = QByteArray::fromHex("010100000000000000");
+    QByteArray record(41, '\0');
+    record[0] = 1;
+    record[3] = char(0xFD);
+    record[5] = 10;
+    record[6] = 37;
+    record[7] = 1;
+    record[9 + 2] = 1;
+    Send(M_ALL_SET_CURRENT_STORE, header + record);
+    const cMixMixer::sMixAttributes& a = Mixer().GetMixAttributes(MONO_GROUP);
+    QCOMPARE(int(a.mMainOn), 1);
+    QCOMPARE(int(a.mMainGain.mCurrent), -768);
+    QCOMPARE(int(a.mImageControl1.mCurrent), 10 << 8);
+    QCOMPARE(int(a.mImageControl2.mCurrent), 0);
+    QCOMPARE(int(a.mLCRMode), 1);
+    QCOMPARE(int(a.mDivergence), int(sPanXFade::HIGHEST));
+    QCOMPARE(int(a.mLFESend), int(OFF));
+    QCOMPARE(int(a.mNonLFELevel), 0);
+    QCOMPARE(int(a.mWedgeOn), 1);
+    QCOMPARE(int(a.mInDCAGroup[2]), 1);
+    // The second group is not in the status and keeps its master.
+    QCOMPARE(int(Mixer().GetMixAttributes(1).mMainGain.mCurrent), -100);
+}
+
+void tst_MixMixer::sendPanFadesAreToldOnTheTick()
+{
+    const UWORD method = Method(cMixMixer::AUX_PAN, MONO_GROUP, STEREO_AUX);
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), method, false);
+    mRouter->DeliverPending();
+    // Current (ignored), target 0, over 8 frames: two passes of the tick.
+    Send(method, Word(0) + Word(0) + Word(8));
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), int(sPanXFade::CENTRE));
+    QVERIFY(Mixer().IsFadeActive());
+    for (int tick = 0; tick < 12; ++tick)
+    {
+        Mixer().ActionTick();
+    }
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetMixAttributes(MONO_GROUP).mAuxPan[STEREO_AUX].mCurrent), 0);
+    const QVector<QByteArray> told = other.Received(method);
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(told.first(), Word(0) + Word(0) + Word(8));
+    QCOMPARE(told.last(), Word(0));
+    QVERIFY(!Mixer().IsFadeActive());
+}

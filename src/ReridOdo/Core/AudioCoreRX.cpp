@@ -272,7 +272,8 @@ cAudioCoreRX::cAudioCoreRX(cUSBManager* usbManager, cDSPManager* dspManager, cNo
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = new cZerodBInput("Zero dB Mic-Pre");
     CreateAudioCoreObjects(usbManager, dspManager, hardwareType17, ethernetSwitchSetup);
-    mChannelSelectorManager = new cChannelSelectorManager(GetChannelMapper(), mPreAmpOptionManager);
+    mChannelSelectorManager = new cChannelSelectorManager(
+        GetChannelMapper(), mPreAmpOptionManager, mRackLinkStatusManager, mSlotLinkStatusManagers, mPortBPlusManager);
     if (usbManager)
     {
         usbManager->USBSetPortPin(USB_PORT_PIN_73, true);
@@ -446,8 +447,9 @@ void cAudioCoreRX::CreateMixingObjects()
     mFXMixer = new cFXMixerDriver();
     mFXSendMixer = new cFXSendMixerDriver();
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mChannelGangingMaster, mFPGAMixer, mFPGAMixProc,
-                                    CurrentMixerConfiguration());
+    mMixMixer = new cMixMixerDriver(mStorage, mDCALevelsAndMutes, mMCADeltaManager, mChannelGangingMaster,
+                                    mEffectiveRecallFilter, mUpdateFilter, mFPGAMixer, mFPGAMixProc,
+                                    mFollowPanSettings, CurrentMixerConfiguration());
     mDCALevelsAndMutes->TellMixersOfSettings();
     AttachFXPAFLChannels();
 }
@@ -1383,7 +1385,8 @@ void cAudioCoreRX::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRe
     {
         mInputChannels[n]->RecallFilterChanged(filter);
         mNameColourManagers[INPUT_MANAGER]->SetChannelRecallFilter(UBYTE(n), filter.mNameColour != 0);
-        GetChannelMapper()->SetInputRecallFilter(UBYTE(n), filter.mPatch != 0);
+        GetChannelMapper()->SetInputRecallFilter(UBYTE(n),
+                                                 filter.IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT));
     }
 }
 
@@ -1663,13 +1666,13 @@ void cAudioCoreRX::SetSuppressEditorLocalDependencies(bool suppress, bool second
 void cAudioCoreRX::QSnakeDeviceStatusChanging(cQSnakeStatusManager::eQSnakeLocation location,
                                               sQSnakeDeviceStatus& /*status*/)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanging(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanging(location);
 }
 
 void cAudioCoreRX::QSnakeDeviceStatusChanged(cQSnakeStatusManager::eQSnakeLocation location,
                                              sQSnakeDeviceStatus& status)
 {
-    mChannelSelectorManager->QSnakeDeviceStatusChanged(int(location));
+    mChannelSelectorManager->QSnakeDeviceStatusChanged(location);
     GetChannelMapper()->QSnakeDeviceStatusChanged(int(location), status);
     if (!cQSnakeStatusManager::IsMixrackQSnakeLocation(location))
     {

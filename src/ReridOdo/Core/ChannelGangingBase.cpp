@@ -259,6 +259,14 @@ void cChannelGangingBase::SyncMixMembers(const sChannelGang& gang, UBYTE leader,
     {
         mMixMixer->SyncMainMute(from, to);
     }
+    if (a.mPans)
+    {
+        mMixMixer->SyncImageControl1(from, to);
+        mMixMixer->SyncImageControl2(from, to);
+        mMixMixer->SyncMainDivergence(from, to);
+        mMixMixer->SyncAuxPans(from, to);
+        mMixMixer->SyncMatrixPans(from, to);
+    }
     if (a.mRouting)
     {
         mMixMixer->SyncMainRouting(from, to);

@@ -724,6 +724,8 @@ bool cChannelMapper::ResolveSource(sAudioSource& source, UBYTE offset, sInputSou
 
 void cChannelMapper::ConfigurePatchBay(const sAudioSource& source, UWORD index, UBYTE offset, bool invert)
 {
+    // Every patch change reaches the router model here.
+    NotePatchChange();
     sAudioSource resolved(source.mSourceType, UWORD(source.mSourceNumber + offset));
     sInputSource point = DEFAULT_SOURCE;
     UWORD coefficientBase = 0;
@@ -4601,7 +4603,9 @@ void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
         const int at = STATUS_INPUTS + INPUT_ENTRY_LENGTH * i;
-        const bool activeLive = tracking ? mActiveInputSourceChanged.mFlags[i] : mUpdateFilter.mInput[i].mPatch != 0;
+        const bool activeLive =
+            tracking ? mActiveInputSourceChanged.mFlags[i]
+                     : mUpdateFilter.mInput[i].IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT);
         if (version > LAST_SOURCE_A_ONLY_VERSION)
         {
             if (!activeLive)

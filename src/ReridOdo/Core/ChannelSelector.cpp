@@ -3,6 +3,8 @@
 #include "QZTCommon/AudioSource.h"
 #include "QZTCommon/ChannelMapperBase.h"
 #include "QZTCommon/InputConfigurationSettings.h"
+#include "QZTCommon/PortBPlusAESOptionCard.h"
+#include "QZTCommon/PortBPlusManager.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
@@ -271,10 +273,11 @@ ULONG InitialValue(UWORD parameter)
 
 cChannelSelector::cChannelSelector(const char* name, const char* prefix, const sMixerConfigurationSettings& mixerConfig,
                                    const sIPStereoConfigurationData& inputConfig, const cChannelMapperBase* mapper,
-                                   const cPreAmpOptionManager* preAmpOptionManager)
+                                   const cPreAmpOptionManager* preAmpOptionManager, cQSnakeStatusManager* qsnakeStatus,
+                                   cQSnakeStatusManager** qsnakeStatusList, const cPortBPlusManager* ioSlots)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mMixerConfig(mixerConfig), mInputConfig(inputConfig), mMapper(mapper),
-      mPreAmpOptionManager(preAmpOptionManager), mValues(NUMBER_OF_PER_CHANNEL),
-      mGraph(64 * NUMBER_OF_GEQ_BANDS * COEFFICIENTS_PER_BAND, 0)
+      mPreAmpOptionManager(preAmpOptionManager), mQSnakeStatus(qsnakeStatus), mQSnakeStatusList(qsnakeStatusList),
+      mIOSlots(ioSlots), mValues(NUMBER_OF_PER_CHANNEL), mGraph(64 * NUMBER_OF_GEQ_BANDS * COEFFICIENTS_PER_BAND, 0)
 {
     snprintf(mPrefix, sizeof(mPrefix), "%s", prefix ? prefix : "");
     for (int i = 0; i < NUMBER_OF_PER_CHANNEL; ++i)
@@ -591,9 +594,28 @@ sAudioSource cChannelSelector::SourceOf(eChannelType type, UBYTE channel) const
                                  : mMapper->GetExternalAudioSourceFromMixNumber(channel);
 }
 
-void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase,
-                                                        ULONG value, bool pairFlag)
+const cChannelSelector::sPreampMembers& cChannelSelector::GetPreampMembers(bool pairFlag)
 {
+    sPreampMembers& members = mPreampMembers[pairFlag ? 1 : 0];
+    const ULONG patch = mMapper ? mMapper->GetPatchChangeCount() : 0;
+    if (!members.mValid || members.mPatchChangeCount != patch || members.mType != mSelectedChannelType ||
+        members.mChannel != mSelectedChannel || members.mStereo != mSelectedChannelIsStereo)
+    {
+        FindPreampMembers(members, pairFlag);
+        members.mPatchChangeCount = patch;
+    }
+    return members;
+}
+
+void cChannelSelector::FindPreampMembers(sPreampMembers& members, bool pairFlag) const
+{
+    members.mValid = true;
+    members.mType = mSelectedChannelType;
+    members.mChannel = mSelectedChannel;
+    members.mStereo = mSelectedChannelIsStereo;
+    members.mNumberOfInputs = 0;
+    members.mNumberOfMixes = 0;
+    const sAudioSource source = SourceOf(mSelectedChannelType, mSelectedChannel);
     // Channels without a source share no preamp with anything.
     if (source.mSourceType == SOURCE_MUTED_CHANNEL)
     {
@@ -618,7 +640,7 @@ void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& sour
     {
         if (matches(SourceOf(INPUT_CHANNEL, UBYTE(input))))
         {
-            Value(UWORD(inputBase + input)) = value;
+            members.mInputs[members.mNumberOfInputs++] = UBYTE(input);
         }
     }
     const int mixes = std::min<int>(COUNT[MIX_CHANNEL], mMixerConfig.GetNumberOfMixes());
@@ -626,8 +648,29 @@ void cChannelSelector::UpdatePreampMembersByAudioSource(const sAudioSource& sour
     {
         if (matches(SourceOf(MIX_CHANNEL, UBYTE(mix))))
         {
-            Value(UWORD(mixBase + mix)) = value;
+            members.mMixes[members.mNumberOfMixes++] = UBYTE(mix);
         }
+    }
+}
+
+void cChannelSelector::InvalidatePreampMembers()
+{
+    for (sPreampMembers& members : mPreampMembers)
+    {
+        members.mValid = false;
+    }
+}
+
+void cChannelSelector::UpdatePreampMembersByAudioSource(UWORD inputBase, UWORD mixBase, ULONG value, bool pairFlag)
+{
+    const sPreampMembers& members = GetPreampMembers(pairFlag);
+    for (int i = 0; i < members.mNumberOfInputs; ++i)
+    {
+        Value(UWORD(inputBase + members.mInputs[i])) = value;
+    }
+    for (int i = 0; i < members.mNumberOfMixes; ++i)
+    {
+        Value(UWORD(mixBase + members.mMixes[i])) = value;
     }
 }
 
@@ -648,8 +691,8 @@ void cChannelSelector::PreampMember(const cTVNetMessage& message, UWORD row, boo
         return;
     }
     const sRow& entry = Row(row);
-    UpdatePreampMembersByAudioSource(SourceOf(type, mSelectedChannel), entry.mBase[INPUT_CHANNEL],
-                                     entry.mBase[MIX_CHANNEL], Value(Selected(row)), pairFlag);
+    UpdatePreampMembersByAudioSource(entry.mBase[INPUT_CHANNEL], entry.mBase[MIX_CHANNEL], Value(Selected(row)),
+                                     pairFlag);
 }
 
 // PAFL
@@ -997,10 +1040,12 @@ void cChannelSelector::NewMixerConfigurationPart1()
     {
         mMixerConfig = gKRIdentification->GetMixerConfiguration();
     }
+    InvalidatePreampMembers();
 }
 
 void cChannelSelector::NewMixerConfigurationPart2()
 {
+    InvalidatePreampMembers();
     CreateExternalInAssignments(false);
     CreateMixAssignments();
 }
@@ -1027,12 +1072,45 @@ void cChannelSelector::NewInputStereoConfiguration()
 
 void cChannelSelector::LinkInputMicPre(UBYTE input, bool remove)
 {
+    // Called around every change of the input's source.
+    InvalidatePreampMembers();
     CreateReridOdoPreAmpAssignments(INPUT_CHANNEL, input, mInputConfig.IsStereo(input / 2), (input & 1) != 0, remove);
 }
 
 void cChannelSelector::LinkExternalInput(UBYTE mix, bool remove)
 {
+    InvalidatePreampMembers();
     CreateReridOdoPreAmpAssignments(MIX_CHANNEL, mix, mMixerConfig.IsMixChannelStereo(mix), (mix & 1) != 0, remove);
+}
+
+void cChannelSelector::QSnakeDeviceStatusChanging(eQSnakeLocation location)
+{
+    CreateQSnakeAssignments(location, true);
+}
+
+void cChannelSelector::QSnakeDeviceStatusChanged(eQSnakeLocation location)
+{
+    CreateQSnakeAssignments(location, false);
+}
+
+void cChannelSelector::CreateQSnakeAssignments(eQSnakeLocation location, bool remove)
+{
+    for (int input = 0; input < COUNT[INPUT_CHANNEL]; ++input)
+    {
+        if (cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(location, SourceOf(INPUT_CHANNEL, UBYTE(input))))
+        {
+            LinkInputMicPre(UBYTE(input), remove);
+        }
+    }
+    // Every mix number, whatever the configuration: an unconfigured mix has
+    // no external source.
+    for (int mix = 0; mix < COUNT[MIX_CHANNEL]; ++mix)
+    {
+        if (cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(location, SourceOf(MIX_CHANNEL, UBYTE(mix))))
+        {
+            LinkExternalInput(UBYTE(mix), remove);
+        }
+    }
 }
 
 // Links to the engine
@@ -1448,8 +1526,28 @@ void cChannelSelector::CreateReridOdoPreAmpAssignments(eChannelType type, UBYTE 
                  socket / 2 + (second ? 17 : 1));
         break;
     }
+    case SOURCE_IO_MODULE_1_INPUT:
+    case SOURCE_IO_MODULE_2_INPUT:
+    case SOURCE_IO_MODULE_3_INPUT:
+    {
+        static const char* const PREAMPS[3] = {"ReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d",
+                                               "ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
+                                               "ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d"};
+        const UBYTE slot = UBYTE(source.mSourceType - SOURCE_IO_MODULE_1_INPUT);
+        if (cPortBPlusAESOptionCard::IsAESCard(GetIOSlotCardID(slot)))
+        {
+            // An AES card has no preamps, only the converters of its pairs.
+            LinkIOPortDigitalInput(slot, socket, remove, src, channel);
+            break;
+        }
+        snprintf(preamp, sizeof(preamp), PREAMPS[slot], socket + 1);
+        snprintf(digital, sizeof(digital), "ReridOdo Port B QSnake Digital Input, Slot %d, Number %02d", slot + 1,
+                 socket / 2 + 1);
+        break;
+    }
     default:
-        // The I/O module preamps come with the card identities of the slots.
+        // The gigabit card, and every source that is not a socket, has no
+        // preamp of the rack's.
         break;
     }
     if (preamp[0])
@@ -1541,6 +1639,24 @@ void cChannelSelector::LinkDigitalAttenuator(const char* preamp, eChannelType ty
     }
     LinkCommand(preamp, UWORD(PARAMETER_BASE + PREAMP_COMPENSATION_DELTA), attenuator, ATTENUATOR_COMPENSATION_DELTA,
                 remove);
+}
+
+UBYTE cChannelSelector::GetIOSlotCardID(UBYTE slot) const
+{
+    return mIOSlots ? mIOSlots->GetCardID(slot) : UBYTE(cPortBPlusManager::NO_CARD);
+}
+
+void cChannelSelector::LinkIOPortDigitalInput(UBYTE slot, int socket, bool remove, UWORD block, UBYTE channel)
+{
+    // Two sockets on the smallest card, six on the largest.
+    const int sockets = 2 * (GetIOSlotCardID(slot) - cPortBPlusAESOptionCard::FIRST_CARD_ID + 1);
+    if (socket >= sockets)
+    {
+        return;
+    }
+    char card[NAME_SIZE];
+    snprintf(card, sizeof(card), "Port B Plus AES Option Card, %02d", slot + 1);
+    Link(card, UWORD(1 + socket / 2), UWORD(block + channel), ENGINE, remove);
 }
 
 void cChannelSelector::LinkDirectOutput(const char* preamp, UBYTE channel, bool remove)

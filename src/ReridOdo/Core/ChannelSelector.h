@@ -2,12 +2,14 @@
 
 #include "QZTCommon/IPStereoConfigurationData.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "QZTCommon/QSnakeStatusManager.h"
 #include "TVNet/Core/NetObject.h"
 
 #include <initializer_list>
 #include <vector>
 
 class cChannelMapperBase;
+class cPortBPlusManager;
 class cPreAmpOptionManager;
 struct sAudioSource;
 
@@ -17,10 +19,6 @@ struct sAudioSource;
 // its engine object); the surface-side parameters 0 to 218 show the copies of
 // the selected channel, and a surface write is sent on to that channel's
 // engine object. Selecting a channel makes and removes no link.
-//
-// Not finished: the links to the preamps and digital inputs of the I/O
-// module slots (which need the slots' card identities) and the relinking of
-// expander-fed channels on an expander device change are still to come.
 class cChannelSelector : public cNetObject
 {
 public:
@@ -47,10 +45,12 @@ public:
     };
 
     // The mapper gives each channel's source for the preamp controls, which
-    // reach every channel fed by the same preamp.
+    // reach every channel fed by the same preamp; the I/O slot manager tells
+    // which card, and so which preamp or AES input, a slot's socket is.
     cChannelSelector(const char* name, const char* prefix, const sMixerConfigurationSettings& mixerConfig,
                      const sIPStereoConfigurationData& inputConfig, const cChannelMapperBase* mapper,
-                     const cPreAmpOptionManager* preAmpOptionManager);
+                     const cPreAmpOptionManager* preAmpOptionManager, cQSnakeStatusManager* qsnakeStatus,
+                     cQSnakeStatusManager** qsnakeStatusList, const cPortBPlusManager* ioSlots);
     ~cChannelSelector() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -68,6 +68,11 @@ public:
     // Around a patch change of an input's or a mix's source.
     void LinkInputMicPre(UBYTE input, bool remove);
     void LinkExternalInput(UBYTE mix, bool remove);
+    // Around a device change on an expander link: the preamps of every
+    // channel fed from that location are unlinked, then linked again.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location);
+    void CreateQSnakeAssignments(eQSnakeLocation location, bool remove);
     // The PAFL clear output's link to the DCA object's clear input of the
     // PAFL bus mPAFLNumber.
     void CreateDCALevelsAndMutesAssignments(bool remove);
@@ -105,8 +110,9 @@ private:
     bool ApplyToSelected(UWORD row, const cTVNetMessage& message);
     void PreampGain(const cTVNetMessage& message);
     void PreampMember(const cTVNetMessage& message, UWORD row, bool pairFlag);
-    void UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase, ULONG value,
-                                          bool pairFlag);
+    // The channels fed by the selected channel's preamp (and its partner)
+    // take the value in their stored values; nothing is sent for them.
+    void UpdatePreampMembersByAudioSource(UWORD inputBase, UWORD mixBase, ULONG value, bool pairFlag);
     sAudioSource SourceOf(eChannelType type, UBYTE channel) const;
     void PAFLNumberChanged(const cTVNetMessage& message);
     void GraphDataReceived(const cTVNetMessage& message, UBYTE mix);
@@ -146,12 +152,17 @@ private:
                      bool remove);
     void LinkDigitalAttenuator(const char* preamp, eChannelType type, UBYTE channel, bool remove);
     void LinkDirectOutput(const char* preamp, UBYTE channel, bool remove);
+    void LinkIOPortDigitalInput(UBYTE slot, int socket, bool remove, UWORD block, UBYTE channel);
+    UBYTE GetIOSlotCardID(UBYTE slot) const;
 
     char mPrefix[17] = {};
     sMixerConfigurationSettings mMixerConfig;
     sIPStereoConfigurationData mInputConfig;
     const cChannelMapperBase* mMapper;
     const cPreAmpOptionManager* mPreAmpOptionManager;
+    cQSnakeStatusManager* mQSnakeStatus;
+    cQSnakeStatusManager** mQSnakeStatusList;
+    const cPortBPlusManager* mIOSlots;
     UBYTE mSelectedChannel = 0;
     eChannelType mSelectedChannelType = NO_CHANNEL;
     bool mSelectedChannelIsStereo = false;
@@ -160,4 +171,24 @@ private:
     UBYTE mPAFLNumber = 0;
     std::vector<ULONG> mValues;
     std::vector<SLONG> mGraph;
+    // The channels that share the selected channel's preamp, without and with
+    // the SRC pair rule. Found by a source query per channel once per
+    // selection and patch, as the patch changes far more rarely than a
+    // surface turns a gain.
+    struct sPreampMembers
+    {
+        bool mValid = false;
+        eChannelType mType = NO_CHANNEL;
+        UBYTE mChannel = 0;
+        bool mStereo = false;
+        ULONG mPatchChangeCount = 0;
+        int mNumberOfInputs = 0;
+        UBYTE mInputs[128] = {};
+        int mNumberOfMixes = 0;
+        UBYTE mMixes[64] = {};
+    };
+    const sPreampMembers& GetPreampMembers(bool pairFlag);
+    void FindPreampMembers(sPreampMembers& members, bool pairFlag) const;
+    void InvalidatePreampMembers();
+    sPreampMembers mPreampMembers[2];
 };

@@ -9,8 +9,12 @@
 #include <cstdio>
 
 cChannelSelectorManager::cChannelSelectorManager(cChannelMapper* mapper,
-                                                 const cPreAmpOptionManager* preAmpOptionManager)
-    : cNetObject("Channel Selector Manager", 1), mMapper(mapper), mPreAmpOptionManager(preAmpOptionManager)
+                                                 const cPreAmpOptionManager* preAmpOptionManager,
+                                                 cQSnakeStatusManager* qsnakeStatus,
+                                                 cQSnakeStatusManager** qsnakeStatusList,
+                                                 const cPortBPlusManager* ioSlots)
+    : cNetObject("Channel Selector Manager", 1), mMapper(mapper), mPreAmpOptionManager(preAmpOptionManager),
+      mQSnakeStatus(qsnakeStatus), mQSnakeStatusList(qsnakeStatusList), mIOSlots(ioSlots)
 {
     for (UWORD& connection : mConnections)
     {
@@ -46,7 +50,7 @@ cChannelSelector* cChannelSelectorManager::CreateSelector(int slot)
     mSelectors[slot] = new cChannelSelector(
         name, "", gKRIdentification ? gKRIdentification->GetMixerConfiguration() : NO_MIXER_CONFIGURATION,
         gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO, mMapper,
-        mPreAmpOptionManager);
+        mPreAmpOptionManager, mQSnakeStatus, mQSnakeStatusList, mIOSlots);
     return mSelectors[slot];
 }
 
@@ -135,4 +139,14 @@ void cChannelSelectorManager::LinkInputMicPre(UBYTE input, bool remove)
 void cChannelSelectorManager::LinkExternalInput(UBYTE bus, bool remove)
 {
     ForEachSelector([bus, remove](cChannelSelector& selector) { selector.LinkExternalInput(bus, remove); });
+}
+
+void cChannelSelectorManager::QSnakeDeviceStatusChanging(eQSnakeLocation location)
+{
+    ForEachSelector([location](cChannelSelector& selector) { selector.QSnakeDeviceStatusChanging(location); });
+}
+
+void cChannelSelectorManager::QSnakeDeviceStatusChanged(eQSnakeLocation location)
+{
+    ForEachSelector([location](cChannelSelector& selector) { selector.QSnakeDeviceStatusChanged(location); });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "QZTCommon/QSnakeStatusManager.h"
 #include "TVNet/Core/NetObject.h"
 
 class cChannelMapper;
 class cChannelSelector;
+class cPortBPlusManager;
 class cPreAmpOptionManager;
 
 // "Channel Selector Manager": hands each control surface that subscribes to
@@ -19,8 +21,10 @@ public:
     static constexpr UWORD FREE_SLOT = 0xFFFF;
 
     // Registers with the channel mapper, which tells the selectors of patch
-    // changes through the manager.
-    cChannelSelectorManager(cChannelMapper* mapper, const cPreAmpOptionManager* preAmpOptionManager);
+    // changes through the manager. The rest is handed on to every selector.
+    cChannelSelectorManager(cChannelMapper* mapper, const cPreAmpOptionManager* preAmpOptionManager,
+                            cQSnakeStatusManager* qsnakeStatus, cQSnakeStatusManager** qsnakeStatusList,
+                            const cPortBPlusManager* ioSlots);
     ~cChannelSelectorManager() override;
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
@@ -33,12 +37,9 @@ public:
     void NewMixerConfigurationPart1();
     void NewMixerConfigurationPart2();
     void NewInputStereoConfiguration();
-    // The expander location is kept for the selectors' relinking, which
-    // comes with their links to the engine.
-    void QSnakeDeviceStatusChanging(int location) { mLastQSnakeChangingLocation = location; }
-    void QSnakeDeviceStatusChanged(int location) { mLastQSnakeChangedLocation = location; }
-    int GetLastQSnakeChangingLocation() const { return mLastQSnakeChangingLocation; }
-    int GetLastQSnakeChangedLocation() const { return mLastQSnakeChangedLocation; }
+    // Around a device change at an expander-link location.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location);
     // Around a patch change of an input's or a mix's source.
     void LinkInputMicPre(UBYTE input, bool remove);
     void LinkExternalInput(UBYTE bus, bool remove);
@@ -49,8 +50,9 @@ private:
 
     cChannelMapper* mMapper;
     const cPreAmpOptionManager* mPreAmpOptionManager;
+    cQSnakeStatusManager* mQSnakeStatus;
+    cQSnakeStatusManager** mQSnakeStatusList;
+    const cPortBPlusManager* mIOSlots;
     cChannelSelector* mSelectors[NUMBER_OF_SELECTORS] = {};
     UWORD mConnections[NUMBER_OF_SELECTORS];
-    int mLastQSnakeChangingLocation = -1;
-    int mLastQSnakeChangedLocation = -1;
 };

@@ -2,10 +2,14 @@
 
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/CrossFadeTime.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/ChannelGangingBase.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/FollowPanSettings.h"
+#include "ReridOdo/Core/MCADeltaManager.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/PanLookup.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "TVNet/Core/ControlMessages.h"
@@ -125,9 +129,13 @@ void cMixMixer::sMixAttributes::Reset(eMainMixMode mode)
 }
 
 cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver,
-                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging)
+                     const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
+                     cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                     const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS, true, false), mDriver(driver), mConfig(config), mDCA(dca),
-      mGanging(ganging), mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
+      mMCADeltaManager(mca), mGanging(ganging), mSceneSafes(sceneSafes), mUpdateFilter(updateFilter),
+      mFollowPanSettings(followPan), mChangeTracking(NUMBER_OF_BUSES),
+      mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),
       mAttributes(static_cast<sMixAttributes*>(storage.AllocateBBSRAM(sizeof(sMixAttributes) * NUMBER_OF_BUSES))),
       mSecondSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
@@ -135,11 +143,20 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
     {
         mDCA->SetMixMixer(this);
     }
+    if (mMCADeltaManager)
+    {
+        mMCADeltaManager->SetMixMixer(this);
+    }
     if (mGanging)
     {
         mGanging->SetMixMixer(this);
     }
+    if (mFollowPanSettings)
+    {
+        mFollowPanSettings->RegisterListener(this);
+    }
     std::fill(mTargetPAFLMix, mTargetPAFLMix + NUMBER_OF_PAFL_BUSES, sChannelStripKey(MAIN_CHANNEL, 0));
+    bool fresh = false;
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, NAME))
     {
         for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
@@ -148,6 +165,7 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
         }
         *mFirstSentinel = FIRST_SENTINEL;
         *mSecondSentinel = SECOND_SENTINEL;
+        fresh = true;
     }
     for (int c = 0; c < NUMBER_OF_MAIN_CHANNELS; ++c)
     {
@@ -161,6 +179,10 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
         std::fill(row, row + NUMBER_OF_BUSES, OFF);
     }
     SetUpMixAttributes();
+    if (fresh)
+    {
+        SetUpMonoGroupImages();
+    }
     mDriver->SetMixSourcePoint(mConfig);
     CreateAssignments();
     RecalculateAll();
@@ -181,6 +203,10 @@ cMixMixer::~cMixMixer()
     if (mDCA && mDCA->GetMixMixer() == this)
     {
         mDCA->SetMixMixer(nullptr);
+    }
+    if (mMCADeltaManager && mMCADeltaManager->GetMixMixer() == this)
+    {
+        mMCADeltaManager->SetMixMixer(nullptr);
     }
     if (mGanging && mGanging->GetMixMixer() == this)
     {
@@ -369,9 +395,11 @@ void cMixMixer::NewMixerConfiguration(const sMixerConfigurationSettings* previou
         {
             mAttributes[bus].mSIPSafe = safe;
         }
+        std::fill(mStashedPAFLState[bus], mStashedPAFLState[bus] + NUMBER_OF_PAFL_BUSES, false);
     }
     SetUpMixAttributes();
     SetUpPanBalanceLevels();
+    SetUpMonoGroupImages();
     for (int source = 0; source < NUMBER_OF_BUSES; ++source)
     {
         for (int destination = 0; destination < NUMBER_OF_BUSES; ++destination)
@@ -379,9 +407,23 @@ void cMixMixer::NewMixerConfiguration(const sMixerConfigurationSettings* previou
             SetRawGain(UBYTE(source), UBYTE(destination), OFF);
         }
     }
+    InformObjectsOfNewSettings();
     for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
     {
         SetMixGain(UBYTE(bus));
+    }
+}
+
+void cMixMixer::SetUpMonoGroupImages()
+{
+    // The defaults are the L R image; other main modes place a centred
+    // group differently (5.1 and L C R + feed the centre alone).
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if (mAttributes[bus].mMixType == MIX_TYPE_MONO_GROUP)
+        {
+            SetImageControlGains(mAttributes, UBYTE(bus), false);
+        }
     }
 }
 
@@ -742,19 +784,29 @@ void cMixMixer::SyncMainRouting(UBYTE from, UBYTE to)
         {
             mAttributes[to + 1].*field = a.*field;
         }
+        SetThisMixsGains(to);
         InformByte(UWORD((field == &sMixAttributes::mMainOn ? MAIN_ON : MAIN_MONO_ON) + to), a.*field);
+    }
+    if (mConfig.mMainMixMode == MAIN_MIX_MODE_5P1)
+    {
+        SyncMainLFESend(from, to);
+        SyncMainNonLFELevel(from, to);
     }
     for (int d = 0; d < NUMBER_OF_BUSES; ++d)
     {
+        const int send = NUMBER_OF_BUSES * to + d;
         SetSendSwitch(&sMixAttributes::mAuxOn, to, UBYTE(d), a.mAuxOn[d] != 0);
+        InformByte(UWORD(AUX_ON + send), a.mAuxOn[d]);
         SetSendSwitch(&sMixAttributes::mAuxPre, to, UBYTE(d), a.mAuxPre[d] != 0);
+        InformByte(UWORD(AUX_PRE + send), a.mAuxPre[d]);
         SetAuxGain(to, UBYTE(d), a.mAuxGain[d].mCurrent, 0);
+        InformWord(UWORD(AUX_GAIN + send), GainToUWORD(a.mAuxGain[d].mCurrent));
     }
     for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
     {
         SetDCAGroupAssign(UBYTE(dca), to, a.mInDCAGroup[dca] != 0);
+        InformByte(UWORD(IN_DCA_GROUP + NUMBER_OF_BUSES * dca + to), a.mInDCAGroup[dca]);
     }
-    SetThisMixsGains(to);
 }
 
 void cMixMixer::SyncMatrix(UBYTE from, UBYTE to)
@@ -766,9 +818,13 @@ void cMixMixer::SyncMatrix(UBYTE from, UBYTE to)
     const sMixAttributes& a = mAttributes[from];
     for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; ++d)
     {
+        const int send = NUMBER_OF_BUSES * to + d;
         SetSendSwitch(&sMixAttributes::mMatrixOn, to, UBYTE(d), a.mMatrixOn[d] != 0);
+        InformByte(UWORD(MATRIX_ON + send), a.mMatrixOn[d]);
         SetSendSwitch(&sMixAttributes::mMatrixPre, to, UBYTE(d), a.mMatrixPre[d] != 0);
+        InformByte(UWORD(MATRIX_PRE + send), a.mMatrixPre[d]);
         SetMatrixGain(to, UBYTE(d), a.mMatrixGain[d].mCurrent, 0);
+        InformWord(UWORD(MATRIX_GAIN + send), GainToUWORD(a.mMatrixGain[d].mCurrent));
     }
 }
 
@@ -1313,7 +1369,7 @@ void cMixMixer::SetPanGains(sPanXFade (sMixAttributes::*pans)[NUMBER_OF_BUSES],
             (records[bus + half].*rights)[destination + 1] = right;
         }
     }
-    if (records == mAttributes)
+    if (records == mAttributes && !mStoringStatus)
     {
         SetThisMixsGains(bus);
     }
@@ -1541,6 +1597,7 @@ bool cMixMixer::HandleImage(const cTVNetMessage& message)
             return false;
         }
         SetLCRMode(mAttributes, bus, mode);
+        Mark(bus, FLAG_IMAGE);
         SetThisMixsGains(bus);
         return true;
     }
@@ -1549,9 +1606,11 @@ bool cMixMixer::HandleImage(const cTVNetMessage& message)
         const GAIN gain = UWORDToGain(message.GetDataBufferUWORD(0));
         const bool lfe = family == LFE_SEND;
         lfe ? SetMainLFESend(bus, gain) : SetMainNonLFELevel(bus, gain);
+        Mark(bus, FLAG_GAIN);
         for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mRouting))
         {
             lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain);
+            Mark(member, FLAG_GAIN);
             InformWord(UWORD(family + member), message.GetDataBufferUWORD(0));
         }
         return true;
@@ -1577,7 +1636,12 @@ bool cMixMixer::HandleImage(const cTVNetMessage& message)
                                                       : &sMixAttributes::mImageControl2,
                             mAttributes, b, word, frames);
         }
+        Mark(b, FLAG_IMAGE);
         SetThisMixsGains(b);
+        if (family == IMAGE_CONTROL_1)
+        {
+            UpdateFollowPan(b, mAttributes[b].mImageControl1, frames);
+        }
     };
     set(bus);
     if (frames != 0)
@@ -1594,6 +1658,10 @@ bool cMixMixer::HandleImage(const cTVNetMessage& message)
 
 bool cMixMixer::HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, UBYTE destination)
 {
+    if (RefuseFollowPan(message.mMethod, matrix, bus, destination))
+    {
+        return false;
+    }
     const bool faded = message.GetLength() >= 6;
     const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
     const UWORD frames = faded ? message.GetDataBufferUWORD(4) : 0;
@@ -1602,22 +1670,20 @@ bool cMixMixer::HandlePan(const cTVNetMessage& message, bool matrix, UBYTE bus, 
         TRACE_ERROR("Pan position out of range: %d", int(position));
         return false;
     }
-    sPanXFade& pan = matrix ? mAttributes[bus].mMatrixPan[destination] : mAttributes[bus].mAuxPan[destination];
-    pan.mTarget = UWORD(position << 8);
+    const UWORD word = UWORD(position << 8);
+    matrix ? SetMatrixPan(mAttributes, bus, destination, word, frames)
+           : SetAuxPan(mAttributes, bus, destination, word, frames);
+    // A fading pan's gang members follow once it has been set at once.
     if (frames != 0)
     {
-        pan.CalculateFrameDelta(frames);
-        mFadeActive = true;
         return true;
     }
-    pan.mCurrent = pan.mTarget;
-    if (matrix)
+    const UWORD family = matrix ? MATRIX_PAN : AUX_PAN;
+    for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mPans))
     {
-        SetMatrixPanGains(mAttributes, bus, destination, IsPairLeft(bus));
-    }
-    else
-    {
-        SetAuxPanGains(mAttributes, bus, destination, IsPairLeft(bus));
+        matrix ? SetMatrixPan(mAttributes, member, destination, word, 0)
+               : SetAuxPan(mAttributes, member, destination, word, 0);
+        InformWord(UWORD(family + NUMBER_OF_BUSES * member + destination), position);
     }
     return true;
 }
@@ -1674,6 +1740,8 @@ void cMixMixer::RampBus(UBYTE bus, bool& moved)
                 {
                     SetAuxPanGains(mAttributes, bus, UBYTE(d), IsPairLeft(bus));
                 }
+                InformWord(UWORD((matrix ? MATRIX_PAN : AUX_PAN) + NUMBER_OF_BUSES * bus + d),
+                           pan.GetCurrentPosition());
             }
         }
     }
@@ -1686,7 +1754,7 @@ void cMixMixer::RampBus(UBYTE bus, bool& moved)
 
 void cMixMixer::ActionTick()
 {
-    if (!mFadeActive || --mTickDivider != 0)
+    if (!mFadeActive || SuppressEditorLocalDependencies() || --mTickDivider != 0)
     {
         return;
     }
@@ -1740,6 +1808,7 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     {
         const UBYTE bus = UBYTE(index);
         SetOutputBalance(mAttributes, bus, word);
+        Mark(bus, FLAG_IMAGE);
         for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
         {
             SetMixGain(UBYTE(bus + half));
@@ -1757,6 +1826,7 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     else if (in(MASTER_GAIN, NUMBER_OF_BUSES, index))
     {
         SetMixGain(UBYTE(index), UWORDToGain(word), frames);
+        Mark(UBYTE(index), FLAG_GAIN);
         for (UBYTE member : GangMembers(UBYTE(index), &sChannelGang::sAttributes::mFader))
         {
             SetMixGain(member, UWORDToGain(word), frames);
@@ -1770,6 +1840,7 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     else if (in(MUTE, NUMBER_OF_BUSES, index))
     {
         SetMixMute(UBYTE(index), on);
+        Mark(UBYTE(index), FLAG_MUTE);
         for (UBYTE member : GangMembers(UBYTE(index), &sChannelGang::sAttributes::mMute))
         {
             SetMixMute(member, on);
@@ -1782,14 +1853,25 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
     }
     else if (in(MAIN_ON, NUMBER_OF_BUSES, index) || in(MAIN_MONO_ON, NUMBER_OF_BUSES, index))
     {
-        const UBYTE bus = UBYTE(index);
         UBYTE sMixAttributes::*field = method < MAIN_MONO_ON ? &sMixAttributes::mMainOn : &sMixAttributes::mMainMonoOn;
-        mAttributes[bus].*field = BoolToUBYTE(on);
-        if (mAttributes[bus].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && bus + 1 < NUMBER_OF_BUSES)
+        const UWORD family = method < MAIN_MONO_ON ? MAIN_ON : MAIN_MONO_ON;
+        auto set = [this, field, on](UBYTE bus)
         {
-            mAttributes[bus + 1].*field = BoolToUBYTE(on);
+            mAttributes[bus].*field = BoolToUBYTE(on);
+            if (mAttributes[bus].mMixType == MIX_TYPE_STEREO_GROUP_LEFT && bus + 1 < NUMBER_OF_BUSES)
+            {
+                mAttributes[bus + 1].*field = BoolToUBYTE(on);
+            }
+            Mark(bus, FLAG_MAIN_ON);
+            SetThisMixsGains(bus);
+        };
+        const UBYTE bus = UBYTE(index);
+        set(bus);
+        for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mRouting))
+        {
+            set(member);
+            InformByte(UWORD(family + member), message.GetDataBufferUBYTE(0));
         }
-        SetThisMixsGains(bus);
         if (mMIDIManager && method < MAIN_MONO_ON)
         {
             mMIDIManager->SendMixMainOn(bus, on);
@@ -1803,23 +1885,32 @@ bool cMixMixer::HandleParameter(cTVNetMessage& message)
                             : method < AUX_GAIN   ? &sMixAttributes::mAuxPre
                             : method < MATRIX_PRE ? &sMixAttributes::mMatrixOn
                                                   : &sMixAttributes::mMatrixPre;
-        SetSendSwitch(field, UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), on);
+        HandleSendSwitch(message, field, UWORD(method - index), UBYTE(index / NUMBER_OF_BUSES),
+                         UBYTE(index % NUMBER_OF_BUSES), on);
     }
     else if (in(IN_DCA_GROUP, NUMBER_OF_DCAS * NUMBER_OF_BUSES, index))
     {
-        SetDCAGroupAssign(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), on);
+        const UBYTE dca = UBYTE(index / NUMBER_OF_BUSES);
+        const UBYTE bus = UBYTE(index % NUMBER_OF_BUSES);
+        SetDCAGroupAssign(dca, bus, on);
+        Mark(bus, FLAG_DCA + dca);
+        for (UBYTE member : GangMembers(bus, &sChannelGang::sAttributes::mRouting))
+        {
+            SetDCAGroupAssign(dca, member, on);
+            Mark(member, FLAG_DCA + dca);
+            InformByte(UWORD(IN_DCA_GROUP + NUMBER_OF_BUSES * dca + member), message.GetDataBufferUBYTE(0));
+        }
         if (mMIDIManager)
         {
             mMIDIManager->SendMixDCAGroupAssign(UBYTE(index % NUMBER_OF_BUSES), UBYTE(index / NUMBER_OF_BUSES), on);
         }
     }
-    else if (in(AUX_GAIN, routes, index))
-    {
-        SetAuxGain(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), UWORDToGain(word), frames);
-    }
     else
     {
-        SetMatrixGain(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES), UWORDToGain(word), frames);
+        const bool matrix = method >= MATRIX_GAIN;
+        index = method - (matrix ? MATRIX_GAIN : AUX_GAIN);
+        HandleSendLevel(message, matrix, UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES),
+                        UWORDToGain(word), frames);
     }
     return true;
 }
@@ -1875,6 +1966,40 @@ void cMixMixer::SetSIPStatus(const cTVNetMessage& message)
 void cMixMixer::EntrypointMessage(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
+    switch (method)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(mAttributes, message, true, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mAttributes, message);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(mAttributes, message, false, 0);
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateAbsoluteStatus(message);
+        return;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        UpdateRelativeStatus(message);
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        if (HasParameterData(message, 1, NAME))
+        {
+            SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
+        }
+        return;
+    default:
+        break;
+    }
+    if ((method >= WEDGE_ON && method < OUTPUT_BALANCE) || (method >= SIP_SAFE && method < SIP_SAFE + NUMBER_OF_BUSES))
+    {
+        if (HandleBusSwitch(message))
+        {
+            InformOtherObjects(message);
+        }
+        return;
+    }
     if (method == GET_SIP_STATUS)
     {
         GetSIPStatus(message);
@@ -2067,6 +2192,14 @@ bool cMixMixer::FillParameter(UWORD method, cTVNetMessage& message) const
     {
         return byte(mAttributes[i].mSIPSafe);
     }
+    if (in(WEDGE_ON, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mWedgeOn);
+    }
+    if (in(IEM_ON, NUMBER_OF_BUSES, i))
+    {
+        return byte(mAttributes[i].mIEMOn);
+    }
     return false;
 }
 
@@ -2081,4 +2214,1398 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, 
     mReplyMessage.mDestination = handle;
     mReplyMessage.mMethod = method;
     SyscallSendMessage(mReplyMessage);
+}
+
+// Change tracking and filters
+
+static_assert(sizeof(sMixSceneSafeRecallFilter) == 429, "a bus's filter is 429 flags");
+
+namespace
+{
+UBYTE FlagOf(const sMixSceneSafeRecallFilter& filter, int position)
+{
+    return reinterpret_cast<const UBYTE*>(&filter)[position];
+}
+
+bool AnyFlagSet(const sMixSceneSafeRecallFilter& filter)
+{
+    const UBYTE* flags = reinterpret_cast<const UBYTE*>(&filter);
+    return std::any_of(flags, flags + sizeof(filter), [](UBYTE flag) { return flag != 0; });
+}
+} // namespace
+
+void cMixMixer::Mark(UBYTE bus, int flag)
+{
+    // Scratch records of an update are not the live state.
+    if (mUpdateInProgress || bus >= NUMBER_OF_BUSES || flag < 0 || flag >= int(sizeof(sMixSceneSafeRecallFilter)))
+    {
+        return;
+    }
+    reinterpret_cast<UBYTE*>(&mChangeTracking[bus])[flag] = 1;
+}
+
+void cMixMixer::SetTrackingChanges(bool tracking)
+{
+    mTrackingChanges = tracking;
+    for (sMixSceneSafeRecallFilter& record : mChangeTracking)
+    {
+        record.Reset();
+    }
+}
+
+bool cMixMixer::GetDirty() const
+{
+    return std::any_of(mChangeTracking.begin(), mChangeTracking.end(), AnyFlagSet);
+}
+
+const sMixSceneSafeRecallFilter& cMixMixer::GetMixSceneSafeRecallFilter(UBYTE bus) const
+{
+    if (!mUpdateInProgress)
+    {
+        return mSceneSafes.mMix[bus];
+    }
+    return mTrackingChanges ? mChangeTracking[bus] : mUpdateFilter.mMix[bus];
+}
+
+bool cMixMixer::MayStore(UBYTE bus, int flag, bool force) const
+{
+    return force || !FlagOf(GetMixSceneSafeRecallFilter(bus), flag);
+}
+
+bool cMixMixer::IsValidBus(UBYTE bus, const char* what) const
+{
+    if (bus >= NUMBER_OF_BUSES)
+    {
+        TRACE_ERROR("%s: bus %d out of range", what, int(bus));
+        return false;
+    }
+    return true;
+}
+
+void cMixMixer::InformPan(UWORD method, const sPanXFade& pan, UWORD frames)
+{
+    PrepareInformMessage(mInformMessage, method, frames == 0 ? 2 : 6);
+    mInformMessage.SetDataBufferUWORD(pan.GetCurrentPosition(), 0);
+    if (frames != 0)
+    {
+        mInformMessage.SetDataBufferUWORD(UWORD(pan.mTarget >> 8), 2);
+        mInformMessage.SetDataBufferUWORD(frames, 4);
+    }
+    InformOtherObjects(mInformMessage);
+}
+
+// Follow-pan
+
+bool cMixMixer::SuppressEditorLocalDependencies() const
+{
+    return mFollowPanSettings && mFollowPanSettings->GetSuppressEditorLocalDependencies();
+}
+
+bool cMixMixer::CanSourceMixNumberHaveFollowPan(UBYTE bus) const
+{
+    if (bus >= NUMBER_OF_BUSES)
+    {
+        return false;
+    }
+    const eChannelStripType type = mConfig.GetChannelStripTypeFromMixNumber(bus);
+    return type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL;
+}
+
+bool cMixMixer::IsMixNumberFollowPanOn(UBYTE source, UBYTE destination) const
+{
+    if (!mFollowPanSettings || !CanSourceMixNumberHaveFollowPan(source))
+    {
+        return false;
+    }
+    for (const sFollowPanSetting& entry : mFollowPanSettings->GetSettings())
+    {
+        // A strip this configuration lacks has no bus and never matches.
+        if (mConfig.DoesMixChannelExist(entry.mKey) && mConfig.GetNumberOfMixChannel(entry.mKey) == destination)
+        {
+            return entry.mFollow;
+        }
+    }
+    return false;
+}
+
+void cMixMixer::UpdateFollowPan(UBYTE bus, const sPanXFade& pan, UWORD frames)
+{
+    if (!mFollowPanSettings || SuppressEditorLocalDependencies() || !CanSourceMixNumberHaveFollowPan(bus) ||
+        (mAttributes[bus].mStereo && !mAttributes[bus].mStereoLeft))
+    {
+        return;
+    }
+    for (const sFollowPanSetting& entry : mFollowPanSettings->GetSettings())
+    {
+        if (!entry.mFollow || !mConfig.DoesMixChannelExist(entry.mKey))
+        {
+            continue;
+        }
+        const UBYTE destination = mConfig.GetNumberOfMixChannel(entry.mKey);
+        if (destination >= NUMBER_OF_BUSES)
+        {
+            continue;
+        }
+        UWORD word = frames != 0 ? pan.mTarget : pan.mCurrent;
+        if (entry.mInvert)
+        {
+            word = word >= sPanXFade::FULL_RIGHT ? 0 : UWORD(sPanXFade::FULL_RIGHT - word);
+        }
+        switch (entry.mKey.mChannelStripType)
+        {
+        case STEREO_AUX_CHANNEL:
+        case STEREO_FX_SEND_CHANNEL:
+            SetAuxPan(mAttributes, bus, destination, word, frames);
+            InformObjectsOfNewAuxPanSetting(bus, destination, mAttributes[bus].mAuxPan[destination], frames);
+            break;
+        case STEREO_MATRIX_CHANNEL:
+            SetMatrixPan(mAttributes, bus, destination, word, frames);
+            InformObjectsOfNewMatrixPanSetting(bus, destination, mAttributes[bus].mMatrixPan[destination], frames);
+            break;
+        default:
+            TRACE_ERROR("Unexpected mix type");
+            break;
+        }
+    }
+}
+
+void cMixMixer::SyncFollowPans(UWORD frames)
+{
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        UpdateFollowPan(UBYTE(bus), mAttributes[bus].mImageControl1, frames);
+    }
+}
+
+void cMixMixer::SetAuxPan(sMixAttributes* records, UBYTE source, UBYTE destination, UWORD word, UWORD frames)
+{
+    sPanXFade& pan = records[source].mAuxPan[destination];
+    pan.mTarget = word;
+    if (records == mAttributes)
+    {
+        Mark(source, FLAG_SEND_PAN + destination);
+    }
+    if (frames != 0)
+    {
+        pan.CalculateFrameDelta(frames);
+        mFadeActive = true;
+        return;
+    }
+    pan.mCurrent = word;
+    SetAuxPanGains(records, source, destination, IsPairLeft(source));
+}
+
+void cMixMixer::SetMatrixPan(sMixAttributes* records, UBYTE source, UBYTE destination, UWORD word, UWORD frames)
+{
+    const int halves = IsPairLeft(source) ? 2 : 1;
+    for (int half = 0; half < halves; ++half)
+    {
+        records[source + half].mMatrixPan[destination].mTarget = word;
+    }
+    if (records == mAttributes)
+    {
+        Mark(source, FLAG_MATRIX_PAN + destination);
+    }
+    if (frames != 0)
+    {
+        records[source].mMatrixPan[destination].CalculateFrameDelta(frames);
+        mFadeActive = true;
+        return;
+    }
+    for (int half = 0; half < halves; ++half)
+    {
+        records[source + half].mMatrixPan[destination].mCurrent = word;
+    }
+    SetMatrixPanGains(records, source, destination, IsPairLeft(source));
+}
+
+void cMixMixer::InformObjectsOfNewAuxPanSetting(UBYTE source, UBYTE destination, const sPanXFade& pan, UWORD frames)
+{
+    InformPan(UWORD(AUX_PAN + NUMBER_OF_BUSES * source + destination), pan, frames);
+}
+
+void cMixMixer::InformObjectsOfNewMatrixPanSetting(UBYTE source, UBYTE destination, const sPanXFade& pan, UWORD frames)
+{
+    InformPan(UWORD(MATRIX_PAN + NUMBER_OF_BUSES * source + destination), pan, frames);
+}
+
+bool cMixMixer::RefuseFollowPan(UWORD method, bool matrix, UBYTE source, UBYTE destination)
+{
+    if (SuppressEditorLocalDependencies() || !IsMixNumberFollowPanOn(source, destination))
+    {
+        return false;
+    }
+    // The sender's view snaps back to the pan the group's own pan gives.
+    const sPanXFade& pan =
+        matrix ? mAttributes[source].mMatrixPan[destination] : mAttributes[source].mAuxPan[destination];
+    InformWord(method, pan.GetCurrentPosition());
+    return true;
+}
+
+// Gang synchronisation of pans
+
+void cMixMixer::SyncImageControl1(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    SetImageControl(&sMixAttributes::mImageControl1, mAttributes, to, mAttributes[from].mImageControl1.mCurrent, 0);
+    Mark(to, FLAG_IMAGE);
+    SetThisMixsGains(to);
+    InformWord(UWORD(IMAGE_CONTROL_1 + to), mAttributes[to].mImageControl1.GetCurrentPosition());
+    UpdateFollowPan(to, mAttributes[to].mImageControl1, 0);
+}
+
+void cMixMixer::SyncImageControl2(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    SetImageControl(&sMixAttributes::mImageControl2, mAttributes, to, mAttributes[from].mImageControl2.mCurrent, 0);
+    Mark(to, FLAG_IMAGE);
+    SetThisMixsGains(to);
+    InformWord(UWORD(IMAGE_CONTROL_2 + to), mAttributes[to].mImageControl2.GetCurrentPosition());
+}
+
+void cMixMixer::SyncAuxPans(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    // Every destination: a stereo aux need not start on an even bus.
+    for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+    {
+        sPanXFade& pan = mAttributes[to].mAuxPan[d];
+        pan.mTarget = mAttributes[from].mAuxPan[d].mCurrent;
+        pan.mCurrent = pan.mTarget;
+        Mark(to, FLAG_SEND_PAN + d);
+        SetAuxPanGains(mAttributes, to, UBYTE(d), IsPairLeft(to));
+        InformWord(UWORD(AUX_PAN + NUMBER_OF_BUSES * to + d), pan.GetCurrentPosition());
+    }
+}
+
+void cMixMixer::SyncMatrixPans(UBYTE from, UBYTE to)
+{
+    if (from >= NUMBER_OF_BUSES || to >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    for (int d = mFirstMonoMatrixBus; d < NUMBER_OF_BUSES; ++d)
+    {
+        SetMatrixPan(mAttributes, to, UBYTE(d), mAttributes[from].mMatrixPan[d].mCurrent, 0);
+        InformWord(UWORD(MATRIX_PAN + NUMBER_OF_BUSES * to + d), mAttributes[to].mMatrixPan[d].GetCurrentPosition());
+    }
+}
+
+// Wedge, IEM, all-buses switches and solo-in-place safe
+
+void cMixMixer::SetWedgeOnSwitch(UBYTE bus, bool on)
+{
+    for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mWedgeOn = BoolToUBYTE(on);
+        Mark(UBYTE(bus + half), FLAG_WEDGE_IEM);
+    }
+}
+
+void cMixMixer::SetIEMOnSwitch(UBYTE bus, bool on)
+{
+    for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mIEMOn = BoolToUBYTE(on);
+        Mark(UBYTE(bus + half), FLAG_WEDGE_IEM);
+    }
+}
+
+void cMixMixer::SetSIPSafe(UBYTE bus, bool safe)
+{
+    for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mSIPSafe = BoolToUBYTE(safe);
+    }
+    if (!safe || !mDCA || mDCA->GetSoloInPlaceState() != cDCALevelsAndMutes::SIP_ACTIVE)
+    {
+        return;
+    }
+    const UBYTE pafl = mDCA->GetSoloInPlacePAFLBus();
+    if (pafl >= NUMBER_OF_PAFL_BUSES)
+    {
+        return;
+    }
+    mAttributes[bus].mPAFLState[pafl] = 1;
+    InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + pafl), 1);
+    SetThisMixsGains(bus);
+    InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(bus)));
+}
+
+void cMixMixer::SetAllSendSwitch(UWORD family, UBYTE destination, bool on)
+{
+    const bool matrix = family == ALL_MATRIX_ON || family == ALL_MATRIX_PRE;
+    const bool isOn = family == ALL_AUX_ON || family == ALL_MATRIX_ON;
+    UBYTE(sMixAttributes::*field)
+    [NUMBER_OF_BUSES] = matrix ? (isOn ? &sMixAttributes::mMatrixOn : &sMixAttributes::mMatrixPre)
+                               : (isOn ? &sMixAttributes::mAuxOn : &sMixAttributes::mAuxPre);
+    const UWORD parameter = matrix ? (isOn ? MATRIX_ON : MATRIX_PRE) : (isOn ? AUX_ON : AUX_PRE);
+    const int flag = matrix ? (isOn ? FLAG_MATRIX_ON : FLAG_MATRIX_LEVEL) : (isOn ? FLAG_SEND_ON : FLAG_SEND_LEVEL);
+    const UBYTE end = matrix ? mFirstMonoMatrixBus : mFirstMonoAuxBus;
+    for (UBYTE bus = 0; bus < end && bus < NUMBER_OF_BUSES; ++bus)
+    {
+        if ((mAttributes[bus].*field)[destination] != BoolToUBYTE(on))
+        {
+            SetSendSwitch(field, bus, destination, on);
+            Mark(bus, flag + destination);
+            InformByte(UWORD(parameter + NUMBER_OF_BUSES * bus + destination), BoolToUBYTE(on));
+        }
+    }
+}
+
+bool cMixMixer::HandleBusSwitch(cTVNetMessage& message)
+{
+    if (!HasParameterData(message, 1, NAME))
+    {
+        return false;
+    }
+    const UWORD method = message.mMethod;
+    const UBYTE bus = UBYTE((method - WEDGE_ON) % NUMBER_OF_BUSES);
+    const UWORD family = UWORD(method - bus);
+    const bool on = message.GetDataBufferUBYTE(0) != 0;
+    switch (family)
+    {
+    case WEDGE_ON:
+        SetWedgeOnSwitch(bus, on);
+        break;
+    case IEM_ON:
+        SetIEMOnSwitch(bus, on);
+        break;
+    case SIP_SAFE:
+        SetSIPSafe(bus, on);
+        break;
+    default:
+        SetAllSendSwitch(family, bus, on);
+        break;
+    }
+    return true;
+}
+
+// Reconfiguration
+
+void cMixMixer::InformObjectsOfNewSettings()
+{
+    for (int m = 0; m < NUMBER_OF_BUSES; ++m)
+    {
+        const sMixAttributes& a = mAttributes[m];
+        if (a.mStereo && !a.mStereoLeft)
+        {
+            continue;
+        }
+        const UBYTE bus = UBYTE(m);
+        InformWord(UWORD(MASTER_GAIN + bus), GainToUWORD(a.mMainGain.mCurrent));
+        InformByte(UWORD(MAIN_ON + bus), a.mMainOn);
+        InformByte(UWORD(MUTE + bus), a.mMute);
+        InformWord(UWORD(IMAGE_CONTROL_1 + bus), a.mImageControl1.GetCurrentPosition());
+        InformWord(UWORD(IMAGE_CONTROL_2 + bus), a.mImageControl2.GetCurrentPosition());
+        InformByte(UWORD(LCR_MODE + bus), UBYTE(a.mLCRMode));
+        InformWord(UWORD(DIVERGENCE + bus), UWORD(a.mDivergence >> 8));
+        InformWord(UWORD(LFE_SEND + bus), GainToUWORD(a.mLFESend));
+        InformWord(UWORD(NON_LFE_LEVEL + bus), GainToUWORD(a.mNonLFELevel));
+        for (int b = 0; b < NUMBER_OF_PAFL_BUSES; ++b)
+        {
+            InformByte(UWORD(PAFL_STATE + NUMBER_OF_PAFL_BUSES * bus + b), a.mPAFLState[b]);
+        }
+        for (int g = 0; g < NUMBER_OF_DCAS; ++g)
+        {
+            InformByte(UWORD(IN_DCA_GROUP + NUMBER_OF_BUSES * g + bus), a.mInDCAGroup[g]);
+        }
+        InformByte(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(bus)));
+        for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+        {
+            const int send = NUMBER_OF_BUSES * bus + d;
+            InformByte(UWORD(MATRIX_ON + send), a.mMatrixOn[d]);
+            InformByte(UWORD(MATRIX_PRE + send), a.mMatrixPre[d]);
+            InformWord(UWORD(MATRIX_GAIN + send), GainToUWORD(a.mMatrixGain[d].mCurrent));
+            InformWord(UWORD(MATRIX_PAN + send), a.mMatrixPan[d].GetCurrentPosition());
+        }
+        for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+        {
+            const int send = NUMBER_OF_BUSES * bus + d;
+            InformByte(UWORD(AUX_ON + send), a.mAuxOn[d]);
+            InformByte(UWORD(AUX_PRE + send), a.mAuxPre[d]);
+            InformWord(UWORD(AUX_GAIN + send), GainToUWORD(a.mAuxGain[d].mCurrent));
+            InformWord(UWORD(AUX_PAN + send), a.mAuxPan[d].GetCurrentPosition());
+        }
+        InformByte(UWORD(SIP_SAFE + bus), a.mSIPSafe);
+    }
+}
+
+// DCA send deltas
+
+bool cMixMixer::AreAnyMixesInDCAGroup(UBYTE dca) const
+{
+    for (int bus = 0; bus < NUMBER_OF_BUSES && dca < NUMBER_OF_DCAS; ++bus)
+    {
+        if (mAttributes[bus].mInDCAGroup[dca])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void cMixMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey destination, SWORD delta)
+{
+    if (dca >= NUMBER_OF_DCAS || !mConfig.DoesMixChannelExist(destination))
+    {
+        return;
+    }
+    const UBYTE d = mConfig.GetNumberOfMixChannel(destination);
+    if (d >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const bool aux =
+        destination.mChannelStripType == MONO_AUX_CHANNEL || destination.mChannelStripType == STEREO_AUX_CHANNEL;
+    const bool matrix =
+        destination.mChannelStripType == MONO_MATRIX_CHANNEL || destination.mChannelStripType == STEREO_MATRIX_CHANNEL;
+    if (!aux && !matrix)
+    {
+        return;
+    }
+    std::vector<UBYTE> sources;
+    const int monoGroups = mConfig.mNumberOfMonoGroups;
+    for (int i = 0; i < monoGroups; ++i)
+    {
+        sources.push_back(UBYTE(i));
+    }
+    for (int i = 0; i < mConfig.mNumberOfStereoGroups; ++i)
+    {
+        sources.push_back(UBYTE(monoGroups + 2 * i));
+    }
+    if (matrix)
+    {
+        for (int i = 0; i < mConfig.mNumberOfMonoAuxes; ++i)
+        {
+            sources.push_back(UBYTE(mFirstMonoAuxBus + i));
+        }
+        for (int i = 0; i < mConfig.mNumberOfStereoAuxes; ++i)
+        {
+            sources.push_back(UBYTE(mFirstStereoAuxBus + 2 * i));
+        }
+        for (int i = 0; i < mConfig.GetNumberOfActiveMainMixChannels(); ++i)
+        {
+            const int bus = mFirstMainBus + i;
+            // The right bus of a ganged pair moves with its left.
+            if (bus < NUMBER_OF_BUSES && !(mAttributes[bus].mStereo && !mAttributes[bus].mStereoLeft))
+            {
+                sources.push_back(UBYTE(bus));
+            }
+        }
+    }
+    for (UBYTE source : sources)
+    {
+        if (source < NUMBER_OF_BUSES && mAttributes[source].mInDCAGroup[dca])
+        {
+            matrix ? ApplyMCAMatrixSendDelta(source, d, delta) : ApplyMCAAuxSendDelta(source, d, delta);
+        }
+    }
+}
+
+void cMixMixer::ApplyMCAAuxSendDelta(UBYTE source, UBYTE destination, SWORD delta)
+{
+    if (source >= NUMBER_OF_BUSES || destination >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const GAIN gain = GetMCAClampedGain(mAttributes[source].mAuxGain[destination].mTarget, delta);
+    SetAuxGain(source, destination, gain, 0);
+    Mark(source, FLAG_SEND_LEVEL + destination);
+    InformWord(UWORD(AUX_GAIN + NUMBER_OF_BUSES * source + destination), GainToUWORD(gain));
+    SendMIDISendLevel(source, destination, GainToUWORD(gain));
+}
+
+void cMixMixer::ApplyMCAMatrixSendDelta(UBYTE source, UBYTE destination, SWORD delta)
+{
+    if (source >= NUMBER_OF_BUSES || destination >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    const GAIN gain = GetMCAClampedGain(mAttributes[source].mMatrixGain[destination].mTarget, delta);
+    SetMatrixGain(source, destination, gain, 0);
+    Mark(source, FLAG_MATRIX_LEVEL + destination);
+    InformWord(UWORD(MATRIX_GAIN + NUMBER_OF_BUSES * source + destination), GainToUWORD(gain));
+    SendMIDISendLevel(source, destination, GainToUWORD(gain));
+}
+
+void cMixMixer::SendMIDISendLevel(UBYTE source, UBYTE destination, UWORD word)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->SetPendingMixSendLevel(source, destination, false);
+    mMIDIManager->SendSendLevel(mConfig.GetChannelStripKeyFromMixNumber(source),
+                                mConfig.GetChannelStripKeyFromMixNumber(destination), word);
+}
+
+// MIDI
+
+void cMixMixer::MIDISetMixGain(UBYTE bus, UWORD word)
+{
+    if (IsValidBus(bus, "MIDI mix gain"))
+    {
+        SetMixGain(bus, UWORDToGain(word), 0);
+        InformWord(UWORD(MASTER_GAIN + bus), word);
+    }
+}
+
+void cMixMixer::MIDISetMixMute(UBYTE bus, bool mute)
+{
+    if (IsValidBus(bus, "MIDI mix mute"))
+    {
+        SetMixMute(bus, mute);
+        InformByte(UWORD(MUTE + bus), BoolToUBYTE(mute));
+    }
+}
+
+void cMixMixer::MIDISetMainOnSwitch(UBYTE bus, bool on)
+{
+    if (!IsValidBus(bus, "MIDI mix main on"))
+    {
+        return;
+    }
+    for (int half = 0; half < (IsPairLeft(bus) ? 2 : 1); ++half)
+    {
+        mAttributes[bus + half].mMainOn = BoolToUBYTE(on);
+        SetMixGain(UBYTE(bus + half));
+    }
+    SetThisMixsGains(bus);
+    InformByte(UWORD(MAIN_ON + bus), BoolToUBYTE(on));
+}
+
+void cMixMixer::MIDISetAuxGain(UBYTE source, UBYTE destination, UWORD word)
+{
+    if (IsValidBus(source, "MIDI aux gain source") && IsValidBus(destination, "MIDI aux gain destination"))
+    {
+        SetAuxGain(source, destination, UWORDToGain(word), 0);
+        InformWord(UWORD(AUX_GAIN + NUMBER_OF_BUSES * source + destination), word);
+    }
+}
+
+void cMixMixer::MIDISetMatrixGain(UBYTE source, UBYTE destination, UWORD word)
+{
+    if (IsValidBus(source, "MIDI matrix gain source") && IsValidBus(destination, "MIDI matrix gain destination"))
+    {
+        SetMatrixGain(source, destination, UWORDToGain(word), 0);
+        InformWord(UWORD(MATRIX_GAIN + NUMBER_OF_BUSES * source + destination), word);
+    }
+}
+
+void cMixMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        TRACE_ERROR("MIDI DCA assign: DCA %d out of range", int(dca));
+        return;
+    }
+    if (IsValidBus(bus, "MIDI DCA assign"))
+    {
+        SetDCAGroupAssign(dca, bus, on);
+        InformByte(UWORD(IN_DCA_GROUP + NUMBER_OF_BUSES * dca + bus), BoolToUBYTE(on));
+    }
+}
+
+void cMixMixer::MIDIRequestMixMute(UBYTE bus)
+{
+    if (mMIDIManager && IsValidBus(bus, "MIDI mute request"))
+    {
+        mMIDIManager->SendMixMute(bus, mAttributes[bus].mMute != 0);
+    }
+}
+
+void cMixMixer::MIDIRequestMixGain(UBYTE bus)
+{
+    if (mMIDIManager && IsValidBus(bus, "MIDI gain request"))
+    {
+        mMIDIManager->SendMixMainGain(bus, GainToUWORD(mAttributes[bus].mMainGain.mTarget));
+    }
+}
+
+void cMixMixer::MIDIRequestMainOn(UBYTE bus)
+{
+    if (mMIDIManager && IsValidBus(bus, "MIDI main on request"))
+    {
+        mMIDIManager->SendMixMainOn(bus, mAttributes[bus].mMainOn != 0);
+    }
+}
+
+void cMixMixer::MIDIRequestAuxGain(UBYTE source, UBYTE destination)
+{
+    if (mMIDIManager && IsValidBus(source, "MIDI aux gain request") && IsValidBus(destination, "MIDI aux gain request"))
+    {
+        SendMIDISendLevel(source, destination, GainToUWORD(mAttributes[source].mAuxGain[destination].mTarget));
+    }
+}
+
+void cMixMixer::MIDIRequestMatrixGain(UBYTE source, UBYTE destination)
+{
+    if (mMIDIManager && IsValidBus(source, "MIDI matrix gain request") &&
+        IsValidBus(destination, "MIDI matrix gain request"))
+    {
+        SendMIDISendLevel(source, destination, GainToUWORD(mAttributes[source].mMatrixGain[destination].mTarget));
+    }
+}
+
+// Status
+
+bool cMixMixer::IsMixTypeStoredOrRecalled(eMixType kind)
+{
+    switch (kind)
+    {
+    case MIX_TYPE_MONO_FX_SEND:
+    case MIX_TYPE_STEREO_FX_SEND_LEFT:
+    case MIX_TYPE_STEREO_FX_SEND_RIGHT:
+    case MIX_TYPE_PAFL_LEFT:
+    case MIX_TYPE_PAFL_RIGHT:
+    case MIX_TYPE_UNUSED:
+        return false;
+    default:
+        return true;
+    }
+}
+
+UBYTE cMixMixer::GetNumberOfGetSetStatusMainsChannels(bool forRecall) const
+{
+    const bool ganged = mConfig.mMainsStereo;
+    switch (mConfig.mMainMixMode)
+    {
+    case MAIN_MIX_MODE_NONE:
+        return 0;
+    case MAIN_MIX_MODE_LR:
+        return ganged ? 1 : 2;
+    case MAIN_MIX_MODE_LR_MSUM:
+    case MAIN_MIX_MODE_LR_M:
+    case MAIN_MIX_MODE_LCR:
+    case MAIN_MIX_MODE_LCR_PLUS:
+        return UBYTE((ganged ? 2 : 3) + (forRecall ? 1 : 0));
+    case MAIN_MIX_MODE_5P1:
+        return forRecall || !ganged ? 6 : 4;
+    default:
+        TRACE_ERROR("Unhandled Main Mix Mode");
+        return 0;
+    }
+}
+
+SBYTE cMixMixer::TranslateMainMixTypeNumber(UBYTE entry) const
+{
+    if (mStatusConfiguration.mMainsGanged)
+    {
+        static const SBYTE FROM_GANGED[] = {0, 2, 3, 4};
+        if (entry < sizeof(FROM_GANGED))
+        {
+            return FROM_GANGED[entry];
+        }
+        TRACE_ERROR("Unhandled Main Number");
+        return -1;
+    }
+    if (!mConfig.mMainsStereo)
+    {
+        return SBYTE(entry);
+    }
+    // The right buses of ganged pairs follow their left ones.
+    static const SBYTE TO_GANGED[] = {0, -1, 2, 3, 4, -1};
+    if (entry < sizeof(TO_GANGED))
+    {
+        return TO_GANGED[entry];
+    }
+    TRACE_ERROR("Unhandled Main Number");
+    return -1;
+}
+
+cMixMixer::sStatusCounts cMixMixer::CurrentCounts() const
+{
+    sStatusCounts counts;
+    counts.mMonoGroups = mConfig.mNumberOfMonoGroups;
+    counts.mStereoGroups = mConfig.mNumberOfStereoGroups;
+    counts.mMonoFXSends = mConfig.mNumberOfMonoFXSends;
+    counts.mStereoFXSends = mConfig.mNumberOfStereoFXSends;
+    counts.mMonoAuxes = mConfig.mNumberOfMonoAuxes;
+    counts.mStereoAuxes = mConfig.mNumberOfStereoAuxes;
+    counts.mMonoMatrices = mConfig.mNumberOfMonoMatrices;
+    counts.mStereoMatrices = mConfig.mNumberOfStereoMatrices;
+    counts.mMains = GetNumberOfGetSetStatusMainsChannels(false);
+    counts.mMainsGanged = mConfig.mMainsStereo;
+    return counts;
+}
+
+void cMixMixer::WriteSendRecord(const sMixAttributes& a, bool matrix, UBYTE destination, cTVNetMessage& message,
+                                int& position) const
+{
+    message.SetDataBufferUBYTE(matrix ? a.mMatrixOn[destination] : a.mAuxOn[destination], position);
+    message.SetDataBufferUBYTE(matrix ? a.mMatrixPre[destination] : a.mAuxPre[destination], position + 1);
+    const sGainXFade& level = matrix ? a.mMatrixGain[destination] : a.mAuxGain[destination];
+    message.SetDataBufferUWORD(UWORD(level.mCurrent), position + 2);
+    const sPanXFade& pan = matrix ? a.mMatrixPan[destination] : a.mAuxPan[destination];
+    message.SetDataBufferUBYTE(pan.GetCurrentPosition(), position + 4);
+    position += SEND_RECORD_LENGTH;
+}
+
+void cMixMixer::WriteBusRecord(const sMixAttributes& a, cTVNetMessage& message, int& position) const
+{
+    message.SetDataBufferUBYTE(a.mMainOn, position);
+    message.SetDataBufferUBYTE(a.mMainMonoOn, position + 1);
+    message.SetDataBufferUBYTE(a.mMute, position + 2);
+    message.SetDataBufferUWORD(UWORD(a.mMainGain.mCurrent), position + 3);
+    message.SetDataBufferUBYTE(a.mImageControl1.GetCurrentPosition(), position + 5);
+    message.SetDataBufferUBYTE(a.mImageControl2.GetCurrentPosition(), position + 6);
+    message.SetDataBufferUBYTE(UBYTE(a.mLCRMode), position + 7);
+    message.SetDataBufferUBYTE(UBYTE(a.mDivergence >> 8), position + 8);
+    message.SetDataBufferUWORD(UWORD(a.mLFESend), position + 9);
+    message.SetDataBufferUWORD(UWORD(a.mNonLFELevel), position + 11);
+    message.SetDataBufferUBYTE(a.mOutputBalance, position + 13);
+    message.SetDataBufferUBYTE(a.mWedgeOn, position + 14);
+    message.SetDataBufferUBYTE(a.mIEMOn, position + 15);
+    for (int k = 0; k < NUMBER_OF_DCAS; ++k)
+    {
+        message.SetDataBufferUBYTE(a.mInDCAGroup[k], position + 16 + k);
+    }
+    position += BUS_RECORD_LENGTH;
+}
+
+void cMixMixer::GetStatus(const sMixAttributes* records, const cTVNetMessage& request)
+{
+    const sStatusCounts counts = CurrentCounts();
+    mStatusMessage.SetLength(UWORD(STATUS_HEADER_LENGTH + counts.Length(BUS_RECORD_LENGTH)));
+    const int header[] = {MIX_MIXER_VERSION2,     counts.mMonoGroups, counts.mStereoGroups,       counts.mMonoFXSends,
+                          counts.mStereoFXSends,  counts.mMonoAuxes,  counts.mStereoAuxes,        counts.mMonoMatrices,
+                          counts.mStereoMatrices, counts.mMains,      counts.mMainsGanged ? 1 : 0};
+    int position = 0;
+    for (int value : header)
+    {
+        mStatusMessage.SetDataBufferUBYTE(UBYTE(value), position++);
+    }
+    const int entries = counts.NonMatrices() + counts.Matrices();
+    int entry = 0;
+    for (int bus = 0; bus < NUMBER_OF_BUSES && entry < entries; ++bus)
+    {
+        if (!IsMixTypeStoredOrRecalled(mAttributes[bus].mMixType))
+        {
+            continue;
+        }
+        const sMixAttributes& a = records[bus];
+        if (entry < counts.Groups())
+        {
+            for (int d = mFirstMonoFXSendBus; d < mFirstStereoFXSendBus; ++d)
+            {
+                WriteSendRecord(a, false, UBYTE(d), mStatusMessage, position);
+            }
+            for (int d = mFirstStereoFXSendBus; d < mFirstMainBus; d += 2)
+            {
+                WriteSendRecord(a, false, UBYTE(d), mStatusMessage, position);
+            }
+        }
+        if (entry < counts.NonMatrices())
+        {
+            int d = mFirstMonoMatrixBus;
+            for (int k = 0; k < counts.Matrices() && d < NUMBER_OF_BUSES; ++k)
+            {
+                WriteSendRecord(a, true, UBYTE(d), mStatusMessage, position);
+                d += IsPairLeft(UBYTE(d)) ? 2 : 1;
+            }
+        }
+        WriteBusRecord(a, mStatusMessage, position);
+        ++entry;
+        if (IsPairLeft(UBYTE(bus)))
+        {
+            ++bus;
+        }
+    }
+    mStatusMessage.mConnectionId = request.mConnectionId;
+    mStatusMessage.mDestination = request.mSource;
+    mStatusMessage.mSource = mHandle;
+    mStatusMessage.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mStatusMessage);
+}
+
+UBYTE cMixMixer::LocalSource(int entry, bool& stereo, bool& alsoNext) const
+{
+    const sStatusCounts& s = mStatusConfiguration;
+    stereo = false;
+    alsoNext = false;
+    auto bus = [](int first, int ordinal, int count, int width)
+    {
+        const int b = first + width * ordinal;
+        return ordinal < count && b + width - 1 < NUMBER_OF_BUSES ? UBYTE(b) : UBYTE(0xFF);
+    };
+    if (entry < s.mMonoGroups)
+    {
+        return bus(0, entry, mConfig.mNumberOfMonoGroups, 1);
+    }
+    entry -= s.mMonoGroups;
+    if (entry < s.mStereoGroups)
+    {
+        stereo = true;
+        return bus(mConfig.mNumberOfMonoGroups, entry, mConfig.mNumberOfStereoGroups, 2);
+    }
+    entry -= s.mStereoGroups;
+    if (entry < s.mMonoAuxes)
+    {
+        return bus(mFirstMonoAuxBus, entry, mConfig.mNumberOfMonoAuxes, 1);
+    }
+    entry -= s.mMonoAuxes;
+    if (entry < s.mStereoAuxes)
+    {
+        stereo = true;
+        return bus(mFirstStereoAuxBus, entry, mConfig.mNumberOfStereoAuxes, 2);
+    }
+    entry -= s.mStereoAuxes;
+    if (entry < s.mMains)
+    {
+        const SBYTE slot = TranslateMainMixTypeNumber(UBYTE(entry));
+        if (slot < 0 || slot >= GetNumberOfGetSetStatusMainsChannels(true) ||
+            mFirstMainBus + slot + 1 >= NUMBER_OF_BUSES)
+        {
+            return 0xFF;
+        }
+        if (slot == 0 || slot == 4)
+        {
+            stereo = mConfig.mMainsStereo;
+            alsoNext = !mConfig.mMainsStereo && s.mMainsGanged;
+        }
+        return UBYTE(mFirstMainBus + slot);
+    }
+    entry -= s.mMains;
+    if (entry < s.mMonoMatrices)
+    {
+        return bus(mFirstMonoMatrixBus, entry, mConfig.mNumberOfMonoMatrices, 1);
+    }
+    entry -= s.mMonoMatrices;
+    stereo = true;
+    return bus(mFirstMonoMatrixBus + mConfig.mNumberOfMonoMatrices, entry, mConfig.mNumberOfStereoMatrices, 2);
+}
+
+UBYTE cMixMixer::LocalAuxDestination(int index) const
+{
+    const sStatusCounts& s = mStatusConfiguration;
+    const struct
+    {
+        int mStatusCount;
+        int mLocalCount;
+        int mFirst;
+        int mWidth;
+    } runs[] = {{s.mMonoFXSends, mConfig.mNumberOfMonoFXSends, mFirstMonoFXSendBus, 1},
+                {s.mMonoAuxes, mConfig.mNumberOfMonoAuxes, mFirstMonoAuxBus, 1},
+                {s.mStereoFXSends, mConfig.mNumberOfStereoFXSends, mFirstStereoFXSendBus, 2},
+                {s.mStereoAuxes, mConfig.mNumberOfStereoAuxes, mFirstStereoAuxBus, 2}};
+    for (const auto& run : runs)
+    {
+        if (index < run.mStatusCount)
+        {
+            const int bus = run.mFirst + run.mWidth * index;
+            return index < run.mLocalCount && bus < NUMBER_OF_BUSES ? UBYTE(bus) : UBYTE(0xFF);
+        }
+        index -= run.mStatusCount;
+    }
+    return 0xFF;
+}
+
+UBYTE cMixMixer::LocalMatrixDestination(int index) const
+{
+    const int monoMatrices = mConfig.mNumberOfMonoMatrices;
+    int bus = 0xFF;
+    if (index < mStatusConfiguration.mMonoMatrices)
+    {
+        bus = index < monoMatrices ? mFirstMonoMatrixBus + index : 0xFF;
+    }
+    else
+    {
+        index -= mStatusConfiguration.mMonoMatrices;
+        bus = index < mConfig.mNumberOfStereoMatrices ? mFirstMonoMatrixBus + monoMatrices + 2 * index : 0xFF;
+    }
+    return bus < NUMBER_OF_BUSES ? UBYTE(bus) : UBYTE(0xFF);
+}
+
+int cMixMixer::SetStatus(sMixAttributes* records, const cTVNetMessage& message, bool force, int offset)
+{
+    const int length = message.GetLength();
+    if (offset < 0 || offset >= length)
+    {
+        TRACE_ERROR("Status of \"%s\" missing at offset %d of %d bytes", NAME, offset, length);
+        return 0;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(offset);
+    if (version != MIX_MIXER_VERSION1 && version != MIX_MIXER_VERSION2)
+    {
+        TRACE_ERROR("Version number mismatch");
+        return 0;
+    }
+    const bool version1 = version == MIX_MIXER_VERSION1;
+    const int headerLength = version1 ? VERSION1_HEADER_LENGTH : STATUS_HEADER_LENGTH;
+    if (offset + headerLength > length)
+    {
+        TRACE_ERROR("Status of \"%s\" too short for its header: %d bytes", NAME, length - offset);
+        return 0;
+    }
+    sStatusCounts s;
+    int* counts[] = {&s.mMonoGroups,  &s.mStereoGroups, &s.mMonoFXSends,    &s.mStereoFXSends, &s.mMonoAuxes,
+                     &s.mStereoAuxes, &s.mMonoMatrices, &s.mStereoMatrices, &s.mMains};
+    int position = offset + 1;
+    for (int* count : counts)
+    {
+        // Version 1 has no FX send counts.
+        if (version1 && (count == &s.mMonoFXSends || count == &s.mStereoFXSends))
+        {
+            continue;
+        }
+        *count = message.GetDataBufferUBYTE(position++);
+    }
+    s.mMainsGanged = message.GetDataBufferUBYTE(position++) != 0;
+    const int busRecord = version1 ? VERSION1_BUS_RECORD_LENGTH : BUS_RECORD_LENGTH;
+    const long long needed = (long long)position + s.Length(busRecord);
+    if (needed > length)
+    {
+        TRACE_ERROR("Status of \"%s\" too short: %d bytes, %lld needed", NAME, length, needed);
+        return 0;
+    }
+    mStatusConfiguration = s;
+    if (mUpdateInProgress)
+    {
+        gCrossFadeTimeInFrames = 0;
+    }
+    const bool live = records == mAttributes;
+    mStoringStatus = live;
+    const int entries = s.NonMatrices() + s.Matrices();
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        bool stereo = false;
+        bool alsoNext = false;
+        const UBYTE bus = LocalSource(entry, stereo, alsoNext);
+        const bool here = bus < NUMBER_OF_BUSES;
+        if (entry < s.Groups())
+        {
+            for (int j = 0; j < s.AuxKinds(); ++j, position += SEND_RECORD_LENGTH)
+            {
+                const UBYTE d = LocalAuxDestination(j);
+                if (here && d < NUMBER_OF_BUSES)
+                {
+                    StoreSend(records, bus, stereo, false, d, message, position, force);
+                }
+            }
+        }
+        if (entry < s.NonMatrices())
+        {
+            for (int k = 0; k < s.Matrices(); ++k, position += SEND_RECORD_LENGTH)
+            {
+                const UBYTE d = LocalMatrixDestination(k);
+                for (int next = 0; here && d < NUMBER_OF_BUSES && next < (alsoNext ? 2 : 1); ++next)
+                {
+                    StoreSend(records, UBYTE(bus + next), stereo, true, d, message, position, force);
+                }
+            }
+        }
+        for (int next = 0; here && next < (alsoNext ? 2 : 1); ++next)
+        {
+            StoreBus(records, UBYTE(bus + next), stereo, message, position, version1, force);
+        }
+        position += busRecord;
+    }
+    mStoringStatus = false;
+    if (!mUpdateInProgress)
+    {
+        if (live)
+        {
+            for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+            {
+                SetThisMixsGains(UBYTE(bus));
+                const eMixType kind = mAttributes[bus].mMixType;
+                if (kind != MIX_TYPE_PAFL_LEFT && kind != MIX_TYPE_PAFL_RIGHT)
+                {
+                    SetMixGain(UBYTE(bus));
+                }
+            }
+        }
+        SyncFollowPans(gCrossFadeTimeInFrames);
+    }
+    return position;
+}
+
+void cMixMixer::StoreSend(sMixAttributes* records, UBYTE source, bool stereo, bool matrix, UBYTE destination,
+                          const cTVNetMessage& message, int position, bool force)
+{
+    const bool stereoDestination =
+        destination + 1 < NUMBER_OF_BUSES && (matrix ? IsStereoLeftKind(destination, MIX_TYPE_STEREO_MATRIX_LEFT)
+                                                     : IsStereoLeftKind(destination, MIX_TYPE_STEREO_AUX_LEFT) ||
+                                                           IsStereoLeftKind(destination, MIX_TYPE_STEREO_FX_SEND_LEFT));
+    const int halves = stereo && source + 1 < NUMBER_OF_BUSES ? 2 : 1;
+    const int destinations = stereoDestination ? 2 : 1;
+    const UBYTE on = BoolToUBYTE(message.GetDataBufferUBYTE(position) != 0);
+    const UBYTE pre = BoolToUBYTE(message.GetDataBufferUBYTE(position + 1) != 0);
+    const GAIN level = GAIN(message.GetDataBufferUWORD(position + 2));
+    const UWORD panWord = UWORD(message.GetDataBufferUBYTE(position + 4) << 8);
+    const UWORD frames = gCrossFadeTimeInFrames;
+    const int send = NUMBER_OF_BUSES * source + destination;
+    UBYTE(sMixAttributes::*onField)[NUMBER_OF_BUSES] = matrix ? &sMixAttributes::mMatrixOn : &sMixAttributes::mAuxOn;
+    UBYTE(sMixAttributes::*preField)[NUMBER_OF_BUSES] = matrix ? &sMixAttributes::mMatrixPre : &sMixAttributes::mAuxPre;
+    sGainXFade(sMixAttributes::*gainField)[NUMBER_OF_BUSES] =
+        matrix ? &sMixAttributes::mMatrixGain : &sMixAttributes::mAuxGain;
+    auto storeSwitch = [&](UBYTE(sMixAttributes::*field)[NUMBER_OF_BUSES], UBYTE value, int flag, UWORD parameter)
+    {
+        if ((records[source].*field)[destination] == value || !MayStore(source, flag + destination, force))
+        {
+            return;
+        }
+        for (int half = 0; half < halves; ++half)
+        {
+            for (int d = 0; d < destinations; ++d)
+            {
+                (records[source + half].*field)[destination + d] = value;
+            }
+        }
+        if (!mUpdateInProgress)
+        {
+            InformByte(UWORD(parameter + send), value);
+        }
+    };
+    storeSwitch(onField, on, matrix ? FLAG_MATRIX_ON : FLAG_SEND_ON, matrix ? MATRIX_ON : AUX_ON);
+    const int levelFlag = matrix ? FLAG_MATRIX_LEVEL : FLAG_SEND_LEVEL;
+    storeSwitch(preField, pre, levelFlag, matrix ? MATRIX_PRE : AUX_PRE);
+    if ((records[source].*gainField)[destination].mTarget != level && MayStore(source, levelFlag + destination, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            for (int d = 0; d < destinations; ++d)
+            {
+                (records[source + half].*gainField)[destination + d].SetGain(level, frames);
+            }
+        }
+        mFadeActive = mFadeActive || frames != 0;
+        if (!mUpdateInProgress)
+        {
+            InformGain(UWORD((matrix ? MATRIX_GAIN : AUX_GAIN) + send), level, frames);
+        }
+    }
+    const sPanXFade& pan = matrix ? records[source].mMatrixPan[destination] : records[source].mAuxPan[destination];
+    const int panFlag = (matrix ? FLAG_MATRIX_PAN : FLAG_SEND_PAN) + destination;
+    // A pan that follows the group's own pan is never recalled.
+    if (pan.mTarget != panWord && MayStore(source, panFlag, force) && !IsMixNumberFollowPanOn(source, destination))
+    {
+        StoreSendPan(records, source, matrix, destination, panWord, frames);
+    }
+}
+
+void cMixMixer::StoreSendPan(sMixAttributes* records, UBYTE source, bool matrix, UBYTE destination, UWORD word,
+                             UWORD frames)
+{
+    if (matrix)
+    {
+        SetMatrixPan(records, source, destination, word, frames);
+    }
+    else
+    {
+        SetAuxPan(records, source, destination, word, frames);
+    }
+    Mark(source, (matrix ? FLAG_MATRIX_PAN : FLAG_SEND_PAN) + destination);
+    if (!mUpdateInProgress)
+    {
+        const sPanXFade& pan = matrix ? records[source].mMatrixPan[destination] : records[source].mAuxPan[destination];
+        InformPan(UWORD((matrix ? MATRIX_PAN : AUX_PAN) + NUMBER_OF_BUSES * source + destination), pan, frames);
+    }
+}
+
+void cMixMixer::StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                                  UWORD frames)
+{
+    SetImageControl(control, records, bus, word, frames);
+    Mark(bus, FLAG_IMAGE);
+    if (!mUpdateInProgress)
+    {
+        InformPan(UWORD((control == &sMixAttributes::mImageControl1 ? IMAGE_CONTROL_1 : IMAGE_CONTROL_2) + bus),
+                  records[bus].*control, frames);
+    }
+}
+
+void cMixMixer::StoreBus(sMixAttributes* records, UBYTE bus, bool stereo, const cTVNetMessage& message, int position,
+                         bool version1, bool force)
+{
+    const int halves = stereo && bus + 1 < NUMBER_OF_BUSES ? 2 : 1;
+    const UWORD frames = gCrossFadeTimeInFrames;
+    sMixAttributes& a = records[bus];
+    auto byte = [&](int at) { return message.GetDataBufferUBYTE(position + at); };
+    auto gain = [&](int at) { return GAIN(message.GetDataBufferUWORD(position + at)); };
+    auto inform = [this](UWORD method, UBYTE value)
+    {
+        if (!mUpdateInProgress)
+        {
+            InformByte(method, value);
+        }
+    };
+    auto storeByte = [&](UBYTE sMixAttributes::*field, UBYTE value, int flag, UWORD method)
+    {
+        if (a.*field == value || !MayStore(bus, flag, force))
+        {
+            return false;
+        }
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].*field = value;
+        }
+        inform(UWORD(method + bus), value);
+        return true;
+    };
+    storeByte(&sMixAttributes::mMainOn, BoolToUBYTE(byte(0) != 0), FLAG_MAIN_ON, MAIN_ON);
+    storeByte(&sMixAttributes::mMainMonoOn, BoolToUBYTE(byte(1) != 0), FLAG_MAIN_ON, MAIN_MONO_ON);
+    storeByte(&sMixAttributes::mMute, BoolToUBYTE(byte(2) != 0), FLAG_MUTE, MUTE);
+    const GAIN master = gain(3);
+    if (a.mMainGain.mTarget != master && MayStore(bus, FLAG_GAIN, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mMainGain.SetGain(master, frames);
+        }
+        mFadeActive = mFadeActive || frames != 0;
+        if (!mUpdateInProgress)
+        {
+            InformGain(UWORD(MASTER_GAIN + bus), master, frames);
+        }
+    }
+    const int dcaAt = version1 ? 9 : 16;
+    for (int k = 0; k < NUMBER_OF_DCAS; ++k)
+    {
+        const UBYTE member = BoolToUBYTE(byte(dcaAt + k) != 0);
+        if (a.mInDCAGroup[k] == member || !MayStore(bus, FLAG_DCA + k, force))
+        {
+            continue;
+        }
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mInDCAGroup[k] = member;
+        }
+        inform(UWORD(IN_DCA_GROUP + NUMBER_OF_BUSES * k + bus), member);
+        if (records == mAttributes)
+        {
+            inform(UWORD(MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCAOrSIP(bus)));
+        }
+    }
+    const UWORD image1 = UWORD(byte(5) << 8);
+    const UWORD image2 = version1 ? 0 : UWORD(byte(6) << 8);
+    if (a.mImageControl1.mTarget != image1 && MayStore(bus, FLAG_IMAGE, force))
+    {
+        StoreImageControl(&sMixAttributes::mImageControl1, records, bus, image1, frames);
+    }
+    if (a.mImageControl2.mTarget != image2 && MayStore(bus, FLAG_IMAGE, force))
+    {
+        StoreImageControl(&sMixAttributes::mImageControl2, records, bus, image2, frames);
+    }
+    const UBYTE lcrMode = version1 ? UBYTE(cMixer::LCR_MODE_LCR) : byte(7);
+    const UWORD divergence = version1 ? sPanXFade::HIGHEST : UWORD(byte(8) << 8);
+    bool imageChanged = false;
+    if (lcrMode > cMixer::LCR_MODE_LCR_PLUS)
+    {
+        TRACE_ERROR("LCR mode out of range: %d", int(lcrMode));
+    }
+    else if (a.mLCRMode != lcrMode && MayStore(bus, FLAG_IMAGE, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mLCRMode = lcrMode;
+        }
+        Mark(bus, FLAG_IMAGE);
+        inform(UWORD(LCR_MODE + bus), lcrMode);
+        imageChanged = true;
+    }
+    if ((imageChanged || a.mDivergence != divergence) && MayStore(bus, FLAG_IMAGE, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mDivergence = divergence;
+        }
+        Mark(bus, FLAG_IMAGE);
+        if (!mUpdateInProgress)
+        {
+            InformWord(UWORD(DIVERGENCE + bus), UWORD(divergence >> 8));
+        }
+        imageChanged = true;
+    }
+    const GAIN lfe = version1 ? OFF : gain(9);
+    const GAIN nonLFE = version1 ? GAIN(0) : gain(11);
+    if (a.mLFESend != lfe && MayStore(bus, FLAG_GAIN, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mLFESend = lfe;
+        }
+        if (!mUpdateInProgress)
+        {
+            InformWord(UWORD(LFE_SEND + bus), GainToUWORD(lfe));
+        }
+    }
+    if (a.mNonLFELevel != nonLFE && MayStore(bus, FLAG_GAIN, force))
+    {
+        for (int half = 0; half < halves; ++half)
+        {
+            records[bus + half].mNonLFELevel = nonLFE;
+        }
+        if (!mUpdateInProgress)
+        {
+            InformWord(UWORD(NON_LFE_LEVEL + bus), GainToUWORD(nonLFE));
+        }
+        imageChanged = true;
+    }
+    if (imageChanged)
+    {
+        SetImageControlGains(records, bus, IsPairLeftIn(records, bus));
+    }
+    storeByte(&sMixAttributes::mWedgeOn, BoolToUBYTE(byte(version1 ? 7 : 14) != 0), FLAG_WEDGE_IEM, WEDGE_ON);
+    storeByte(&sMixAttributes::mIEMOn, BoolToUBYTE(byte(version1 ? 8 : 15) != 0), FLAG_WEDGE_IEM, IEM_ON);
+    const UBYTE balance = byte(version1 ? 6 : 13);
+    if (stereo && a.mOutputBalance != balance && MayStore(bus, FLAG_IMAGE, force))
+    {
+        SetOutputBalance(records, bus, balance);
+        if (!mUpdateInProgress)
+        {
+            InformWord(UWORD(OUTPUT_BALANCE + bus), balance);
+        }
+    }
+}
+
+std::unique_ptr<cMixMixer::sMixAttributes[]> cMixMixer::CopyOfLive() const
+{
+    std::unique_ptr<sMixAttributes[]> copy(new sMixAttributes[NUMBER_OF_BUSES]);
+    std::copy(mAttributes, mAttributes + NUMBER_OF_BUSES, copy.get());
+    return copy;
+}
+
+std::unique_ptr<cMixMixer::sMixAttributes[]> cMixMixer::FreshRecords() const
+{
+    std::unique_ptr<sMixAttributes[]> fresh = CopyOfLive();
+    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    {
+        // The layout stays that of the live records.
+        fresh[bus].Reset(mConfig.mMainMixMode);
+        fresh[bus].mStereo = mAttributes[bus].mStereo;
+        fresh[bus].mStereoLeft = mAttributes[bus].mStereoLeft;
+    }
+    return fresh;
+}
+
+void cMixMixer::ReplyFail(const cTVNetMessage& request)
+{
+    SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
+}
+
+void cMixMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
+{
+    if (mTrackingChanges && !GetDirty())
+    {
+        ReplyFail(message);
+        return;
+    }
+    mUpdateInProgress = true;
+    std::unique_ptr<sMixAttributes[]> merged = CopyOfLive();
+    const int end = SetStatus(merged.get(), message, false, 0);
+    if (end == 0)
+    {
+        // A stored scene that cannot be read is not replaced by the live state.
+        mUpdateInProgress = false;
+        ReplyFail(message);
+        return;
+    }
+    GetStatus(merged.get(), message);
+    mUpdateInProgress = false;
+}
+
+void cMixMixer::UpdateRelativeStatus(const cTVNetMessage& message)
+{
+    if (mTrackingChanges && !GetDirty())
+    {
+        ReplyFail(message);
+        return;
+    }
+    mUpdateInProgress = true;
+    std::unique_ptr<sMixAttributes[]> reference = FreshRecords();
+    const int second = SetStatus(reference.get(), message, true, 0);
+    std::unique_ptr<sMixAttributes[]> stored = FreshRecords();
+    if (second == 0 || SetStatus(stored.get(), message, true, second) == 0)
+    {
+        mUpdateInProgress = false;
+        ReplyFail(message);
+        return;
+    }
+    std::unique_ptr<sMixAttributes[]> result = CopyOfLive();
+    SetStatus(result.get(), message, false, second);
+    PerformRelativeSceneUpdate(reference.get(), stored.get(), result.get());
+    GetStatus(result.get(), message);
+    mUpdateInProgress = false;
+}
+
+void cMixMixer::PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
+                                           sMixAttributes* result)
+{
+    auto move = [](sGainXFade& to, GAIN referenceGain, GAIN live, GAIN storedGain, bool sendLimits)
+    {
+        to.mCurrent = cMixer::AddRelativeGain(referenceGain, live, storedGain, sendLimits);
+        to.mTarget = to.mCurrent;
+    };
+    for (int m = 0; m < NUMBER_OF_BUSES; ++m)
+    {
+        const sMixSceneSafeRecallFilter& filter = GetMixSceneSafeRecallFilter(UBYTE(m));
+        const sMixAttributes& live = mAttributes[m];
+        for (int d = 0; d < NUMBER_OF_BUSES; ++d)
+        {
+            if (FlagOf(filter, FLAG_SEND_LEVEL + d))
+            {
+                move(result[m].mAuxGain[d], reference[m].mAuxGain[d].mCurrent, live.mAuxGain[d].mCurrent,
+                     stored[m].mAuxGain[d].mCurrent, true);
+            }
+            if (FlagOf(filter, FLAG_MATRIX_LEVEL + d))
+            {
+                move(result[m].mMatrixGain[d], reference[m].mMatrixGain[d].mCurrent, live.mMatrixGain[d].mCurrent,
+                     stored[m].mMatrixGain[d].mCurrent, true);
+            }
+        }
+        if (FlagOf(filter, FLAG_GAIN))
+        {
+            move(result[m].mMainGain, reference[m].mMainGain.mCurrent, live.mMainGain.mCurrent,
+                 stored[m].mMainGain.mCurrent, false);
+        }
+    }
+}
+
+// Send messages
+
+void cMixMixer::HandleSendSwitch(const cTVNetMessage& message, UBYTE (sMixAttributes::*field)[NUMBER_OF_BUSES],
+                                 UWORD family, UBYTE source, UBYTE destination, bool on)
+{
+    const int flag = family == AUX_ON      ? FLAG_SEND_ON
+                     : family == AUX_PRE   ? FLAG_SEND_LEVEL
+                     : family == MATRIX_ON ? FLAG_MATRIX_ON
+                                           : FLAG_MATRIX_LEVEL;
+    SetSendSwitch(field, source, destination, on);
+    Mark(source, flag + destination);
+    for (UBYTE member : GangMembers(source, &sChannelGang::sAttributes::mRouting))
+    {
+        SetSendSwitch(field, member, destination, on);
+        Mark(member, flag + destination);
+        InformByte(UWORD(family + NUMBER_OF_BUSES * member + destination), message.GetDataBufferUBYTE(0));
+    }
+}
+
+void cMixMixer::HandleSendLevel(const cTVNetMessage& message, bool matrix, UBYTE source, UBYTE destination, GAIN gain,
+                                UWORD frames)
+{
+    const UWORD family = matrix ? MATRIX_GAIN : AUX_GAIN;
+    const int flag = (matrix ? FLAG_MATRIX_LEVEL : FLAG_SEND_LEVEL) + destination;
+    auto set = [&](UBYTE bus)
+    {
+        matrix ? SetMatrixGain(bus, destination, gain, frames) : SetAuxGain(bus, destination, gain, frames);
+        Mark(bus, flag);
+    };
+    set(source);
+    for (UBYTE member : GangMembers(source, &sChannelGang::sAttributes::mRouting))
+    {
+        set(member);
+        InformGain(UWORD(family + NUMBER_OF_BUSES * member + destination), gain, frames);
+    }
+    SendMIDISendLevel(source, destination, message.GetDataBufferUWORD(0));
 }

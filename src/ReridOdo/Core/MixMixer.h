@@ -2,7 +2,9 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/ChannelGang.h"
+#include "ReridOdo/Core/FollowPanSettingsListener.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "ReridOdo/Core/MixType.h"
 #include "ReridOdo/Core/Mixer.h"
@@ -10,10 +12,13 @@
 #include "TVNet/Core/NetObject.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class cChannelGangingBase;
 class cDCALevelsAndMutes;
+class cFollowPanSettings;
+class cMCADeltaManager;
 class cMixMixerDriver;
 class cReridOdoMIDIManager;
 class cNonVolatileStorageManager;
@@ -21,20 +26,8 @@ class cNonVolatileStorageManager;
 // "Mix Mixer": everything that starts at a mix bus (master, mute, routing to
 // the mains and their image, sends to auxiliaries, FX sends and matrices,
 // PAFL and DCA membership), kept as 64 stored bus records laid out by the
-// mixer configuration.
-//
-// Not finished: the records, the bus layout, the send source indexes, the
-// solo-in-place-safe status, the PAFL targets fed by "Main PAFL Gains", the
-// DCA copies, the route and output gains of masters, mutes, main switches and
-// sends, send pans, output balance, fades, the PAFL selections, routes and
-// solo in place, the gang fader, mute and routing, and the main images (L R,
-// L C R, L C R + and 5.1 with divergence, LFE and non-LFE levels, their fades
-// and gang steps) are here; follow-pan (with its refusal of entries whose
-// strip does not exist), the informs of image fades, the wedge, IEM and
-// all-buses switches, status and scene updates, gang pans and send switches,
-// DCA send deltas, the answers to new subscribers of those, and the MIDI set
-// and request operations are still to come.
-class cMixMixer : public cNetObject
+// mixer configuration, carried into scenes as one status.
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
     static constexpr int NUMBER_OF_BUSES = 64;
@@ -79,6 +72,37 @@ public:
     static constexpr GAIN STEREO_TO_MONO = -1536;
     static constexpr int NUMBER_OF_DCAS = 32;
     static constexpr GAIN CENTRE_GAIN = -1024;
+    static constexpr UWORD WEDGE_ON = 0xB042;
+    static constexpr UWORD IEM_ON = 0xB082;
+    static constexpr UWORD ALL_AUX_ON = 0xB0C2;
+    static constexpr UWORD ALL_MATRIX_ON = 0xB102;
+    static constexpr UWORD ALL_AUX_PRE = 0xB142;
+    static constexpr UWORD ALL_MATRIX_PRE = 0xB182;
+    static constexpr UBYTE MIX_MIXER_VERSION1 = 1;
+    static constexpr UBYTE MIX_MIXER_VERSION2 = 2;
+    static constexpr int STATUS_HEADER_LENGTH = 11;
+    static constexpr int VERSION1_HEADER_LENGTH = 9;
+    static constexpr int SEND_RECORD_LENGTH = 5;
+    static constexpr int BUS_RECORD_LENGTH = 48;
+    static constexpr int VERSION1_BUS_RECORD_LENGTH = 41;
+
+    // Positions in a bus's scene-safe, recall-filter and change-tracking
+    // flags.
+    enum eFlag
+    {
+        FLAG_GAIN = 5,
+        FLAG_MUTE = 6,
+        FLAG_IMAGE = 7,
+        FLAG_SEND_LEVEL = 8,
+        FLAG_SEND_ON = 72,
+        FLAG_SEND_PAN = 136,
+        FLAG_MATRIX_LEVEL = 200,
+        FLAG_MATRIX_ON = 264,
+        FLAG_MATRIX_PAN = 328,
+        FLAG_MAIN_ON = 392,
+        FLAG_WEDGE_IEM = 393,
+        FLAG_DCA = 394,
+    };
 
     struct sMixAttributes
     {
@@ -132,7 +156,9 @@ public:
     };
 
     cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* driver, const sMixerConfigurationSettings& config,
-              cDCALevelsAndMutes* dca, cChannelGangingBase* ganging);
+              cDCALevelsAndMutes* dca, cMCADeltaManager* mca, cChannelGangingBase* ganging,
+              const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+              const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPan);
     ~cMixMixer() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -145,6 +171,7 @@ public:
     void SetUpMixAttributes();
     // Stereo buses send and route at 0 dB and without a centre.
     void SetUpPanBalanceLevels();
+    void SetUpMonoGroupImages();
     void SetupMixPAFLChannelInfo(UBYTE pafl);
     void CreateAssignments();
 
@@ -233,6 +260,72 @@ public:
     GAIN GetMainPAFLLeftGain(UBYTE channel, UBYTE pafl) const { return mMainPAFLGainLeft[channel][pafl]; }
     GAIN GetMainPAFLRightGain(UBYTE channel, UBYTE pafl) const { return mMainPAFLGainRight[channel][pafl]; }
 
+    // Follow-pan: sends from a group to the stereo buses the follow-pan list
+    // names take their pan from the group's own.
+    void UpdateFollowPan(UBYTE bus, const sPanXFade& pan, UWORD frames);
+    void SyncFollowPans(UWORD frames) override;
+    bool CanSourceMixNumberHaveFollowPan(UBYTE bus) const;
+    bool IsMixNumberFollowPanOn(UBYTE source, UBYTE destination) const;
+    bool SuppressEditorLocalDependencies() const;
+    void SetAuxPan(sMixAttributes* records, UBYTE source, UBYTE destination, UWORD word, UWORD frames);
+    void SetMatrixPan(sMixAttributes* records, UBYTE source, UBYTE destination, UWORD word, UWORD frames);
+    void InformObjectsOfNewAuxPanSetting(UBYTE source, UBYTE destination, const sPanXFade& pan, UWORD frames);
+    void InformObjectsOfNewMatrixPanSetting(UBYTE source, UBYTE destination, const sPanXFade& pan, UWORD frames);
+
+    // More gang synchronisation.
+    void SyncImageControl1(UBYTE from, UBYTE to);
+    void SyncImageControl2(UBYTE from, UBYTE to);
+    void SyncAuxPans(UBYTE from, UBYTE to);
+    void SyncMatrixPans(UBYTE from, UBYTE to);
+
+    void SetWedgeOnSwitch(UBYTE bus, bool on);
+    void SetIEMOnSwitch(UBYTE bus, bool on);
+    void SetSIPSafe(UBYTE bus, bool safe);
+    // Every input-side bus (aux families) or every bus before the matrices
+    // (matrix families) into destination.
+    void SetAllSendSwitch(UWORD family, UBYTE destination, bool on);
+
+    // Every parameter of every bus, after a new configuration.
+    void InformObjectsOfNewSettings();
+
+    // DCA send deltas: every member of the DCA moves its sends to the
+    // destination strip by delta.
+    void SetMCASendDelta(UBYTE dca, sChannelStripKey destination, SWORD delta);
+    void ApplyMCAAuxSendDelta(UBYTE source, UBYTE destination, SWORD delta);
+    void ApplyMCAMatrixSendDelta(UBYTE source, UBYTE destination, SWORD delta);
+    bool AreAnyMixesInDCAGroup(UBYTE dca) const;
+
+    // MIDI; numbers out of range are traced and dropped.
+    void MIDISetMixGain(UBYTE bus, UWORD word);
+    void MIDISetMixMute(UBYTE bus, bool mute);
+    void MIDISetMainOnSwitch(UBYTE bus, bool on);
+    void MIDISetAuxGain(UBYTE source, UBYTE destination, UWORD word);
+    void MIDISetMatrixGain(UBYTE source, UBYTE destination, UWORD word);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE bus, bool on);
+    void MIDIRequestMixMute(UBYTE bus);
+    void MIDIRequestMixGain(UBYTE bus);
+    void MIDIRequestMainOn(UBYTE bus);
+    void MIDIRequestAuxGain(UBYTE source, UBYTE destination);
+    void MIDIRequestMatrixGain(UBYTE source, UBYTE destination);
+
+    // Whole state for scenes.
+    void GetStatus(const sMixAttributes* records, const cTVNetMessage& request);
+    // The offset after the status, 0 when it could not be read; force
+    // applies every item whatever the filters say.
+    int SetStatus(sMixAttributes* records, const cTVNetMessage& message, bool force, int offset);
+    void UpdateAbsoluteStatus(const cTVNetMessage& message);
+    void UpdateRelativeStatus(const cTVNetMessage& message);
+    void SetTrackingChanges(bool tracking);
+    bool GetDirty() const;
+    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsFadeActive() const { return mFadeActive; }
+    static bool IsMixTypeStoredOrRecalled(eMixType kind);
+    UBYTE GetNumberOfGetSetStatusMainsChannels(bool forRecall) const;
+    // The local main slot of the n-th main entry of the status being read;
+    // -1 when it is not stored here.
+    SBYTE TranslateMainMixTypeNumber(UBYTE entry) const;
+    const sMixSceneSafeRecallFilter& GetMixSceneSafeRecallFilter(UBYTE bus) const;
+
 private:
     UBYTE SetupRun(UBYTE first, int count, eMixType kind, bool numbered);
     UBYTE SetupStereoRun(UBYTE first, int count, eMixType left, eMixType right, bool numbered);
@@ -278,13 +371,82 @@ private:
     // The other buses of bus's gang when the gang ties the attribute.
     std::vector<UBYTE> GangMembers(UBYTE bus, UBYTE sChannelGang::sAttributes::*attribute) const;
     void InformGain(UWORD method, GAIN gain, UWORD frames);
+    void InformPan(UWORD method, const sPanXFade& pan, UWORD frames);
     void RecalculateAll();
+    void Mark(UBYTE bus, int flag);
+    // The send switch of a message: the bus, its right half and the gang.
+    void HandleSendSwitch(const cTVNetMessage& message, UBYTE (sMixAttributes::*field)[NUMBER_OF_BUSES], UWORD family,
+                          UBYTE source, UBYTE destination, bool on);
+    void HandleSendLevel(const cTVNetMessage& message, bool matrix, UBYTE source, UBYTE destination, GAIN gain,
+                         UWORD frames);
+    bool RefuseFollowPan(UWORD method, bool matrix, UBYTE source, UBYTE destination);
+    bool HandleBusSwitch(cTVNetMessage& message);
+    void SendMIDISendLevel(UBYTE source, UBYTE destination, UWORD word);
+    bool IsValidBus(UBYTE bus, const char* what) const;
+
+    // The status counts of one configuration.
+    struct sStatusCounts
+    {
+        int mMonoGroups = 0;
+        int mStereoGroups = 0;
+        int mMonoFXSends = 0;
+        int mStereoFXSends = 0;
+        int mMonoAuxes = 0;
+        int mStereoAuxes = 0;
+        int mMonoMatrices = 0;
+        int mStereoMatrices = 0;
+        int mMains = 0;
+        bool mMainsGanged = false;
+        int Groups() const { return mMonoGroups + mStereoGroups; }
+        int AuxKinds() const { return mMonoFXSends + mStereoFXSends + mMonoAuxes + mStereoAuxes; }
+        int Matrices() const { return mMonoMatrices + mStereoMatrices; }
+        int NonMatrices() const { return Groups() + mMonoAuxes + mStereoAuxes + mMains; }
+        int Length(int busRecord) const
+        {
+            return NonMatrices() * busRecord + Matrices() * busRecord +
+                   SEND_RECORD_LENGTH * NonMatrices() * Matrices() + SEND_RECORD_LENGTH * Groups() * AuxKinds();
+        }
+    };
+    sStatusCounts CurrentCounts() const;
+    void WriteSendRecord(const sMixAttributes& a, bool matrix, UBYTE destination, cTVNetMessage& message,
+                         int& position) const;
+    void WriteBusRecord(const sMixAttributes& a, cTVNetMessage& message, int& position) const;
+    // The local buses a status entry, aux-kind destination or matrix maps
+    // to; 255 when this configuration has none.
+    UBYTE LocalSource(int entry, bool& stereo, bool& alsoNext) const;
+    UBYTE LocalAuxDestination(int index) const;
+    UBYTE LocalMatrixDestination(int index) const;
+    bool MayStore(UBYTE bus, int flag, bool force) const;
+    void StoreSend(sMixAttributes* records, UBYTE source, bool stereo, bool matrix, UBYTE destination,
+                   const cTVNetMessage& message, int position, bool force);
+    void StoreBus(sMixAttributes* records, UBYTE bus, bool stereo, const cTVNetMessage& message, int position,
+                  bool version1, bool force);
+    void StoreSendPan(sMixAttributes* records, UBYTE source, bool matrix, UBYTE destination, UWORD word, UWORD frames);
+    void StoreImageControl(sPanXFade sMixAttributes::*control, sMixAttributes* records, UBYTE bus, UWORD word,
+                           UWORD frames);
+    std::unique_ptr<sMixAttributes[]> CopyOfLive() const;
+    std::unique_ptr<sMixAttributes[]> FreshRecords() const;
+    void ReplyFail(const cTVNetMessage& request);
+    void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
+                                    sMixAttributes* result);
 
     cMixMixerDriver* mDriver;
     const sMixerConfigurationSettings& mConfig;
     cDCALevelsAndMutes* mDCA;
+    cMCADeltaManager* mMCADeltaManager;
     cChannelGangingBase* mGanging;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
+    const cReridOdoSceneSafesOrRecallFilter& mSceneSafes;
+    const cReridOdoSceneSafesOrRecallFilter& mUpdateFilter;
+    cFollowPanSettings* mFollowPanSettings;
+    std::vector<sMixSceneSafeRecallFilter> mChangeTracking;
+    bool mTrackingChanges = false;
+    bool mUpdateInProgress = false;
+    // Set while a status is stored into the live records: one recalculation
+    // follows at the end instead of one per item.
+    bool mStoringStatus = false;
+    sStatusCounts mStatusConfiguration;
+    cTVNetMessage mStatusMessage;
     UWORD* mFirstSentinel;
     sMixAttributes* mAttributes;
     UWORD* mSecondSentinel;

@@ -7,13 +7,15 @@
 
 #include <algorithm>
 
-cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca,
-                                 cChannelGangingBase* ganging, cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor,
+cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
+                                 cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                                 const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
+                                 cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
                                  const sMixerConfigurationSettings& config)
     : mFPGAMixer(fpgaMixer), mMixProcessor(mixProcessor)
 {
     std::fill(mSendSourceIndex, mSendSourceIndex + NUMBER_OF_BUSES, MIX_MIX_SEND_SOURCE_2);
-    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, ganging);
+    mMixer = std::make_unique<cMixMixer>(storage, this, config, dca, mca, ganging, sceneSafes, updateFilter, followPan);
 }
 
 cMixMixerDriver::~cMixMixerDriver() = default;
@@ -46,6 +48,7 @@ void cMixMixerDriver::SetMatrixGain(UBYTE source, UBYTE destination, GAIN gain)
     {
         return;
     }
+    ++mWordsWritten;
     const ULONG coefficient = gain < cMixMixer::LOWEST_GAIN ? 0 : (COEFF_LOOKUP.GetCoeffS4d27(gain) & ~ULONG(0xF));
     mFPGAMixer->SetMixMixCoefficient(source, destination, coefficient / 16, mSendSourceIndex[source]);
 }
@@ -56,6 +59,7 @@ void cMixMixerDriver::SetMixGain(UBYTE bus, GAIN gain)
     {
         return;
     }
+    ++mWordsWritten;
     const ULONG word =
         gain < cMixMixer::LOWEST_GAIN ? 0 : ((COEFF_LOOKUP.GetCoeffS3d24(gain, false) >> 2) & ~ULONG(0xF));
     mMixProcessor->GetDriver()->SetDSPCommand(

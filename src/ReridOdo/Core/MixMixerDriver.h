@@ -7,7 +7,10 @@
 
 class cChannelGangingBase;
 class cDCALevelsAndMutes;
+class cFollowPanSettings;
 class cFPGAMixProc;
+class cMCADeltaManager;
+class cReridOdoSceneSafesOrRecallFilter;
 class cMixMixer;
 class cNonVolatileStorageManager;
 
@@ -18,8 +21,11 @@ class cMixMixerDriver
 public:
     static constexpr int NUMBER_OF_BUSES = 64;
 
-    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cChannelGangingBase* ganging,
-                    cFPGAMixer* fpgaMixer, cFPGAMixProc* mixProcessor, const sMixerConfigurationSettings& config);
+    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,
+                    cChannelGangingBase* ganging, const cReridOdoSceneSafesOrRecallFilter& sceneSafes,
+                    const cReridOdoSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
+                    cFPGAMixProc* mixProcessor, cFollowPanSettings* followPan,
+                    const sMixerConfigurationSettings& config);
     ~cMixMixerDriver();
 
     void NewMixerConfiguration(const sMixerConfigurationSettings* oldSettings);
@@ -33,10 +39,13 @@ public:
     void SetMixGain(UBYTE bus, GAIN gain);
 
     cMixMixer* GetMixMixer() const { return mMixer.get(); }
+    // Route and output gain words written so far.
+    unsigned long long GetWordsWritten() const { return mWordsWritten; }
 
 private:
     cFPGAMixer* mFPGAMixer;
     cFPGAMixProc* mMixProcessor;
     eMixMixSendSourceIndex mSendSourceIndex[NUMBER_OF_BUSES];
+    unsigned long long mWordsWritten = 0;
     std::unique_ptr<cMixMixer> mMixer;
 };
