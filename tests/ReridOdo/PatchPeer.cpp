@@ -4,11 +4,16 @@
 // command a line:
 //   patch <output> <source type> <source number>   announces a table with that
 //                                                  output patched, the rest muted
+//   status                                         asks the unit that subscribed
+//                                                  last for its status, and sends
+//                                                  it back with local output 7
+//                                                  patched from rack input 9
 //   quit                                           ends cleanly
 // and reports on stdout, one line each:
 //   ready                         the server is listening
 //   subscribed <index>            a subscription to a parameter arrived
 //   received <index> <hex data>   a parameter message came over the network
+//   status <length> <version>     a status arrived, and went back changed
 // End of stdin ends the peer too, so it never outlives its test.
 
 #include "TVNet/Core/NetObject.h"
@@ -22,6 +27,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -33,6 +39,7 @@ constexpr int LOCAL_OUTPUT_PATCH = 140;
 constexpr int NUMBER_OF_LOCAL_OUTPUTS = 32;
 constexpr int MUTED_SOURCE = 20;
 constexpr int HEARTBEAT_MS = 1000;
+constexpr int STATUS_LOCAL_OUTPUT_7 = 6632 + 3 * 7;
 
 void Report(const QString& line)
 {
@@ -50,8 +57,15 @@ public:
     {
         if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST)
         {
-            // The subscription request: parameter method at 6.
+            // The subscription request: subscriber's handle at 2, parameter method at 6.
+            mSubscriberConnection = message.mConnectionId;
+            mSubscriberHandle = message.GetDataBufferUWORD(2);
             Report(QString::asprintf("subscribed %d", int(message.GetDataBufferUWORD(6)) - PARAMETER_BASE));
+        }
+        if (message.mMethod == M_REPLY_OK)
+        {
+            ApplyStatus(message);
+            return;
         }
         const int index = int(message.mMethod) - PARAMETER_BASE;
         if (!IsParameterIndex(index))
@@ -66,6 +80,16 @@ public:
         }
         const QByteArray data(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
         Report(QString::asprintf("received %d ", index) + QString::fromLatin1(data.toHex()));
+    }
+
+    void RequestStatus()
+    {
+        cTVNetMessage message(0);
+        message.mConnectionId = mSubscriberConnection;
+        message.mDestination = mSubscriberHandle;
+        message.mSource = mHandle;
+        message.mMethod = M_ALL_GET_CURRENT_STORE;
+        SyscallSendMessage(message);
     }
 
     // A patch made on this unit; delivered on the dispatcher.
@@ -83,6 +107,23 @@ public:
         message.mMethod = UWORD(PARAMETER_BASE + LOCAL_OUTPUT_PATCH);
         SyscallSendMessage(message);
     }
+
+private:
+    void ApplyStatus(const cTVNetMessage& reply)
+    {
+        Report(QString::asprintf("status %d %d", reply.GetLength(), reply.GetDataBufferUBYTE(0)));
+        cTVNetMessage status(reply);
+        status.SetDataBufferUBYTE(0, STATUS_LOCAL_OUTPUT_7);
+        status.SetDataBufferUWORD(9, STATUS_LOCAL_OUTPUT_7 + 1);
+        status.mConnectionId = reply.mConnectionId;
+        status.mDestination = reply.mSource;
+        status.mSource = mHandle;
+        status.mMethod = M_ALL_SET_CURRENT_STORE;
+        SyscallSendMessage(status);
+    }
+
+    std::atomic<UWORD> mSubscriberConnection{0};
+    std::atomic<UWORD> mSubscriberHandle{0};
 };
 
 // Reads whole lines from stdin as they come; the descriptor is a pipe.
@@ -117,6 +158,11 @@ private:
         if (words.size() == 1 && words[0] == QLatin1String("quit"))
         {
             QCoreApplication::quit();
+            return;
+        }
+        if (words.size() == 1 && words[0] == QLatin1String("status"))
+        {
+            mPeer.RequestStatus();
             return;
         }
         bool valid = words.size() == 4 && words[0] == QLatin1String("patch");

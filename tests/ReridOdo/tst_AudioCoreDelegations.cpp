@@ -594,6 +594,16 @@ void tst_AudioCoreDelegations::delegationsReachTheirTargets()
 
 void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
 {
+    // The channel mapper has set the FX flags from its patch at start.
+    bool shortReturn[cAudioCoreRX::NUMBER_OF_FX_UNITS];
+    bool shortSend[cAudioCoreRX::NUMBER_OF_FX_UNITS];
+    bool bypassed[cAudioCoreRX::NUMBER_OF_FX_UNITS];
+    for (int fx = 0; fx < cAudioCoreRX::NUMBER_OF_FX_UNITS; ++fx)
+    {
+        shortReturn[fx] = Core().GetFXMixer()->IsShortReturnOn(fx);
+        shortSend[fx] = Core().GetFXSendMixer()->IsShortSendOn(fx);
+        bypassed[fx] = Core().GetFXManager(fx)->IsWetDryBypassed();
+    }
     Core().AssignInputInsert1(128, true, false);
     Core().AssignInputInsert2(255, true, false);
     Core().AssignMixInsert(64, true, false);
@@ -604,10 +614,9 @@ void tst_AudioCoreDelegations::delegationsWithoutATargetDoNothing()
     Core().FXIsInserted(16, false);
     for (int fx = 0; fx < cAudioCoreRX::NUMBER_OF_FX_UNITS; ++fx)
     {
-        // Every unit still returns and is sent short, as it starts.
-        QVERIFY(Core().GetFXMixer()->IsShortReturnOn(fx));
-        QVERIFY(Core().GetFXSendMixer()->IsShortSendOn(fx));
-        QVERIFY(!Core().GetFXManager(fx)->IsWetDryBypassed());
+        QCOMPARE(Core().GetFXMixer()->IsShortReturnOn(fx), shortReturn[fx]);
+        QCOMPARE(Core().GetFXSendMixer()->IsShortSendOn(fx), shortSend[fx]);
+        QCOMPARE(Core().GetFXManager(fx)->IsWetDryBypassed(), bypassed[fx]);
     }
     QVERIFY(!Core().GetInputChannel(127)->GetInsert1Driver()->GetInsert()->IsAssigned());
     QVERIFY(!Core().GetMixChannel(63)->GetInsertDriver()->GetInsert()->IsAssigned());

@@ -244,7 +244,8 @@ private slots:
         mRouter->DeliverPending();
         const QVector<QByteArray> received = recorder.Received(cChannelMapper::VIRTUAL_SOUND_CHECK_STATE_METHOD + 7);
         QCOMPARE(received.size(), 1);
-        QCOMPARE(received[0], QByteArray(1, '\0'));
+        // The stored participation flag, which is on by default.
+        QCOMPARE(received[0], QByteArray(1, '\1'));
     }
 
     void deletingTheDriverRemovesTheMapperAndItsPolarity()

@@ -144,8 +144,32 @@ private slots:
         QCOMPARE(mTraces->Errors(), QStringList());
     }
 
+    // The peer asks for the status over TCP and sends it back with one output
+    // changed: the whole status crosses both ways.
+    void peerFetchesAndAppliesTheStatus()
+    {
+        sParameterLinkingCommand link;
+        std::strcpy(link.mSourcePath, "127.0.0.1/Patch Peer");
+        std::strcpy(link.mDestinationPath, "Channel Mapper");
+        link.mSourceParam = LOCAL_OUTPUT_PATCH;
+        link.mDestParam = LOCAL_OUTPUT_PATCH;
+        gSystemBuilder->AddLinkCommandToList(link, true);
+        QVERIFY(RunUntil([this] { return gSystemBuilder->GetMade() == 1 && mPeerLines.contains("subscribed 140"); }));
+        mPeer->write("status\n");
+        QVERIFY(RunUntil([this]
+                         { return Mapper()->GetLocalOutputSources()[7] == sAudioSource(SOURCE_RERIDODO_INPUT, 9); }));
+        QVERIFY(mPeerLines.contains("status 10332 5"));
+        QCOMPARE(Route(Mapper()->GetChannelMapEntry(7)), Route(5, 9));
+        QCOMPARE(mTraces->Errors(), QStringList());
+    }
+
 private:
     cChannelMapper* Mapper() const { return mDriver->GetChannelMapper(); }
+    static QString Route(const RouterStructures::sChannelMap& entry)
+    {
+        return Route(entry.mMute ? -1 : entry.mPortNumber, entry.mPortAddress);
+    }
+    static QString Route(int port, int address) { return QStringLiteral("port %1 address %2").arg(port).arg(address); }
 
     // Ticks the engine and delivers what came in, every 20 ms, until the
     // condition holds or the wait is over.

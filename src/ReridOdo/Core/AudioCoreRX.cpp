@@ -426,6 +426,8 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     mStorageMark = mStorage.GetAllocationPosition();
     CreateMixChannels(NUMBER_OF_BUSES);
     CreateMixIntermediates();
+    // The channels exist now and learn whether their inserts are in use.
+    GetChannelMapper()->SetInsertAssignments();
     mChannelGangingMaster->LinkGangs();
     CreateGlobalSettings();
     CreateTalkbackDigitalAttenuator();

@@ -9,17 +9,18 @@
 #include "ReridOdo/Core/CoeffLookup.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/OutputPolarity.h"
-#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/TVNetMessage.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QMutexLocker>
 
 #include <cstdio>
+#include <iterator>
 
 namespace
 {
@@ -31,7 +32,6 @@ constexpr UWORD SECOND_SENTINEL = 14228;
 constexpr int NUMBER_OF_RERIDODO_INPUTS = 64;
 constexpr int TALKBACK_GROUP_ASSIGNMENTS_SIZE = 12 * 64;
 constexpr int SIGNAL_GENERATOR_ASSIGNMENTS_SIZE = 64;
-constexpr int TALKBACK_GROUP_NAME_SIZE = 19;
 constexpr UBYTE DEFAULT_VIRTUAL_SOUND_CHECK_PORT = 3;
 constexpr UBYTE DEFAULT_VIRTUAL_SOUND_CHECK_RANGE_END = 128;
 constexpr int SURFACE_HEADPHONE_LEFT_GVNX_OUTPUT = 14;
@@ -55,7 +55,14 @@ constexpr UBYTE VIRTUAL_PORT_GVNX_B = 4;
 constexpr int VIRTUAL_GVNX_A_FIRST_INPUT = 44;
 constexpr int VIRTUAL_GVNX_B_FIRST_INPUT = 172;
 constexpr UWORD PARAMETER_METHOD = 0x1000;
+// A status applied under the recall filters that its first three bytes name.
+constexpr UWORD SET_STATUS_EXTRACT_FILTERS_METHOD = 20;
 constexpr UBYTE EXTERNAL_TALK_TO_PAFL_VERSION = 5;
+// The mix tables by strip type, as messages and the status carry them.
+constexpr int MIX_TABLE_SIZES[7] = {64, 32, 64, 32, 6, 64, 32};
+constexpr eChannelStripType MIX_TABLE_TYPES[7] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
+                                                  STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
+                                                  STEREO_MATRIX_CHANNEL};
 constexpr SLONG UNITY = 1 << 27;
 
 // Channel map offsets within their port's regions.
@@ -152,6 +159,40 @@ constexpr cMapper::sSequenceRegion SEQUENCE_RAM_DEFINITION[cMapper::NUMBER_OF_SE
 // The region whose addresses are the left and right inputs of the FX units.
 constexpr int FX_INPUT_REGION = 17;
 
+constexpr UBYTE LAST_MONO_TALK_TO_PAFL_VERSION = 3;
+constexpr int LEGACY_TALK_TO_PAFL_DROPPED = 2;
+
+// One side of an old mono talk-to-PAFL entry: stereo outputs take their pair,
+// the two gigabit-link talk inputs and the main pairs theirs.
+sAudioSource LegacyTalkToPAFLSide(const sAudioSource& mono, bool right)
+{
+    UWORD n = mono.mSourceNumber;
+    switch (mono.mSourceType)
+    {
+    case SOURCE_STEREO_GROUP_OUT:
+    case SOURCE_STEREO_AUX_OUT:
+    case SOURCE_STEREO_MATRIX_OUT:
+    case SOURCE_FX_OUT:
+        n = UWORD((n & ~1u) + (right ? 1 : 0));
+        break;
+    case SOURCE_GVNX_INPUT:
+        if (n == 300 || n == 301)
+        {
+            n = UWORD(right ? 301 : 300);
+        }
+        break;
+    case SOURCE_MAIN_OUT:
+        if (n == 0 || n == 1 || n == 4 || n == 5)
+        {
+            n = UWORD((n & ~1u) + (right ? 1 : 0));
+        }
+        break;
+    default:
+        break;
+    }
+    return sAudioSource(mono.mSourceType, n);
+}
+
 void Fill(sAudioSource* table, int count, const sAudioSource& source)
 {
     for (int i = 0; i < count; ++i)
@@ -220,7 +261,7 @@ void QueueLink(const char* source, UWORD sourceParameter, const char* destinatio
 cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cAudioCoreRX* audioCore,
                                cQSnakeStatusManager* qsnakeStatus, cQSnakeStatusManager** qsnakeStatusList,
                                const cReridOdoSceneSafesOrRecallFilter& updateFilter)
-    : cChannelMapperBase("Channel Mapper", NUMBER_OF_PARAMETERS, false), mAudioCore(audioCore),
+    : cChannelMapperBase("Channel Mapper", NUMBER_OF_PARAMETERS, true), mAudioCore(audioCore),
       mQSnakeStatus(qsnakeStatus), mQSnakeStatusList(qsnakeStatusList), mUpdateFilter(updateFilter)
 {
     BuildSequenceRAM();
@@ -244,12 +285,16 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cAudioCoreRX
         mInputStereoConfiguration = gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData;
     }
     // Talkback group names and colours lie outside the sentinel pair.
-    ReserveStorageBlocks(storage, {TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE,
-                                   TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE,
-                                   TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE,
-                                   TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE, TALKBACK_GROUP_NAME_SIZE,
-                                   NUMBER_OF_TALKBACK_GROUPS});
-    StartExternalInputSwitching();
+    for (char*& name : mTalkbackGroupName)
+    {
+        name = static_cast<char*>(storage.AllocateBBSRAM(TALKBACK_GROUP_NAME_SIZE));
+    }
+    mTalkbackGroupColour = static_cast<UBYTE*>(storage.AllocateBBSRAM(NUMBER_OF_TALKBACK_GROUPS));
+    // Every mix external input starts on its own source once the ticks run.
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        ScheduleExternalInput(UBYTE(mix));
+    }
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL,
                                      "Channel Mapper"))
     {
@@ -788,6 +833,30 @@ void cChannelMapper::PatchEverything()
 
 void cChannelMapper::ResetSceneUpdateDirty()
 {
+    mActiveInputSourceChanged.Clear();
+    for (auto& flags : mInputSourceChanged)
+    {
+        flags.Clear();
+    }
+    mVirtualInputSourceChanged.Clear();
+    mVirtualOutputSourceChanged.Clear();
+    mVirtualInputActiveChanged.Clear();
+    mVirtualSoundCheckRangeChanged.Clear();
+    mVirtualSoundCheckPortChanged.Clear();
+    for (auto& flags : mInsertReturnChanged)
+    {
+        flags.Clear();
+    }
+    mMonoGroupInsertReturnChanged.Clear();
+    mStereoGroupInsertReturnChanged.Clear();
+    mMonoAuxInsertReturnChanged.Clear();
+    mStereoAuxInsertReturnChanged.Clear();
+    mMainInsertReturnChanged.Clear();
+    mMonoMatrixInsertReturnChanged.Clear();
+    mStereoMatrixInsertReturnChanged.Clear();
+    mTalkbackGroupChanged.Clear();
+    mTalkbackActiveChanged.Clear();
+    mTalkbackAdditiveChanged.Clear();
     mLocalOutputChanged.Clear();
     for (auto& flags : mIOModuleOutputChanged)
     {
@@ -811,17 +880,11 @@ void cChannelMapper::ResetSceneUpdateDirty()
     mIMX6InputChanged.Clear();
 }
 
-// The channels take their feeding source; the source switching itself comes
-// with sources A-D and the virtual sound check.
 void cChannelMapper::ConfigureInputPatchBay()
 {
-    const UWORD first = UWORD(GetChannelMapIndex(PORT_INPUT_PROCESSOR) + INPUT_CHANNEL_INPUTS);
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
-        const UBYTE input = UBYTE(i);
-        const sAudioSource& source =
-            VirtualInputActive(input) ? mVirtualInputSource[i] : GetActiveInputChannelSource(input);
-        ConfigurePatchBay(source, UWORD(first + i), 0, false);
+        PatchInputChannel(UBYTE(i));
     }
 }
 
@@ -1015,6 +1078,14 @@ void cChannelMapper::ConfigureMixExternalInputPatchBay()
                                           mMainExternalInputSource,        mMonoMatrixExternalInputSource,
                                           mStereoMatrixExternalInputSource};
     ConfigureMixTablePatchBay(UWORD(GetChannelMapIndex(PORT_MIX_PROCESSOR) + MIX_EXTERNAL_INPUTS), true, tables);
+    // Talk and the signal generator keep the external inputs they hold.
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (HoldsExternalInput(UBYTE(mix)) || IsSignalGeneratorAssigned(UBYTE(mix)))
+        {
+            ChangeExternalInputSource(UBYTE(mix));
+        }
+    }
 }
 
 void cChannelMapper::ConfigureMixInsertReturnPatchBay()
@@ -1342,37 +1413,12 @@ void cChannelMapper::NewQSnakePortBPolarity(UBYTE slot, UBYTE output)
 
 void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
-    if (sourceMethod == DYNAMICS_UNIT_PATCH_METHOD)
-    {
-        PrepareSyncReply(mReplyMessage, connectionId, handle, method, PATCH_ENTRY_LENGTH * NUMBER_OF_DYNAMICS_INPUTS);
-        for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
-        {
-            mReplyMessage.SetDataBufferUBYTE(UBYTE(mDynamicsUnitInputSource[unit].mSourceType),
-                                             PATCH_ENTRY_LENGTH * unit);
-            mReplyMessage.SetDataBufferUWORD(mDynamicsUnitInputSource[unit].mSourceNumber,
-                                             PATCH_ENTRY_LENGTH * unit + 1);
-        }
-        SyscallSendMessage(mReplyMessage);
-        return;
-    }
-    if (sourceMethod == TALKBACK_ACTIVE_METHOD)
-    {
-        PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
-        mReplyMessage.SetDataBufferUBYTE(0, 0);
-        SyscallSendMessage(mReplyMessage);
-        return;
-    }
-    const int input = sourceMethod - VIRTUAL_SOUND_CHECK_STATE_METHOD;
-    if (input < 0 || input >= NUMBER_OF_INPUTS)
+    PrepareSyncReply(mReplyMessage, connectionId, handle, method, 0);
+    if (sourceMethod < PARAMETER_METHOD || !FillParameterValue(mReplyMessage, UWORD(sourceMethod - PARAMETER_METHOD)))
     {
         cChannelMapperBase::UpdateNewObject(connectionId, handle, method, sourceMethod);
         return;
     }
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mMethod = method;
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(VirtualInputActive(static_cast<UBYTE>(input)) ? 1 : 0, 0);
     SyscallSendMessage(mReplyMessage);
 }
 
@@ -1383,8 +1429,14 @@ void cChannelMapper::NewMixerConfiguration()
         return;
     }
     const sMixerConfigurationSettings settings = gKRIdentification->GetMixerConfiguration();
-    const bool mainsBecameStereo = !mMixerConfiguration.mMainsStereo && settings.mMainsStereo;
-    const bool mainsChanged = mainsBecameStereo && ValidateStereoMains(settings);
+    sMainsValidation mains;
+    if (!mMixerConfiguration.mMainsStereo && settings.mMainsStereo)
+    {
+        for (UBYTE main : {UBYTE(0), UBYTE(4)})
+        {
+            ValidateMainsForStereoRules(main, settings.GetBusNumberForMix(MAIN_CHANNEL, main), mains);
+        }
+    }
     TalkbackAssignRemap(settings);
     mMixerConfiguration = settings;
 
@@ -1404,24 +1456,74 @@ void cChannelMapper::NewMixerConfiguration()
     ConfigureMonitorProcessorInputs();
     ConfigureMutedRTAInputs();
 
-    ScheduleExternalInputSwitching();
+    // The buses have moved: the signal generator starts from none, and every
+    // external input that talk does not hold goes back to its own source.
+    std::fill(mSignalGeneratorAssignments, mSignalGeneratorAssignments + NUMBER_OF_MIXES, UBYTE(0));
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (!HoldsExternalInput(UBYTE(mix)))
+        {
+            ScheduleExternalInput(UBYTE(mix));
+        }
+    }
 
     ConfigureRackInputPatchBay();
-    ActOnStereoMainsValidation(mainsChanged);
+    TakeActionAfterMainsStereoValidation(mains);
     CheckForLongReturnsSendsAndInsertedFX();
     SetInsertAssignments();
 }
 
 void cChannelMapper::NewInputStereoConfiguration()
 {
-    if (gKRIdentification)
+    if (!gKRIdentification)
     {
-        mInputStereoConfiguration = gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData;
+        return;
     }
+    const sIPStereoConfigurationData data = gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData;
+    sInputValidation result;
+    for (int pair = 0; pair < NUMBER_OF_INPUTS / 2; ++pair)
+    {
+        if (!mInputStereoConfiguration.IsStereo(pair) && data.IsStereo(pair))
+        {
+            ValidateInputsForStereoRules(UBYTE(2 * pair), result);
+        }
+    }
+    TakeActionAfterInputStereoValidation(result);
+    mInputStereoConfiguration = data;
 }
 
 void cChannelMapper::EntrypointMessage(cTVNetMessage& message)
 {
+    switch (message.mMethod)
+    {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message, true, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+    {
+        const bool allInputs =
+            std::all_of(mInputRecallFilters, mInputRecallFilters + NUMBER_OF_INPUTS, [](bool flag) { return flag; });
+        if (!mRecallFilter.AreAllFiltersSet() || !allInputs)
+        {
+            SetStatus(message, false, 0);
+        }
+        return;
+    }
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        UpdateCurrentStore(message);
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        SetTrackingChanges(message);
+        return;
+    case SET_STATUS_EXTRACT_FILTERS_METHOD:
+        SetStatusExtractFilters(message);
+        return;
+    default:
+        break;
+    }
     if (message.mMethod < PARAMETER_METHOD || !HandleParameter(UWORD(message.mMethod - PARAMETER_METHOD), message))
     {
         cChannelMapperBase::EntrypointMessage(message);
@@ -1458,6 +1560,38 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
 {
     UWORD position = 0;
     int entries = 0;
+    if (parameter < ACTIVE_INPUT_CHANNEL_SOURCES)
+    {
+        if (IsLongEnough(message, NUMBER_OF_INPUTS * PATCH_ENTRY_LENGTH))
+        {
+            InputChannelSourcePatch(message, position, parameter);
+            CheckForLongReturnsSendsAndInsertedFX();
+            InformOtherObjects(message);
+        }
+        return true;
+    }
+    if (parameter == ACTIVE_INPUT_CHANNEL_SOURCES || parameter >= SET_ALL_ACTIVE_INPUT_SOURCE)
+    {
+        HandleActiveSourceParameter(parameter, message);
+        return true;
+    }
+    if (HandleVirtualSoundCheckParameter(parameter, message) || HandleTalkbackParameter(parameter, message))
+    {
+        return true;
+    }
+    if (parameter >= MONO_GROUP_INSERT_RETURN_PATCH && parameter <= STEREO_MATRIX_INSERT_RETURN_PATCH)
+    {
+        const eChannelStripType* types = MIX_TABLE_TYPES;
+        const int kind = parameter - MONO_GROUP_INSERT_RETURN_PATCH;
+        const int count = MIX_TABLE_SIZES[kind];
+        if (IsLongEnough(message, count * PATCH_ENTRY_LENGTH))
+        {
+            MixInsertReturnPatch(message, position, types[kind], count);
+            CheckForLongReturnsSendsAndInsertedFX();
+            InformOtherObjects(message);
+        }
+        return true;
+    }
     switch (parameter)
     {
     case VIRTUAL_SOUND_CHECK_RANGE_START_LIMITS:
@@ -1468,6 +1602,10 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
         return true;
     case LOCAL_OUTPUT_PATCH:
         entries = NUMBER_OF_LOCAL_OUTPUTS;
+        break;
+    case INPUT_INSERT_RETURN_1_PATCH:
+    case INPUT_INSERT_RETURN_2_PATCH:
+        entries = NUMBER_OF_INPUTS;
         break;
     case IO_MODULE_1_OUTPUT_PATCH:
     case IO_MODULE_2_OUTPUT_PATCH:
@@ -1492,12 +1630,8 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
     case MONO_MATRIX_EXTERNAL_INPUT_PATCH:
     case STEREO_MATRIX_EXTERNAL_INPUT_PATCH:
     {
-        const eChannelStripType types[] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
-                                           STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
-                                           STEREO_MATRIX_CHANNEL};
-        const int sizes[] = {NUMBER_OF_MONO_GROUPS,    NUMBER_OF_STEREO_GROUPS, NUMBER_OF_MONO_AUXES,
-                             NUMBER_OF_STEREO_AUXES,   NUMBER_OF_MAINS,         NUMBER_OF_MONO_MATRICES,
-                             NUMBER_OF_STEREO_MATRICES};
+        const eChannelStripType* types = MIX_TABLE_TYPES;
+        const int* sizes = MIX_TABLE_SIZES;
         const int kind = parameter - MONO_GROUP_EXTERNAL_INPUT_PATCH;
         if (!IsLongEnough(message, sizes[kind] * PATCH_ENTRY_LENGTH))
         {
@@ -1537,6 +1671,10 @@ bool cChannelMapper::HandleParameter(UWORD parameter, cTVNetMessage& message)
     case LOCAL_OUTPUT_PATCH:
         RouterOutputPatch(message, position, mLocalOutputSource, mLocalOutputChanged.mFlags, entries,
                           GetChannelMapIndex(PORT_RERIDODO), POLARITY_LOCAL);
+        break;
+    case INPUT_INSERT_RETURN_1_PATCH:
+    case INPUT_INSERT_RETURN_2_PATCH:
+        InputInsertReturnPatch(message, position, parameter - INPUT_INSERT_RETURN_1_PATCH);
         break;
     case IO_MODULE_1_OUTPUT_PATCH:
     case IO_MODULE_2_OUTPUT_PATCH:
@@ -1677,8 +1815,6 @@ cChannelMapper::sMixTable cChannelMapper::GetExternalInputTable(eChannelStripTyp
     }
 }
 
-// While talk or the signal generator hold a mix's external input they own
-// its router slot; until they come, every mix is patched.
 bool cChannelMapper::MixExternalInputPatch(const cTVNetMessage& message, UWORD& position, eChannelStripType type,
                                            int count)
 {
@@ -1725,6 +1861,11 @@ bool cChannelMapper::MixExternalInputPatch(const cTVNetMessage& message, UWORD& 
                 mChannelSelectorManager->LinkExternalInput(UBYTE(bus + 1), false);
             }
         }
+        // Talk and the signal generator own the external input while they hold it.
+        if (HoldsExternalInput(UBYTE(bus)) || IsSignalGeneratorAssigned(UBYTE(bus)))
+        {
+            continue;
+        }
         ConfigurePatchBay(source, UWORD(first + bus), 0, false);
         if (mix.mStereo)
         {
@@ -1769,15 +1910,33 @@ bool cChannelMapper::TalkbackPatch(const cTVNetMessage& message, UWORD& position
     return changed;
 }
 
-// Statuses before version 4 carry the legacy mono form, which comes with the
-// status recall; messages always carry the stereo form.
-bool cChannelMapper::ExternalTalkToPAFLPatch(const cTVNetMessage& message, UWORD& position, UBYTE /*version*/)
+// Statuses before version 4 carry ten mono entries, of which the first eight
+// become left and right pairs; messages always carry the stereo form.
+bool cChannelMapper::ExternalTalkToPAFLPatch(const cTVNetMessage& message, UWORD& position, UBYTE version)
 {
     const UWORD first = UWORD(GetChannelMapIndex(PORT_MONITOR_PROCESSOR) + MONITOR_EXTERNAL_TALK_TO_PAFL);
+    sAudioSource sources[NUMBER_OF_EXTERNAL_TALK_TO_PAFL];
+    if (version <= LAST_MONO_TALK_TO_PAFL_VERSION)
+    {
+        for (int i = 0; i < NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2; ++i)
+        {
+            const sAudioSource mono = ReadSource(message, position);
+            sources[2 * i] = LegacyTalkToPAFLSide(mono, false);
+            sources[2 * i + 1] = LegacyTalkToPAFLSide(mono, true);
+        }
+        position = UWORD(position + LEGACY_TALK_TO_PAFL_DROPPED * PATCH_ENTRY_LENGTH);
+    }
+    else
+    {
+        for (sAudioSource& source : sources)
+        {
+            source = ReadSource(message, position);
+        }
+    }
     bool anyChanged = false;
     for (int k = 0; k < NUMBER_OF_EXTERNAL_TALK_TO_PAFL; ++k)
     {
-        const sAudioSource source = ReadSource(message, position);
+        const sAudioSource& source = sources[k];
         if (source != mExternalTalkToPAFLSource[k])
         {
             mExternalTalkToPAFLSource[k] = source;
@@ -1966,4 +2125,2639 @@ void cChannelMapper::LinkMicPreToZerodB(const sAudioSource& source, UBYTE remove
     QueueLink(zero, 0x1000, preamp, 0x1001, remove != 0);
     QueueLink(zero, 0x1001, preamp, 0x1003, remove != 0);
     QueueLink(zero, 0x1002, preamp, 0x1004, remove != 0);
+}
+
+namespace
+{
+constexpr int NUMBER_OF_SOURCE_SLOTS = 4;
+constexpr int INPUT_ENTRY_LENGTH = 1 + NUMBER_OF_SOURCE_SLOTS * cChannelMapper::PATCH_ENTRY_LENGTH;
+constexpr UBYTE LAST_SOURCE_A_ONLY_VERSION = 3;
+constexpr int RANGE_LIMIT = 128;
+constexpr UBYTE LAST_INPUT = 127;
+constexpr UBYTE DEFAULT_TALKBACK_COLOUR = 2;
+constexpr int TALKBACK_KEY_LENGTH = 2;
+constexpr int TALKBACK_GROUP_RECORD_LENGTH = 1 + cChannelMapper::TALKBACK_GROUP_NAME_SIZE + 64 * TALKBACK_KEY_LENGTH;
+constexpr int TALKBACK_NAME_CHARACTERS = cChannelMapper::TALKBACK_GROUP_NAME_SIZE - 1;
+constexpr int TALKBACK_ACTIVATION_LENGTH = 13;
+constexpr int EXTERNAL_INPUT_COUNTDOWN = 4;
+constexpr int FX_OUTPUTS_OF_UNITS = 2 * cChannelMapper::NUMBER_OF_FX_UNITS;
+// Status lengths by version, 1 to 5.
+constexpr int STATUS_LENGTHS[6] = {0, 6142, 7233, 7245, 10320, 10332};
+constexpr int EXTRACT_FILTER_BYTES = 3;
+// Flags of the recall filter.
+constexpr int FILTER_PATCH = 0;
+constexpr int FILTER_INSERTS = 1;
+constexpr int FILTER_OUTPUTS = 2;
+constexpr int FILTER_VIRTUAL_SOUND_CHECK = 3;
+constexpr int FILTER_FIRST_TALKBACK_GROUP = 4;
+constexpr int FILTER_TALKBACK_ACTIVE = 16;
+
+bool IsInsertSend(eAudioSourceType type)
+{
+    return type == SOURCE_INPUT_INSERT_SEND_A || type == SOURCE_INPUT_INSERT_SEND_B ||
+           (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
+}
+
+bool IsMonoMixOutput(eAudioSourceType type)
+{
+    return type == SOURCE_MONO_GROUP_OUT || type == SOURCE_MONO_AUX_OUT || type == SOURCE_MONO_MATRIX_OUT;
+}
+
+bool UsesUnit(const sAudioSource& source)
+{
+    return source.mSourceType == SOURCE_FX_OUT || source.mSourceType == SOURCE_DYNAMICS_OUT;
+}
+
+void SetChanged(const sAudioSource& source, sAudioSource& entry, bool& flag, bool& any)
+{
+    if (source != entry)
+    {
+        entry = source;
+        flag = true;
+        any = true;
+    }
+}
+
+} // namespace
+
+// Input sources A-D and the active source.
+
+sAudioSource* cChannelMapper::InputSourceTable(int slot) const
+{
+    sAudioSource* const tables[NUMBER_OF_SOURCE_SLOTS] = {mInputChannelSourceA, mInputChannelSourceB,
+                                                          mInputChannelSourceC, mInputChannelSourceD};
+    return tables[slot];
+}
+
+const sAudioSource* cChannelMapper::GetInputChannelSources(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_SOURCE_SLOTS ? InputSourceTable(slot) : nullptr;
+}
+
+void cChannelMapper::LinkInputPreamp(UBYTE input, bool remove)
+{
+    if (mChannelSelectorManager)
+    {
+        mChannelSelectorManager->LinkInputMicPre(input, remove);
+    }
+}
+
+void cChannelMapper::PatchInputChannel(UBYTE input)
+{
+    const UWORD first = UWORD(GetChannelMapIndex(PORT_INPUT_PROCESSOR) + INPUT_CHANNEL_INPUTS);
+    const sAudioSource& source =
+        VirtualInputActive(input) ? mVirtualInputSource[input] : GetActiveInputChannelSource(input);
+    ConfigurePatchBay(source, UWORD(first + input), 0, false);
+}
+
+// The record outputs carry the inputs' feeding sources.
+void cChannelMapper::RepatchRecordOutputs()
+{
+    if (*mVirtualSoundCheckMode != VirtualSoundCheckRecord)
+    {
+        return;
+    }
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+    {
+        ConfigureIOModuleOutputPatchBay(slot);
+    }
+    ConfigureGVNXOutputPatchBay();
+}
+
+bool cChannelMapper::InputChannelSourcePatch(const cTVNetMessage& message, UWORD& position, int slot)
+{
+    sAudioSource* table = InputSourceTable(slot);
+    const auto which = eActiveInputSource(slot + 1);
+    bool anyChanged = false;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const UBYTE input = UBYTE(i);
+        const sAudioSource source = ReadSource(message, position);
+        if (source == table[i])
+        {
+            continue;
+        }
+        mInputSourceChanged[slot].mFlags[i] = true;
+        anyChanged = true;
+        const bool feeds = IsInputChannelSourceActive(input, which);
+        if (feeds)
+        {
+            LinkInputPreamp(input, true);
+        }
+        table[i] = source;
+        if (feeds)
+        {
+            LinkInputPreamp(input, false);
+            PatchInputChannel(input);
+        }
+    }
+    if (anyChanged)
+    {
+        RepatchRecordOutputs();
+    }
+    return anyChanged;
+}
+
+bool cChannelMapper::SetChannelActiveInputSource(UBYTE input, eActiveInputSource source)
+{
+    if (input >= NUMBER_OF_INPUTS || source == mActiveInputSource[input])
+    {
+        return false;
+    }
+    if (source > ACTIVE_INPUT_SOURCE_D)
+    {
+        TRACE_ERROR("Unhandled ACTIVE_INPUT_SOURCE: %d", source);
+        source = ACTIVE_INPUT_SOURCE_OFF;
+    }
+    const sAudioSource& feeding =
+        source <= ACTIVE_INPUT_SOURCE_A ? mInputChannelSourceA[input] : InputSourceTable(source - 1)[input];
+    if (feeding == GetActiveInputChannelSource(input))
+    {
+        mActiveInputSource[input] = source;
+        mActiveInputSourceChanged.mFlags[input] = true;
+        return false;
+    }
+    LinkInputPreamp(input, true);
+    mActiveInputSource[input] = source;
+    mActiveInputSourceChanged.mFlags[input] = true;
+    LinkInputPreamp(input, false);
+    PatchInputChannel(input);
+    return true;
+}
+
+// The right input of a stereo pair follows its left one.
+bool cChannelMapper::ApplyActiveSources(const UBYTE* requested, bool& overruled)
+{
+    bool anyPatched = false;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        UBYTE value = requested[i];
+        if (i % 2 && mInputStereoConfiguration.IsStereo(i / 2))
+        {
+            const UBYTE left = UBYTE(mActiveInputSource[i - 1]);
+            overruled = overruled || value != left;
+            value = left;
+        }
+        anyPatched = SetChannelActiveInputSource(UBYTE(i), eActiveInputSource(value)) || anyPatched;
+    }
+    if (anyPatched)
+    {
+        RepatchRecordOutputs();
+    }
+    return anyPatched;
+}
+
+bool cChannelMapper::ActiveInputChannelSources(const cTVNetMessage& message, bool& overruled)
+{
+    UBYTE requested[NUMBER_OF_INPUTS];
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        requested[i] = message.GetDataBufferUBYTE(i);
+    }
+    return ApplyActiveSources(requested, overruled);
+}
+
+void cChannelMapper::SetAllActiveInputSource(eActiveInputSource source)
+{
+    // Inputs outside A-D switching stay outside.
+    UBYTE requested[NUMBER_OF_INPUTS];
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        requested[i] = mActiveInputSource[i] != ACTIVE_INPUT_SOURCE_OFF ? UBYTE(source) : UBYTE(0);
+    }
+    bool overruled = false;
+    ApplyActiveSources(requested, overruled);
+    CheckForLongReturnsSendsAndInsertedFX();
+    InformActiveSources();
+}
+
+bool cChannelMapper::SetPairActiveInputSource(UBYTE input, eActiveInputSource source, bool& called)
+{
+    if (input >= NUMBER_OF_INPUTS)
+    {
+        return false;
+    }
+    const int pair = input / 2;
+    const bool stereo = mInputStereoConfiguration.IsStereo(pair);
+    const UBYTE left = stereo ? UBYTE(2 * pair) : input;
+    bool patched = false;
+    if (mActiveInputSource[left] != source)
+    {
+        called = true;
+        patched = SetChannelActiveInputSource(left, source);
+    }
+    if (stereo && mActiveInputSource[left + 1] != source)
+    {
+        called = true;
+        patched = SetChannelActiveInputSource(UBYTE(left + 1), source) || patched;
+    }
+    return patched;
+}
+
+void cChannelMapper::FinishActiveSourceChange(bool anyPatched, bool called)
+{
+    if (anyPatched)
+    {
+        RepatchRecordOutputs();
+    }
+    CheckForLongReturnsSendsAndInsertedFX();
+    if (called)
+    {
+        InformActiveSources();
+    }
+}
+
+void cChannelMapper::HandleActiveSourceParameter(UWORD parameter, cTVNetMessage& message)
+{
+    bool patched = false;
+    bool called = false;
+    switch (parameter)
+    {
+    case ACTIVE_INPUT_CHANNEL_SOURCES:
+    {
+        if (!IsLongEnough(message, NUMBER_OF_INPUTS))
+        {
+            return;
+        }
+        bool overruled = false;
+        ActiveInputChannelSources(message, overruled);
+        CheckForLongReturnsSendsAndInsertedFX();
+        if (overruled)
+        {
+            InformActiveSources();
+        }
+        else
+        {
+            InformOtherObjects(message);
+        }
+        return;
+    }
+    case SET_ALL_ACTIVE_INPUT_SOURCE:
+        if (IsLongEnough(message, 1))
+        {
+            InformOtherObjects(message);
+            SetAllActiveInputSource(eActiveInputSource(message.GetDataBufferUBYTE(0)));
+        }
+        return;
+    case SET_CHANNEL_ACTIVE_INPUT_SOURCE:
+        if (!IsLongEnough(message, 2))
+        {
+            return;
+        }
+        patched = SetPairActiveInputSource(message.GetDataBufferUBYTE(0),
+                                           eActiveInputSource(message.GetDataBufferUBYTE(1)), called);
+        break;
+    case SET_CHANNEL_RANGE_ACTIVE_INPUT_SOURCE:
+    {
+        if (!IsLongEnough(message, 3))
+        {
+            return;
+        }
+        InformOtherObjects(message);
+        const UBYTE first = message.GetDataBufferUBYTE(0);
+        const UBYTE last = std::min(message.GetDataBufferUBYTE(1), LAST_INPUT);
+        const auto source = eActiveInputSource(message.GetDataBufferUBYTE(2));
+        for (int input = first; input <= last; ++input)
+        {
+            patched = SetPairActiveInputSource(UBYTE(input), source, called) || patched;
+        }
+        break;
+    }
+    case SET_CHANNEL_ARRAY_ACTIVE_INPUT_SOURCE:
+    {
+        // The request names every input: any other length is not one.
+        if (message.GetLength() != NUMBER_OF_INPUTS + 1)
+        {
+            return;
+        }
+        const auto source = eActiveInputSource(message.GetDataBufferUBYTE(0));
+        for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
+        {
+            if (message.GetDataBufferUBYTE(input + 1))
+            {
+                patched = SetPairActiveInputSource(UBYTE(input), source, called) || patched;
+            }
+        }
+        break;
+    }
+    default:
+        cChannelMapperBase::EntrypointMessage(message);
+        return;
+    }
+    FinishActiveSourceChange(patched, called);
+}
+
+void cChannelMapper::FullInputChannelPatch(const cTVNetMessage& message, UWORD& position, UBYTE version,
+                                           const bool* applyActive, bool applyPatch, bool* changed)
+{
+    bool anyRelinked = false;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const UBYTE input = UBYTE(i);
+        auto active = mActiveInputSource[i];
+        sAudioSource sources[NUMBER_OF_SOURCE_SLOTS];
+        for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+        {
+            sources[slot] = InputSourceTable(slot)[i];
+        }
+        if (version <= LAST_SOURCE_A_ONLY_VERSION)
+        {
+            if (applyActive[i])
+            {
+                active = ACTIVE_INPUT_SOURCE_OFF;
+            }
+            if (applyPatch)
+            {
+                sources[0] = ReadSource(message, position);
+                std::fill(sources + 1, sources + NUMBER_OF_SOURCE_SLOTS, NoSource());
+            }
+            else
+            {
+                position = UWORD(position + PATCH_ENTRY_LENGTH);
+            }
+        }
+        else
+        {
+            if (applyActive[i])
+            {
+                active = eActiveInputSource(message.GetDataBufferUBYTE(position));
+            }
+            position = UWORD(position + 1);
+            for (sAudioSource& source : sources)
+            {
+                if (applyPatch)
+                {
+                    source = ReadSource(message, position);
+                }
+                else
+                {
+                    position = UWORD(position + PATCH_ENTRY_LENGTH);
+                }
+            }
+        }
+        if (active > ACTIVE_INPUT_SOURCE_D)
+        {
+            TRACE_ERROR("Unhandled ACTIVE_INPUT_SOURCE: %d", active);
+            active = ACTIVE_INPUT_SOURCE_OFF;
+        }
+        const sAudioSource& feeding = sources[active <= ACTIVE_INPUT_SOURCE_A ? 0 : active - 1];
+        const bool relink = feeding != GetActiveInputChannelSource(input);
+        if (relink)
+        {
+            LinkInputPreamp(input, true);
+        }
+        if (active != mActiveInputSource[i])
+        {
+            mActiveInputSource[i] = active;
+            mActiveInputSourceChanged.mFlags[i] = true;
+            changed[0] = true;
+        }
+        for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+        {
+            SetChanged(sources[slot], InputSourceTable(slot)[i], mInputSourceChanged[slot].mFlags[i],
+                       changed[slot + 1]);
+        }
+        if (relink)
+        {
+            LinkInputPreamp(input, false);
+            PatchInputChannel(input);
+            anyRelinked = true;
+        }
+    }
+    if (anyRelinked)
+    {
+        RepatchRecordOutputs();
+    }
+}
+
+// Virtual sound check.
+
+bool cChannelMapper::VirtualSoundCheckPatch(const cTVNetMessage& message, UWORD& position)
+{
+    const bool inputs = VirtualInputChannelPatch(message, position);
+    const bool outputs = VirtualSoundCheckOutputPatch(message, position);
+    return inputs || outputs;
+}
+
+bool cChannelMapper::VirtualInputChannelPatch(const cTVNetMessage& message, UWORD& position)
+{
+    bool anyChanged = false;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const UBYTE input = UBYTE(i);
+        const sAudioSource source = ReadSource(message, position);
+        if (source == mVirtualInputSource[i])
+        {
+            continue;
+        }
+        if (VirtualInputActive(input))
+        {
+            LinkInputPreamp(input, true);
+        }
+        mVirtualInputSource[i] = source;
+        mVirtualInputSourceChanged.mFlags[i] = true;
+        anyChanged = true;
+        LinkInputPreamp(input, false);
+        PatchInputChannel(input);
+    }
+    return anyChanged;
+}
+
+bool cChannelMapper::VirtualSoundCheckOutputPatch(const cTVNetMessage& message, UWORD& position)
+{
+    const UBYTE port = *mVirtualSoundCheckPort;
+    bool anyChanged = false;
+    for (int j = 0; j < NUMBER_OF_VIRTUAL_OUTPUTS; ++j)
+    {
+        const sAudioSource source = ReadSource(message, position);
+        SetChanged(source, mVirtualOutputSource[j], mVirtualOutputSourceChanged.mFlags[j], anyChanged);
+        if (port < NUMBER_OF_IO_MODULE_SLOTS)
+        {
+            ConfigureIOModuleOutput(port, UBYTE(j));
+        }
+        else if (port == VIRTUAL_PORT_GVNX_A || port == VIRTUAL_PORT_GVNX_B)
+        {
+            ConfigureGVNXOutput((port == VIRTUAL_PORT_GVNX_A ? PORT_A_FIRST_GVNX_OUTPUT : PORT_B_FIRST_GVNX_OUTPUT) +
+                                j);
+        }
+    }
+    return anyChanged;
+}
+
+// The router follows a new port or range at once, as a recalled status does.
+void cChannelMapper::RepatchAfterVirtualSoundCheckChange()
+{
+    if (*mVirtualSoundCheckMode == VirtualSoundCheckRecord)
+    {
+        RepatchRecordOutputs();
+    }
+    else if (*mVirtualSoundCheckMode == VirtualSoundCheckOn)
+    {
+        ConfigureInputPatchBay();
+    }
+}
+
+void cChannelMapper::SetVirtualSoundCheckRangeStart(UBYTE value)
+{
+    const UBYTE start = value >= 1 && value <= LAST_INPUT ? UBYTE(value - 1) : LAST_INPUT;
+    bool endRaised = false;
+    if (*mVirtualSoundCheckRangeEnd < start)
+    {
+        *mVirtualSoundCheckRangeEnd = start;
+        endRaised = true;
+    }
+    const bool changed = start != *mVirtualSoundCheckRangeStart;
+    if (changed)
+    {
+        *mVirtualSoundCheckRangeStart = start;
+        Announce(VIRTUAL_SOUND_CHECK_RANGE_END_LIMITS);
+    }
+    if (endRaised)
+    {
+        Announce(VIRTUAL_SOUND_CHECK_RANGE_END);
+        Announce(VIRTUAL_SOUND_CHECK_RANGE_START_LIMITS);
+    }
+    if (changed || endRaised)
+    {
+        mVirtualSoundCheckRangeChanged.mFlags[0] = true;
+        RepatchAfterVirtualSoundCheckChange();
+    }
+}
+
+void cChannelMapper::SetVirtualSoundCheckRangeEnd(UBYTE value)
+{
+    const UBYTE end = std::max(*mVirtualSoundCheckRangeStart, value);
+    if (end == *mVirtualSoundCheckRangeEnd)
+    {
+        return;
+    }
+    *mVirtualSoundCheckRangeEnd = end;
+    mVirtualSoundCheckRangeChanged.mFlags[0] = true;
+    Announce(VIRTUAL_SOUND_CHECK_RANGE_START_LIMITS);
+    RepatchAfterVirtualSoundCheckChange();
+}
+
+void cChannelMapper::SetVirtualSoundCheckPort(UBYTE port)
+{
+    if (port == *mVirtualSoundCheckPort)
+    {
+        return;
+    }
+    // The old port's outputs return to their own sources as well.
+    *mVirtualSoundCheckPort = port;
+    mVirtualSoundCheckPortChanged.mFlags[0] = true;
+    RepatchAfterVirtualSoundCheckChange();
+}
+
+bool cChannelMapper::SetVirtualInputActiveState(UBYTE input, bool active)
+{
+    if (input >= NUMBER_OF_INPUTS || (mVirtualInputActive[input] != 0) == active)
+    {
+        return false;
+    }
+    mVirtualInputActive[input] = active ? 1 : 0;
+    mVirtualInputActiveChanged.mFlags[input] = true;
+    PatchInputChannel(input);
+    return true;
+}
+
+bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
+{
+    if (mode > VirtualSoundCheckOn)
+    {
+        TRACE_ERROR("Unhandled virtual sound check mode %d", mode);
+        return false;
+    }
+    if (mode == *mVirtualSoundCheckMode)
+    {
+        return false;
+    }
+    *mVirtualSoundCheckMode = mode;
+    if (mode == VirtualSoundCheckOn)
+    {
+        for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+        {
+            if (SetVirtualInputActiveState(UBYTE(i), true))
+            {
+                Announce(UWORD(VIRTUAL_INPUT_ACTIVE + i));
+            }
+        }
+    }
+    ConfigureInputPatchBay();
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+    {
+        ConfigureIOModuleOutputPatchBay(slot);
+    }
+    ConfigureGVNXOutputPatchBay();
+    return true;
+}
+
+void cChannelMapper::InformObjectsOfVirtualSoundCheckPatch()
+{
+    Announce(VIRTUAL_SOUND_CHECK_PATCH);
+}
+
+bool cChannelMapper::HandleVirtualSoundCheckParameter(UWORD parameter, cTVNetMessage& message)
+{
+    UWORD position = 0;
+    switch (parameter)
+    {
+    case VIRTUAL_SOUND_CHECK_PATCH:
+        if (!IsLongEnough(message, (NUMBER_OF_INPUTS + NUMBER_OF_VIRTUAL_OUTPUTS) * PATCH_ENTRY_LENGTH))
+        {
+            return true;
+        }
+        VirtualSoundCheckPatch(message, position);
+        break;
+    case VIRTUAL_SOUND_CHECK_RANGE_START:
+    case VIRTUAL_SOUND_CHECK_RANGE_END:
+    {
+        if (!IsLongEnough(message, 2))
+        {
+            return true;
+        }
+        const UBYTE value = UBYTE(message.GetDataBufferUWORD(0) & 0xFF);
+        if (parameter == VIRTUAL_SOUND_CHECK_RANGE_START)
+        {
+            SetVirtualSoundCheckRangeStart(value);
+        }
+        else
+        {
+            SetVirtualSoundCheckRangeEnd(UBYTE(std::min<int>(value, RANGE_LIMIT)));
+        }
+        break;
+    }
+    case VIRTUAL_SOUND_CHECK_MODE:
+        if (!IsLongEnough(message, 1))
+        {
+            return true;
+        }
+        SetVirtualSoundCheckMode(eVirtualSoundCheckMode(message.GetDataBufferUBYTE(0)));
+        break;
+    case VIRTUAL_SOUND_CHECK_PORT:
+        if (!IsLongEnough(message, 1))
+        {
+            return true;
+        }
+        SetVirtualSoundCheckPort(message.GetDataBufferUBYTE(0));
+        break;
+    default:
+        if (parameter < VIRTUAL_INPUT_ACTIVE || parameter >= VIRTUAL_INPUT_ACTIVE + NUMBER_OF_INPUTS)
+        {
+            return false;
+        }
+        if (!IsLongEnough(message, 1))
+        {
+            return true;
+        }
+        SetVirtualInputActiveState(UBYTE(parameter - VIRTUAL_INPUT_ACTIVE), message.GetDataBufferUBYTE(0) != 0);
+        break;
+    }
+    InformOtherObjects(message);
+    return true;
+}
+
+// Insert returns and the FX paths.
+
+void cChannelMapper::AssignInputInsert(int which, UBYTE input)
+{
+    if (!mAudioCore)
+    {
+        return;
+    }
+    const sAudioSource& source = (which ? mInputInsertReturn2Source : mInputInsertReturn1Source)[input];
+    const bool assigned = source.mSourceType != SOURCE_MUTED_CHANNEL;
+    const bool unit = assigned && UsesUnit(source);
+    if (which)
+    {
+        mAudioCore->AssignInputInsert2(input, assigned, unit);
+    }
+    else
+    {
+        mAudioCore->AssignInputInsert1(input, assigned, unit);
+    }
+}
+
+void cChannelMapper::AssignMixInsert(int bus, const sAudioSource& source)
+{
+    if (mAudioCore && bus < NUMBER_OF_MIXES)
+    {
+        const bool assigned = source.mSourceType != SOURCE_MUTED_CHANNEL;
+        mAudioCore->AssignMixInsert(UBYTE(bus), assigned, assigned && UsesUnit(source));
+    }
+}
+
+bool cChannelMapper::InputInsertReturnPatch(const cTVNetMessage& message, UWORD& position, int which)
+{
+    sAudioSource* table = which ? mInputInsertReturn2Source : mInputInsertReturn1Source;
+    const UWORD first =
+        UWORD(GetChannelMapIndex(PORT_INPUT_PROCESSOR) + (which ? INPUT_INSERT_RETURN_2 : INPUT_INSERT_RETURN_1));
+    bool changed[NUMBER_OF_INPUTS] = {};
+    bool anyChanged = false;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const sAudioSource source = ReadSource(message, position);
+        if (source == table[i] || !CanUpdateEvenIfInsertSend(table[i].mSourceType, source.mSourceType))
+        {
+            continue;
+        }
+        mInsertReturnChanged[which].mFlags[i] = true;
+        table[i] = source;
+        changed[i] = true;
+        anyChanged = true;
+        ConfigurePatchBay(source, UWORD(first + i), 0, false);
+    }
+    if (!anyChanged)
+    {
+        return false;
+    }
+    // Every channel hears its assignment again, but only a newly patched
+    // preamp is zeroed: the others keep what was set since.
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        AssignInputInsert(which, UBYTE(i));
+        if (changed[i] && table[i].mSourceType != SOURCE_MUTED_CHANNEL)
+        {
+            LinkMicPreToZerodB(table[i], 0);
+            LinkMicPreToZerodB(table[i], 1);
+        }
+    }
+    return true;
+}
+
+cChannelMapper::sMixTable cChannelMapper::GetInsertReturnTable(eChannelStripType type)
+{
+    const sMixTable external = GetExternalInputTable(type);
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+        return {mMonoGroupInsertReturnSource, mMonoGroupInsertReturnChanged.mFlags, external.mConfigured, false};
+    case STEREO_GROUP_CHANNEL:
+        return {mStereoGroupInsertReturnSource, mStereoGroupInsertReturnChanged.mFlags, external.mConfigured, true};
+    case MONO_AUX_CHANNEL:
+        return {mMonoAuxInsertReturnSource, mMonoAuxInsertReturnChanged.mFlags, external.mConfigured, false};
+    case STEREO_AUX_CHANNEL:
+        return {mStereoAuxInsertReturnSource, mStereoAuxInsertReturnChanged.mFlags, external.mConfigured, true};
+    case MAIN_CHANNEL:
+        return {mMainInsertReturnSource, mMainInsertReturnChanged.mFlags, external.mConfigured, false};
+    case MONO_MATRIX_CHANNEL:
+        return {mMonoMatrixInsertReturnSource, mMonoMatrixInsertReturnChanged.mFlags, external.mConfigured, false};
+    default:
+        return {mStereoMatrixInsertReturnSource, mStereoMatrixInsertReturnChanged.mFlags, external.mConfigured, true};
+    }
+}
+
+bool cChannelMapper::MixInsertReturnPatch(const cTVNetMessage& message, UWORD& position, eChannelStripType type,
+                                          int count)
+{
+    const sMixTable mix = GetInsertReturnTable(type);
+    const UWORD first = UWORD(GetChannelMapIndex(PORT_MIX_PROCESSOR) + MIX_INSERT_RETURNS);
+    const int firstMain = mMixerConfiguration.GetBusNumberForMix(MAIN_CHANNEL, 0);
+    bool anyChanged = false;
+    for (int i = 0; i < count; ++i)
+    {
+        const sAudioSource source = ReadSource(message, position);
+        if (source == mix.mTable[i])
+        {
+            continue;
+        }
+        mix.mTable[i] = source;
+        mix.mChanged[i] = true;
+        anyChanged = true;
+        if (i >= mix.mConfigured)
+        {
+            continue;
+        }
+        const int bus =
+            type == MAIN_CHANNEL ? firstMain + i : mMixerConfiguration.GetNumberOfMixChannel(type, UBYTE(i));
+        if (bus >= NUMBER_OF_BUSES)
+        {
+            continue;
+        }
+        AssignMixInsert(bus, source);
+        if (source.mSourceType != SOURCE_MUTED_CHANNEL)
+        {
+            LinkMicPreToZerodB(source, 0);
+            LinkMicPreToZerodB(source, 1);
+        }
+        ConfigurePatchBay(source, UWORD(first + bus), 0, false);
+        if (mix.mStereo)
+        {
+            AssignMixInsert(bus + 1, source);
+            if (source.mSourceType != SOURCE_MUTED_CHANNEL)
+            {
+                const sAudioSource right(source.mSourceType, UWORD(source.mSourceNumber + 1));
+                LinkMicPreToZerodB(right, 0);
+                LinkMicPreToZerodB(right, 1);
+            }
+            ConfigurePatchBay(source, UWORD(first + bus + 1), 1, false);
+        }
+    }
+    return anyChanged;
+}
+
+void cChannelMapper::SetInsertAssignments()
+{
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        AssignInputInsert(0, UBYTE(i));
+        AssignInputInsert(1, UBYTE(i));
+    }
+    const int firstMain = mMixerConfiguration.GetBusNumberForMix(MAIN_CHANNEL, 0);
+    for (eChannelStripType type : MIX_TABLE_TYPES)
+    {
+        const sMixTable mix = GetInsertReturnTable(type);
+        for (int k = 0; k < mix.mConfigured; ++k)
+        {
+            const int bus =
+                type == MAIN_CHANNEL ? firstMain + k : mMixerConfiguration.GetNumberOfMixChannel(type, UBYTE(k));
+            AssignMixInsert(bus, mix.mTable[k]);
+            if (mix.mStereo)
+            {
+                AssignMixInsert(bus + 1, mix.mTable[k]);
+            }
+        }
+    }
+}
+
+// An FX output that feeds something other than its own return makes the
+// unit's return long. Numbers from 32 belong to no unit.
+void cChannelMapper::MarkFXOutputsLong(const sAudioSource* table, int count, bool* shortReturn) const
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (table[i].mSourceType == SOURCE_FX_OUT && table[i].mSourceNumber < FX_OUTPUTS_OF_UNITS)
+        {
+            shortReturn[table[i].mSourceNumber / 2] = false;
+        }
+    }
+}
+
+void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
+{
+    for (int u = 0; u < NUMBER_OF_FX_UNITS; ++u)
+    {
+        const eAudioSourceType left = mRackInputSource[2 * u].mSourceType;
+        mFXReturnIsShort[u] = true;
+        mFXSendIsShort[u] = left == SOURCE_FX_SEND;
+        mFXInserted[u] = IsInsertSend(left);
+        if (mFXInserted[u])
+        {
+            mFXReturnIsShort[u] = false;
+        }
+    }
+    sAudioSource feeding[NUMBER_OF_INPUTS];
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        feeding[i] = GetActiveInputChannelSource(UBYTE(i));
+    }
+    MarkFXOutputsLong(feeding, NUMBER_OF_INPUTS, mFXReturnIsShort);
+    MarkFXOutputsLong(mRackInputSource, NUMBER_OF_RACK_INPUTS, mFXReturnIsShort);
+    const auto external = MixTables(false);
+    for (int k = 0; k < 7; ++k)
+    {
+        MarkFXOutputsLong(external[k], MIX_TABLE_SIZES[k], mFXReturnIsShort);
+    }
+    for (int u = 0; u < NUMBER_OF_FX_UNITS; ++u)
+    {
+        if (mAudioCore)
+        {
+            mAudioCore->FXHasShortReturn(UBYTE(u), mFXReturnIsShort[u]);
+            mAudioCore->FXHasShortSend(UBYTE(u), mFXSendIsShort[u]);
+            mAudioCore->FXIsInserted(UBYTE(u), mFXInserted[u]);
+        }
+        Announce(UWORD(FX_RETURN_IS_SHORT + u));
+        Announce(UWORD(FX_SEND_IS_SHORT + u));
+    }
+}
+
+std::array<const sAudioSource*, 7> cChannelMapper::MixTables(bool insertReturns) const
+{
+    if (insertReturns)
+    {
+        return {mMonoGroupInsertReturnSource,   mStereoGroupInsertReturnSource, mMonoAuxInsertReturnSource,
+                mStereoAuxInsertReturnSource,   mMainInsertReturnSource,        mMonoMatrixInsertReturnSource,
+                mStereoMatrixInsertReturnSource};
+    }
+    return {mMonoGroupExternalInputSource,   mStereoGroupExternalInputSource, mMonoAuxExternalInputSource,
+            mStereoAuxExternalInputSource,   mMainExternalInputSource,        mMonoMatrixExternalInputSource,
+            mStereoMatrixExternalInputSource};
+}
+
+// Stereo rules.
+
+bool cChannelMapper::AreStereoAlignmentRulesBroken(const sAudioSource* table, UWORD left)
+{
+    const sAudioSource& l = table[left];
+    const sAudioSource& r = table[left + 1];
+    switch (l.mSourceType)
+    {
+    case SOURCE_MONO_GROUP_OUT:
+    case SOURCE_MONO_AUX_OUT:
+    case SOURCE_MONO_MATRIX_OUT:
+        // A mono mix feeds both sides.
+        return !(r.mSourceType == l.mSourceType && r.mSourceNumber == l.mSourceNumber);
+    case SOURCE_MUTED_CHANNEL:
+        return !(l.mSourceNumber % 2 == 0 && r.mSourceType == SOURCE_MUTED_CHANNEL);
+    case SOURCE_SIG_GEN:
+        return r.mSourceType != SOURCE_SIG_GEN;
+    case SOURCE_MONITOR_OUTPUT:
+        if (l.mSourceNumber == 9 && r.mSourceNumber == 9 && r.mSourceType == l.mSourceType)
+        {
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    return !(l.mSourceNumber % 2 == 0 && r.mSourceType == l.mSourceType && r.mSourceNumber == l.mSourceNumber + 1);
+}
+
+void cChannelMapper::ClearPair(const sPairTable& table, UWORD left)
+{
+    bool any = false;
+    for (UWORD x = left; x <= left + 1; ++x)
+    {
+        SetChanged(NoSource(), table.mTable[x], table.mChanged[x], any);
+    }
+}
+
+bool cChannelMapper::RemoveInsertAndRevertToNonDualFX(const sPairTable& table, eAudioSourceType sendType, UWORD left)
+{
+    bool changed = false;
+    for (UWORD x = left; x <= left + 1; ++x)
+    {
+        const sAudioSource& entry = table.mTable[x];
+        if (entry.mSourceType != SOURCE_FX_OUT || entry.mSourceNumber >= FX_OUTPUTS_OF_UNITS)
+        {
+            continue;
+        }
+        const int unit = entry.mSourceNumber / 2;
+        for (int e = 2 * unit; e <= 2 * unit + 1; ++e)
+        {
+            if (mRackInputSource[e] == sAudioSource(sendType, x))
+            {
+                SetChanged(NoSource(), mRackInputSource[e], mRackInputChanged.mFlags[e], changed);
+            }
+        }
+    }
+    // The channel that shared the unit as a dual insert keeps it whole.
+    for (UWORD x = left; x <= left + 1; ++x)
+    {
+        const sAudioSource entry = table.mTable[x];
+        if (entry.mSourceType != SOURCE_FX_OUT || entry.mSourceNumber >= FX_OUTPUTS_OF_UNITS)
+        {
+            continue;
+        }
+        const UWORD other = UWORD(entry.mSourceNumber ^ 1);
+        const int unit = entry.mSourceNumber / 2;
+        for (int k = 0; k < table.mCount; ++k)
+        {
+            if (k == left || k == left + 1 || table.mTable[k] != sAudioSource(SOURCE_FX_OUT, other))
+            {
+                continue;
+            }
+            for (int e = 2 * unit; e <= 2 * unit + 1; ++e)
+            {
+                SetChanged(sAudioSource(sendType, UWORD(k)), mRackInputSource[e], mRackInputChanged.mFlags[e], changed);
+            }
+            SetChanged(sAudioSource(SOURCE_FX_OUT, UWORD(other & ~1u)), table.mTable[k], table.mChanged[k], changed);
+        }
+    }
+    return changed;
+}
+
+bool cChannelMapper::RemoveInsertAndRevertToNonDynamics(const sAudioSource* table, eAudioSourceType sendType,
+                                                        UWORD left)
+{
+    bool changed = false;
+    for (UWORD x = left; x <= left + 1; ++x)
+    {
+        if (table[x].mSourceType != SOURCE_DYNAMICS_OUT)
+        {
+            continue;
+        }
+        // Numbers from 64 belong to no processor.
+        const int unit = table[x].mSourceNumber;
+        if (unit < NUMBER_OF_DYNAMICS_INPUTS && mDynamicsUnitInputSource[unit] == sAudioSource(sendType, x))
+        {
+            SetChanged(NoSource(), mDynamicsUnitInputSource[unit], mDynamicsUnitInputChanged.mFlags[unit], changed);
+        }
+    }
+    return changed;
+}
+
+bool cChannelMapper::ValidateInsertReturnPair(const sPairTable& table, eAudioSourceType sendType, UWORD left,
+                                              bool& rackInputs, bool& dynamicsInputs)
+{
+    if (!AreStereoAlignmentRulesBroken(table.mTable, left))
+    {
+        return false;
+    }
+    if (table.mTable[left].mSourceType == SOURCE_FX_OUT || table.mTable[left + 1].mSourceType == SOURCE_FX_OUT)
+    {
+        rackInputs = RemoveInsertAndRevertToNonDualFX(table, sendType, left) || rackInputs;
+    }
+    dynamicsInputs = RemoveInsertAndRevertToNonDynamics(table.mTable, sendType, left) || dynamicsInputs;
+    ClearPair(table, left);
+    return true;
+}
+
+void cChannelMapper::ValidateInputsForStereoRules(UBYTE left, sInputValidation& result)
+{
+    const UBYTE right = UBYTE(left + 1);
+    const bool differ = mActiveInputSource[left] != mActiveInputSource[right];
+    result.mActive = result.mActive || differ;
+    auto followLeft = [this, left, right]()
+    {
+        if (mActiveInputSource[right] != mActiveInputSource[left])
+        {
+            mActiveInputSource[right] = mActiveInputSource[left];
+            mActiveInputSourceChanged.mFlags[right] = true;
+        }
+    };
+    for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+    {
+        const bool feedsLeft = IsInputChannelSourceActive(left, eActiveInputSource(slot + 1));
+        if (AreStereoAlignmentRulesBroken(InputSourceTable(slot), left))
+        {
+            result.mSlots[slot] = true;
+            if (feedsLeft)
+            {
+                LinkInputPreamp(left, true);
+                LinkInputPreamp(right, true);
+                followLeft();
+            }
+            ClearPair({InputSourceTable(slot), mInputSourceChanged[slot].mFlags, NUMBER_OF_INPUTS}, left);
+            if (feedsLeft)
+            {
+                LinkInputPreamp(left, false);
+                LinkInputPreamp(right, false);
+            }
+        }
+        else if (differ && feedsLeft)
+        {
+            LinkInputPreamp(right, true);
+            followLeft();
+            LinkInputPreamp(right, false);
+        }
+    }
+    if (AreStereoAlignmentRulesBroken(mVirtualInputSource, left))
+    {
+        result.mVirtual = true;
+        ClearPair({mVirtualInputSource, mVirtualInputSourceChanged.mFlags, NUMBER_OF_INPUTS}, left);
+    }
+    const eAudioSourceType sends[2] = {SOURCE_INPUT_INSERT_SEND_A, SOURCE_INPUT_INSERT_SEND_B};
+    for (int which = 0; which < 2; ++which)
+    {
+        const sPairTable table = {which ? mInputInsertReturn2Source : mInputInsertReturn1Source,
+                                  mInsertReturnChanged[which].mFlags, NUMBER_OF_INPUTS};
+        if (ValidateInsertReturnPair(table, sends[which], left, result.mRackInputs, result.mDynamicsInputs))
+        {
+            result.mInsertReturns[which] = true;
+            AssignInputInsert(which, left);
+            AssignInputInsert(which, right);
+        }
+    }
+}
+
+void cChannelMapper::TakeActionAfterInputStereoValidation(const sInputValidation& result)
+{
+    const bool anySlot = std::any_of(result.mSlots, result.mSlots + NUMBER_OF_SOURCE_SLOTS, [](bool b) { return b; });
+    if (result.mActive || anySlot || result.mVirtual)
+    {
+        ConfigureInputPatchBay();
+    }
+    for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+    {
+        if (result.mSlots[slot])
+        {
+            InformObjectsOfChannelPatch(UWORD(INPUT_CHANNEL_A_PATCH + slot));
+        }
+    }
+    if (result.mVirtual)
+    {
+        InformObjectsOfVirtualSoundCheckPatch();
+    }
+    if (result.mActive)
+    {
+        InformActiveSources();
+    }
+    if (result.mInsertReturns[0])
+    {
+        ConfigureInputInsertReturn1PatchBay();
+        InformObjectsOfChannelPatch(INPUT_INSERT_RETURN_1_PATCH);
+    }
+    if (result.mInsertReturns[1])
+    {
+        ConfigureInputInsertReturn2PatchBay();
+        InformObjectsOfChannelPatch(INPUT_INSERT_RETURN_2_PATCH);
+    }
+    if (result.mRackInputs)
+    {
+        ConfigureRackInputPatchBay();
+        InformObjectsOfChannelPatch(RACK_PATCH);
+    }
+    if (result.mDynamicsInputs)
+    {
+        ConfigureDynamicsInputs();
+        InformObjectsOfChannelPatch(DYNAMICS_UNIT_PATCH);
+    }
+}
+
+void cChannelMapper::ValidateMainsForStereoRules(UBYTE main, UBYTE bus, sMainsValidation& result)
+{
+    if (AreStereoAlignmentRulesBroken(mMainExternalInputSource, main))
+    {
+        result.mExternalInputs = true;
+        if (mChannelSelectorManager && bus + 1 < NUMBER_OF_BUSES)
+        {
+            mChannelSelectorManager->LinkExternalInput(bus, true);
+            mChannelSelectorManager->LinkExternalInput(UBYTE(bus + 1), true);
+        }
+        ClearPair({mMainExternalInputSource, mMainExternalInputChanged.mFlags, NUMBER_OF_MAINS}, main);
+    }
+    const sPairTable returns = {mMainInsertReturnSource, mMainInsertReturnChanged.mFlags, NUMBER_OF_MAINS};
+    if (ValidateInsertReturnPair(returns, SOURCE_MAIN_INSERT_SEND, main, result.mRackInputs, result.mDynamicsInputs))
+    {
+        result.mInsertReturns = true;
+        AssignMixInsert(bus, NoSource());
+        AssignMixInsert(bus + 1, NoSource());
+    }
+}
+
+void cChannelMapper::TakeActionAfterMainsStereoValidation(const sMainsValidation& result)
+{
+    if (result.mExternalInputs)
+    {
+        InformObjectsOfChannelPatch(MAIN_EXTERNAL_INPUT_PATCH);
+    }
+    if (result.mInsertReturns)
+    {
+        InformObjectsOfChannelPatch(UWORD(MONO_GROUP_INSERT_RETURN_PATCH + 4));
+    }
+    if (result.mRackInputs)
+    {
+        InformObjectsOfChannelPatch(RACK_PATCH);
+    }
+    if (result.mDynamicsInputs)
+    {
+        InformObjectsOfChannelPatch(DYNAMICS_UNIT_PATCH);
+    }
+}
+
+// Talkback.
+
+void cChannelMapper::ConfigureTalkbackDefaults()
+{
+    std::fill(mTalkbackGroupActive, mTalkbackGroupActive + NUMBER_OF_TALKBACK_GROUPS, UBYTE(0));
+    std::fill(mTalkbackGroupAssignments, mTalkbackGroupAssignments + TALKBACK_GROUP_ASSIGNMENTS_SIZE, UBYTE(0));
+    std::fill(mSignalGeneratorAssignments, mSignalGeneratorAssignments + SIGNAL_GENERATOR_ASSIGNMENTS_SIZE, UBYTE(0));
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        snprintf(mTalkbackGroupName[g], TALKBACK_GROUP_NAME_SIZE, "Talkback Group %d", g + 1);
+        mTalkbackGroupColour[g] = DEFAULT_TALKBACK_COLOUR;
+    }
+    *mTalkbackAdditiveMode = 0;
+}
+
+QByteArray cChannelMapper::GetTalkbackGroupName(UBYTE group) const
+{
+    return group < NUMBER_OF_TALKBACK_GROUPS
+               ? QByteArray(mTalkbackGroupName[group],
+                            int(qstrnlen(mTalkbackGroupName[group], TALKBACK_NAME_CHARACTERS)))
+               : QByteArray();
+}
+
+bool cChannelMapper::IsTalkbackRoutedWith(UBYTE mix, int group, bool active) const
+{
+    if (mix >= NUMBER_OF_MIXES)
+    {
+        return false;
+    }
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        const bool groupActive = g == group ? active : mTalkbackGroupActive[g] != 0;
+        if (groupActive && mTalkbackGroupAssignments[NUMBER_OF_MIXES * g + mix])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cChannelMapper::GetTalkbackAssignedAnyActiveGroup(UBYTE mix) const
+{
+    return IsTalkbackRoutedWith(mix, -1, false);
+}
+
+bool cChannelMapper::GetTalkbackActive() const
+{
+    if (!mTalk)
+    {
+        return false;
+    }
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (GetTalkbackAssignedAnyActiveGroup(UBYTE(mix)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int cChannelMapper::NumberOfTalkbackGroupsActive() const
+{
+    return int(std::count_if(mTalkbackGroupActive, mTalkbackGroupActive + NUMBER_OF_TALKBACK_GROUPS,
+                             [](UBYTE active) { return active != 0; }));
+}
+
+bool cChannelMapper::HoldsExternalInput(UBYTE mix) const
+{
+    return mTalk && GetTalkbackAssignedAnyActiveGroup(mix);
+}
+
+void cChannelMapper::TalkbackTalkChanged()
+{
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        if (GetTalkbackAssignedAnyActiveGroup(UBYTE(mix)))
+        {
+            ScheduleExternalInput(UBYTE(mix));
+        }
+    }
+    SendTalkbackActive();
+    if (mTalk)
+    {
+        NotifyOthersOfTalkbackActivation(false);
+    }
+}
+
+bool cChannelMapper::TalkbackUpdateActiveGroup(UBYTE group, bool active)
+{
+    if (group >= NUMBER_OF_TALKBACK_GROUPS || (mTalkbackGroupActive[group] != 0) == active)
+    {
+        return false;
+    }
+    bool before[NUMBER_OF_MIXES];
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        before[m] = GetTalkbackAssignedAnyActiveGroup(UBYTE(m));
+    }
+    mTalkbackGroupActive[group] = active ? 1 : 0;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        if (GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) == before[m])
+        {
+            continue;
+        }
+        if (mTalk)
+        {
+            ScheduleExternalInput(UBYTE(m));
+        }
+        Announce(UWORD(TALKBACK_MIX_ROUTED + m));
+    }
+    mTalkbackActiveChanged.mFlags[0] = true;
+    if (mTalk)
+    {
+        NotifyOthersOfTalkbackActivation(false);
+        SendTalkbackActive();
+    }
+    InformTalkbackNumberOfGroupsActive();
+    if (!*mTalkbackAdditiveMode && active)
+    {
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            if (g != group && TalkbackUpdateActiveGroup(UBYTE(g), false))
+            {
+                Announce(UWORD(TALKBACK_GROUP_ACTIVE + g));
+            }
+        }
+    }
+    return true;
+}
+
+void cChannelMapper::TalkbackNormalizeSelectedGroupsForNonAdditive()
+{
+    bool kept = false;
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        if (!mTalkbackGroupActive[g])
+        {
+            continue;
+        }
+        if (!kept)
+        {
+            kept = true;
+        }
+        else if (TalkbackUpdateActiveGroup(UBYTE(g), false))
+        {
+            Announce(UWORD(TALKBACK_GROUP_ACTIVE + g));
+        }
+    }
+}
+
+bool cChannelMapper::SetTalkbackAssigned(UBYTE group, UBYTE mix, bool assign)
+{
+    UBYTE& entry = mTalkbackGroupAssignments[NUMBER_OF_MIXES * group + mix];
+    if ((entry != 0) == assign)
+    {
+        return false;
+    }
+    entry = assign ? 1 : 0;
+    mTalkbackGroupChanged.mFlags[group] = true;
+    return true;
+}
+
+bool cChannelMapper::SetTalkbackAssignState(UBYTE group, UBYTE mix, bool assign, bool announceMix)
+{
+    if (group >= NUMBER_OF_TALKBACK_GROUPS || mix >= NUMBER_OF_MIXES)
+    {
+        return false;
+    }
+    const bool stereo = mMixerConfiguration.IsMixChannelStereo(mix);
+    if (stereo && mix % 2)
+    {
+        return false;
+    }
+    const int sides = stereo && mix + 1 < NUMBER_OF_MIXES ? 2 : 1;
+    bool wasRouted[2] = {};
+    bool changed = false;
+    for (int s = 0; s < sides; ++s)
+    {
+        wasRouted[s] = GetTalkbackAssignedAnyActiveGroup(UBYTE(mix + s));
+        changed = SetTalkbackAssigned(group, UBYTE(mix + s), assign) || changed;
+    }
+    if (!changed)
+    {
+        return false;
+    }
+    for (int s = 0; s < sides; ++s)
+    {
+        const UBYTE m = UBYTE(mix + s);
+        if (assign || !(IsSignalGeneratorAssigned(m) && HoldsExternalInput(m)))
+        {
+            ScheduleExternalInput(m);
+        }
+    }
+    SendTalkbackActive();
+    for (int s = 0; s < sides; ++s)
+    {
+        if ((s == 1 || announceMix) && GetTalkbackAssignedAnyActiveGroup(UBYTE(mix + s)) != wasRouted[s])
+        {
+            Announce(UWORD(TALKBACK_MIX_ROUTED + mix + s));
+        }
+    }
+    return true;
+}
+
+void cChannelMapper::NotifyOthersOfTalkbackActivation(bool assignmentsOnly)
+{
+    PrepareInformMessage(mInformMessage, UWORD(PARAMETER_METHOD + TALKBACK_ACTIVATION), TALKBACK_ACTIVATION_LENGTH);
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        mInformMessage.SetDataBufferUBYTE(mTalkbackGroupActive[g] ? 1 : 0, g);
+    }
+    mInformMessage.SetDataBufferUBYTE(assignmentsOnly ? 1 : 0, NUMBER_OF_TALKBACK_GROUPS);
+    InformOtherObjects(mInformMessage);
+}
+
+void cChannelMapper::InformTalkbackNumberOfGroupsActive()
+{
+    Announce(TALKBACK_GROUPS_ACTIVE);
+}
+
+void cChannelMapper::SendTalkbackActive()
+{
+    Announce(TALKBACK_ACTIVE);
+}
+
+void cChannelMapper::InformTalkbackMixAssignsByGroup(UBYTE group)
+{
+    Announce(UWORD(TALKBACK_GROUP_MIX_ASSIGNS + group));
+}
+
+void cChannelMapper::InformAllTalkbackState()
+{
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        Announce(UWORD(TALKBACK_MIX_ROUTED + m));
+    }
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        InformTalkbackMixAssignsByGroup(UBYTE(g));
+    }
+}
+
+// A name is read no further than the message's data, NUL or not.
+void cChannelMapper::SetTalkbackGroupName(UBYTE group, const char* name, int length)
+{
+    const int characters = int(qstrnlen(name, uint(std::min(length, TALKBACK_NAME_CHARACTERS))));
+    std::fill(mTalkbackGroupName[group], mTalkbackGroupName[group] + TALKBACK_GROUP_NAME_SIZE, '\0');
+    std::copy(name, name + characters, mTalkbackGroupName[group]);
+}
+
+void cChannelMapper::TalkbackAssignRemap(const sMixerConfigurationSettings& settings)
+{
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        UBYTE* assigns = mTalkbackGroupAssignments + NUMBER_OF_MIXES * g;
+        sChannelStripKey keys[NUMBER_OF_MIXES];
+        int count = 0;
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            if (assigns[m])
+            {
+                keys[count++] = mMixerConfiguration.GetChannelStripKeyFromMixNumber(UBYTE(m));
+                assigns[m] = 0;
+            }
+        }
+        for (int k = 0; k < count; ++k)
+        {
+            if (keys[k].mChannelStripType == NO_CHANNEL || !settings.DoesMixChannelExist(keys[k]))
+            {
+                continue;
+            }
+            const int bus = settings.GetBusNumberForMix(keys[k]);
+            if (bus >= NUMBER_OF_MIXES)
+            {
+                continue;
+            }
+            assigns[bus] = 1;
+            if (bus % 2 == 0 && settings.IsMixChannelStereo(UBYTE(bus)) && bus + 1 < NUMBER_OF_MIXES)
+            {
+                assigns[bus + 1] = 1;
+                // The right side carried the same key.
+                if (k + 1 < count && keys[k + 1] == keys[k])
+                {
+                    ++k;
+                }
+            }
+        }
+    }
+}
+
+bool cChannelMapper::HandleTalkbackParameter(UWORD parameter, cTVNetMessage& message)
+{
+    const bool noData = parameter == TALKBACK_ASSIGN_RESET;
+    const int length = parameter >= TALKBACK_GROUP_MIX_ASSIGNS && parameter < TALK ? NUMBER_OF_MIXES
+                       : parameter == TALKBACK_RESET_GROUP_1                       ? NUMBER_OF_MIXES
+                                                                                   : 1;
+    const bool talkback = (parameter >= TALKBACK_MIX_ROUTED && parameter < TALKBACK_ACTIVE) || noData ||
+                          (parameter >= SIGNAL_GENERATOR_ASSIGN && parameter < FX_RETURN_IS_SHORT) ||
+                          (parameter >= TALKBACK_ADDITIVE && parameter < TALKBACK_GROUPS_ACTIVE) ||
+                          (parameter >= TALKBACK_GROUP_NAME && parameter < TALKBACK_ACTIVATION) ||
+                          parameter == TALKBACK_RESET_GROUP_1;
+    if (!talkback)
+    {
+        return false;
+    }
+    // A name may be empty; it is read no further than the data.
+    const bool name = parameter >= TALKBACK_GROUP_NAME && parameter < TALKBACK_GROUP_COLOUR;
+    if (!noData && !name && !IsLongEnough(message, length))
+    {
+        return true;
+    }
+    const bool value = message.GetDataBufferUBYTE(0) != 0;
+    if (parameter < TALKBACK_GROUP_MIX_ASSIGNS)
+    {
+        const UBYTE mix = UBYTE(parameter - TALKBACK_MIX_ROUTED);
+        bool passed = false;
+        bool anyActive = false;
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            if (!mTalkbackGroupActive[g])
+            {
+                continue;
+            }
+            anyActive = true;
+            if (SetTalkbackAssignState(UBYTE(g), mix, value, false))
+            {
+                if (!passed)
+                {
+                    InformOtherObjects(message);
+                    passed = true;
+                }
+                InformTalkbackMixAssignsByGroup(UBYTE(g));
+            }
+        }
+        // With no group to take it, the sender's control falls back.
+        if (!anyActive && value)
+        {
+            Announce(parameter);
+        }
+    }
+    else if (parameter < TALK)
+    {
+        const UBYTE group = UBYTE(parameter - TALKBACK_GROUP_MIX_ASSIGNS);
+        UBYTE before[NUMBER_OF_MIXES];
+        UBYTE* assigns = mTalkbackGroupAssignments + NUMBER_OF_MIXES * group;
+        std::copy(assigns, assigns + NUMBER_OF_MIXES, before);
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            SetTalkbackAssignState(group, UBYTE(m), message.GetDataBufferUBYTE(m) != 0, true);
+        }
+        if (!std::equal(assigns, assigns + NUMBER_OF_MIXES, before))
+        {
+            InformTalkbackMixAssignsByGroup(group);
+        }
+    }
+    else if (parameter <= TALK_2)
+    {
+        mTalk = value;
+        TalkbackTalkChanged();
+        InformOtherObjects(message);
+    }
+    else if (parameter == TALKBACK_ASSIGN_RESET)
+    {
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+            {
+                if (mTalkbackGroupActive[g] && IsTalkbackAssigned(UBYTE(g), UBYTE(m)))
+                {
+                    SetTalkbackAssignState(UBYTE(g), UBYTE(m), false, true);
+                }
+            }
+        }
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            InformTalkbackMixAssignsByGroup(UBYTE(g));
+        }
+    }
+    else if (parameter < FX_RETURN_IS_SHORT)
+    {
+        const UBYTE mix = UBYTE(parameter - SIGNAL_GENERATOR_ASSIGN);
+        mSignalGeneratorAssignments[mix] = value ? 1 : 0;
+        if (!HoldsExternalInput(mix))
+        {
+            ScheduleExternalInput(mix);
+        }
+        InformOtherObjects(message);
+    }
+    else if (parameter == TALKBACK_ADDITIVE)
+    {
+        if (value != (*mTalkbackAdditiveMode != 0))
+        {
+            *mTalkbackAdditiveMode = value ? 1 : 0;
+            mTalkbackAdditiveChanged.mFlags[0] = true;
+            if (!value)
+            {
+                TalkbackNormalizeSelectedGroupsForNonAdditive();
+            }
+            InformOtherObjects(message);
+        }
+    }
+    else if (parameter < TALKBACK_GROUPS_ACTIVE)
+    {
+        if (TalkbackUpdateActiveGroup(UBYTE(parameter - TALKBACK_GROUP_ACTIVE), value))
+        {
+            InformOtherObjects(message);
+        }
+    }
+    else if (parameter < TALKBACK_GROUP_COLOUR)
+    {
+        const UBYTE group = UBYTE(parameter - TALKBACK_GROUP_NAME);
+        SetTalkbackGroupName(group, reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+        mTalkbackGroupChanged.mFlags[group] = true;
+        InformOtherObjects(message);
+    }
+    else if (parameter < TALKBACK_ACTIVATION)
+    {
+        const UBYTE group = UBYTE(parameter - TALKBACK_GROUP_COLOUR);
+        mTalkbackGroupColour[group] = message.GetDataBufferUBYTE(0);
+        mTalkbackGroupChanged.mFlags[group] = true;
+        InformOtherObjects(message);
+    }
+    else
+    {
+        SetTalkbackGroupName(0, "Talkback Group 1", TALKBACK_NAME_CHARACTERS);
+        mTalkbackGroupColour[0] = DEFAULT_TALKBACK_COLOUR;
+        mTalkbackGroupChanged.mFlags[0] = true;
+        Announce(TALKBACK_GROUP_NAME);
+        Announce(TALKBACK_GROUP_COLOUR);
+        bool routed[NUMBER_OF_MIXES];
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            routed[m] = GetTalkbackAssignedAnyActiveGroup(UBYTE(m));
+        }
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            mTalkbackGroupActive[g] = g == 0 ? 1 : 0;
+            Announce(UWORD(TALKBACK_GROUP_ACTIVE + g));
+        }
+        mTalkbackActiveChanged.mFlags[0] = true;
+        InformTalkbackNumberOfGroupsActive();
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            const bool wanted = message.GetDataBufferUBYTE(m) != 0;
+            if (routed[m] == wanted)
+            {
+                continue;
+            }
+            SetTalkbackAssigned(0, UBYTE(m), wanted);
+            mTalkbackGroupChanged.mFlags[0] = true;
+            Announce(UWORD(TALKBACK_MIX_ROUTED + m));
+            if (mTalk)
+            {
+                ScheduleExternalInput(UBYTE(m));
+            }
+        }
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            InformTalkbackMixAssignsByGroup(UBYTE(g));
+        }
+    }
+    return true;
+}
+
+// The mix external inputs change over muted: attenuated on the next tick,
+// re-patched on the fourth and released on the fifth.
+
+void cChannelMapper::ScheduleExternalInput(UBYTE mix)
+{
+    if (mix >= NUMBER_OF_MIXES)
+    {
+        return;
+    }
+    mExternalInputState[mix] = EXTERNAL_INPUT_SWITCHING;
+    mExternalInputCountdown[mix] = EXTERNAL_INPUT_COUNTDOWN;
+    mExternalInputPending = true;
+}
+
+void cChannelMapper::ActionTick()
+{
+    if (!mExternalInputPending)
+    {
+        return;
+    }
+    mExternalInputPending = false;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        const UBYTE mix = UBYTE(m);
+        const bool channel = mAudioCore && mAudioCore->GetMixChannel(m);
+        switch (mExternalInputState[m])
+        {
+        case EXTERNAL_INPUT_SWITCHED:
+            if (--mExternalInputCountdown[m] != 0)
+            {
+                mExternalInputState[m] = EXTERNAL_INPUT_IDLE;
+                if (channel)
+                {
+                    mAudioCore->UnMuteExternalInput(mix);
+                }
+            }
+            mExternalInputPending = true;
+            break;
+        case EXTERNAL_INPUT_SWITCHING:
+            if (mExternalInputCountdown[m] == EXTERNAL_INPUT_COUNTDOWN)
+            {
+                if (!channel)
+                {
+                    mExternalInputCountdown[m] = EXTERNAL_INPUT_COUNTDOWN - 1;
+                    mExternalInputPending = true;
+                    continue;
+                }
+                mAudioCore->MuteExternalInput(mix, EXTERNAL_INPUT_SWITCH_ATTENUATION);
+            }
+            if (--mExternalInputCountdown[m] == 0)
+            {
+                mExternalInputCountdown[m] = EXTERNAL_INPUT_COUNTDOWN;
+                mExternalInputState[m] = EXTERNAL_INPUT_SWITCHED;
+                ChangeExternalInputSource(mix);
+            }
+            mExternalInputPending = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void cChannelMapper::ChangeExternalInputSource(UBYTE mix)
+{
+    const UWORD index = UWORD(GetChannelMapIndex(PORT_MIX_PROCESSOR) + MIX_EXTERNAL_INPUTS + mix);
+    if (HoldsExternalInput(mix))
+    {
+        ConfigurePatchBay(sAudioSource(SOURCE_TALKBACK, 0), index, 0, false);
+        return;
+    }
+    if (IsSignalGeneratorAssigned(mix))
+    {
+        ConfigurePatchBay(sAudioSource(SOURCE_SIG_GEN, 0), index, 0, false);
+        return;
+    }
+    const sAudioSource source = GetExternalAudioSourceFromMixNumber(mix);
+    const bool right = mix % 2 && mMixerConfiguration.IsMixChannelStereo(mix) && !IsMonoMixOutput(source.mSourceType) &&
+                       mMixerConfiguration.GetChannelStripTypeIncPAFLFromMixNumber(mix) != STEREO_PAFL_CHANNEL;
+    ConfigurePatchBay(source, index, right ? 1 : 0, false);
+}
+
+// Parameter values: announced with the mapper's own message and sent to new
+// subscribers, in one layout.
+
+void cChannelMapper::FillInMessageData(cTVNetMessage& message, const sAudioSource* table, int count, int& position)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        message.SetDataBufferUBYTE(UBYTE(table[i].mSourceType), position);
+        message.SetDataBufferUWORD(table[i].mSourceNumber, position + 1);
+        position += PATCH_ENTRY_LENGTH;
+    }
+}
+
+bool cChannelMapper::FillParameterValue(cTVNetMessage& message, UWORD parameter) const
+{
+    int position = 0;
+    auto sources = [&](const sAudioSource* table, int count)
+    {
+        message.SetLength(UWORD(count * PATCH_ENTRY_LENGTH));
+        FillInMessageData(message, table, count, position);
+        return true;
+    };
+    auto byte = [&](int value)
+    {
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(UBYTE(value), 0);
+        return true;
+    };
+    auto limits = [&](int first, int second)
+    {
+        message.SetLength(5);
+        message.SetDataBufferUWORD(UWORD(first), 0);
+        message.SetDataBufferUWORD(UWORD(second), 2);
+        message.SetDataBufferUBYTE(0, 4);
+        return true;
+    };
+    auto bytes = [&](const UBYTE* values, int count)
+    {
+        message.SetLength(UWORD(count));
+        for (int i = 0; i < count; ++i)
+        {
+            message.SetDataBufferUBYTE(values[i] ? 1 : 0, i);
+        }
+        return true;
+    };
+    if (parameter < ACTIVE_INPUT_CHANNEL_SOURCES)
+    {
+        return sources(InputSourceTable(parameter), NUMBER_OF_INPUTS);
+    }
+    if (parameter >= VIRTUAL_INPUT_ACTIVE && parameter < VIRTUAL_INPUT_ACTIVE + NUMBER_OF_INPUTS)
+    {
+        return byte(mVirtualInputActive[parameter - VIRTUAL_INPUT_ACTIVE] != 0);
+    }
+    if (parameter >= MONO_GROUP_EXTERNAL_INPUT_PATCH && parameter <= STEREO_MATRIX_INSERT_RETURN_PATCH)
+    {
+        const bool returns = parameter >= MONO_GROUP_INSERT_RETURN_PATCH;
+        const int kind = parameter - (returns ? MONO_GROUP_INSERT_RETURN_PATCH : MONO_GROUP_EXTERNAL_INPUT_PATCH);
+        return sources(MixTables(returns)[size_t(kind)], MIX_TABLE_SIZES[kind]);
+    }
+    if (parameter >= TALKBACK_MIX_ROUTED && parameter < TALKBACK_GROUP_MIX_ASSIGNS)
+    {
+        return byte(GetTalkbackAssignedAnyActiveGroup(UBYTE(parameter - TALKBACK_MIX_ROUTED)));
+    }
+    if (parameter >= TALKBACK_GROUP_MIX_ASSIGNS && parameter < TALK)
+    {
+        return bytes(mTalkbackGroupAssignments + NUMBER_OF_MIXES * (parameter - TALKBACK_GROUP_MIX_ASSIGNS),
+                     NUMBER_OF_MIXES);
+    }
+    if (parameter >= SIGNAL_GENERATOR_ASSIGN && parameter < FX_RETURN_IS_SHORT)
+    {
+        return byte(mSignalGeneratorAssignments[parameter - SIGNAL_GENERATOR_ASSIGN] != 0);
+    }
+    if (parameter >= FX_RETURN_IS_SHORT && parameter < EXTERNAL_TALK_TO_PAFL_PATCH)
+    {
+        const bool send = parameter >= FX_SEND_IS_SHORT;
+        const int unit = parameter - (send ? FX_SEND_IS_SHORT : FX_RETURN_IS_SHORT);
+        return byte(send ? mFXSendIsShort[unit] : mFXReturnIsShort[unit]);
+    }
+    if (parameter >= TALKBACK_GROUP_ACTIVE && parameter < TALKBACK_GROUPS_ACTIVE)
+    {
+        return byte(mTalkbackGroupActive[parameter - TALKBACK_GROUP_ACTIVE] != 0);
+    }
+    if (parameter >= TALKBACK_GROUP_NAME && parameter < TALKBACK_GROUP_COLOUR)
+    {
+        message.SetLength(TALKBACK_GROUP_NAME_SIZE);
+        const char* name = mTalkbackGroupName[parameter - TALKBACK_GROUP_NAME];
+        const int length = int(qstrnlen(name, TALKBACK_NAME_CHARACTERS));
+        for (int i = 0; i < TALKBACK_GROUP_NAME_SIZE; ++i)
+        {
+            message.SetDataBufferUBYTE(i < length ? UBYTE(name[i]) : UBYTE(0), i);
+        }
+        return true;
+    }
+    if (parameter >= TALKBACK_GROUP_COLOUR && parameter < TALKBACK_ACTIVATION)
+    {
+        return byte(mTalkbackGroupColour[parameter - TALKBACK_GROUP_COLOUR]);
+    }
+    switch (parameter)
+    {
+    case ACTIVE_INPUT_CHANNEL_SOURCES:
+        message.SetLength(NUMBER_OF_INPUTS);
+        for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+        {
+            message.SetDataBufferUBYTE(UBYTE(mActiveInputSource[i]), i);
+        }
+        return true;
+    case VIRTUAL_SOUND_CHECK_PATCH:
+        message.SetLength(UWORD((NUMBER_OF_INPUTS + NUMBER_OF_VIRTUAL_OUTPUTS) * PATCH_ENTRY_LENGTH));
+        FillInMessageData(message, mVirtualInputSource, NUMBER_OF_INPUTS, position);
+        FillInMessageData(message, mVirtualOutputSource, NUMBER_OF_VIRTUAL_OUTPUTS, position);
+        return true;
+    case VIRTUAL_SOUND_CHECK_RANGE_START:
+    case VIRTUAL_SOUND_CHECK_RANGE_END:
+        message.SetLength(2);
+        message.SetDataBufferUWORD(parameter == VIRTUAL_SOUND_CHECK_RANGE_START
+                                       ? UWORD(*mVirtualSoundCheckRangeStart + 1)
+                                       : UWORD(*mVirtualSoundCheckRangeEnd),
+                                   0);
+        return true;
+    case VIRTUAL_SOUND_CHECK_RANGE_START_LIMITS:
+        return limits(1, *mVirtualSoundCheckRangeEnd);
+    case VIRTUAL_SOUND_CHECK_RANGE_END_LIMITS:
+        return limits(*mVirtualSoundCheckRangeStart + 1, RANGE_LIMIT);
+    case VIRTUAL_SOUND_CHECK_MODE:
+        return byte(int(*mVirtualSoundCheckMode) & 0xFF);
+    case VIRTUAL_SOUND_CHECK_PORT:
+        return byte(*mVirtualSoundCheckPort);
+    case LOCAL_OUTPUT_PATCH:
+        return sources(mLocalOutputSource, NUMBER_OF_LOCAL_OUTPUTS);
+    case INPUT_INSERT_RETURN_1_PATCH:
+        return sources(mInputInsertReturn1Source, NUMBER_OF_INPUTS);
+    case INPUT_INSERT_RETURN_2_PATCH:
+        return sources(mInputInsertReturn2Source, NUMBER_OF_INPUTS);
+    case IO_MODULE_1_OUTPUT_PATCH:
+    case IO_MODULE_2_OUTPUT_PATCH:
+    case IO_MODULE_3_OUTPUT_PATCH:
+        return sources(IOModuleOutputTable(UBYTE(parameter - IO_MODULE_1_OUTPUT_PATCH)), NUMBER_OF_IO_MODULE_OUTPUTS);
+    case GVNX_OUTPUT_PATCH:
+        return sources(mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS);
+    case QSNAKE_1_OUTPUT_PATCH:
+        return sources(mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS);
+    case QSNAKE_2_OUTPUT_PATCH:
+        return sources(mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS);
+    case PMX_OUTPUT_PATCH:
+        return sources(mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS);
+    case RACK_PATCH:
+        return sources(mRackInputSource, NUMBER_OF_RACK_INPUTS);
+    case TALKBACK_PATCH:
+        return sources(mTalkbackInputSource, 1);
+    case TALK:
+    case TALK_2:
+        return byte(mTalk);
+    case TALKBACK_ACTIVE:
+        return byte(GetTalkbackActive());
+    case EXTERNAL_TALK_TO_PAFL_PATCH:
+        return sources(mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL);
+    case DYNAMICS_UNIT_PATCH:
+        return sources(mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS);
+    case IMX6_PATCH:
+        return sources(mIMX6InputSource, NUMBER_OF_IMX6_INPUTS);
+    case TALKBACK_ADDITIVE:
+        return byte(*mTalkbackAdditiveMode != 0);
+    case TALKBACK_GROUPS_ACTIVE:
+        return byte(NumberOfTalkbackGroupsActive());
+    default:
+        return false;
+    }
+}
+
+void cChannelMapper::Announce(UWORD parameter)
+{
+    PrepareInformMessage(mInformMessage, UWORD(PARAMETER_METHOD + parameter), 0);
+    if (FillParameterValue(mInformMessage, parameter))
+    {
+        InformOtherObjects(mInformMessage);
+    }
+}
+
+// The scene status.
+
+namespace
+{
+// Where each section lies in a version-5 status.
+constexpr int STATUS_INPUTS = 1;
+constexpr int STATUS_VIRTUAL_INPUTS = 1665;
+constexpr int STATUS_VIRTUAL_OUTPUTS = 2049;
+constexpr int STATUS_VIRTUAL_ACTIVE = 2433;
+constexpr int STATUS_VIRTUAL_PORT = 2561;
+constexpr int STATUS_VIRTUAL_START = 2562;
+constexpr int STATUS_VIRTUAL_END = 2563;
+constexpr int STATUS_INSERT_RETURN_1 = 2564;
+constexpr int STATUS_GVNX = 3332;
+constexpr int STATUS_MIX_EXTERNAL = 4868;
+constexpr int STATUS_MIX_INSERT_RETURNS = 5750;
+constexpr int STATUS_LOCAL = 6632;
+constexpr int STATUS_TALKBACK_INPUT = 6728;
+constexpr int STATUS_RACK = 6731;
+constexpr int STATUS_TALK_TO_PAFL = 6827;
+constexpr int STATUS_IO_MODULES = 6875;
+constexpr int STATUS_QSNAKE = 8027;
+constexpr int STATUS_PMX = 8219;
+constexpr int STATUS_DYNAMICS = 8339;
+constexpr int STATUS_IMX6 = 8531;
+constexpr int STATUS_TALKBACK_ACTIVE = 8543;
+constexpr int STATUS_TALKBACK_ADDITIVE = 8555;
+constexpr int STATUS_TALKBACK_GROUPS = 8556;
+constexpr int LEGACY_TALK_TO_PAFL_ENTRIES = 10;
+constexpr UBYTE FIRST_VIRTUAL_SOUND_CHECK_VERSION = 2;
+constexpr UBYTE FIRST_IMX6_VERSION = 3;
+constexpr UBYTE FIRST_TALKBACK_VERSION = 4;
+
+bool IsTalkbackKeyType(eChannelStripType type)
+{
+    return std::find(std::begin(MIX_TABLE_TYPES), std::end(MIX_TABLE_TYPES), type) != std::end(MIX_TABLE_TYPES);
+}
+} // namespace
+
+void cChannelMapper::WriteStatus(cTVNetMessage& message) const
+{
+    message.SetLength(STATUS_LENGTH);
+    int position = 0;
+    message.SetDataBufferUBYTE(UBYTE(STATUS_VERSION), position++);
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        message.SetDataBufferUBYTE(UBYTE(mActiveInputSource[i]), position++);
+        for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+        {
+            FillInMessageData(message, InputSourceTable(slot) + i, 1, position);
+        }
+    }
+    FillInMessageData(message, mVirtualInputSource, NUMBER_OF_INPUTS, position);
+    FillInMessageData(message, mVirtualOutputSource, NUMBER_OF_VIRTUAL_OUTPUTS, position);
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        message.SetDataBufferUBYTE(mVirtualInputActive[i] ? 1 : 0, position++);
+    }
+    message.SetDataBufferUBYTE(*mVirtualSoundCheckPort, position++);
+    message.SetDataBufferUBYTE(*mVirtualSoundCheckRangeStart, position++);
+    message.SetDataBufferUBYTE(*mVirtualSoundCheckRangeEnd, position++);
+    FillInMessageData(message, mInputInsertReturn1Source, NUMBER_OF_INPUTS, position);
+    FillInMessageData(message, mInputInsertReturn2Source, NUMBER_OF_INPUTS, position);
+    FillInMessageData(message, mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS, position);
+    for (bool returns : {false, true})
+    {
+        const auto tables = MixTables(returns);
+        for (int k = 0; k < 7; ++k)
+        {
+            FillInMessageData(message, tables[size_t(k)], MIX_TABLE_SIZES[k], position);
+        }
+    }
+    FillInMessageData(message, mLocalOutputSource, NUMBER_OF_LOCAL_OUTPUTS, position);
+    FillInMessageData(message, mTalkbackInputSource, 1, position);
+    FillInMessageData(message, mRackInputSource, NUMBER_OF_RACK_INPUTS, position);
+    FillInMessageData(message, mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, position);
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+    {
+        FillInMessageData(message, IOModuleOutputTable(slot), NUMBER_OF_IO_MODULE_OUTPUTS, position);
+    }
+    FillInMessageData(message, mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, position);
+    FillInMessageData(message, mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, position);
+    FillInMessageData(message, mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS, position);
+    FillInMessageData(message, mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS, position);
+    FillInMessageData(message, mIMX6InputSource, NUMBER_OF_IMX6_INPUTS, position);
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        message.SetDataBufferUBYTE(mTalkbackGroupActive[g] ? 1 : 0, position++);
+    }
+    message.SetDataBufferUBYTE(*mTalkbackAdditiveMode ? 1 : 0, position++);
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        message.SetDataBufferUBYTE(mTalkbackGroupColour[g], position++);
+        const int length = int(qstrnlen(mTalkbackGroupName[g], TALKBACK_NAME_CHARACTERS));
+        for (int c = 0; c < TALKBACK_GROUP_NAME_SIZE; ++c)
+        {
+            message.SetDataBufferUBYTE(c < length ? UBYTE(mTalkbackGroupName[g][c]) : UBYTE(0), position++);
+        }
+        // A stereo mix travels as one key on its left mix.
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            sChannelStripKey key;
+            const bool right = m % 2 && mMixerConfiguration.IsMixChannelStereo(UBYTE(m));
+            if (!right && mTalkbackGroupAssignments[NUMBER_OF_MIXES * g + m])
+            {
+                key = mMixerConfiguration.GetChannelStripKeyFromMixNumber(UBYTE(m));
+            }
+            message.SetDataBufferUBYTE(UBYTE(key.mChannelStripType), position++);
+            message.SetDataBufferUBYTE(key.mChannelStripType == NO_CHANNEL ? 0 : key.mChannelStripTypeNumber,
+                                       position++);
+        }
+    }
+}
+
+void cChannelMapper::GetStatus(const cTVNetMessage& request)
+{
+    WriteStatus(mReplyMessage);
+    mReplyMessage.mConnectionId = request.mConnectionId;
+    mReplyMessage.mDestination = request.mSource;
+    mReplyMessage.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mReplyMessage);
+}
+
+bool cChannelMapper::IsUpdateFlagSet(int flag) const
+{
+    return mUpdateFilter.mOther.mFlags[flag] != 0;
+}
+
+void cChannelMapper::SetStatus(const cTVNetMessage& message, bool forced, int offset)
+{
+    const UBYTE version = message.GetDataBufferUBYTE(offset);
+    if (version < 1 || version > STATUS_VERSION)
+    {
+        TRACE_ERROR("Version number mismatch: %d", version);
+        return;
+    }
+    // Every section lies at a fixed offset for its version: a shorter status
+    // would be read as zeros.
+    if (message.GetLength() - offset < STATUS_LENGTHS[version])
+    {
+        TRACE_ERROR("Status of version %d refused: %d bytes, needs %d", version, message.GetLength() - offset,
+                    STATUS_LENGTHS[version]);
+        return;
+    }
+    UWORD position = UWORD(offset + 1);
+    mForcedStatus = forced;
+    mApplyingStatus = true;
+    auto applies = [this, forced](int flag) { return forced || !mRecallFilter.mFlags[flag]; };
+    auto skip = [&position](int bytes) { position = UWORD(position + bytes); };
+    sInputValidation inputs;
+    sMainsValidation mains;
+
+    bool applyActive[NUMBER_OF_INPUTS];
+    bool anyInput = applies(FILTER_PATCH);
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        applyActive[i] = forced || !mInputRecallFilters[i];
+        anyInput = anyInput || applyActive[i];
+    }
+    if (anyInput)
+    {
+        bool changed[1 + NUMBER_OF_SOURCE_SLOTS] = {};
+        FullInputChannelPatch(message, position, version, applyActive, applies(FILTER_PATCH), changed);
+        inputs.mActive = changed[0];
+        std::copy(changed + 1, changed + 1 + NUMBER_OF_SOURCE_SLOTS, inputs.mSlots);
+    }
+    else
+    {
+        skip(NUMBER_OF_INPUTS * (version <= LAST_SOURCE_A_ONLY_VERSION ? PATCH_ENTRY_LENGTH : INPUT_ENTRY_LENGTH));
+    }
+
+    if (version >= FIRST_VIRTUAL_SOUND_CHECK_VERSION)
+    {
+        if (applies(FILTER_VIRTUAL_SOUND_CHECK))
+        {
+            inputs.mVirtual = VirtualSoundCheckPatch(message, position);
+            for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+            {
+                if (SetVirtualInputActiveState(UBYTE(i), message.GetDataBufferUBYTE(position++) != 0))
+                {
+                    Announce(UWORD(VIRTUAL_INPUT_ACTIVE + i));
+                }
+            }
+            const UBYTE port = message.GetDataBufferUBYTE(position++);
+            const UBYTE start = message.GetDataBufferUBYTE(position++);
+            const UBYTE end = message.GetDataBufferUBYTE(position++);
+            bool moved = false;
+            const std::pair<UBYTE*, std::pair<UBYTE, UWORD>> settings[] = {
+                {mVirtualSoundCheckPort, {port, VIRTUAL_SOUND_CHECK_PORT}},
+                {mVirtualSoundCheckRangeStart, {start, VIRTUAL_SOUND_CHECK_RANGE_START}},
+                {mVirtualSoundCheckRangeEnd, {end, VIRTUAL_SOUND_CHECK_RANGE_END}}};
+            for (const auto& setting : settings)
+            {
+                if (*setting.first != setting.second.first)
+                {
+                    *setting.first = setting.second.first;
+                    Announce(setting.second.second);
+                    moved = true;
+                }
+            }
+            if (moved)
+            {
+                RepatchAfterVirtualSoundCheckChange();
+            }
+        }
+        else
+        {
+            skip(2 * NUMBER_OF_INPUTS * PATCH_ENTRY_LENGTH + NUMBER_OF_INPUTS + 3);
+        }
+    }
+
+    if (applies(FILTER_INSERTS))
+    {
+        for (int which = 0; which < 2; ++which)
+        {
+            inputs.mInsertReturns[which] = InputInsertReturnPatch(message, position, which);
+        }
+    }
+    else
+    {
+        skip(2 * NUMBER_OF_INPUTS * PATCH_ENTRY_LENGTH);
+    }
+
+    if (applies(FILTER_OUTPUTS))
+    {
+        if (GVNXOutputPatch(message, position))
+        {
+            Announce(GVNX_OUTPUT_PATCH);
+        }
+    }
+    else
+    {
+        skip(NUMBER_OF_GVNX_OUTPUTS * PATCH_ENTRY_LENGTH);
+    }
+
+    for (bool returns : {false, true})
+    {
+        if (!applies(returns ? FILTER_INSERTS : FILTER_PATCH))
+        {
+            skip(NUMBER_OF_MIX_TABLE_ENTRIES * PATCH_ENTRY_LENGTH);
+            continue;
+        }
+        for (int k = 0; k < 7; ++k)
+        {
+            const eChannelStripType type = MIX_TABLE_TYPES[k];
+            const bool changed = returns ? MixInsertReturnPatch(message, position, type, MIX_TABLE_SIZES[k])
+                                         : MixExternalInputPatch(message, position, type, MIX_TABLE_SIZES[k]);
+            if (!changed)
+            {
+                continue;
+            }
+            // The mains wait for the stereo rules.
+            if (type == MAIN_CHANNEL)
+            {
+                (returns ? mains.mInsertReturns : mains.mExternalInputs) = true;
+            }
+            else
+            {
+                Announce(UWORD((returns ? MONO_GROUP_INSERT_RETURN_PATCH : MONO_GROUP_EXTERNAL_INPUT_PATCH) + k));
+            }
+        }
+    }
+
+    if (applies(FILTER_OUTPUTS))
+    {
+        if (RouterOutputPatch(message, position, mLocalOutputSource, mLocalOutputChanged.mFlags,
+                              NUMBER_OF_LOCAL_OUTPUTS, GetChannelMapIndex(PORT_RERIDODO), POLARITY_LOCAL))
+        {
+            Announce(LOCAL_OUTPUT_PATCH);
+        }
+    }
+    else
+    {
+        skip(NUMBER_OF_LOCAL_OUTPUTS * PATCH_ENTRY_LENGTH);
+    }
+
+    const int talkToPAFLBytes =
+        (version <= LAST_MONO_TALK_TO_PAFL_VERSION ? LEGACY_TALK_TO_PAFL_ENTRIES : NUMBER_OF_EXTERNAL_TALK_TO_PAFL) *
+        PATCH_ENTRY_LENGTH;
+    if (applies(FILTER_PATCH))
+    {
+        if (TalkbackPatch(message, position))
+        {
+            Announce(TALKBACK_PATCH);
+        }
+        inputs.mRackInputs = RackPatch(message, position);
+        if (ExternalTalkToPAFLPatch(message, position, version))
+        {
+            Announce(EXTERNAL_TALK_TO_PAFL_PATCH);
+        }
+    }
+    else
+    {
+        skip(PATCH_ENTRY_LENGTH + NUMBER_OF_RACK_INPUTS * PATCH_ENTRY_LENGTH + talkToPAFLBytes);
+    }
+
+    if (applies(FILTER_OUTPUTS))
+    {
+        for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+        {
+            if (IOPortOutputPatch(message, position, slot))
+            {
+                Announce(UWORD(IO_MODULE_1_OUTPUT_PATCH + slot));
+            }
+        }
+        const UWORD qsnake = GetChannelMapIndex(PORT_QSNAKE);
+        if (RouterOutputPatch(message, position, mQSnake1OutputSource, mQSnake1OutputChanged.mFlags,
+                              NUMBER_OF_QSNAKE_OUTPUTS, qsnake, POLARITY_QSNAKE_1))
+        {
+            Announce(QSNAKE_1_OUTPUT_PATCH);
+        }
+        if (RouterOutputPatch(message, position, mQSnake2OutputSource, mQSnake2OutputChanged.mFlags,
+                              NUMBER_OF_QSNAKE_OUTPUTS, UWORD(qsnake + QSNAKE_2_OUTPUTS), POLARITY_QSNAKE_2))
+        {
+            Announce(QSNAKE_2_OUTPUT_PATCH);
+        }
+        if (RouterOutputPatch(message, position, mPMXOutputSource, mPMXOutputChanged.mFlags, NUMBER_OF_PMX_OUTPUTS,
+                              UWORD(qsnake + PMX_OUTPUTS), NO_POLARITY))
+        {
+            Announce(PMX_OUTPUT_PATCH);
+        }
+    }
+    else
+    {
+        skip((NUMBER_OF_IO_MODULE_SLOTS * NUMBER_OF_IO_MODULE_OUTPUTS + 2 * NUMBER_OF_QSNAKE_OUTPUTS +
+              NUMBER_OF_PMX_OUTPUTS) *
+             PATCH_ENTRY_LENGTH);
+    }
+
+    if (version < FIRST_VIRTUAL_SOUND_CHECK_VERSION)
+    {
+        // The first statuses had no dynamics processors.
+        for (int unit = 0; unit < NUMBER_OF_DYNAMICS_INPUTS; ++unit)
+        {
+            SetChanged(NoSource(), mDynamicsUnitInputSource[unit], mDynamicsUnitInputChanged.mFlags[unit],
+                       inputs.mDynamicsInputs);
+        }
+        ConfigureDynamicsInputs();
+    }
+    else if (applies(FILTER_INSERTS))
+    {
+        inputs.mDynamicsInputs =
+            RouterOutputPatch(message, position, mDynamicsUnitInputSource, mDynamicsUnitInputChanged.mFlags,
+                              NUMBER_OF_DYNAMICS_INPUTS, GetChannelMapIndex(PORT_DYNAMICS_PROCESSOR), NO_POLARITY);
+    }
+    else
+    {
+        skip(NUMBER_OF_DYNAMICS_INPUTS * PATCH_ENTRY_LENGTH);
+    }
+
+    if (version >= FIRST_IMX6_VERSION &&
+        RouterOutputPatch(message, position, mIMX6InputSource, mIMX6InputChanged.mFlags, NUMBER_OF_IMX6_INPUTS,
+                          GetChannelMapIndex(PORT_SERIAL_IO), NO_POLARITY))
+    {
+        Announce(IMX6_PATCH);
+    }
+
+    if (version >= FIRST_TALKBACK_VERSION)
+    {
+        ApplyStatusTalkback(message, position, version);
+    }
+
+    // The stereo rules, then every table announced once.
+    for (int pair = 0; pair < NUMBER_OF_INPUTS / 2; ++pair)
+    {
+        if (mInputStereoConfiguration.IsStereo(pair))
+        {
+            ValidateInputsForStereoRules(UBYTE(2 * pair), inputs);
+        }
+    }
+    if (mMixerConfiguration.mMainsStereo)
+    {
+        for (UBYTE main : {UBYTE(0), UBYTE(4)})
+        {
+            if (main < mMixerConfiguration.GetNumberOfMainMixChannels())
+            {
+                ValidateMainsForStereoRules(main, mMixerConfiguration.GetBusNumberForMix(MAIN_CHANNEL, main), mains);
+            }
+        }
+    }
+    TakeActionAfterInputStereoValidation(inputs);
+    if (mains.mExternalInputs)
+    {
+        ConfigureMixExternalInputPatchBay();
+    }
+    if (mains.mInsertReturns)
+    {
+        ConfigureMixInsertReturnPatchBay();
+    }
+    // The input action has announced the FX and dynamics inputs already.
+    mains.mRackInputs = mains.mRackInputs && !inputs.mRackInputs;
+    mains.mDynamicsInputs = mains.mDynamicsInputs && !inputs.mDynamicsInputs;
+    TakeActionAfterMainsStereoValidation(mains);
+    CheckForLongReturnsSendsAndInsertedFX();
+    mForcedStatus = false;
+    mApplyingStatus = false;
+}
+
+void cChannelMapper::ApplyStatusTalkback(const cTVNetMessage& message, UWORD& position, UBYTE version)
+{
+    bool wasRouted[NUMBER_OF_MIXES];
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        wasRouted[m] = HoldsExternalInput(UBYTE(m));
+    }
+    bool active[NUMBER_OF_TALKBACK_GROUPS];
+    bool additive = false;
+    if (version == FIRST_TALKBACK_VERSION)
+    {
+        const UBYTE index = message.GetDataBufferUBYTE(position++);
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            active[g] = g == index;
+        }
+    }
+    else
+    {
+        for (bool& flag : active)
+        {
+            flag = message.GetDataBufferUBYTE(position++) != 0;
+        }
+        additive = message.GetDataBufferUBYTE(position++) != 0;
+    }
+    bool applied = false;
+    bool activeChanged = false;
+    if (mForcedStatus || !mRecallFilter.mFlags[FILTER_TALKBACK_ACTIVE])
+    {
+        applied = true;
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            activeChanged = activeChanged || (mTalkbackGroupActive[g] != 0) != active[g];
+            mTalkbackGroupActive[g] = active[g] ? 1 : 0;
+        }
+        *mTalkbackAdditiveMode = additive ? 1 : 0;
+        Announce(TALKBACK_ADDITIVE);
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+        {
+            Announce(UWORD(TALKBACK_GROUP_ACTIVE + g));
+        }
+        if (activeChanged)
+        {
+            InformTalkbackNumberOfGroupsActive();
+        }
+        if (!additive)
+        {
+            TalkbackNormalizeSelectedGroupsForNonAdditive();
+        }
+    }
+    for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+    {
+        if (!mForcedStatus && mRecallFilter.mFlags[FILTER_FIRST_TALKBACK_GROUP + g])
+        {
+            position = UWORD(position + TALKBACK_GROUP_RECORD_LENGTH);
+            continue;
+        }
+        applied = true;
+        mTalkbackGroupColour[g] = message.GetDataBufferUBYTE(position++);
+        Announce(UWORD(TALKBACK_GROUP_COLOUR + g));
+        SetTalkbackGroupName(UBYTE(g), reinterpret_cast<const char*>(message.GetData()) + position,
+                             TALKBACK_NAME_CHARACTERS);
+        position = UWORD(position + TALKBACK_GROUP_NAME_SIZE);
+        Announce(UWORD(TALKBACK_GROUP_NAME + g));
+        UBYTE* assigns = mTalkbackGroupAssignments + NUMBER_OF_MIXES * g;
+        std::fill(assigns, assigns + NUMBER_OF_MIXES, UBYTE(0));
+        for (int k = 0; k < NUMBER_OF_MIXES; ++k)
+        {
+            const sChannelStripKey key(
+                eChannelStripType(message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k)),
+                message.GetDataBufferUBYTE(position + TALKBACK_KEY_LENGTH * k + 1));
+            if (!IsTalkbackKeyType(key.mChannelStripType) || !mMixerConfiguration.DoesMixChannelExist(key))
+            {
+                continue;
+            }
+            const int mix = mMixerConfiguration.GetBusNumberForMix(key);
+            if (mix >= NUMBER_OF_MIXES)
+            {
+                continue;
+            }
+            assigns[mix] = 1;
+            if (mix % 2 == 0 && mMixerConfiguration.IsMixChannelStereo(UBYTE(mix)) && mix + 1 < NUMBER_OF_MIXES)
+            {
+                assigns[mix + 1] = 1;
+                ++k;
+            }
+        }
+        position = UWORD(position + NUMBER_OF_MIXES * TALKBACK_KEY_LENGTH);
+    }
+    if (!applied)
+    {
+        return;
+    }
+    bool mixChanged = false;
+    for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+    {
+        if (HoldsExternalInput(UBYTE(m)) != wasRouted[m])
+        {
+            mixChanged = true;
+            ScheduleExternalInput(UBYTE(m));
+        }
+    }
+    if (mixChanged || activeChanged)
+    {
+        NotifyOthersOfTalkbackActivation(!activeChanged && mixChanged);
+    }
+    InformAllTalkbackState();
+}
+
+void cChannelMapper::SetStatusExtractFilters(const cTVNetMessage& message)
+{
+    if (!IsLongEnough(message, EXTRACT_FILTER_BYTES + 1))
+    {
+        return;
+    }
+    mSavedRecallFilter = mRecallFilter;
+    std::copy(mInputRecallFilters, mInputRecallFilters + NUMBER_OF_INPUTS, mSavedInputRecallFilters);
+    mRecallFilter.SetAll(true);
+    std::fill(mInputRecallFilters, mInputRecallFilters + NUMBER_OF_INPUTS, true);
+    for (int flag = 0; flag < EXTRACT_FILTER_BYTES; ++flag)
+    {
+        mRecallFilter.mFlags[flag] = message.GetDataBufferUBYTE(flag);
+    }
+    SetStatus(message, false, EXTRACT_FILTER_BYTES);
+    mRecallFilter = mSavedRecallFilter;
+    std::copy(mSavedInputRecallFilters, mSavedInputRecallFilters + NUMBER_OF_INPUTS, mInputRecallFilters);
+}
+
+// Change tracking and the current-store update.
+
+void cChannelMapper::SetTrackingChanges(const cTVNetMessage& message)
+{
+    if (!IsLongEnough(message, 1))
+    {
+        return;
+    }
+    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+    ResetSceneUpdateDirty();
+}
+
+bool cChannelMapper::GetDirty() const
+{
+    auto any = [](const auto& flags)
+    { return std::any_of(std::begin(flags.mFlags), std::end(flags.mFlags), [](bool b) { return b; }); };
+    bool dirty =
+        any(mActiveInputSourceChanged) || any(mVirtualInputSourceChanged) || any(mVirtualOutputSourceChanged) ||
+        any(mVirtualInputActiveChanged) || any(mVirtualSoundCheckRangeChanged) || any(mVirtualSoundCheckPortChanged) ||
+        any(mMonoGroupInsertReturnChanged) || any(mStereoGroupInsertReturnChanged) ||
+        any(mMonoAuxInsertReturnChanged) || any(mStereoAuxInsertReturnChanged) || any(mMainInsertReturnChanged) ||
+        any(mMonoMatrixInsertReturnChanged) || any(mStereoMatrixInsertReturnChanged) || any(mTalkbackGroupChanged) ||
+        any(mTalkbackActiveChanged) || any(mTalkbackAdditiveChanged) || any(mLocalOutputChanged) ||
+        any(mGVNXOutputChanged) || any(mQSnake1OutputChanged) || any(mQSnake2OutputChanged) || any(mPMXOutputChanged) ||
+        any(mMonoGroupExternalInputChanged) || any(mStereoGroupExternalInputChanged) ||
+        any(mMonoAuxExternalInputChanged) || any(mStereoAuxExternalInputChanged) || any(mMainExternalInputChanged) ||
+        any(mMonoMatrixExternalInputChanged) || any(mStereoMatrixExternalInputChanged) || any(mRackInputChanged) ||
+        any(mTalkbackInputChanged) || any(mExternalTalkToPAFLChanged) || any(mDynamicsUnitInputChanged) ||
+        any(mIMX6InputChanged);
+    for (int k = 0; k < NUMBER_OF_SOURCE_SLOTS; ++k)
+    {
+        dirty = dirty || any(mInputSourceChanged[k]);
+    }
+    for (int k = 0; k < 2; ++k)
+    {
+        dirty = dirty || any(mInsertReturnChanged[k]);
+    }
+    for (int slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+    {
+        dirty = dirty || any(mIOModuleOutputChanged[slot]);
+    }
+    return dirty;
+}
+
+// The stored status with the entries to be taken live left at their live
+// values: changed entries while tracking, else the sections of the update
+// filter's set flags.
+void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
+{
+    const UWORD connection = stored.mConnectionId;
+    const UWORD handle = stored.mSource;
+    if (mTrackingChanges && !GetDirty())
+    {
+        SendEmptyReply(connection, handle, M_REPLY_FAIL);
+        return;
+    }
+    const UBYTE version = stored.GetDataBufferUBYTE(0);
+    if (version < 1 || version > STATUS_VERSION)
+    {
+        TRACE_ERROR("Version number mismatch %d", version);
+        SendEmptyReply(connection, handle, M_REPLY_FAIL);
+        return;
+    }
+    if (stored.GetLength() < STATUS_LENGTHS[version])
+    {
+        TRACE_ERROR("Status of version %d refused: %d bytes, needs %d", version, stored.GetLength(),
+                    STATUS_LENGTHS[version]);
+        SendEmptyReply(connection, handle, M_REPLY_FAIL);
+        return;
+    }
+    cTVNetMessage& out = mReplyMessage;
+    WriteStatus(out);
+    int in = 1;
+    const bool tracking = mTrackingChanges;
+    auto live = [this, tracking](const bool* flags, int entry, int filter)
+    { return tracking ? flags[entry] : IsUpdateFlagSet(filter); };
+    auto copy = [&](int to, int length)
+    {
+        for (int b = 0; b < length; ++b)
+        {
+            out.SetDataBufferUBYTE(stored.GetDataBufferUBYTE(in + b), to + b);
+        }
+    };
+    auto section = [&](int to, int count, int size, const bool* flags, int filter, bool insertAware)
+    {
+        for (int e = 0; e < count; ++e, in += size)
+        {
+            const int at = to + e * size;
+            if (live(flags, e, filter))
+            {
+                continue;
+            }
+            if (insertAware && !tracking && IsUpdateFlagSet(FILTER_INSERTS) &&
+                (IsInsertSend(eAudioSourceType(out.GetDataBufferUBYTE(at))) ||
+                 IsInsertSend(eAudioSourceType(stored.GetDataBufferUBYTE(in)))))
+            {
+                continue;
+            }
+            copy(at, size);
+        }
+    };
+
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const int at = STATUS_INPUTS + INPUT_ENTRY_LENGTH * i;
+        const bool activeLive =
+            tracking ? mActiveInputSourceChanged.mFlags[i]
+                     : mUpdateFilter.mInput[i].IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT);
+        if (version > LAST_SOURCE_A_ONLY_VERSION)
+        {
+            if (!activeLive)
+            {
+                copy(at, 1);
+            }
+            ++in;
+            for (int slot = 0; slot < NUMBER_OF_SOURCE_SLOTS; ++slot, in += PATCH_ENTRY_LENGTH)
+            {
+                if (!live(mInputSourceChanged[slot].mFlags, i, FILTER_PATCH))
+                {
+                    copy(at + 1 + PATCH_ENTRY_LENGTH * slot, PATCH_ENTRY_LENGTH);
+                }
+            }
+            continue;
+        }
+        // Source A only: A-D switching is off and B to D are empty.
+        if (!live(mInputSourceChanged[0].mFlags, i, FILTER_PATCH))
+        {
+            copy(at + 1, PATCH_ENTRY_LENGTH);
+        }
+        in += PATCH_ENTRY_LENGTH;
+        if (!activeLive)
+        {
+            out.SetDataBufferUBYTE(UBYTE(ACTIVE_INPUT_SOURCE_OFF), at);
+        }
+        for (int slot = 1; slot < NUMBER_OF_SOURCE_SLOTS; ++slot)
+        {
+            if (!live(mInputSourceChanged[slot].mFlags, i, FILTER_PATCH))
+            {
+                out.SetDataBufferUBYTE(UBYTE(SOURCE_MUTED_CHANNEL), at + 1 + PATCH_ENTRY_LENGTH * slot);
+                out.SetDataBufferUWORD(0, at + 2 + PATCH_ENTRY_LENGTH * slot);
+            }
+        }
+    }
+    if (version >= FIRST_VIRTUAL_SOUND_CHECK_VERSION)
+    {
+        section(STATUS_VIRTUAL_INPUTS, NUMBER_OF_INPUTS, PATCH_ENTRY_LENGTH, mVirtualInputSourceChanged.mFlags,
+                FILTER_VIRTUAL_SOUND_CHECK, false);
+        section(STATUS_VIRTUAL_OUTPUTS, NUMBER_OF_VIRTUAL_OUTPUTS, PATCH_ENTRY_LENGTH,
+                mVirtualOutputSourceChanged.mFlags, FILTER_VIRTUAL_SOUND_CHECK, false);
+        section(STATUS_VIRTUAL_ACTIVE, NUMBER_OF_INPUTS, 1, mVirtualInputActiveChanged.mFlags,
+                FILTER_VIRTUAL_SOUND_CHECK, false);
+        section(STATUS_VIRTUAL_PORT, 1, 1, mVirtualSoundCheckPortChanged.mFlags, FILTER_VIRTUAL_SOUND_CHECK, false);
+        section(STATUS_VIRTUAL_START, 1, 1, mVirtualSoundCheckRangeChanged.mFlags, FILTER_VIRTUAL_SOUND_CHECK, false);
+        section(STATUS_VIRTUAL_END, 1, 1, mVirtualSoundCheckRangeChanged.mFlags, FILTER_VIRTUAL_SOUND_CHECK, false);
+    }
+    for (int which = 0; which < 2; ++which)
+    {
+        section(STATUS_INSERT_RETURN_1 + which * NUMBER_OF_INPUTS * PATCH_ENTRY_LENGTH, NUMBER_OF_INPUTS,
+                PATCH_ENTRY_LENGTH, mInsertReturnChanged[which].mFlags, FILTER_INSERTS, false);
+    }
+    section(STATUS_GVNX, NUMBER_OF_GVNX_OUTPUTS, PATCH_ENTRY_LENGTH, mGVNXOutputChanged.mFlags, FILTER_OUTPUTS, true);
+    for (bool returns : {false, true})
+    {
+        int at = returns ? STATUS_MIX_INSERT_RETURNS : STATUS_MIX_EXTERNAL;
+        for (int k = 0; k < 7; ++k)
+        {
+            const eChannelStripType type = MIX_TABLE_TYPES[k];
+            const sMixTable mix = returns ? GetInsertReturnTable(type) : GetExternalInputTable(type);
+            section(at, MIX_TABLE_SIZES[k], PATCH_ENTRY_LENGTH, mix.mChanged, returns ? FILTER_INSERTS : FILTER_PATCH,
+                    false);
+            at += MIX_TABLE_SIZES[k] * PATCH_ENTRY_LENGTH;
+        }
+    }
+    section(STATUS_LOCAL, NUMBER_OF_LOCAL_OUTPUTS, PATCH_ENTRY_LENGTH, mLocalOutputChanged.mFlags, FILTER_OUTPUTS,
+            true);
+    section(STATUS_TALKBACK_INPUT, 1, PATCH_ENTRY_LENGTH, mTalkbackInputChanged.mFlags, FILTER_PATCH, false);
+    section(STATUS_RACK, NUMBER_OF_RACK_INPUTS, PATCH_ENTRY_LENGTH, mRackInputChanged.mFlags, FILTER_PATCH, true);
+    if (version > LAST_MONO_TALK_TO_PAFL_VERSION)
+    {
+        section(STATUS_TALK_TO_PAFL, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, PATCH_ENTRY_LENGTH,
+                mExternalTalkToPAFLChanged.mFlags, FILTER_PATCH, false);
+    }
+    else
+    {
+        for (int i = 0; i < LEGACY_TALK_TO_PAFL_ENTRIES; ++i, in += PATCH_ENTRY_LENGTH)
+        {
+            if (i >= NUMBER_OF_EXTERNAL_TALK_TO_PAFL / 2 ||
+                live(mExternalTalkToPAFLChanged.mFlags, 2 * i, FILTER_PATCH))
+            {
+                continue;
+            }
+            const sAudioSource mono(eAudioSourceType(stored.GetDataBufferUBYTE(in)), stored.GetDataBufferUWORD(in + 1));
+            int at = STATUS_TALK_TO_PAFL + 2 * i * PATCH_ENTRY_LENGTH;
+            for (bool right : {false, true})
+            {
+                const sAudioSource side = LegacyTalkToPAFLSide(mono, right);
+                FillInMessageData(out, &side, 1, at);
+            }
+        }
+    }
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULE_SLOTS; ++slot)
+    {
+        section(STATUS_IO_MODULES + slot * NUMBER_OF_IO_MODULE_OUTPUTS * PATCH_ENTRY_LENGTH,
+                NUMBER_OF_IO_MODULE_OUTPUTS, PATCH_ENTRY_LENGTH, mIOModuleOutputChanged[slot].mFlags, FILTER_OUTPUTS,
+                true);
+    }
+    section(STATUS_QSNAKE, NUMBER_OF_QSNAKE_OUTPUTS, PATCH_ENTRY_LENGTH, mQSnake1OutputChanged.mFlags, FILTER_OUTPUTS,
+            true);
+    section(STATUS_QSNAKE + NUMBER_OF_QSNAKE_OUTPUTS * PATCH_ENTRY_LENGTH, NUMBER_OF_QSNAKE_OUTPUTS, PATCH_ENTRY_LENGTH,
+            mQSnake2OutputChanged.mFlags, FILTER_OUTPUTS, true);
+    section(STATUS_PMX, NUMBER_OF_PMX_OUTPUTS, PATCH_ENTRY_LENGTH, mPMXOutputChanged.mFlags, FILTER_OUTPUTS, true);
+    if (version >= FIRST_VIRTUAL_SOUND_CHECK_VERSION)
+    {
+        section(STATUS_DYNAMICS, NUMBER_OF_DYNAMICS_INPUTS, PATCH_ENTRY_LENGTH, mDynamicsUnitInputChanged.mFlags,
+                FILTER_INSERTS, false);
+    }
+    if (version >= FIRST_IMX6_VERSION)
+    {
+        section(STATUS_IMX6, NUMBER_OF_IMX6_INPUTS, PATCH_ENTRY_LENGTH, mIMX6InputChanged.mFlags, FILTER_OUTPUTS,
+                false);
+    }
+    if (version >= FIRST_TALKBACK_VERSION)
+    {
+        if (version == FIRST_TALKBACK_VERSION)
+        {
+            const UBYTE index = stored.GetDataBufferUBYTE(in++);
+            if (!live(mTalkbackActiveChanged.mFlags, 0, FILTER_TALKBACK_ACTIVE))
+            {
+                for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
+                {
+                    out.SetDataBufferUBYTE(g == index ? 1 : 0, STATUS_TALKBACK_ACTIVE + g);
+                }
+            }
+            if (!live(mTalkbackAdditiveChanged.mFlags, 0, FILTER_TALKBACK_ACTIVE))
+            {
+                out.SetDataBufferUBYTE(0, STATUS_TALKBACK_ADDITIVE);
+            }
+        }
+        else
+        {
+            if (!live(mTalkbackActiveChanged.mFlags, 0, FILTER_TALKBACK_ACTIVE))
+            {
+                copy(STATUS_TALKBACK_ACTIVE, NUMBER_OF_TALKBACK_GROUPS);
+            }
+            in += NUMBER_OF_TALKBACK_GROUPS;
+            section(STATUS_TALKBACK_ADDITIVE, 1, 1, mTalkbackAdditiveChanged.mFlags, FILTER_TALKBACK_ACTIVE, false);
+        }
+        for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g, in += TALKBACK_GROUP_RECORD_LENGTH)
+        {
+            if (live(mTalkbackGroupChanged.mFlags, g, FILTER_FIRST_TALKBACK_GROUP + g))
+            {
+                continue;
+            }
+            const int at = STATUS_TALKBACK_GROUPS + g * TALKBACK_GROUP_RECORD_LENGTH;
+            copy(at, TALKBACK_GROUP_RECORD_LENGTH);
+            out.SetDataBufferUBYTE(0, at + TALKBACK_GROUP_NAME_SIZE);
+        }
+    }
+    out.mConnectionId = connection;
+    out.mDestination = handle;
+    out.mMethod = M_REPLY_OK;
+    SyscallSendMessage(out);
 }

@@ -54,6 +54,8 @@ void cDigitalAttenuatorDriver::ChangeDatt(GAIN gain, bool invert)
 
 void cDigitalAttenuatorDriver::Mute(GAIN level)
 {
+    mMuted = true;
+    mMuteLevel = level;
     if (mDSP)
     {
         Write(COEFF_LOOKUP.GetCoeffSd23(Offset(level, SD23_OFFSET)));
@@ -67,6 +69,7 @@ void cDigitalAttenuatorDriver::Mute(GAIN level)
 
 void cDigitalAttenuatorDriver::UnMute()
 {
+    mMuted = false;
     mDigitalAttenuator->Refresh();
 }
 

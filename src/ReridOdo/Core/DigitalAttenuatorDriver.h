@@ -33,6 +33,9 @@ public:
     // The stored settings' coefficient again.
     void UnMute();
     void TemporarilySetToZerodB();
+    // Whether a Mute holds the coefficient, and at which level.
+    bool IsMuted() const { return mMuted; }
+    GAIN GetMuteLevel() const { return mMuteLevel; }
     void Reset();
     void SetRecallFilter(bool filter);
 
@@ -47,4 +50,6 @@ private:
     const UWORD mFPGAAddress;
     const bool mS1d23;
     cDigitalAttenuator* mDigitalAttenuator = nullptr;
+    bool mMuted = false;
+    GAIN mMuteLevel = 0;
 };

@@ -148,6 +148,16 @@ void cMixChannel::TemporarilySetToZerodBExternalInput()
     mDigitalAttenuatorDriver->TemporarilySetToZerodB();
 }
 
+bool cMixChannel::IsExternalInputMuted() const
+{
+    return mDigitalAttenuatorDriver->IsMuted();
+}
+
+SWORD cMixChannel::GetExternalInputMuteValue() const
+{
+    return mDigitalAttenuatorDriver->GetMuteLevel();
+}
+
 void cMixChannel::SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key)
 {
     mParametricEQDriver->GetParametricEQUnit()->SetReridOdoMIDIManager(midiManager, key.mChannelStripType,

@@ -61,6 +61,8 @@ public:
     void MuteExternalInput(SWORD level);
     void UnMuteExternalInput();
     void TemporarilySetToZerodBExternalInput();
+    bool IsExternalInputMuted() const;
+    SWORD GetExternalInputMuteValue() const;
     // The equaliser reports to the MIDI manager under the bus's strip key.
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key);
 
