@@ -264,4 +264,5 @@ void cKRBox::CreateAssignments()
                      false, false);
     QueueLinkCommand(MIDI_MANAGER_NAME, MIDI_MANAGER_PARAMETER, MMC_MEDIATOR_NAME, MMC_MEDIATOR_MIDI_METHOD, false,
                      true, false);
+    cReridOdoMIDIManager::CreateAssignments("ReridOdo Scene Manager");
 }

@@ -1,20 +1,67 @@
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
+#include "ReridOdo/Core/HighPassFilter.h"
+#include "ReridOdo/Core/InputChannel.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
+#include "ReridOdo/Core/ReridOdoMicPreDriver.h"
+#include "ReridOdo/Core/ReridOdoQSnakeAnalogueInputDriver.h"
+#include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/LinkCommandQueue.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace
 {
-// The strip types that have a MIDI channel of their own.
-bool HasMIDIChannel(eChannelStripType type)
+constexpr UBYTE NOTE_ON = 0x90;
+constexpr UBYTE CONTROL_CHANGE = 0xB0;
+constexpr UBYTE PROGRAM_CHANGE = 0xC0;
+constexpr UBYTE PITCH_BEND = 0xE0;
+constexpr UBYTE TIMING_CLOCK = 0xF8;
+constexpr UBYTE CC_BANK_SELECT = 0;
+constexpr UBYTE CC_DATA_ENTRY = 6;
+constexpr UBYTE CC_DATA_ENTRY_LSB = 38;
+constexpr UBYTE CC_NRPN_LSB = 98;
+constexpr UBYTE CC_NRPN_MSB = 99;
+constexpr UBYTE NRPN_LEVEL = 23;
+constexpr UBYTE NRPN_MAIN_ON = 24;
+constexpr UBYTE NRPN_PREAMP_GAIN = 25;
+constexpr UBYTE NRPN_PEQ_FIRST = 26;
+constexpr UBYTE NRPN_PEQ_LAST = 41;
+constexpr UBYTE NRPN_HPF_FREQUENCY = 48;
+constexpr UBYTE NRPN_HPF_BYPASSED = 49;
+constexpr UBYTE NRPN_DCA_ASSIGN = 64;
+constexpr UBYTE MUTED_VELOCITY = 127;
+constexpr UBYTE UNMUTED_VELOCITY = 63;
+constexpr int NUMBER_OF_MIC_PRE_SOCKETS = 64;
+
+// Our system-exclusive header: manufacturer identifier, then product family.
+constexpr UBYTE SYSEX_MANUFACTURER[3] = {0x00, 0x21, 0x3C};
+constexpr UBYTE SYSEX_FAMILY[2] = {0x02, 0x11};
+constexpr UBYTE SYSEX_NAME_REPORT = 2;
+constexpr int NAME_LENGTH = 8;
+
+qint64 SystemMilliseconds()
 {
-    return (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) || type == MONO_MATRIX_CHANNEL ||
-           type == STEREO_MATRIX_CHANNEL || type == FX_RETURN_CHANNEL;
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Every data byte that leaves stays a data byte.
+UBYTE DataByte(int value)
+{
+    return UBYTE(std::clamp(value, 0, 127));
 }
 
 cInputMixer* InputMixerOf(cAudioCoreRX* audioCore)
@@ -26,16 +73,47 @@ cMixMixer* MixMixerOf(cAudioCoreRX* audioCore)
 {
     return audioCore && audioCore->GetMixMixer() ? audioCore->GetMixMixer()->GetMixMixer() : nullptr;
 }
+
+cDCALevelsAndMutes* DCAOf(cAudioCoreRX* audioCore)
+{
+    return audioCore ? audioCore->GetDCALevelsAndMutes() : nullptr;
+}
+
+bool IsStereoMix(eChannelStripType type)
+{
+    return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
+}
 } // namespace
 
-cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager&)
-    : cMIDIManager(name, NUMBER_OF_PARAMETERS), mAudioCore(audioCore)
+cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore,
+                                           cNonVolatileStorageManager& storage)
+    : cMIDIManager(name, nullptr, NUMBER_OF_PARAMETERS), mAudioCore(audioCore), mNow(SystemMilliseconds)
 {
-    if (audioCore)
+    if (gKRIdentification)
     {
-        audioCore->SetReridOdoMIDIManager(this);
+        mConfig = gKRIdentification->GetMixerConfiguration();
     }
     SetAsMainMIDIManager();
+
+    mFirstSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    mStoredChannel = static_cast<UBYTE*>(storage.AllocateBBSRAM(sizeof(UBYTE)));
+    mSecondSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    if (!mFirstSentinel || !mStoredChannel || !mSecondSentinel)
+    {
+        TRACE_ERROR("%s: no storage for the MIDI channel", GetName());
+        mFirstSentinel = nullptr;
+        mSecondSentinel = nullptr;
+        mStoredChannel = &mFallbackChannel;
+    }
+    else if (!storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END,
+                                          GetName()) ||
+             *mStoredChannel > HIGHEST_BASE_CHANNEL)
+    {
+        *mFirstSentinel = SENTINEL_BEGINNING;
+        *mStoredChannel = DEFAULT_CHANNEL;
+        *mSecondSentinel = SENTINEL_END;
+    }
+    mMIDIChannel = *mStoredChannel;
 }
 
 cReridOdoMIDIManager::~cReridOdoMIDIManager()
@@ -46,7 +124,7 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixer->SetMIDIManager(nullptr);
     }
-    cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr;
+    cDCALevelsAndMutes* dca = DCAOf(mAudioCore);
     if (dca && dca->GetMIDIManager() == this)
     {
         dca->SetMIDIManager(nullptr);
@@ -56,6 +134,10 @@ cReridOdoMIDIManager::~cReridOdoMIDIManager()
     {
         mixMixer->SetMIDIManager(nullptr);
     }
+    if (mAudioCore && mAudioCore->GetReridOdoMIDIManager() == this)
+    {
+        mAudioCore->SetReridOdoMIDIManager(nullptr);
+    }
 }
 
 void cReridOdoMIDIManager::SetAsMainMIDIManager()
@@ -64,7 +146,7 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     {
         mixer->SetMIDIManager(this);
     }
-    if (cDCALevelsAndMutes* dca = mAudioCore ? mAudioCore->GetDCALevelsAndMutes() : nullptr)
+    if (cDCALevelsAndMutes* dca = DCAOf(mAudioCore))
     {
         dca->SetMIDIManager(this);
     }
@@ -72,117 +154,1139 @@ void cReridOdoMIDIManager::SetAsMainMIDIManager()
     {
         mixer->SetMIDIManager(this);
     }
+    if (mAudioCore)
+    {
+        mAudioCore->SetReridOdoMIDIManager(this);
+    }
+}
+
+void cReridOdoMIDIManager::CreateAssignments(const char* sceneManagerName)
+{
+    // Both ways: role 0's recalls arrive on 0x1004, and the scene manager
+    // subscribes to 0x1004 to hear program changes as recall requests.
+    QueueLinkCommand(sceneManagerName, PARAMETER_BASE, "MIDI Manager", PARAMETER_SCENE, false, true, true);
+}
+
+const sMixerConfigurationSettings& cReridOdoMIDIManager::Config() const
+{
+    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : mConfig;
+}
+
+// Messages
+
+void cReridOdoMIDIManager::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case PARAMETER_SCENE:
+        CurrentSceneNumber(message);
+        break;
+    case PARAMETER_MIDI_CHANNEL:
+        SetMIDIChannelNumber(message);
+        InformOtherObjects(message);
+        break;
+    default:
+        cMIDIManager::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cReridOdoMIDIManager::SetMIDIChannelNumber(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("%s: short MIDI channel message", GetName());
+        return;
+    }
+    UBYTE channel = message.GetDataBufferUBYTE(0);
+    if (channel > HIGHEST_BASE_CHANNEL)
+    {
+        TRACE_ERROR("MIDI Channel Out of range");
+        channel = 0;
+    }
+    mMIDIChannel = channel;
+    StoreChannel();
+}
+
+void cReridOdoMIDIManager::StoreChannel()
+{
+    *mStoredChannel = mMIDIChannel;
+}
+
+void cReridOdoMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    if (sourceMethod != PARAMETER_TEMPO)
+    {
+        cMIDIManager::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    PrepareSyncReply(mReplyMessage, connectionId, handle, method, 2);
+    mReplyMessage.SetDataBufferUWORD(mTempo, 0);
+    SyscallSendMessage(mReplyMessage);
+}
+
+void cReridOdoMIDIManager::ActionTick()
+{
+    cMIDIManager::ActionTick();
+    UpdateSettingsFromMIDI();
+}
+
+bool cReridOdoMIDIManager::MIDIChannelIsValid(UBYTE status) const
+{
+    const int channel = GetMIDIChannel(status);
+    return channel >= mMIDIChannel && channel <= mMIDIChannel + 4;
+}
+
+// The strip map
+
+sChannelStripKey cReridOdoMIDIManager::GetChannelStripKey(UBYTE channel, UBYTE note) const
+{
+    const int offset = int(channel) - mMIDIChannel;
+    if (offset < 0 || offset > 4 || note > 127)
+    {
+        return {};
+    }
+    if (offset == 0)
+    {
+        return {INPUT_CHANNEL, note};
+    }
+    if (offset <= 3)
+    {
+        static constexpr eChannelStripType MONO[] = {MONO_GROUP_CHANNEL, MONO_AUX_CHANNEL, MONO_MATRIX_CHANNEL};
+        static constexpr eChannelStripType STEREO[] = {STEREO_GROUP_CHANNEL, STEREO_AUX_CHANNEL, STEREO_MATRIX_CHANNEL};
+        if (note < 64)
+        {
+            return {MONO[offset - 1], note};
+        }
+        if (note < 96)
+        {
+            return {STEREO[offset - 1], UBYTE(note - 64)};
+        }
+        return {};
+    }
+    if (note < 16)
+    {
+        return {MONO_FX_SEND_CHANNEL, note};
+    }
+    if (note < 32)
+    {
+        return {STEREO_FX_SEND_CHANNEL, UBYTE(note - 16)};
+    }
+    if (note < 48)
+    {
+        return {FX_RETURN_CHANNEL, UBYTE(note - 32)};
+    }
+    if (note < 54)
+    {
+        return {MAIN_CHANNEL, UBYTE(note - 48)};
+    }
+    if (note < 86)
+    {
+        return {DCA_CHANNEL, UBYTE(note - 54)};
+    }
+    return {};
+}
+
+bool cReridOdoMIDIManager::IsMix(eChannelStripType type) const
+{
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cReridOdoMIDIManager::ChannelIsValid(const sChannelStripKey& key) const
+{
+    const eChannelStripType type = key.mChannelStripType;
+    if (type == INPUT_CHANNEL)
+    {
+        return key.mChannelStripTypeNumber < NUMBER_OF_INPUTS;
+    }
+    if (type == FX_RETURN_CHANNEL || type == DCA_CHANNEL)
+    {
+        return key.mChannelStripTypeNumber < NUMBER_OF_DCAS;
+    }
+    return IsMix(type) && Config().DoesMixChannelExist(key);
+}
+
+UBYTE cReridOdoMIDIManager::BusOf(const sChannelStripKey& key) const
+{
+    return Config().GetBusNumberForMix(key);
+}
+
+sChannelStripKey cReridOdoMIDIManager::GetPairedMainChannel(const sChannelStripKey& key) const
+{
+    if (key.mChannelStripType != MAIN_CHANNEL)
+    {
+        TRACE_ERROR("Asking for paired main for a channel that isn't a main");
+        return {};
+    }
+    const UBYTE main = key.mChannelStripTypeNumber;
+    if (!Config().mMainsStereo || main == 2 || main == 3 || main > 5)
+    {
+        return {};
+    }
+    return {MAIN_CHANNEL, UBYTE(main % 2 == 0 ? main + 1 : main - 1)};
+}
+
+UBYTE cReridOdoMIDIManager::GetMIDIChannelForChannelType(eChannelStripType type) const
+{
+    switch (type)
+    {
+    case INPUT_CHANNEL:
+        return mMIDIChannel;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        return UBYTE(mMIDIChannel + 1);
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+        return UBYTE(mMIDIChannel + 2);
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return UBYTE(mMIDIChannel + 3);
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+    case MAIN_CHANNEL:
+    case FX_RETURN_CHANNEL:
+    case DCA_CHANNEL:
+        return UBYTE(mMIDIChannel + 4);
+    default:
+        TRACE_ERROR("Trying to get MIDI channel for an invalid MIDI Channel: %d", int(type));
+        return 0;
+    }
+}
+
+UBYTE cReridOdoMIDIManager::GetNoteNumberForChannel(const sChannelStripKey& key) const
+{
+    const int number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+    case MONO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+        return DataByte(number);
+    case STEREO_GROUP_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return DataByte(number + 64);
+    case STEREO_FX_SEND_CHANNEL:
+        return DataByte(number + 16);
+    case MAIN_CHANNEL:
+        return DataByte(number + 48);
+    case FX_RETURN_CHANNEL:
+        return DataByte(number + 32);
+    case DCA_CHANNEL:
+        return DataByte(number + 54);
+    default:
+        TRACE_ERROR("Trying to get note number for an invalid MIDI Channel: %d", int(key.mChannelStripType));
+        return 0;
+    }
+}
+
+// Incoming control
+
+void cReridOdoMIDIManager::RecordChanged()
+{
+    mChangesPending = true;
+}
+
+bool cReridOdoMIDIManager::ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity)
+{
+    const sChannelStripKey key = GetChannelStripKey(channel, note);
+    if (!ChannelIsValid(key))
+    {
+        return false;
+    }
+    if (velocity == 0)
+    {
+        return true;
+    }
+    const UBYTE muted = velocity > 63 ? 1 : 0;
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        mInputMute.Record(number, muted);
+        break;
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        mFXSendMute.Record(Config().GetFXNumberFromChannelStripKey(key) % NUMBER_OF_FX, muted);
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number >= NUMBER_OF_FX)
+        {
+            return false;
+        }
+        mFXReturnMute.Record(number, muted);
+        break;
+    case DCA_CHANNEL:
+        mDCAMute.Record(number, muted);
+        break;
+    case MAIN_CHANNEL:
+    {
+        const sChannelStripKey pair = GetPairedMainChannel(key);
+        if (pair.mChannelStripType == MAIN_CHANNEL)
+        {
+            mMixMute.Record(BusOf(pair) % NUMBER_OF_MIXES, muted);
+        }
+        mMixMute.Record(BusOf(key) % NUMBER_OF_MIXES, muted);
+        break;
+    }
+    default:
+        mMixMute.Record(BusOf(key) % NUMBER_OF_MIXES, muted);
+        break;
+    }
+    RecordChanged();
+    return true;
+}
+
+bool cReridOdoMIDIManager::ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool offNode)
+{
+    sNRPNRegisters& nrpn = mNRPN[offNode ? 1 : 0];
+    switch (controller)
+    {
+    case CC_BANK_SELECT:
+        if (value >= MAX_NUMBER_BANK_SELECTS)
+        {
+            return false;
+        }
+        mBank = value;
+        return true;
+    case CC_NRPN_MSB:
+        nrpn.mNote = value;
+        return true;
+    case CC_NRPN_LSB:
+        nrpn.mParameter = value;
+        return true;
+    case CC_DATA_ENTRY:
+        return NewParameterValueMSB(value, nrpn.mParameter, channel, nrpn.mNote);
+    case CC_DATA_ENTRY_LSB:
+        return (nrpn.mParameter == NRPN_LEVEL || nrpn.mParameter == NRPN_MAIN_ON ||
+                nrpn.mParameter == NRPN_PREAMP_GAIN || nrpn.mParameter == NRPN_DCA_ASSIGN) &&
+               ChannelIsValid(GetChannelStripKey(channel, nrpn.mNote));
+    default:
+        return false;
+    }
+}
+
+bool cReridOdoMIDIManager::NewParameterValueMSB(UBYTE value, UBYTE parameter, UBYTE channel, UBYTE note)
+{
+    const sChannelStripKey key = GetChannelStripKey(channel, note);
+    if (parameter == NRPN_PREAMP_GAIN)
+    {
+        ForwardMicPreMessage(channel, note, value);
+        return false;
+    }
+    if (!ChannelIsValid(key))
+    {
+        return false;
+    }
+    switch (parameter)
+    {
+    case NRPN_LEVEL:
+        return MainGainMSB(value, key);
+    case NRPN_MAIN_ON:
+        return MainAssignMSB(value, key);
+    case NRPN_HPF_FREQUENCY:
+    case NRPN_HPF_BYPASSED:
+        if (key.mChannelStripType != INPUT_CHANNEL)
+        {
+            return false;
+        }
+        if (parameter == NRPN_HPF_FREQUENCY)
+        {
+            mInputHPFFreq.Record(key.mChannelStripTypeNumber, value);
+        }
+        else
+        {
+            mInputHPFBypassed.Record(key.mChannelStripTypeNumber, value < 64 ? 1 : 0);
+        }
+        RecordChanged();
+        return true;
+    case NRPN_DCA_ASSIGN:
+        return DCAAssignMSB(value, key);
+    default:
+        if (parameter >= NRPN_PEQ_FIRST && parameter <= NRPN_PEQ_LAST)
+        {
+            return PEQParameter(UBYTE(parameter - NRPN_PEQ_FIRST), value, key);
+        }
+        return false;
+    }
+}
+
+bool cReridOdoMIDIManager::MainGainMSB(UBYTE value, const sChannelStripKey& key)
+{
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        mInputLevel.Record(number, value);
+        break;
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        mFXSendLevel.Record(Config().GetFXNumberFromChannelStripKey(key) % NUMBER_OF_FX, value);
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number >= NUMBER_OF_FX)
+        {
+            return false;
+        }
+        mFXReturnLevel.Record(number, value);
+        break;
+    case DCA_CHANNEL:
+        if (number >= NUMBER_OF_DCA_LEVELS)
+        {
+            return false;
+        }
+        mDCALevel.Record(number, value);
+        break;
+    case MAIN_CHANNEL:
+    {
+        const sChannelStripKey pair = GetPairedMainChannel(key);
+        if (pair.mChannelStripType == MAIN_CHANNEL)
+        {
+            mMixLevel.Record(BusOf(pair) % NUMBER_OF_MIXES, value);
+        }
+        mMixLevel.Record(BusOf(key) % NUMBER_OF_MIXES, value);
+        break;
+    }
+    default:
+        mMixLevel.Record(BusOf(key) % NUMBER_OF_MIXES, value);
+        break;
+    }
+    RecordChanged();
+    return true;
+}
+
+bool cReridOdoMIDIManager::MainAssignMSB(UBYTE value, const sChannelStripKey& key)
+{
+    const UBYTE on = value > 63 ? 1 : 0;
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        mInputMainOn.Record(number, on);
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        mMixMainOn.Record(BusOf(key) % NUMBER_OF_MIXES, on);
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number >= NUMBER_OF_FX)
+        {
+            return false;
+        }
+        mFXReturnMainOn.Record(number, on);
+        break;
+    default:
+        return false;
+    }
+    RecordChanged();
+    return true;
+}
+
+bool cReridOdoMIDIManager::DCAAssignMSB(UBYTE value, const sChannelStripKey& key)
+{
+    const bool assigned = value > 63;
+    const int dca = assigned ? value - 64 : value;
+    // The tables hold 32 DCAs a strip; a larger number addresses nothing.
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        TRACE_ERROR("MIDI DCA assignment to DCA %d out of range", dca);
+        return true;
+    }
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        mInputDCA.Record(size_t(number * NUMBER_OF_DCAS + dca), assigned);
+        break;
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        mFXSendDCA.Record(size_t((Config().GetFXNumberFromChannelStripKey(key) % NUMBER_OF_FX) * NUMBER_OF_DCAS + dca),
+                          assigned);
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number >= NUMBER_OF_FX)
+        {
+            return false;
+        }
+        mFXReturnDCA.Record(size_t(number * NUMBER_OF_DCAS + dca), assigned);
+        break;
+    case DCA_CHANNEL:
+        return false;
+    case MAIN_CHANNEL:
+    {
+        const sChannelStripKey pair = GetPairedMainChannel(key);
+        if (pair.mChannelStripType == MAIN_CHANNEL)
+        {
+            mMixDCA.Record(size_t((BusOf(pair) % NUMBER_OF_MIXES) * NUMBER_OF_DCAS + dca), assigned);
+        }
+        mMixDCA.Record(size_t((BusOf(key) % NUMBER_OF_MIXES) * NUMBER_OF_DCAS + dca), assigned);
+        break;
+    }
+    default:
+        mMixDCA.Record(size_t((BusOf(key) % NUMBER_OF_MIXES) * NUMBER_OF_DCAS + dca), assigned);
+        break;
+    }
+    RecordChanged();
+    return true;
+}
+
+bool cReridOdoMIDIManager::PEQParameter(UBYTE parameter, UBYTE value, const sChannelStripKey& key)
+{
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        mInputPEQ.Record(size_t(number * PEQ_VALUES + parameter), value);
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number >= NUMBER_OF_FX)
+        {
+            return false;
+        }
+        mFXReturnPEQ.Record(size_t(number * PEQ_VALUES + parameter), value);
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+    case MAIN_CHANNEL:
+        mMixPEQ.Record(size_t((BusOf(key) % NUMBER_OF_MIXES) * PEQ_VALUES + parameter), value);
+        break;
+    default:
+        return false;
+    }
+    RecordChanged();
+    return true;
+}
+
+void cReridOdoMIDIManager::ForwardMicPreMessage(UBYTE channel, UBYTE note, UBYTE value)
+{
+    Send({CONTROL_CHANGE | channel, CC_NRPN_MSB, note, CC_NRPN_LSB, NRPN_PREAMP_GAIN, CC_DATA_ENTRY, value});
+}
+
+bool cReridOdoMIDIManager::ProcessProgramChange(UBYTE program)
+{
+    const int scene = mBank * MAX_SCENES_PER_BANK + program;
+    if (scene >= NUMBER_OF_SCENES)
+    {
+        return true;
+    }
+    PrepareInformMessage(mOutMessage, PARAMETER_SCENE, 3);
+    mOutMessage.SetDataBufferUWORD(UWORD(scene), 0);
+    mOutMessage.SetDataBufferUBYTE(1, 2);
+    InformOtherObjects(mOutMessage);
+    return true;
+}
+
+bool cReridOdoMIDIManager::ProcessPitchChange(UBYTE channel, UBYTE lsb, UBYTE msb)
+{
+    if (channel != mMIDIChannel)
+    {
+        return false;
+    }
+    const UWORD gain = UWORD(int(float(msb) / 127.0f * 14080.0f + 1280.0f));
+    cAnalogueInputDriverBase* driver = nullptr;
+    UBYTE socket = lsb;
+    if (mAudioCore)
+    {
+        if (socket < NUMBER_OF_MIC_PRE_SOCKETS)
+        {
+            driver = mAudioCore->GetMicPreDriver();
+        }
+        else
+        {
+            driver = mAudioCore->GetQSnakeAnalogueInputs();
+            socket = UBYTE(socket - NUMBER_OF_MIC_PRE_SOCKETS);
+        }
+    }
+    if (driver)
+    {
+        driver->MIDISetGain(socket, GAIN(gain));
+    }
+    return true;
+}
+
+bool cReridOdoMIDIManager::SystemRealtime(UBYTE status)
+{
+    if (status == TIMING_CLOCK)
+    {
+        MidiTimingClock();
+    }
+    return cMIDIManager::SystemRealtime(status);
+}
+
+void cReridOdoMIDIManager::MidiTimingClock()
+{
+    const qint64 now = mNow();
+    if (mClockCount < CLOCKS_PER_BEAT - 1)
+    {
+        mClockTimes.push_back(now);
+        ++mClockCount;
+        return;
+    }
+    const qint64 elapsed = now - mClockTimes.front();
+    if (mClockCount == CLOCKS_PER_BEAT - 1)
+    {
+        mClockCount = CLOCKS_PER_BEAT;
+    }
+    else
+    {
+        mClockTimes.pop_front();
+    }
+    mClockTimes.push_back(now);
+    // Clocks with no time between them give no tempo.
+    if (elapsed <= 0)
+    {
+        return;
+    }
+    mTempo = UWORD(std::min(std::floor(ONE_MIN_IN_MS / double(elapsed) + 0.5), 65535.0));
+    PrepareInformMessage(mOutMessage, PARAMETER_TEMPO, 2);
+    mOutMessage.SetDataBufferUWORD(mTempo, 0);
+    InformOtherObjects(mOutMessage);
+}
+
+// Applying the pending changes
+
+UWORD cReridOdoMIDIManager::GainWordFromLevel(UBYTE level)
+{
+    return level == 0 ? 0 : UWORD(std::min<int>(level, 127) * 129 + 18944);
+}
+
+UBYTE cReridOdoMIDIManager::LevelFromGainWord(UWORD word)
+{
+    if (word == 0)
+    {
+        return 0;
+    }
+    if (word < 18945)
+    {
+        return 1;
+    }
+    if (word > 35327)
+    {
+        return 127;
+    }
+    return UBYTE((word - 18944) / 129);
+}
+
+void cReridOdoMIDIManager::UpdateSettingsFromMIDI()
+{
+    if (!mChangesPending)
+    {
+        return;
+    }
+    mChangesPending = false;
+    ApplyInputs();
+    ApplyMixes();
+    ApplyDCAs();
+    DropFXChanges();
+}
+
+void cReridOdoMIDIManager::ApplyInputs()
+{
+    cInputMixer* mixer = InputMixerOf(mAudioCore);
+    const sMixerConfigurationSettings& config = Config();
+    UBYTE value = 0;
+    for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
+    {
+        const UBYTE input = UBYTE(i);
+        if (mInputMute.Take(i, value) && mixer)
+        {
+            mixer->MIDISetMainMute(input, value != 0);
+        }
+        if (mInputLevel.Take(i, value) && mixer)
+        {
+            mixer->MIDISetMainGain(input, GainWordFromLevel(value));
+        }
+        for (int j = 0; j < NUMBER_OF_MIXES; ++j)
+        {
+            if (!mInputMixOn.Take(size_t(i * NUMBER_OF_MIXES + j), value) || !mixer)
+            {
+                continue;
+            }
+            const eChannelStripType type = config.GetChannelStripKeyFromMixNumber(UBYTE(j)).mChannelStripType;
+            if (type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL)
+            {
+                mixer->MIDISetInputAuxOn(input, UBYTE(j), value != 0);
+            }
+            else if (type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL)
+            {
+                mixer->MIDISetInputGroupOn(input, UBYTE(j), value != 0);
+            }
+        }
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        {
+            if (mInputDCA.Take(size_t(i * NUMBER_OF_DCAS + d), value) && mixer)
+            {
+                mixer->MIDISetDCAGroupAssign(UBYTE(d), input, value != 0);
+            }
+        }
+        if (mInputMainOn.Take(i, value) && mixer)
+        {
+            mixer->MIDISetMainOnSwitch(input, value != 0);
+        }
+        for (int j = 0; j < NUMBER_OF_MIXES; ++j)
+        {
+            if (mInputSendLevel.Take(size_t(i * NUMBER_OF_MIXES + j), value) && mixer)
+            {
+                mixer->MIDISetAuxGain(input, UBYTE(j), GainWordFromLevel(value));
+            }
+        }
+        cInputChannel* channel = mAudioCore ? mAudioCore->GetInputChannel(i) : nullptr;
+        cParametricEQUnit* peq = channel ? channel->GetParametricEQUnit() : nullptr;
+        for (int p = 0; p < PEQ_VALUES; ++p)
+        {
+            const size_t index = size_t(i * PEQ_VALUES + p);
+            if (mInputPEQ.mPending[index])
+            {
+                if (peq)
+                {
+                    peq->MIDISetPEQParameter(UBYTE(p / 4), UBYTE(p % 4), mInputPEQ.mValue[index]);
+                }
+                mInputPEQ.mPending[index] = false;
+            }
+        }
+        cHighPassFilter* hpf = channel ? channel->GetHPFUnit() : nullptr;
+        if (mInputHPFFreq.mPending[size_t(i)])
+        {
+            if (hpf)
+            {
+                hpf->SetFrequency(cHighPassFilter::MIDIByteToFreq(mInputHPFFreq.mValue[size_t(i)]));
+            }
+            mInputHPFFreq.mPending[size_t(i)] = false;
+        }
+        if (mInputHPFBypassed.mPending[size_t(i)])
+        {
+            if (hpf)
+            {
+                hpf->MIDISetHPFBypassed(mInputHPFBypassed.mValue[size_t(i)] != 0);
+            }
+            mInputHPFBypassed.mPending[size_t(i)] = false;
+        }
+    }
+}
+
+void cReridOdoMIDIManager::ApplyMixes()
+{
+    cMixMixer* mixer = MixMixerOf(mAudioCore);
+    const sMixerConfigurationSettings& config = Config();
+    UBYTE value = 0;
+    for (int j = 0; j < NUMBER_OF_MIXES; ++j)
+    {
+        const UBYTE bus = UBYTE(j);
+        if (mMixMute.Take(j, value) && mixer)
+        {
+            mixer->MIDISetMixMute(bus, value != 0);
+        }
+        if (mMixLevel.Take(j, value) && mixer)
+        {
+            mixer->MIDISetMixGain(bus, GainWordFromLevel(value));
+        }
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        {
+            if (mMixDCA.Take(size_t(j * NUMBER_OF_DCAS + d), value) && mixer)
+            {
+                mixer->MIDISetDCAGroupAssign(UBYTE(d), bus, value != 0);
+            }
+        }
+        if (mMixMainOn.Take(j, value) && mixer)
+        {
+            mixer->MIDISetMainOnSwitch(bus, value != 0);
+        }
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            if (!mMixSendLevel.Take(size_t(j * NUMBER_OF_MIXES + m), value) || !mixer)
+            {
+                continue;
+            }
+            switch (config.GetChannelStripKeyFromMixNumber(UBYTE(m)).mChannelStripType)
+            {
+            case MONO_AUX_CHANNEL:
+            case STEREO_AUX_CHANNEL:
+            case MONO_FX_SEND_CHANNEL:
+            case STEREO_FX_SEND_CHANNEL:
+                mixer->MIDISetAuxGain(bus, UBYTE(m), GainWordFromLevel(value));
+                break;
+            case MONO_MATRIX_CHANNEL:
+            case STEREO_MATRIX_CHANNEL:
+                mixer->MIDISetMatrixGain(bus, UBYTE(m), GainWordFromLevel(value));
+                break;
+            default:
+                break;
+            }
+        }
+        // The mix channels have no PEQ unit yet: the values are dropped.
+        for (int p = 0; p < PEQ_VALUES; ++p)
+        {
+            mMixPEQ.Take(size_t(j * PEQ_VALUES + p), value);
+        }
+    }
+}
+
+void cReridOdoMIDIManager::ApplyDCAs()
+{
+    cDCALevelsAndMutes* dcas = DCAOf(mAudioCore);
+    UBYTE value = 0;
+    for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+    {
+        if (mDCAMute.Take(d, value) && dcas)
+        {
+            dcas->MIDISetDCAGroupMute(UBYTE(d), value != 0);
+        }
+        if (d < NUMBER_OF_DCA_LEVELS && mDCALevel.Take(d, value) && dcas)
+        {
+            dcas->MIDISetDCAGroupGain(UBYTE(d), GainWordFromLevel(value));
+        }
+    }
+}
+
+void cReridOdoMIDIManager::DropFXChanges()
+{
+    // No FX return or FX send mixer in this rack: their changes are cleared.
+    mFXSendMute.mPending.fill(false);
+    mFXSendLevel.mPending.fill(false);
+    mFXSendDCA.mPending.fill(false);
+    mFXReturnMute.mPending.fill(false);
+    mFXReturnLevel.mPending.fill(false);
+    mFXReturnDCA.mPending.fill(false);
+    mFXReturnMainOn.mPending.fill(false);
+    mFXReturnSendLevel.mPending.fill(false);
+    mFXReturnPEQ.mPending.fill(false);
+}
+
+// Reports
+
+void cReridOdoMIDIManager::SendBytes(const UBYTE* bytes, UWORD length)
+{
+    TxMIDIData(bytes, length);
+    SendOffNodeMessage(bytes, length);
+}
+
+void cReridOdoMIDIManager::Send(std::initializer_list<int> bytes)
+{
+    UBYTE data[16];
+    UWORD length = 0;
+    for (int byte : bytes)
+    {
+        // Only the first byte is a status byte.
+        data[length] = length == 0 ? UBYTE(byte) : DataByte(byte);
+        ++length;
+    }
+    SendBytes(data, length);
+}
+
+void cReridOdoMIDIManager::SendMuteReport(UBYTE channel, UBYTE note, bool muted)
+{
+    Send({NOTE_ON | channel, note, muted ? MUTED_VELOCITY : UNMUTED_VELOCITY, note, 0});
+}
+
+void cReridOdoMIDIManager::SendNRPNReport(UBYTE channel, UBYTE note, UBYTE parameter, int value)
+{
+    Send({CONTROL_CHANGE | channel, CC_NRPN_MSB, note, CC_NRPN_LSB, parameter, CC_DATA_ENTRY, value});
+}
+
+bool cReridOdoMIDIManager::ReportAddress(const sChannelStripKey& key, UBYTE& channel, UBYTE& note) const
+{
+    if (!ChannelIsValid(key))
+    {
+        return false;
+    }
+    channel = GetMIDIChannelForChannelType(key.mChannelStripType);
+    note = GetNoteNumberForChannel(key);
+    return true;
+}
+
+void cReridOdoMIDIManager::SendSysex(UBYTE channel, UBYTE type, std::initializer_list<int> payload)
+{
+    UBYTE data[32];
+    UWORD length = 0;
+    data[length++] = 0xF0;
+    for (UBYTE byte : SYSEX_MANUFACTURER)
+    {
+        data[length++] = byte;
+    }
+    for (UBYTE byte : SYSEX_FAMILY)
+    {
+        data[length++] = byte;
+    }
+    data[length++] = SYSEX_MAJOR_VERSION;
+    data[length++] = SYSEX_MINOR_VERSION;
+    data[length++] = DataByte(channel);
+    data[length++] = type;
+    for (int byte : payload)
+    {
+        data[length++] = DataByte(byte);
+    }
+    data[length++] = 0xF7;
+    SendBytes(data, length);
 }
 
 void cReridOdoMIDIManager::SendInputMixOn(sChannelStripKey source, sChannelStripKey mix, bool on)
 {
-    Keep(sSendEcho{source, mix, false, UWORD(on ? 1 : 0)});
+    UBYTE sourceChannel = 0;
+    UBYTE sourceNote = 0;
+    UBYTE mixChannel = 0;
+    UBYTE mixNote = 0;
+    if (ReportAddress(source, sourceChannel, sourceNote) && ReportAddress(mix, mixChannel, mixNote))
+    {
+        SendSysex(sourceChannel, 14, {sourceNote, mixChannel, mixNote, on ? 127 : 63});
+    }
 }
 
 void cReridOdoMIDIManager::SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD level)
 {
-    Keep(sSendEcho{source, destination, true, level});
+    UBYTE sourceChannel = 0;
+    UBYTE sourceNote = 0;
+    UBYTE destinationChannel = 0;
+    UBYTE destinationNote = 0;
+    if (ReportAddress(source, sourceChannel, sourceNote) &&
+        ReportAddress(destination, destinationChannel, destinationNote))
+    {
+        SendSysex(sourceChannel, 13, {sourceNote, destinationChannel, destinationNote, LevelFromGainWord(level)});
+    }
 }
 
 void cReridOdoMIDIManager::SendPEQParameters(eChannelStripType stripType, UBYTE number, UBYTE band, UBYTE kind,
                                              UBYTE value)
 {
-    if (stripType == NO_CHANNEL)
+    if (stripType == NO_CHANNEL || band > 3 || kind > 3)
     {
         return;
     }
-    if (!HasMIDIChannel(stripType))
+    const size_t parameter = size_t(band * 4 + kind);
+    switch (stripType)
     {
+    case INPUT_CHANNEL:
+        if (number < NUMBER_OF_INPUTS)
+        {
+            mInputPEQ.mPending[number * PEQ_VALUES + parameter] = false;
+        }
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        mMixPEQ.mPending[(BusOf({stripType, number}) % NUMBER_OF_MIXES) * PEQ_VALUES + parameter] = false;
+        break;
+    case FX_RETURN_CHANNEL:
+        if (number < NUMBER_OF_FX)
+        {
+            mFXReturnPEQ.mPending[number * PEQ_VALUES + parameter] = false;
+        }
+        break;
+    default:
         TRACE_ERROR("Unhandled ChannelStripType!");
-        return;
+        break;
     }
-    Keep({sFeedback::PEQ_PARAMETER, stripType, number, band, kind, UBYTE(value & 0x7F)});
+    const sChannelStripKey key(stripType, number);
+    SendNRPNReport(GetMIDIChannelForChannelType(stripType), GetNoteNumberForChannel(key),
+                   UBYTE(NRPN_PEQ_FIRST + parameter), value);
 }
 
 void cReridOdoMIDIManager::SendHPFFreq(eChannelStripType stripType, UBYTE number, UBYTE value)
 {
-    if (stripType != INPUT_CHANNEL)
+    if (stripType == INPUT_CHANNEL && number < NUMBER_OF_INPUTS)
+    {
+        mInputHPFFreq.mPending[number] = false;
+    }
+    else
     {
         TRACE_ERROR("Unhandled ChannelStripType!");
-        return;
     }
-    Keep({sFeedback::HPF_FREQUENCY, stripType, number, 0, 0, UBYTE(value & 0x7F)});
+    SendNRPNReport(GetMIDIChannelForChannelType(stripType), GetNoteNumberForChannel({stripType, number}),
+                   NRPN_HPF_FREQUENCY, value);
 }
 
 void cReridOdoMIDIManager::SendHPFBypassed(eChannelStripType stripType, UBYTE number, bool bypassed)
 {
-    if (stripType != INPUT_CHANNEL)
+    if (stripType == INPUT_CHANNEL && number < NUMBER_OF_INPUTS)
+    {
+        mInputHPFBypassed.mPending[number] = false;
+    }
+    else
     {
         TRACE_ERROR("Unhandled ChannelStripType!");
-        return;
     }
-    Keep({sFeedback::HPF_BYPASSED, stripType, number, 0, 0, UBYTE(bypassed ? 1 : 0)});
-}
-
-void cReridOdoMIDIManager::Keep(const sFeedback& feedback)
-{
-    if (mSentFeedback.size() == MAX_KEPT_FEEDBACK)
-    {
-        mSentFeedback.pop_front();
-    }
-    mSentFeedback.push_back(feedback);
-}
-
-void cReridOdoMIDIManager::Keep(const sSendEcho& echo)
-{
-    if (mSendEchoes.size() == MAX_KEPT_FEEDBACK)
-    {
-        mSendEchoes.pop_front();
-    }
-    mSendEchoes.push_back(echo);
+    SendNRPNReport(GetMIDIChannelForChannelType(stripType), GetNoteNumberForChannel({stripType, number}),
+                   NRPN_HPF_BYPASSED, bypassed ? 63 : 127);
 }
 
 void cReridOdoMIDIManager::SendDCAGain(UBYTE dca, UWORD word)
 {
-    Keep(sDCAEcho{dca, false, word});
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        return;
+    }
+    if (dca < NUMBER_OF_DCA_LEVELS)
+    {
+        mDCALevel.mPending[dca] = false;
+    }
+    SendNRPNReport(UBYTE(mMIDIChannel + 4), UBYTE(dca + 54), NRPN_LEVEL, LevelFromGainWord(word));
 }
 
 void cReridOdoMIDIManager::SendDCAMute(UBYTE dca, bool on)
 {
-    Keep(sDCAEcho{dca, true, UWORD(on ? 1 : 0)});
-}
-
-void cReridOdoMIDIManager::Keep(const sDCAEcho& echo)
-{
-    if (mDCAEchoes.size() == MAX_KEPT_FEEDBACK)
+    if (dca < NUMBER_OF_DCAS)
     {
-        mDCAEchoes.pop_front();
+        SendMuteReport(UBYTE(mMIDIChannel + 4), UBYTE(dca + 54), on);
     }
-    mDCAEchoes.push_back(echo);
 }
 
 void cReridOdoMIDIManager::SendMixMainGain(UBYTE bus, UWORD word)
 {
-    Keep(sMixEcho{sMixEcho::MAIN_GAIN, bus, 0, word});
+    UBYTE channel = 0;
+    UBYTE note = 0;
+    if (bus < NUMBER_OF_MIXES && ReportAddress(Config().GetChannelStripKeyFromMixNumber(bus), channel, note))
+    {
+        mMixLevel.mPending[bus] = false;
+        SendNRPNReport(channel, note, NRPN_LEVEL, LevelFromGainWord(word));
+    }
 }
 
 void cReridOdoMIDIManager::SendMixMute(UBYTE bus, bool on)
 {
-    Keep(sMixEcho{sMixEcho::MUTE, bus, 0, UWORD(on ? 1 : 0)});
+    UBYTE channel = 0;
+    UBYTE note = 0;
+    if (bus < NUMBER_OF_MIXES && ReportAddress(Config().GetChannelStripKeyFromMixNumber(bus), channel, note))
+    {
+        SendMuteReport(channel, note, on);
+    }
 }
 
 void cReridOdoMIDIManager::SendMixMainOn(UBYTE bus, bool on)
 {
-    Keep(sMixEcho{sMixEcho::MAIN_ON, bus, 0, UWORD(on ? 1 : 0)});
+    UBYTE channel = 0;
+    UBYTE note = 0;
+    if (bus < NUMBER_OF_MIXES && ReportAddress(Config().GetChannelStripKeyFromMixNumber(bus), channel, note))
+    {
+        mMixMainOn.mPending[bus] = false;
+        SendNRPNReport(channel, note, NRPN_MAIN_ON, on ? 127 : 0);
+    }
 }
 
 void cReridOdoMIDIManager::SendMixDCAGroupAssign(UBYTE bus, UBYTE dca, bool on)
 {
-    Keep(sMixEcho{sMixEcho::DCA_ASSIGN, bus, dca, UWORD(on ? 1 : 0)});
+    UBYTE channel = 0;
+    UBYTE note = 0;
+    if (bus < NUMBER_OF_MIXES && dca < NUMBER_OF_DCAS &&
+        ReportAddress(Config().GetChannelStripKeyFromMixNumber(bus), channel, note))
+    {
+        SendNRPNReport(channel, note, NRPN_DCA_ASSIGN, dca + (on ? 64 : 0));
+    }
 }
 
-void cReridOdoMIDIManager::Keep(const sMixEcho& echo)
+void cReridOdoMIDIManager::SendChannelName(const sChannelStripKey& key, const char* name)
 {
-    if (mMixEchoes.size() == MAX_KEPT_FEEDBACK)
+    // Bytes of 0x80 and above would become status bytes: they go as spaces.
+    int characters[NAME_LENGTH] = {};
+    for (int i = 0; name && i < NAME_LENGTH && name[i] != '\0'; ++i)
     {
-        mMixEchoes.pop_front();
+        const UBYTE character = UBYTE(name[i]);
+        characters[i] = character >= 0x80 ? ' ' : character;
     }
-    mMixEchoes.push_back(echo);
+    SendSysex(GetMIDIChannelForChannelType(key.mChannelStripType), SYSEX_NAME_REPORT,
+              {GetNoteNumberForChannel(key), characters[0], characters[1], characters[2], characters[3], characters[4],
+               characters[5], characters[6], characters[7]});
+}
+
+void cReridOdoMIDIManager::SendPreampGain(UBYTE socket, UWORD gain)
+{
+    const int value = (int(gain) * 127 - 162560) / 14080;
+    Send({PITCH_BEND | mMIDIChannel, socket, value});
+}
+
+void cReridOdoMIDIManager::CurrentSceneNumber(const cTVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("%s: short scene number message", GetName());
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (scene >= NUMBER_OF_SCENES)
+    {
+        return;
+    }
+    mBank = UBYTE(scene / MAX_SCENES_PER_BANK);
+    Send({CONTROL_CHANGE | mMIDIChannel, CC_BANK_SELECT, mBank});
+    Send({PROGRAM_CHANGE | mMIDIChannel, scene % MAX_SCENES_PER_BANK});
+}
+
+// Pending flags as the mixers clear them
+
+void cReridOdoMIDIManager::SetPendingMainGain(UBYTE input, bool pending)
+{
+    if (input < NUMBER_OF_INPUTS)
+    {
+        mInputLevel.mPending[input] = pending;
+    }
+}
+
+bool cReridOdoMIDIManager::IsMainGainPending(UBYTE input) const
+{
+    return input < NUMBER_OF_INPUTS && mInputLevel.mPending[input];
+}
+
+void cReridOdoMIDIManager::SetPendingMainOn(UBYTE input, bool pending)
+{
+    if (input < NUMBER_OF_INPUTS)
+    {
+        mInputMainOn.mPending[input] = pending;
+    }
+}
+
+bool cReridOdoMIDIManager::IsMainOnPending(UBYTE input) const
+{
+    return input < NUMBER_OF_INPUTS && mInputMainOn.mPending[input];
+}
+
+void cReridOdoMIDIManager::SetPendingSendOn(UBYTE input, UBYTE mix, bool pending)
+{
+    if (input < NUMBER_OF_INPUTS && mix < NUMBER_OF_MIXES)
+    {
+        mInputMixOn.mPending[size_t(input * NUMBER_OF_MIXES + mix)] = pending;
+    }
+}
+
+bool cReridOdoMIDIManager::IsSendOnPending(UBYTE input, UBYTE mix) const
+{
+    return input < NUMBER_OF_INPUTS && mix < NUMBER_OF_MIXES &&
+           mInputMixOn.mPending[size_t(input * NUMBER_OF_MIXES + mix)];
+}
+
+void cReridOdoMIDIManager::SetPendingSendLevel(UBYTE input, UBYTE mix, bool pending)
+{
+    if (input < NUMBER_OF_INPUTS && mix < NUMBER_OF_MIXES)
+    {
+        mInputSendLevel.mPending[size_t(input * NUMBER_OF_MIXES + mix)] = pending;
+    }
+}
+
+bool cReridOdoMIDIManager::IsSendLevelPending(UBYTE input, UBYTE mix) const
+{
+    return input < NUMBER_OF_INPUTS && mix < NUMBER_OF_MIXES &&
+           mInputSendLevel.mPending[size_t(input * NUMBER_OF_MIXES + mix)];
 }
 
 void cReridOdoMIDIManager::SetPendingMixSendLevel(UBYTE source, UBYTE destination, bool pending)
@@ -192,10 +1296,11 @@ void cReridOdoMIDIManager::SetPendingMixSendLevel(UBYTE source, UBYTE destinatio
         TRACE_ERROR("Mix send %d to %d out of range", int(source), int(destination));
         return;
     }
-    mPendingMixSendLevel[source][destination] = pending;
+    mMixSendLevel.mPending[size_t(source * NUMBER_OF_MIXES + destination)] = pending;
 }
 
 bool cReridOdoMIDIManager::IsMixSendLevelPending(UBYTE source, UBYTE destination) const
 {
-    return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES && mPendingMixSendLevel[source][destination];
+    return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES &&
+           mMixSendLevel.mPending[size_t(source * NUMBER_OF_MIXES + destination)];
 }
