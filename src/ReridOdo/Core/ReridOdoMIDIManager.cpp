@@ -98,16 +98,8 @@ cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audio
     mFirstSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mStoredChannel = static_cast<UBYTE*>(storage.AllocateBBSRAM(sizeof(UBYTE)));
     mSecondSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    if (!mFirstSentinel || !mStoredChannel || !mSecondSentinel)
-    {
-        TRACE_ERROR("%s: no storage for the MIDI channel", GetName());
-        mFirstSentinel = nullptr;
-        mSecondSentinel = nullptr;
-        mStoredChannel = &mFallbackChannel;
-    }
-    else if (!storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END,
-                                          GetName()) ||
-             *mStoredChannel > HIGHEST_BASE_CHANNEL)
+    if (!storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END, GetName()) ||
+        *mStoredChannel > HIGHEST_BASE_CHANNEL)
     {
         *mFirstSentinel = SENTINEL_BEGINNING;
         *mStoredChannel = DEFAULT_CHANNEL;

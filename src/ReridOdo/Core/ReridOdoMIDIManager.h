@@ -174,7 +174,6 @@ private:
     UBYTE* mStoredChannel = nullptr;
     UWORD* mFirstSentinel = nullptr;
     UWORD* mSecondSentinel = nullptr;
-    UBYTE mFallbackChannel = DEFAULT_CHANNEL;
 
     bool mChangesPending = false;
     sPending<NUMBER_OF_INPUTS> mInputMute;
