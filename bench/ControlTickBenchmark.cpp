@@ -4,8 +4,8 @@
 #include "MeterSubscriber.h"
 
 #include "QZTCommon/TVCCFormat.h"
-#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/UserControlCCDriverQObject.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -94,7 +94,7 @@ bool RunControlTickBenchmark(int argc, char* argv[])
             cUserControl* control = index % 2 == 0
                                         ? static_cast<cUserControl*>(new cValueWidget(
                                               style, QSize(60, 30), 0, cValueWidgetBase::STYLE_IMAGES, form.get()))
-                                        : new cFaderWidget(0, form.get());
+                                        : new cRotaryWidget(0, form.get());
             const QByteArray name = "Bench Control " + QByteArray::number(index);
             drivers.emplace_back(
                 new cUserControlCCDriverQObject(&format, control, name.constData(), 0, 0xFFFF, false, nullptr));
@@ -115,7 +115,7 @@ bool RunControlTickBenchmark(int argc, char* argv[])
         });
     const std::uint64_t received = subscriber->Messages();
 
-    std::printf("\nControl ticks: %d user-control drivers on offscreen value boxes and faders\n", CONTROLS);
+    std::printf("\nControl ticks: %d user-control drivers on offscreen value boxes and rotaries\n", CONTROLS);
     Print("empty tick", empty);
     Print("500 controls, none moving", still);
     Print("500 controls, 50 moving", moving);

@@ -3,6 +3,7 @@
 // variable and queue hand-off of the same messages, and how often either
 // allocates per message.
 
+#include "BankTickBenchmark.h"
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ChannelSelectorBenchmark.h"
@@ -437,6 +438,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--dca", RunDCABenchmark},
     {"--channel-selector", RunChannelSelectorBenchmark},
     {"--event-log", RunEventLogBenchmark, false},
+    {"--bank-tick", RunBankTickBenchmark, false},
 };
 } // namespace
 

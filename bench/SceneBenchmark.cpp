@@ -105,11 +105,13 @@ protected:
         }
     }
     void SetRecallFilters(UBYTE) override {}
+    cScene& GetUpdateScene() override { return mUpdateScene; }
 
 private:
     const std::vector<std::unique_ptr<cBenchSceneObject>>& mObjects;
     cSurfaceScene mScene;
     cSurfaceScene mUploadScene;
+    cSurfaceScene mUpdateScene;
 };
 
 // A client that asks for a plain reply, once per delivery.

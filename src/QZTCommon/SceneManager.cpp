@@ -1,5 +1,6 @@
 #include "QZTCommon/SceneManager.h"
 
+#include "AES-Standards/Convert.h"
 #include "QZTCommon/MessageTime.h"
 
 #include "TVNet/Core/Syscall.h"
@@ -261,6 +262,24 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
     case SET_SCENE_CROSS_FADE_TIME:
         EditSceneHeader(message);
         break;
+    case SET_RELATIVE_UPDATE_MODE:
+        SetSceneUpdateMode(message, SCENE_UPDATE_MODE_RELATIVE);
+        break;
+    case SET_ABSOLUTE_UPDATE_MODE:
+        SetSceneUpdateMode(message, SCENE_UPDATE_MODE_ABSOLUTE);
+        break;
+    case SET_MANUAL_UPDATE_SCOPE:
+        SetManualSceneUpdateScope(message);
+        break;
+    case SET_AUTO_UPDATE_SCOPE:
+        SetAutoSceneUpdateScope(message);
+        break;
+    case APPLY_SCENE_UPDATE:
+        ApplySceneUpdate(message);
+        break;
+    case CANCEL_SCENE_UPDATE:
+        CancelSceneUpdate(&message);
+        break;
     default:
         cSeekObject::EntrypointMessage(message);
         break;
@@ -328,9 +347,8 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
     }
     else if (sourceMethod == UPDATE_SCOPE || sourceMethod == REMOTE_UPDATE_SCOPE)
     {
-        // No scene update can be set up here yet: the scope is none.
         answer.SetLength(1);
-        answer.SetDataBufferUBYTE(SCENE_UPDATE_SCOPE_NONE, 0);
+        answer.SetDataBufferUBYTE(mUpdateScope, 0);
     }
     else if (sourceMethod == DEVICE_UPDATE_SCOPE)
     {
@@ -703,9 +721,14 @@ void cSceneManager::CheckSceneActionQueue()
         Seek(QueueFront().mObjectName);
         return;
     }
-    if (mCaptureRunning)
+    if (mCaptureRunning || mUpdateRunning)
     {
+        if (mUpdateRunning)
+        {
+            FinishSceneUpdate(true);
+        }
         mCaptureRunning = false;
+        mUpdateRunning = false;
         const UWORD scene = mCurrentSceneNumber;
         if (scene != PREVIEW_SCENE && scene != UPDATE_SCENE && scene != UNDO_SCENE && scene != CURRENT_SETTINGS_SCENE)
         {
@@ -738,21 +761,39 @@ void cSceneManager::AnnounceSceneHeaderChanged(UWORD scene)
 
 void cSceneManager::SendActionToObject()
 {
-    const sSceneObjectInfo& entry = QueueFront();
-    if (entry.mAction != ADD_OBJECT_TO_SCENE_ACTION)
-    {
-        // Scene updates are not built yet; nothing waits for a reply.
-        TRACE_ERROR("Unhandled SceneObjectAction %d", int(entry.mAction));
-        SetState(STATE_IDLE);
-        FinishEntry();
-        return;
-    }
+    const sSceneObjectInfo entry = QueueFront();
     mOutgoing.SetLength(0);
     mOutgoing.mConnectionId = LOCAL_CONNECTION;
     mOutgoing.mDestination = mFoundHandle;
     mOutgoing.mSource = GetHandle();
-    mOutgoing.mMethod = M_ALL_GET_CURRENT_STORE;
-    SyscallSendMessage(mOutgoing);
+    switch (entry.mAction)
+    {
+    case ADD_OBJECT_TO_SCENE_ACTION:
+        mOutgoing.mMethod = M_ALL_GET_CURRENT_STORE;
+        SyscallSendMessage(mOutgoing);
+        return;
+    case MANUAL_SCENE_UPDATE_ACTION:
+    case AUTO_SCOPE_UPDATE_ACTION:
+        if (SendUpdateToObject(entry))
+        {
+            return;
+        }
+        break;
+    case AUTO_SCOPE_UPDATE_START_ACTION:
+    case AUTO_SCOPE_UPDATE_STOP_ACTION:
+        // The objects track their own changes; they do not answer.
+        mOutgoing.SetLength(1);
+        mOutgoing.SetDataBufferUBYTE(entry.mAction == AUTO_SCOPE_UPDATE_START_ACTION ? 1 : 0, 0);
+        mOutgoing.mMethod = M_CURRENT_STORE_TRACKING_CHANGES;
+        SyscallSendMessage(mOutgoing);
+        break;
+    default:
+        TRACE_ERROR("Unhandled SceneObjectAction %d", int(entry.mAction));
+        break;
+    }
+    // Nothing waits for a reply: the queue goes on.
+    SetState(STATE_IDLE);
+    FinishEntry();
 }
 
 void cSceneManager::FinishEntry()
@@ -768,13 +809,45 @@ void cSceneManager::FinishEntry()
 
 void cSceneManager::SceneActionAcknowledged(const cTVNetMessage& message)
 {
-    AddStatusToScene(message);
+    switch (QueueFront().mAction)
+    {
+    case ADD_OBJECT_TO_SCENE_ACTION:
+    case MANUAL_SCENE_UPDATE_ACTION:
+    case AUTO_SCOPE_UPDATE_ACTION:
+        AddStatusToScene(message);
+        break;
+    case AUTO_SCOPE_UPDATE_START_ACTION:
+    case AUTO_SCOPE_UPDATE_STOP_ACTION:
+        TRACE_ERROR("Auto Start / Stop reply received");
+        break;
+    default:
+        TRACE_ERROR("Unhandled Scene Object Action %d", int(QueueFront().mAction));
+        break;
+    }
     FinishEntry();
 }
 
 void cSceneManager::SceneActionRefused()
 {
-    TRACE_ERROR("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for %s", QueueFront().mObjectName);
+    const sSceneObjectInfo& entry = QueueFront();
+    switch (entry.mAction)
+    {
+    case ADD_OBJECT_TO_SCENE_ACTION:
+        TRACE_ERROR("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for %s", entry.mObjectName);
+        break;
+    case MANUAL_SCENE_UPDATE_ACTION:
+        TRACE_ERROR("Manual Scene Update M_REPLY_FAIL for %s", entry.mObjectName);
+        break;
+    case AUTO_SCOPE_UPDATE_ACTION:
+        break;
+    case AUTO_SCOPE_UPDATE_START_ACTION:
+    case AUTO_SCOPE_UPDATE_STOP_ACTION:
+        TRACE_ERROR("Auto Start / Stop reply received");
+        break;
+    default:
+        TRACE_ERROR("Unhandled Scene Object Action %d", int(entry.mAction));
+        break;
+    }
     FinishEntry();
 }
 
@@ -820,15 +893,15 @@ void cSceneManager::AddStatusToScene(const cTVNetMessage& reply)
             {
                 scene.GetHeader().mHasEmbeddedRecalls = true;
             }
-            notify = !(mCaptureRunning && entry.mRequesterHandle == mRequesterHandle &&
+            notify = !((mCaptureRunning || mUpdateRunning) && entry.mRequesterHandle == mRequesterHandle &&
                        entry.mRequesterConnection == mRequesterConnection);
         }
     }
-    if (!mCaptureRunning && std::strcmp(name, SCENE_CUSTOM_MIDI) == 0)
+    if (!mCaptureRunning && !mUpdateRunning && std::strcmp(name, SCENE_CUSTOM_MIDI) == 0)
     {
         notify = true;
     }
-    if (notify)
+    if (notify && mUpdateScope == SCENE_UPDATE_SCOPE_NONE)
     {
         AnnounceSceneHeaderChanged(mCurrentSceneNumber);
         SendReply(M_REPLY_OK, entry.mRequesterConnection, entry.mRequesterHandle);
@@ -1634,12 +1707,18 @@ cSceneManager::eSceneUpdateScope cSceneManager::GetFirstDeviceUpdateScope() cons
 
 bool cSceneManager::GetSceneUpdateIsAnyBusy() const
 {
-    return std::find(std::begin(mRemoteDeviceScopes), std::end(mRemoteDeviceScopes), SCENE_UPDATE_SCOPE_AUTO) !=
-           std::end(mRemoteDeviceScopes);
+    return mUpdateScope == SCENE_UPDATE_SCOPE_AUTO ||
+           std::find(std::begin(mRemoteDeviceScopes), std::end(mRemoteDeviceScopes), SCENE_UPDATE_SCOPE_AUTO) !=
+               std::end(mRemoteDeviceScopes);
 }
 
 void cSceneManager::ConnectionTerminated(UWORD connectionId, bool flag)
 {
+    if ((mUpdateScope != SCENE_UPDATE_SCOPE_NONE || mUpdateMode != SCENE_UPDATE_MODE_NONE) &&
+        connectionId == mUpdaterConnection)
+    {
+        CancelSceneUpdate(nullptr);
+    }
     cSeekObject::ConnectionTerminated(connectionId, flag);
     if (connectionId >= 1 && connectionId <= NUMBER_OF_REMOTE_DEVICES &&
         mRemoteDeviceScopes[connectionId - 1] != SCENE_UPDATE_SCOPE_NONE)
@@ -1648,4 +1727,345 @@ void cSceneManager::ConnectionTerminated(UWORD connectionId, bool flag)
         InformDeviceUpdateScope(REMOTE_UPDATE_SCOPE, SCENE_UPDATE_SCOPE_NONE);
         InformDeviceUpdateScope(DEVICE_UPDATE_SCOPE, SCENE_UPDATE_SCOPE_NONE);
     }
+}
+
+void cSceneManager::SetRemoteUpdateDevicesStates(UBYTE index, eSceneUpdateScope scope)
+{
+    if (index >= NUMBER_OF_REMOTE_DEVICES || scope > SCENE_UPDATE_SCOPE_NONE)
+    {
+        TRACE_ERROR("Update scope %d of device %d dropped", int(scope), int(index));
+        return;
+    }
+    mRemoteDeviceScopes[index] = scope;
+}
+
+void cSceneManager::InformOtherObjectsOfSceneUpdateStatusChanged()
+{
+    InformDeviceUpdateScope(UPDATE_SCOPE, mUpdateScope);
+    InformDeviceUpdateScope(REMOTE_UPDATE_SCOPE, mUpdateScope);
+}
+
+void cSceneManager::SetSceneUpdateMode(const cTVNetMessage& message, eSceneUpdateMode mode)
+{
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("Scene update mode without its switch");
+        return;
+    }
+    mUpdateMode = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? mode : SCENE_UPDATE_MODE_NONE;
+}
+
+void cSceneManager::SetManualSceneUpdateScope(const cTVNetMessage& message)
+{
+    if (!IsStatePassive())
+    {
+        TRACE_HISTORY("SetManualSceneUpdateScope in Non Idle State");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.GetLength() < 2 || message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    {
+        TRACE_ERROR("Manual scene update scope without its switch and a role");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    mUpdateScope = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? SCENE_UPDATE_SCOPE_MANUAL : SCENE_UPDATE_SCOPE_NONE;
+    StartSceneUpdateScope(message);
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+}
+
+void cSceneManager::SetAutoSceneUpdateScope(const cTVNetMessage& message)
+{
+    if (!IsStatePassive())
+    {
+        TRACE_ERROR("SetAutoSceneUpdateScope in Non Idle State");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.GetLength() < 2 || message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    {
+        TRACE_ERROR("Auto scene update scope without its switch and a role");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    sSceneObjectInfo entry;
+    entry.mRequesterHandle = message.mSource;
+    entry.mRequesterConnection = message.mConnectionId;
+    SetAutoSceneUpdateScope(UBYTEToBool(message.GetDataBufferUBYTE(0)), entry);
+    StartSceneUpdateScope(message);
+}
+
+void cSceneManager::StartSceneUpdateScope(const cTVNetMessage& message)
+{
+    mUpdaterConnection = message.mConnectionId;
+    mUpdateMessageCounter = 0;
+    mUpdateBaseIndexBuilt = false;
+    mCachedSceneNumber = NO_SCENE;
+    StoreUpdateSceneBase(message.GetDataBufferUBYTE(1));
+}
+
+void cSceneManager::SetAutoSceneUpdateScope(bool on, sSceneObjectInfo& entry)
+{
+    mUpdateScope = on ? SCENE_UPDATE_SCOPE_AUTO : SCENE_UPDATE_SCOPE_NONE;
+    entry.mAction = on ? AUTO_SCOPE_UPDATE_START_ACTION : AUTO_SCOPE_UPDATE_STOP_ACTION;
+    AddAllObjectsToSceneQueue(entry);
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    if (IsStatePassive())
+    {
+        ProcessEvent(EVENT_NEXT, nullptr);
+    }
+}
+
+void cSceneManager::StoreUpdateSceneBase(UBYTE role)
+{
+    GetUpdateScene().Reset();
+    if (mUpdateScope == SCENE_UPDATE_SCOPE_MANUAL)
+    {
+        const UWORD last = GetLastSceneRecalledInfo(role).mSceneNumber;
+        if (IsStoredScene(last))
+        {
+            mStorage->LoadScene(last, GetUpdateScene());
+        }
+    }
+    else if (mUpdateScope == SCENE_UPDATE_SCOPE_AUTO)
+    {
+        AddAllObjectsToScene(UPDATE_SCENE, 0, NOBODY, NOBODY);
+    }
+}
+
+void cSceneManager::ApplySceneUpdate(cTVNetMessage& message)
+{
+    if (!IsStatePassive())
+    {
+        TRACE_ERROR("ApplySceneUpdate when not Idle");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    int position = 0;
+    if (mUpdateMessageCounter == 0)
+    {
+        const int count = message.GetLength() >= 2 ? message.GetDataBufferUWORD(0) : -1;
+        if (count < 0 || int(message.GetLength()) < 2 + 2 * count)
+        {
+            TRACE_ERROR("ApplySceneUpdate list of %d scenes in %d bytes", count, int(message.GetLength()));
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return;
+        }
+        mScenesToUpdate.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            const UWORD scene = message.GetDataBufferUWORD(2 + 2 * i);
+            if (!IsUserScene(scene))
+            {
+                TRACE_ERROR("ApplySceneUpdate of scene %d dropped", int(scene));
+                continue;
+            }
+            const cSceneHeader header = GetSceneHeader(scene);
+            if (!header.mLocked && header.mHasData)
+            {
+                mScenesToUpdate.push_back(scene);
+            }
+        }
+        mUpdateRunning = true;
+        mRequesterHandle = message.mSource;
+        mRequesterConnection = message.mConnectionId;
+        position = 2 + 2 * count;
+    }
+    switch (mUpdateScope)
+    {
+    case SCENE_UPDATE_SCOPE_MANUAL:
+        ApplyManualScopeSceneUpdate(message, position);
+        break;
+    case SCENE_UPDATE_SCOPE_AUTO:
+        ApplyAutoScopeSceneUpdate(message);
+        break;
+    default:
+        // Nothing will ever end this update: the requester hears at once.
+        TRACE_ERROR("ApplySceneUpdate with no Scope");
+        mScenesToUpdate.clear();
+        mUpdateRunning = false;
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        break;
+    }
+}
+
+void cSceneManager::ApplyManualScopeSceneUpdate(cTVNetMessage&, int&)
+{
+    mScenesToUpdate.clear();
+    EndSceneUpdate();
+}
+
+void cSceneManager::ApplyAutoScopeSceneUpdate(const cTVNetMessage& message)
+{
+    sSceneObjectInfo entry;
+    entry.mRequesterHandle = message.mSource;
+    entry.mRequesterConnection = message.mConnectionId;
+    entry.mAction = AUTO_SCOPE_UPDATE_ACTION;
+    const bool anyScene = !mScenesToUpdate.empty();
+    UWORD scene = NO_SCENE;
+    while (TakeSceneToUpdate(scene))
+    {
+        entry.mSceneNumber = scene;
+        AddAllObjectsToSceneQueue(entry);
+    }
+    if (!anyScene)
+    {
+        EndSceneUpdate();
+    }
+    // The tracking stops behind the updates.
+    SetAutoSceneUpdateScope(false, entry);
+}
+
+bool cSceneManager::TakeSceneToUpdate(UWORD& scene)
+{
+    if (mScenesToUpdate.empty())
+    {
+        return false;
+    }
+    scene = mScenesToUpdate.front();
+    mScenesToUpdate.pop_front();
+    mUpdatedScenes.push_back(scene);
+    return true;
+}
+
+void cSceneManager::UpdateObjectInScene(sSceneObjectInfo& entry, bool relativeUpdate, bool updateWithStoredStatus)
+{
+    entry.mRelativeUpdate = relativeUpdate;
+    entry.mUpdateWithStoredStatus = updateWithStoredStatus;
+    AddObjectToScene(entry);
+}
+
+void cSceneManager::EndSceneUpdate()
+{
+    mUpdateRunning = false;
+    FinishSceneUpdate(false);
+    SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
+}
+
+void cSceneManager::FinishSceneUpdate(bool announceUpdatedScenes)
+{
+    mUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    mUpdateMode = SCENE_UPDATE_MODE_NONE;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    if (announceUpdatedScenes)
+    {
+        // Each updated scene once; the queue's end announces the current one.
+        std::sort(mUpdatedScenes.begin(), mUpdatedScenes.end());
+        mUpdatedScenes.erase(std::unique(mUpdatedScenes.begin(), mUpdatedScenes.end()), mUpdatedScenes.end());
+        for (UWORD scene : mUpdatedScenes)
+        {
+            if (scene != mCurrentSceneNumber)
+            {
+                AnnounceSceneHeaderChanged(scene);
+            }
+        }
+    }
+    mUpdatedScenes.clear();
+}
+
+void cSceneManager::CancelSceneUpdate(const cTVNetMessage* message)
+{
+    if (mUpdateScope == SCENE_UPDATE_SCOPE_AUTO)
+    {
+        if (IsStatePassive())
+        {
+            sSceneObjectInfo entry;
+            if (message)
+            {
+                entry.mRequesterHandle = message->mSource;
+                entry.mRequesterConnection = message->mConnectionId;
+            }
+            SetAutoSceneUpdateScope(false, entry);
+        }
+        else if (message)
+        {
+            SendReply(M_REPLY_FAIL, message->mConnectionId, message->mSource);
+        }
+    }
+    mUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    mUpdateMode = SCENE_UPDATE_MODE_NONE;
+    mUpdaterConnection = NOBODY;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+}
+
+bool cSceneManager::SendUpdateToObject(const sSceneObjectInfo& entry)
+{
+    UWORD position = 0;
+    if (mUpdateMode == SCENE_UPDATE_MODE_RELATIVE && entry.mRelativeUpdate)
+    {
+        mOutgoing.mMethod = M_ALL_RELATIVE_UPDATE_CURRENT_STORE;
+        if (!mUpdateBaseIndexBuilt)
+        {
+            BuildSceneDataHash(mUpdateBaseIndex, GetUpdateScene().GetData());
+            mUpdateBaseIndexBuilt = true;
+        }
+        if (!PackObjectStatusIntoMessage(GetUpdateScene().GetData(), mUpdateBaseIndex, entry.mObjectName, position))
+        {
+            return false;
+        }
+        if (!PackObjectStatusIntoMessage(entry.mSceneNumber, entry.mObjectName, position))
+        {
+            return false;
+        }
+        SyscallSendMessage(mOutgoing);
+        return true;
+    }
+    if (mUpdateMode == SCENE_UPDATE_MODE_NONE)
+    {
+        TRACE_ERROR("Incorrect eSceneUpdateMode in Auto Scope Update Stop");
+        return false;
+    }
+    mOutgoing.mMethod = M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE;
+    if (entry.mUpdateWithStoredStatus && !PackObjectStatusIntoMessage(entry.mSceneNumber, entry.mObjectName, position))
+    {
+        return false;
+    }
+    SyscallSendMessage(mOutgoing);
+    return true;
+}
+
+// A name seen twice keeps its first record, as a walk would find it.
+void cSceneManager::BuildSceneDataHash(tNameIndex& index, const cSceneData& data)
+{
+    index.clear();
+    ULONG position = 0;
+    cSceneData::sRecord record;
+    while (data.GetRecord(position, record))
+    {
+        index.emplace(record.mName, position);
+        position = record.mNext;
+    }
+}
+
+bool cSceneManager::PackObjectStatusIntoMessage(const cSceneData& data, const tNameIndex& index, const char* name,
+                                                UWORD& position)
+{
+    const auto found = index.find(name);
+    cSceneData::sRecord record;
+    if (found == index.end() || !data.GetRecord(found->second, record) || std::strcmp(record.mName, name) != 0)
+    {
+        return false;
+    }
+    if (position + record.mStatusLength > 0xFFFF)
+    {
+        TRACE_ERROR("Update of %s does not fit a message", name);
+        return false;
+    }
+    const UWORD start = position;
+    mOutgoing.SetLength(UWORD(start + record.mStatusLength));
+    std::memcpy(mOutgoing.GetData() + start, record.mStatus, record.mStatusLength);
+    position = UWORD(start + record.mStatusLength);
+    return true;
+}
+
+bool cSceneManager::PackObjectStatusIntoMessage(UWORD scene, const char* name, UWORD& position)
+{
+    UpdatemScene(scene, 0);
+    if (mCachedSceneNumber != scene)
+    {
+        mCachedSceneData.Copy(GetmScene().GetData());
+        BuildSceneDataHash(mCacheIndex, mCachedSceneData);
+        mCachedSceneNumber = scene;
+    }
+    return PackObjectStatusIntoMessage(mCachedSceneData, mCacheIndex, name, position);
 }

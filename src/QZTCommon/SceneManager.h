@@ -10,6 +10,8 @@
 #include "TVNet/Core/TVNetMessage.h"
 
 #include <deque>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The scene engine of one unit: captures a scene by asking every object of the
@@ -17,9 +19,8 @@
 // at a time, and serves headers and stored states. Which objects belong to a
 // scene, and the scenes kept in memory, are the derived class's.
 //
-// Not finished: scene updates (277 to 282; this unit's update scope reads as
-// none) and the undo, preview, copy and filter commands of the derived classes
-// (265 to 267, 272 to 274, 283 to 287, 0x1017).
+// Not finished: the undo, preview, copy and filter commands of the derived
+// classes (265 to 267, 272 to 274, 283 to 287, 0x1017).
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
 {
 public:
@@ -42,6 +43,15 @@ public:
         SCENE_UPDATE_SCOPE_NONE
     };
 
+    // How an object is told of a scene update: its base and new states, or the
+    // new state alone.
+    enum eSceneUpdateMode : UBYTE
+    {
+        SCENE_UPDATE_MODE_RELATIVE = 0,
+        SCENE_UPDATE_MODE_ABSOLUTE,
+        SCENE_UPDATE_MODE_NONE
+    };
+
     enum eMethod
     {
         ADD_OBJECT_TO_SCENE = 256,
@@ -57,7 +67,13 @@ public:
         SET_SCENE_DESCRIPTION = 269,
         SET_SCENE_LOCKED = 270,
         SET_SCENE_CROSS_FADE_TIME = 271,
-        UPLOAD_DOWNLOAD_LOOPBACK_TEST = 275
+        UPLOAD_DOWNLOAD_LOOPBACK_TEST = 275,
+        SET_RELATIVE_UPDATE_MODE = 277,
+        SET_ABSOLUTE_UPDATE_MODE = 278,
+        SET_MANUAL_UPDATE_SCOPE = 279,
+        SET_AUTO_UPDATE_SCOPE = 280,
+        APPLY_SCENE_UPDATE = 281,
+        CANCEL_SCENE_UPDATE = 282
     };
     static constexpr UWORD LOOPBACK_SCENE = 501;
 
@@ -170,7 +186,36 @@ public:
     // The scene that uploads are assembled in.
     virtual cScene& GetUploadScene() = 0;
 
+    // Scene updates: the scope says how the changes are gathered, the mode how
+    // an object is told.
+    eSceneUpdateScope GetSceneUpdateScope() const { return mUpdateScope; }
+    eSceneUpdateMode GetSceneUpdateMode() const { return mUpdateMode; }
+    bool IsSceneUpdateRunning() const { return mUpdateRunning; }
+    // A message ends an automatic update only when the manager is idle, and is
+    // answered otherwise; null cancels from inside.
+    void CancelSceneUpdate(const cTVNetMessage* message);
+    void SetRemoteUpdateDevicesStates(UBYTE index, eSceneUpdateScope scope);
+
 protected:
+    // The base scene of a scene update (update scene 0xFFFB).
+    virtual cScene& GetUpdateScene() = 0;
+    // The messages of a manual-scope update after the scene list: position is
+    // where that list ends in the first one. A unit without manual updates
+    // ends the update at once.
+    virtual void ApplyManualScopeSceneUpdate(cTVNetMessage& message, int& position);
+    // Prepares the update scene when a scope is set: the role's last recalled
+    // scene for a manual scope, a capture of every object for an automatic one.
+    virtual void StoreUpdateSceneBase(UBYTE role);
+    // For the derived managers' update lists: the next listed scene (false when
+    // none is left), entries with their two update flags, and the end of an
+    // update that queued nothing.
+    bool TakeSceneToUpdate(UWORD& scene);
+    void UpdateObjectInScene(sSceneObjectInfo& entry, bool relativeUpdate, bool updateWithStoredStatus);
+    bool IsSceneActionQueueEmpty() const { return mQueueHead >= mSceneActionQueue.size(); }
+    void EndSceneUpdate();
+    UBYTE GetUpdateMessageCounter() const { return mUpdateMessageCounter; }
+    void SetUpdateMessageCounter(UBYTE counter) { mUpdateMessageCounter = counter; }
+
     virtual void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) = 0;
     virtual void SetRecallFilters(UBYTE role) = 0;
     // Fills the current scene with a scene that lives in memory only.
@@ -261,6 +306,25 @@ private:
     void InformDeviceUpdateScope(UWORD method, UBYTE scope);
     eSceneUpdateScope GetFirstDeviceUpdateScope() const;
 
+    using tNameIndex = std::unordered_map<std::string, ULONG>;
+    void SetSceneUpdateMode(const cTVNetMessage& message, eSceneUpdateMode mode);
+    void SetManualSceneUpdateScope(const cTVNetMessage& message);
+    void SetAutoSceneUpdateScope(const cTVNetMessage& message);
+    void SetAutoSceneUpdateScope(bool on, sSceneObjectInfo& entry);
+    // Updater, message counter, base scene and indexes of a newly set scope.
+    void StartSceneUpdateScope(const cTVNetMessage& message);
+    void ApplySceneUpdate(cTVNetMessage& message);
+    void ApplyAutoScopeSceneUpdate(const cTVNetMessage& message);
+    void InformOtherObjectsOfSceneUpdateStatusChanged();
+    // Scope and mode none; the scenes the queue updated are announced.
+    void FinishSceneUpdate(bool announceUpdatedScenes);
+    // Sends the front entry its update; false when nothing was sent.
+    bool SendUpdateToObject(const sSceneObjectInfo& entry);
+    static void BuildSceneDataHash(tNameIndex& index, const cSceneData& data);
+    bool PackObjectStatusIntoMessage(const cSceneData& data, const tNameIndex& index, const char* name,
+                                     UWORD& position);
+    bool PackObjectStatusIntoMessage(UWORD scene, const char* name, UWORD& position);
+
     void Seek(const char* name);
     void UpdateBusy();
 
@@ -291,6 +355,22 @@ private:
     cLastSceneInfo mLastEmbeddedRecall;
     UBYTE mLastEmbeddedRecallRole = 0;
     eSceneUpdateScope mRemoteDeviceScopes[NUMBER_OF_REMOTE_DEVICES];
+
+    eSceneUpdateScope mUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    eSceneUpdateMode mUpdateMode = SCENE_UPDATE_MODE_NONE;
+    bool mUpdateRunning = false;
+    UWORD mUpdaterConnection = NOBODY;
+    UBYTE mUpdateMessageCounter = 0;
+    std::deque<UWORD> mScenesToUpdate;
+    // Announced when the update ends: its entries do not announce themselves.
+    std::vector<UWORD> mUpdatedScenes;
+    // The scene being updated as it was when its first object was asked, so
+    // that its index stays valid while the update replaces its records.
+    cSceneData mCachedSceneData;
+    UWORD mCachedSceneNumber = NO_SCENE;
+    tNameIndex mCacheIndex;
+    tNameIndex mUpdateBaseIndex;
+    bool mUpdateBaseIndexBuilt = false;
 
     // One upload at a time: header, filter parts, length, then data chunks.
     bool mUploadRunning = false;

@@ -1,3 +1,5 @@
 #include "QZTQtGUIComponents/QZTListboxWidget.h"
 
-cQZTListboxWidget::cQZTListboxWidget(cControlData::ControlFlags, QWidget* parent) : cListboxWidget(parent) {}
+cQZTListboxWidget::cQZTListboxWidget(cControlData::ControlFlags Flags, QWidget* parent) : cListboxWidget(Flags, parent)
+{
+}

@@ -16,10 +16,12 @@ public:
     cScene& GetUploadScene() override { return mUploadScene; }
 
 protected:
+    cScene& GetUpdateScene() override { return mUpdateScene; }
     void AddAllObjectsToSceneQueue(sSceneObjectInfo&) override {}
     void SetRecallFilters(UBYTE) override {}
 
 private:
     cSurfaceScene mScene;
     cSurfaceScene mUploadScene;
+    cSurfaceScene mUpdateScene;
 };

@@ -151,6 +151,7 @@ protected:
         }
     }
     void SetRecallFilters(UBYTE role) override { mRecallRoles.push_back(role); }
+    cScene& GetUpdateScene() override { return mUpdateScene; }
     void CopymSceneToUndoScene() override
     {
         mUndoCopies.push_back(
@@ -160,6 +161,7 @@ protected:
 private:
     cSurfaceScene mScene;
     cSurfaceScene mUploadScene;
+    cSurfaceScene mUpdateScene;
 };
 
 // Sends requests and records what comes back and what is published.

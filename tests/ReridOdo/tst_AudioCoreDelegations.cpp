@@ -318,8 +318,7 @@ void tst_AudioCoreDelegations::effectiveFilterCombinesSafesRecallAndRole()
 void tst_AudioCoreDelegations::recallFilterReachesEveryModule()
 {
     cReridOdoSceneSafesOrRecallFilter filter;
-    filter.mInput[9].mPatch = 1;
-    filter.mInput[9].mProcessing = 1;
+    filter.mInput[9].mProcessingFlags[sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT] = 1;
     filter.mFX[3].mUnit = 1;
     filter.mMix[2].mPEQ = 1;
     filter.mMix[2].mSendSource = 1;
@@ -382,7 +381,7 @@ void tst_AudioCoreDelegations::stereoHalvesFollowTheirLeftHalfsFilter()
     stereo.mStereo[1] = 1;
     mRack->SendInputStereoConfiguration(stereo);
     cReridOdoSceneSafesOrRecallFilter filter;
-    filter.mInput[2].mPatch = 1;
+    filter.mInput[2].mProcessingFlags[sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT] = 1;
     filter.mInput[3].mNameColour = 1; // the right half's own entry is not read
     filter.mMix[4].mSendSource = 1;
     filter.mMix[4].mPEQ = 1;

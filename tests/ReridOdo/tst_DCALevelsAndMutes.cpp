@@ -283,7 +283,7 @@ void tst_DCALevelsAndMutes::relativeGains()
 
 void tst_DCALevelsAndMutes::relativeUpdateMovesTheLiveGainByTheSceneDifference()
 {
-    mRack->mUpdateFilter.mDCA[0].mLevels = 1;
+    mRack->mUpdateFilter.mDCA[0].mGain = 1;
     Send(P + 0, Words({GainToUWORD(1280)}));
     const QByteArray reply = Request(M_ALL_RELATIVE_UPDATE_CURRENT_STORE, StatusBlock(-2560) + StatusBlock(-5120));
     QCOMPARE(reply.size(), cDCALevelsAndMutes::STATUS_LENGTH);

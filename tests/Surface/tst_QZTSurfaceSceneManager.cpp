@@ -10,10 +10,22 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
+
+namespace
+{
+// Shows the base scene of an update.
+class cProbeSurfaceSceneManager : public cQZTSurfaceSceneManager
+{
+public:
+    using cQZTSurfaceSceneManager::cQZTSurfaceSceneManager;
+    const cScene& Base() { return GetUpdateScene(); }
+};
+} // namespace
 
 // The surface's scenes: its registered objects, stored under "Scenes/Surface".
 class tst_QZTSurfaceSceneManager : public QObject
@@ -24,13 +36,14 @@ private slots:
     void cleanup();
     void registeredObjectsAreCapturedAndRecalled();
     void overlongObjectNameIsNotRegistered();
+    void automaticUpdateKeepsItsBaseApartAndRewritesTheScene();
 
 private:
     std::unique_ptr<QTemporaryDir> mRoot;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cQZTSceneStorageManager> mStorage;
-    std::unique_ptr<cQZTSurfaceSceneManager> mManager;
+    std::unique_ptr<cProbeSurfaceSceneManager> mManager;
 };
 
 namespace
@@ -44,7 +57,12 @@ public:
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
-        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
+        if (message.mMethod == M_CURRENT_STORE_TRACKING_CHANGES && message.GetLength() == 1)
+        {
+            mTracking = message.GetDataBufferUBYTE(0) != 0;
+            return;
+        }
+        if (message.mMethod == M_ALL_GET_CURRENT_STORE || message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)
         {
             cTVNetMessage reply(1);
             reply.SetDataBufferUBYTE(mState, 0);
@@ -64,6 +82,7 @@ public:
     }
 
     UBYTE mState;
+    bool mTracking = false;
 };
 
 void Send(const cNetObject& to, UWORD method, const QByteArray& data)
@@ -86,7 +105,7 @@ void tst_QZTSurfaceSceneManager::init()
     mRouter = std::make_unique<cRouterFixture>();
     gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
     mStorage = std::make_unique<cQZTSceneStorageManager>(cQZTSceneStorageManager::SURFACE_SCENES);
-    mManager = std::make_unique<cQZTSurfaceSceneManager>("Surface Scene Manager", nullptr, mStorage.get());
+    mManager = std::make_unique<cProbeSurfaceSceneManager>("Surface Scene Manager", nullptr, mStorage.get());
 }
 
 void tst_QZTSurfaceSceneManager::cleanup()
@@ -138,6 +157,43 @@ void tst_QZTSurfaceSceneManager::overlongObjectNameIsNotRegistered()
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
     // Nothing registered, nothing captured.
     QCOMPARE(mManager->GetmScene().GetData().GetLength(), ULONG(0));
+}
+
+void tst_QZTSurfaceSceneManager::automaticUpdateKeepsItsBaseApartAndRewritesTheScene()
+{
+    cSurfaceItem bank("Fader Bank 1", 0x21);
+    cSurfaceItem softKey("Soft Key 01", 0x42);
+    mManager->AddSceneObject("Fader Bank 1");
+    mManager->AddSceneObject("Soft Key 01");
+    Send(*mManager, cSceneManager::STORE_SCENE, QByteArray("\x00\x02\x00", 3));
+    mRouter->DeliverPending();
+    bank.mState = 0x55;
+
+    Send(*mManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, QByteArray(1, 1));
+    Send(*mManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, QByteArray("\x01\x00", 2));
+    mRouter->DeliverPending();
+    QVERIFY(bank.mTracking);
+    QVERIFY(softKey.mTracking);
+    // The base is the present state, kept in memory only.
+    const QByteArray base(reinterpret_cast<const char*>(mManager->Base().GetData().GetBuffer()),
+                          int(mManager->Base().GetData().GetLength()));
+    QCOMPARE(base, QByteArray("\x00\x0E"
+                              "Fader Bank 1\0\x55",
+                              16) +
+                       QByteArray("\x00\x0DSoft Key 01\0\x42", 15));
+    QCOMPARE(QDir(cFileLocations::SurfaceScenesDirectory()).entryList(QDir::Files), QStringList{"Scene 3.dat"});
+
+    bank.mState = 0x66;
+    Send(*mManager, cSceneManager::APPLY_SCENE_UPDATE, QByteArray("\x00\x01\x00\x02", 4));
+    mRouter->DeliverPending();
+    QFile file(cFileLocations::SurfaceScenesDirectory() + "Scene 3.dat");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith(QByteArray("Fader Bank 1\0\x66", 14) + QByteArray("\x00\x0DSoft Key 01\0\x42", 15) +
+                                    "I"));
+    QVERIFY(!bank.mTracking);
+    QCOMPARE(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(mTraces->Errors().isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_QZTSurfaceSceneManager)

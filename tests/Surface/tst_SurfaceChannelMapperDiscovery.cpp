@@ -89,6 +89,8 @@ private:
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
     cRecordingBuilder* mBuilder = nullptr;
+    // No surface model: the banks have no strips.
+    cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
     std::unique_ptr<cCX5000ChannelMapperDiscovery> mMirror;
     std::unique_ptr<cChannelSelectorLite> mSelector;
@@ -103,8 +105,8 @@ void tst_SurfaceChannelMapperDiscovery::init()
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), 4096, false, true);
-    mBankSwitcher =
-        std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, *mStorage);
+    mBankSwitcher = std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                           *mStorage, mHardware);
     mMirror = std::make_unique<cCX5000ChannelMapperDiscovery>("Channel Mapper Discovery", nullptr, nullptr, nullptr,
                                                               nullptr, mBankSwitcher.get());
     mSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::OBJECT_NAME, nullptr, nullptr,

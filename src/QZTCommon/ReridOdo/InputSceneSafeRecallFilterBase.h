@@ -6,10 +6,11 @@
 
 // One flag byte per mix setting of an input or effect return. The mixers use
 // the same positions to track what changed since a scene was recalled and to
-// protect items from a recall.
+// protect items from a recall. The name and colour flag that closes the
+// channel's record is the derived records' own.
 struct sInputSceneSafeRecallFilterBase
 {
-    static constexpr int SIZE = 486;
+    static constexpr int SIZE = 485;
 
     // Positions: single items, then one flag per bus or DCA from a first one.
     static constexpr int MAIN_GAIN = 0;

@@ -5,13 +5,17 @@
 #include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "TVNet/Core/TVNetTypes.h"
 
+class QIODevice;
+class cTVNetMessage;
+
 // The per-module parts of the rack's scene safes or recall filter. Every field
 // is a flag byte; set means safe, so scene recall leaves that item alone.
 // The input and FX return records begin with the mixers' flags.
 struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
-    // The eleven processing flags follow the base flags of the whole record;
-    // the input channel reads the first ten.
+    // The eleven processing flags follow the base flags and the name and
+    // colour flag; the input channel reads the first ten, the channel mapper
+    // the A/B/C/D source assignment.
     static constexpr int NUMBER_OF_BASE_FLAGS = 486;
     static constexpr int NUMBER_OF_PROCESSING_FLAGS = 11;
     enum eProcessingFlag
@@ -25,12 +29,11 @@ struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
         GATE,
         COMPRESSOR,
         DELAY,
-        DIRECT_OUTPUT
+        DIRECT_OUTPUT,
+        ABCD_ASSIGNMENT
     };
 
     UBYTE mNameColour = 0;
-    UBYTE mPatch = 0;
-    UBYTE mProcessing = 0;
     UBYTE mProcessingFlags[NUMBER_OF_PROCESSING_FLAGS] = {};
 
     bool IsProcessingSafe(eProcessingFlag flag) const { return mProcessingFlags[flag] != 0; }
@@ -58,7 +61,6 @@ struct sFXSendSceneSafeRecallFilter
 struct sFXReturnSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 {
     UBYTE mNameColour = 0;
-    UBYTE mProcessing = 0;
 };
 
 // One bus's flags, 429 in all. The send arrays are indexed by the bus they
@@ -97,9 +99,9 @@ struct sMixSceneSafeRecallFilter
 
 struct sDCASceneSafeRecallFilter
 {
-    UBYTE mNameColour = 0;
-    UBYTE mLevels = 0;
+    UBYTE mGain = 0;
     UBYTE mMute = 0;
+    UBYTE mNameColour = 0;
 };
 
 // 0 input patch, 1 inserts, 2 outputs, 3 virtual sound check, 4 to 15 the
@@ -137,6 +139,21 @@ struct sReridOdoOtherSceneSafeRecallFilter
 {
     static constexpr int SIZE = 49;
 
+    // Where the items that older scene files lack sit.
+    static constexpr int INPUT_PATCHBAY = 0;
+    static constexpr int INSERT_PATCHBAY = 1;
+    static constexpr int OUTPUT_PATCHBAY = 2;
+    static constexpr int VIRTUAL_SOUND_CHECK = 3;
+    static constexpr int TALKBACK_FIRST = 4;
+    static constexpr int NUMBER_OF_TALKBACK_FLAGS = 13;
+    static constexpr int PORT_B_PLUS_FIRST = 17;
+    static constexpr int OUTPUT_POLARITY = 20;
+    static constexpr int DIGITAL_OUTPUTS = 26;
+    static constexpr int AUTO_MIC_MIXER = 27;
+    static constexpr int SOURCE_SELECTORS_FIRST = 28;
+    static constexpr int NUMBER_OF_SOURCE_SELECTORS = 20;
+    static constexpr int RTA_CONTROL = 48;
+
     UBYTE mFlags[SIZE] = {};
 };
 
@@ -152,10 +169,17 @@ struct sDynamicsProcessorsSceneSafeRecallFilter
     UBYTE mFlags[SIZE] = {};
 };
 
+// The flags of one GPIO unit.
+struct sGPIOControllerSceneSafeRecallFilter
+{
+    static constexpr int SIZE = 16;
+
+    UBYTE mFlags[SIZE] = {};
+};
+
 // The rack's scene safes or recall filter: one record of every module's flags.
 //
-// Not finished: the FX return, DCA and GPIO records' full flags, the
-// per-channel queries, and the message and file forms come with the scenes.
+// Not finished: the per-channel queries come with the rack's scene manager.
 class cReridOdoSceneSafesOrRecallFilter
 {
 public:
@@ -168,6 +192,7 @@ public:
     static constexpr int NUMBER_OF_QSNAKE_IO = 64;
     static constexpr int NUMBER_OF_PORT_B_SLOTS = 3;
     static constexpr int NUMBER_OF_PORT_B_IO = 128;
+    static constexpr int NUMBER_OF_GPIO_CONTROLLERS = 8;
 
     sInputSceneSafeRecallFilter mInput[NUMBER_OF_INPUTS];
     // The configuration the bus-indexed flags were written under.
@@ -183,6 +208,64 @@ public:
     sIOSceneSafeRecallFilter mPortBIO[NUMBER_OF_PORT_B_SLOTS][NUMBER_OF_PORT_B_IO];
     sIPControllersSceneSafeRecallFilter mIPControllers;
     sDynamicsProcessorsSceneSafeRecallFilter mDynamicsProcessors;
+    sGPIOControllerSceneSafeRecallFilter mGPIOControllers[NUMBER_OF_GPIO_CONTROLLERS];
+
+    // The message form: eight sections, one message each. A writer sets the
+    // message length to its section's and writes from byte 0; a reader takes
+    // its section from the offset, overwrites that section only, and refuses a
+    // message too short for it with a trace.
+    enum eMessageSection
+    {
+        INPUT_SECTION = 0,
+        MIX_SECTION,
+        FX_SECTION,
+        FX_SEND_SECTION,
+        FX_RETURN_SECTION,
+        DCA_SECTION,
+        OTHER_SECTION,
+        MIXER_CONFIGURATION_SECTION,
+        NUMBER_OF_MESSAGE_SECTIONS
+    };
+    static int GetInputMessageLength();
+    static int GetMixMessageLength();
+    static int GetFXMessageLength();
+    static int GetFXSendMessageLength();
+    static int GetFXReturnMessageLength();
+    static int GetDCAMessageLength();
+    static int GetOtherMessageLength();
+    static int GetMixerConfigurationMessageLength();
+    static int GetMessageLength(eMessageSection section);
+
+    void AddInputSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    void AddMixSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    void AddFXSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    void AddFXSendSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    void AddFXReturnSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    void AddDCASceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message) const;
+    // Also written inside a longer message, after another record: then the
+    // caller has set the length and setLength is false.
+    void AddOtherSceneSafesOrRecallFilterToTVNetMessage(cTVNetMessage& message, int offset, bool setLength) const;
+    void AddSceneSafesOrRecallFilterMixerConfigurationSettingsToTVNetMessage(cTVNetMessage& message) const;
+    void AddSectionToTVNetMessage(eMessageSection section, cTVNetMessage& message) const;
+
+    bool GetInputSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetMixSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetFXSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetFXSendSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetFXReturnSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetDCASceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetOtherSceneSafesOrRecallFilterFromTVNetMessage(const cTVNetMessage& message, int offset);
+    bool GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromTVNetMessage(const cTVNetMessage& message,
+                                                                               int offset);
+    bool GetSectionFromTVNetMessage(eMessageSection section, const cTVNetMessage& message, int offset);
+
+    // The file form, as kept in scene files and show archives. Every earlier
+    // version is read; false when nothing could be read (an unknown version or
+    // a short stream, the flags then unchanged).
+    static constexpr UBYTE FILE_VERSION = 17;
+    static constexpr UBYTE FILE_END_MARK = 0x86;
+    void WriteToDevice(QIODevice& device) const;
+    bool ReadFromDevice(QIODevice& device);
 
     // Sets every flag that is set in the other filter; the stored mixer
     // configuration stays this filter's own.
@@ -197,3 +280,6 @@ public:
     bool operator==(const cReridOdoSceneSafesOrRecallFilter& other) const;
     bool operator!=(const cReridOdoSceneSafesOrRecallFilter& other) const { return !(*this == other); }
 };
+
+QIODevice& operator<<(QIODevice& device, const cReridOdoSceneSafesOrRecallFilter& filter);
+QIODevice& operator>>(QIODevice& device, cReridOdoSceneSafesOrRecallFilter& filter);

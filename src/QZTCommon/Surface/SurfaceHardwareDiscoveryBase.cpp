@@ -7,6 +7,8 @@ namespace
 // Banks of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
 constexpr int BANKS_PER_MODEL[] = {2, 3, 3, 1, 2, 2};
 constexpr UBYTE STRIPS_PER_MODEL[] = {20, 28, 36, 12, 20, 24};
+// Strips of the left, middle and right banks, per model.
+constexpr UBYTE STRIPS_PER_BANK[][3] = {{12, 0, 8}, {12, 8, 8}, {12, 12, 12}, {12, 0, 0}, {12, 0, 8}, {12, 0, 12}};
 constexpr const char* BANK_SWITCHER_NAMES[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                "Channel Right Bank Switcher"};
 } // namespace
@@ -47,4 +49,23 @@ UBYTE cSurfaceHardwareDiscoveryBase::GetTotalNumberOfStrips() const
         return 0;
     }
     return STRIPS_PER_MODEL[mUnitType - UNIT_TYPE_KS1];
+}
+
+UBYTE cSurfaceHardwareDiscoveryBase::GetNumberOfStripsForBank(eBank bank) const
+{
+    if (mUnitType < UNIT_TYPE_KS1 || mUnitType > UNIT_TYPE_KC3 || bank < BANK_LEFT || bank > BANK_RIGHT)
+    {
+        return 0;
+    }
+    return STRIPS_PER_BANK[mUnitType - UNIT_TYPE_KS1][bank];
+}
+
+UBYTE cSurfaceHardwareDiscoveryBase::GetStripOffsetForBank(eBank bank) const
+{
+    UBYTE offset = 0;
+    for (int before = BANK_LEFT; before < bank && before <= BANK_RIGHT; ++before)
+    {
+        offset = UBYTE(offset + GetNumberOfStripsForBank(eBank(before)));
+    }
+    return offset;
 }

@@ -15,8 +15,6 @@ enum eBank
 
 // A surface's fader banks and strips, by model.
 //
-// Not finished: the bank list holds only which banks the model has; the
-// strips of each bank come with the surface model.
 class cSurfaceHardwareDiscoveryBase
 {
 public:
@@ -36,6 +34,10 @@ public:
     // 0 for no model.
     UBYTE GetTotalNumberOfStrips() const;
     int GetNumberOfBanks() const { return int(mBanks.size()); }
+    // 0 strips for a bank the model lacks.
+    UBYTE GetNumberOfStripsForBank(eBank bank) const;
+    // The surface index of the bank's first strip.
+    UBYTE GetStripOffsetForBank(eBank bank) const;
 
 private:
     eUnitType mUnitType = UNIT_TYPE_NONE;

@@ -8,6 +8,13 @@ void cSurfaceScene::Reset()
     mRecallFilter.Reset();
 }
 
+void cSurfaceScene::CopyFrom(const cSurfaceScene& other)
+{
+    GetHeader() = other.GetHeader();
+    GetData().Copy(other.GetData());
+    mRecallFilter = other.mRecallFilter;
+}
+
 void cSurfaceScene::StoreRecallFilters(QIODevice& device)
 {
     device << mRecallFilter;

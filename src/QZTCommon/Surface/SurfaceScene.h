@@ -16,6 +16,9 @@ public:
     void CreateRecallFilterPartMessage(int part, cTVNetMessage& message) const override;
     bool UnpackRecallFilterPartMessage(int part, const cTVNetMessage& message) override;
 
+    // Header, data and filter.
+    void CopyFrom(const cSurfaceScene& other);
+
     cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() { return mRecallFilter; }
     const cSurfaceSceneSafesOrRecallFilter& GetRecallFilter() const { return mRecallFilter; }
 

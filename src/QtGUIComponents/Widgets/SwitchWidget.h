@@ -51,6 +51,7 @@ public:
 
     void SetMomentary(bool Momentary) { mMomentary = Momentary; }
     void SetPressActivated(bool PressActivated) { mPressActivated = PressActivated; }
+    bool IsPressActivated() const { return mPressActivated; }
     void SetRadioSwitch(bool RadioSwitch) { mRadioSwitch = RadioSwitch; }
     void SetMouseControlSuspended(bool Suspended) { mMouseControlSuspended = Suspended; }
     void SetTransparent(bool Transparent) { mTransparent = Transparent; }

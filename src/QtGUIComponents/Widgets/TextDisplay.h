@@ -28,6 +28,7 @@ public:
     void SetAlignment(Qt::Alignment Flags);
     Qt::Alignment Alignment() const { return Qt::Alignment(mAlignment & ALIGNMENT_MASK); }
     void SetTextOrientation(Qt::Orientation Orientation);
+    Qt::Orientation GetTextOrientation() const { return mOrientation; }
     void SetIndent(short Indent);
     short Indent() const { return mIndent; }
     void SetMargin(int Margin);

@@ -104,16 +104,20 @@ void cUserControlCCDeltaDriver::ApplyDeltaForSmallRange(UWORD Span, SWORD Delta)
     }
 }
 
-void cUserControlCCDeltaDriver::ApplyDeltaForLargeRange(double Span, SWORD Delta)
+int cUserControlCCDeltaDriver::AcceleratedSteps(double Span, SWORD Delta)
 {
     const int n = std::abs(int(Delta));
     if (n <= 2)
     {
-        ApplyRawModifierInt(Delta, n);
-        return;
+        return n;
     }
     const double share = std::max(n / Span, MinimumFraction(n));
-    ApplyRawModifierInt(Delta, int(share * Span + 0.5));
+    return int(share * Span + 0.5);
+}
+
+void cUserControlCCDeltaDriver::ApplyDeltaForLargeRange(double Span, SWORD Delta)
+{
+    ApplyRawModifierInt(Delta, AcceleratedSteps(Span, Delta));
 }
 
 void cUserControlCCDeltaDriver::ApplyRawModifierInt(SWORD Delta, int Steps)

@@ -24,6 +24,9 @@ public:
 
     void ApplyDeltaForSmallRange(UWORD Span, SWORD Delta);
     void ApplyDeltaForLargeRange(double Span, SWORD Delta);
+    // The steps a delta moves over a large span: its own count when slow, a
+    // growing share of the span when fast.
+    static int AcceleratedSteps(double Span, SWORD Delta);
     // Moves the value by Steps in the direction of Delta's sign, at least one
     // step until a bound is reached.
     void ApplyRawModifierInt(SWORD Delta, int Steps);

@@ -1383,7 +1383,8 @@ void cAudioCoreRX::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRe
     {
         mInputChannels[n]->RecallFilterChanged(filter);
         mNameColourManagers[INPUT_MANAGER]->SetChannelRecallFilter(UBYTE(n), filter.mNameColour != 0);
-        GetChannelMapper()->SetInputRecallFilter(UBYTE(n), filter.mPatch != 0);
+        GetChannelMapper()->SetInputRecallFilter(UBYTE(n),
+                                                 filter.IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT));
     }
 }
 

@@ -846,9 +846,9 @@ bool cDCALevelsAndMutes::IsGainSafe(bool update, bool ignoreSafes, UBYTE dca) co
     }
     if (!update)
     {
-        return mSceneSafes.mDCA[dca].mLevels != 0;
+        return mSceneSafes.mDCA[dca].mGain != 0;
     }
-    return mTrackingChanges ? mTracking[dca].mGain != 0 : mStoreFilter.mDCA[dca].mLevels != 0;
+    return mTrackingChanges ? mTracking[dca].mGain != 0 : mStoreFilter.mDCA[dca].mGain != 0;
 }
 
 bool cDCALevelsAndMutes::IsMuteSafe(bool update, bool ignoreSafes, UBYTE dca) const

@@ -209,3 +209,90 @@ bool sRTAProcessedMeterData::UnpackMessage(const cTVNetMessage& message, UWORD& 
     position += 2;
     return true;
 }
+
+void sRTAProcessedMeterData::ResetData()
+{
+    for (int band = 0; band < NUMBER_OF_RTA_BANDS; ++band)
+    {
+        SetAllBandData(band, FLOOR_LEVEL);
+    }
+    mDominantBand = NO_DOMINANT_BAND;
+    mDominantGEQBand = NO_DOMINANT_BAND;
+    mSignalLevel = FLOOR_LEVEL;
+}
+
+bool sRTAProcessedMeterData::SetFromCombinedMessage(const cTVNetMessage& message, UWORD& position, const bool* follow,
+                                                    const sChannelStripKey& key, UBYTE paflNumber)
+{
+    constexpr int KEY_BYTES = 5;
+    if (position + KEY_BYTES + 2 * GetSizeofData() > message.GetLength())
+    {
+        TRACE_ERROR("RTACombinedMeterData too short: %d bytes at %d", message.GetLength(), position);
+        ResetData();
+        return false;
+    }
+    const UBYTE version = message.GetDataBufferUBYTE(position++);
+    if (version != 0)
+    {
+        TRACE_ERROR("Unhandled RTACombinedMeterData Version: %d", version);
+        ResetData();
+        return false;
+    }
+    sChannelStripKey sources[2];
+    for (sChannelStripKey& source : sources)
+    {
+        source.mChannelStripType = eChannelStripType(message.GetDataBufferUBYTE(position++));
+        source.mChannelStripTypeNumber = message.GetDataBufferUBYTE(position++);
+    }
+    const sChannelStripKey pafl(STEREO_PAFL_CHANNEL, paflNumber);
+    // Following analysers first, then the channel before the PAFL bus.
+    int analyser = -1;
+    for (int rule = 0; rule < 8 && analyser < 0; ++rule)
+    {
+        const int candidate = rule % 2;
+        const bool wantFollow = rule < 4;
+        const sChannelStripKey& wanted = (rule / 2) % 2 == 0 ? key : pafl;
+        if (follow[candidate] == wantFollow && sources[candidate] == wanted)
+        {
+            analyser = candidate;
+        }
+    }
+    if (analyser < 0)
+    {
+        ResetData();
+        position = UWORD(position + 2 * GetSizeofData());
+        return false;
+    }
+    UWORD block = UWORD(position + analyser * GetSizeofData());
+    position = UWORD(position + 2 * GetSizeofData());
+    if (!UnpackMessage(message, block))
+    {
+        ResetData();
+        return false;
+    }
+    return true;
+}
+
+GAIN sRTAProcessedMeterData::GetGEQBandLevel(const GAIN* levels, UBYTE band) const
+{
+    if (band == NO_DOMINANT_BAND)
+    {
+        return FLOOR_LEVEL;
+    }
+    if (band >= NUMBER_OF_GEQ_BANDS)
+    {
+        TRACE_ERROR("Geq band out of range! %d", band);
+        return FLOOR_LEVEL;
+    }
+    return levels[RTA_BAND_FOR_GEQ_BAND[band]];
+}
+
+GAIN sRTAProcessedMeterData::GetRTADataForGEQBand(UBYTE band) const
+{
+    return GetGEQBandLevel(mPeakLevels, band);
+}
+
+GAIN sRTAProcessedMeterData::GetRTAMaxDataForGEQBand(UBYTE band) const
+{
+    return GetGEQBandLevel(mMaxLevels, band);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/RTAMeterDataRaw.h"
 
 class cTVNetMessage;
@@ -38,6 +39,19 @@ struct sRTAProcessedMeterData
     // False, with a trace, for a short message or an unknown version.
     bool UnpackMessage(const cTVNetMessage& message, UWORD& position);
 
+    // Every level to the floor, no dominant band.
+    void ResetData();
+    // Takes, from a combined message of both analysers, the data of the
+    // analyser that belongs to the channel (given the two follow flags and the
+    // PAFL bus in use); the floor when none does or the message is faulty.
+    bool SetFromCombinedMessage(const cTVNetMessage& message, UWORD& position, const bool* follow,
+                                const sChannelStripKey& key, UBYTE paflNumber);
+    // The floor for band 255 (none) and, with a trace, for any other band
+    // beyond the graphic EQ.
+    GAIN GetRTADataForGEQBand(UBYTE band) const;
+    GAIN GetRTAMaxDataForGEQBand(UBYTE band) const;
+    UBYTE GetPeakGEQBand() const { return mDominantGEQBand; }
+
     GAIN mRMSLevels[NUMBER_OF_RTA_BANDS] = {};
     GAIN mPeakLevels[NUMBER_OF_RTA_BANDS] = {};
     GAIN mMaxLevels[NUMBER_OF_RTA_BANDS] = {};
@@ -46,6 +60,7 @@ struct sRTAProcessedMeterData
     GAIN mSignalLevel = FLOOR_LEVEL;
 
 private:
+    GAIN GetGEQBandLevel(const GAIN* levels, UBYTE band) const;
     void Restart(const sRTAMeterDataRaw& raw, sRTASonogramMeterData& sonogram);
     void Blank(sRTASonogramMeterData& sonogram);
     void ApplyBallistics(const sRTAMeterDataRaw& raw, sRTASonogramMeterData& sonogram, float attack, float decay,

@@ -10,7 +10,7 @@ class cLEDBrightnessUSBDriver;
 
 // The surface's hardware diagnostic mode.
 //
-// Not finished: it registers and keeps the drivers it is given; the
+// Not finished: it registers and keeps the drivers and gain-reduction meters it is given; the
 // diagnostic mode itself comes with the surface hardware controls.
 class cDiagnosticModeManager : public cNetObject
 {
@@ -23,9 +23,12 @@ public:
     void AddDisplayDriver(cDisplayADriver* driver) { mDisplayDrivers.push_back(driver); }
     void SetLEDBrightnessDriver(cLEDBrightnessUSBDriver* driver) { mLEDBrightnessDriver = driver; }
     const std::vector<cDisplayADriver*>& GetDisplayDrivers() const { return mDisplayDrivers; }
+    void RegisterGRMeter(UBYTE meter) { mGRMeters.push_back(meter); }
+    const std::vector<UBYTE>& GetGRMeters() const { return mGRMeters; }
     cLEDBrightnessUSBDriver* GetLEDBrightnessDriver() const { return mLEDBrightnessDriver; }
 
 private:
     std::vector<cDisplayADriver*> mDisplayDrivers;
+    std::vector<UBYTE> mGRMeters;
     cLEDBrightnessUSBDriver* mLEDBrightnessDriver = nullptr;
 };

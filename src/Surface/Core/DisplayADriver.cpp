@@ -1,5 +1,7 @@
 #include "Surface/Core/DisplayADriver.h"
 
+#include "TVNet/Core/Trace.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,4 +14,66 @@ void cDisplayADriver::WriteSetup()
     std::copy(std::begin(setup), std::end(setup), mCommandBuffer);
     mSetupSent = false;
     mRefreshAll = true;
+}
+
+cDisplayADriver::sDisplay* cDisplayADriver::FindDisplay(UBYTE display)
+{
+    if (display >= NUMBER_OF_DISPLAYS)
+    {
+        TRACE_ERROR("No display %d on board %d", display, mBoardAddress);
+        return nullptr;
+    }
+    return &mDisplays[display];
+}
+
+const cDisplayADriver::sDisplay* cDisplayADriver::GetDisplay(UBYTE display) const
+{
+    return display < NUMBER_OF_DISPLAYS ? &mDisplays[display] : nullptr;
+}
+
+void cDisplayADriver::SetText(UBYTE display, UBYTE area, const char* text, UBYTE, UBYTE)
+{
+    sDisplay* target = FindDisplay(display);
+    if (!target)
+    {
+        return;
+    }
+    if (area >= NUMBER_OF_AREAS)
+    {
+        TRACE_ERROR("No display area %d", area);
+        return;
+    }
+    target->mTexts[area] = text ? text : "";
+}
+
+void cDisplayADriver::SetIcon(UBYTE display, UBYTE icon, bool on)
+{
+    sDisplay* target = FindDisplay(display);
+    if (!target)
+    {
+        return;
+    }
+    if (icon >= NUMBER_OF_ICONS)
+    {
+        TRACE_ERROR("No display icon %d", icon);
+        return;
+    }
+    target->mIcons[icon] = on;
+}
+
+void cDisplayADriver::SetDCA(UBYTE display, bool on)
+{
+    if (sDisplay* target = FindDisplay(display))
+    {
+        target->mDCA = on;
+    }
+}
+
+void cDisplayADriver::SetEyebrow(UBYTE display, eEyebrow eyebrow, UBYTE segments)
+{
+    if (sDisplay* target = FindDisplay(display))
+    {
+        target->mEyebrow = eyebrow;
+        target->mEyebrowSegments = segments;
+    }
 }

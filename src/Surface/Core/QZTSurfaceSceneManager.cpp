@@ -37,3 +37,18 @@ void cQZTSurfaceSceneManager::SetRecallFilters(UBYTE role)
         mSurface->SetRecallFiltersAndRoleID(mScene.GetRecallFilter(), role, false);
     }
 }
+
+void cQZTSurfaceSceneManager::LoadMemoryScene(UWORD scene)
+{
+    if (scene == UPDATE_SCENE)
+    {
+        mScene.CopyFrom(mUpdateScene);
+        return;
+    }
+    cSceneManager::LoadMemoryScene(scene);
+}
+
+void cQZTSurfaceSceneManager::CopymSceneToUpdateScene()
+{
+    mUpdateScene.CopyFrom(mScene);
+}

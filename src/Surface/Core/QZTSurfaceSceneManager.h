@@ -13,8 +13,8 @@ class cSceneStorageManagerBase;
 // The surface's scenes of its own objects, with the surface's recall filter.
 //
 // Not finished: the objects that belong to a surface scene register themselves
-// as their classes come; the surface's undo, preview and RTA wait come with the
-// scene manager's remaining commands.
+// as their classes come; the surface's undo, preview, RTA wait and the objects
+// a manual-scope update selects come with the surface scenes' own work.
 class cQZTSurfaceSceneManager : public cSceneManager
 {
 public:
@@ -34,11 +34,17 @@ public:
 protected:
     void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) override;
     void SetRecallFilters(UBYTE role) override;
+    cScene& GetUpdateScene() override { return mUpdateScene; }
+    // The update scene is kept apart from the current scene while others are
+    // worked on.
+    void LoadMemoryScene(UWORD scene) override;
+    void CopymSceneToUpdateScene() override;
 
 private:
     cSurface* mSurface;
     cSurfaceScene mScene;
     cSurfaceScene mUploadScene;
+    cSurfaceScene mUpdateScene;
     cSurfaceSceneSafesOrRecallFilter mSceneSafesFilter;
     std::vector<QByteArray> mSceneObjects;
 };

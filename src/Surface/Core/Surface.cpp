@@ -874,8 +874,10 @@ void cSurface::InitialEnquiryComplete()
     FormatRackName(rackName, RACK_QSNAKE_DRIVER_NAME);
     mReridOdoQSnakeStatusManager->CreateAssignments(rackName);
 
-    mBankSwitcherManager = new cBankSwitcherManager(rack, mSwitchLEDUSBDriver, mDisplayDrivers, mQSnakeStatusManager,
-                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes, storage);
+    mBankSwitcherManager =
+        new cBankSwitcherManager(rack, mSwitchLEDUSBDriver, mDisplayDrivers, mQSnakeStatusManager,
+                                 mReridOdoQSnakeStatusManager, mPortBSocketTypes, storage, *mSurfaceHardwareDiscovery);
+    mBankSwitcherManager->SetUserIdentification(mUserIdentification);
     mChannelMapperDiscovery =
         new cCX5000ChannelMapperDiscovery("Channel Mapper Discovery", rack, mQSnakeStatusManager,
                                           mReridOdoQSnakeStatusManager, mPortBSocketTypes, mBankSwitcherManager);

@@ -35,6 +35,9 @@ public:
     // Callers off the dispatcher thread hold the dispatcher lock.
     void SetAttackStep(SWORD attackStep) { mAttackStep = attackStep; }
     void SetDecayStep(SWORD decayStep) { mDecayStep = decayStep; }
+    // The next value is shown at once, without ballistics. Callers off the
+    // dispatcher thread hold the dispatcher lock.
+    void RestartBallistics() { mFirstValue = true; }
 
     void MeterDisplayValueLog(cTVNetMessage& message);
     void MeterValueNoBallistics(cTVNetMessage& message);

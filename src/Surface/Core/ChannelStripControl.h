@@ -1,0 +1,203 @@
+#pragma once
+
+#include "QZTCommon/Surface/LCDBacklightColours.h"
+#include "Surface/Core/StripConfig.h"
+#include "Surface/Core/SurfaceStripTypes.h"
+#include "TVNet/Core/NetObject.h"
+
+#include <vector>
+
+class cBankSwitcherManager;
+class cChannelListener;
+class cReridOdoDiscoveryObjectBase;
+
+// The surface's model of one channel: what its physical strip shows, the
+// engine's values arriving on its parameters, and the listeners of the bank
+// positions that show it (one strip may be shown on several positions).
+// Not finished: the surface actions and the engine updates only store their
+// values; turning them into engine messages and passing them on to the
+// listeners, the display texts and the strip type label come with the strip
+// types.
+class cChannelStripControl : public cNetObject
+{
+public:
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 0x3B;
+    static constexpr int NUMBER_OF_DCAS = 24;
+    static constexpr int NAME_SIZE = 9;
+    static constexpr int TEXT_SIZE = 7;
+    static constexpr SWORD METER_FLOOR = SWORD(0xA000);
+
+    // Gain rotary ranges: a mic preamp's gain, else the trim.
+    static constexpr UWORD MIC_PRE_GAIN_LOWER = 0x8500;
+    static constexpr UWORD MIC_PRE_GAIN_UPPER = 0xBC00;
+    static constexpr UWORD TRIM_LOWER = 0x6800;
+    static constexpr UWORD TRIM_UPPER = 0x9800;
+    static constexpr UWORD PAN_LOWER = 0;
+    static constexpr UWORD PAN_UPPER = 74;
+    static constexpr UWORD LEVEL_ROTARY_LOWER = 0x5800;
+    static constexpr UWORD LEVEL_ROTARY_UPPER = 0x8A00;
+
+    enum eParameter : UWORD
+    {
+        P_MAIN_LEVEL = 0x1000,
+        P_MAIN_ASSIGN = 0x1001,
+        P_MAIN_MONO_ASSIGN = 0x1002,
+        P_MUTE = 0x1003,
+        P_IMAGE_CONTROL_1 = 0x1004,
+        P_IMAGE_CONTROL_2 = 0x1005,
+        P_MAIN_LCR_MODE = 0x1006,
+        P_MAIN_DIVERGENCE = 0x1007,
+        P_LFE_SEND = 0x1008,
+        P_NON_LFE_LEVEL = 0x1009,
+        P_METER_MONO_LEFT = 0x100A,
+        P_METER_RIGHT = 0x100B,
+        P_GATE_TYPE = 0x100C,
+        P_GATE_GR = 0x100D,
+        P_GATE_ENABLED = 0x100E,
+        P_COMP_GR = 0x100F,
+        P_COMP_ENABLED = 0x1010,
+        P_PEAK_MONO_LEFT = 0x1011,
+        P_PEAK_RIGHT = 0x1012,
+        P_PAFL = 0x1013,
+        P_DCA_MUTED = 0x1014,
+        P_SCENE_SAFE = 0x1015,
+        P_FIRST_DCA_ASSIGN = 0x1016,
+        P_LAST_DCA_ASSIGN = 0x102D,
+        P_WEDGE_ON = 0x102E,
+        P_IEM_ON = 0x102F,
+        P_PREAMP = 0x1030,
+        P_NAME = 0x1032,
+        P_COLOUR = 0x1033,
+        P_PREAMP_SCENE_SAFE = 0x1034,
+        P_COMP_TYPE = 0x1036,
+        P_MIX_LED = 0x1037,
+        P_STEREO_WIDTH = 0x1038,
+        P_STEREO_IMAGE_MODE = 0x1039,
+        P_GEQ_TYPE = 0x103A
+    };
+
+    cChannelStripControl(const char* name, UWORD parameters, bool addToScan, sStripConfig config,
+                         cBankSwitcherManager* manager, cReridOdoDiscoveryObjectBase* rackDiscovery);
+    ~cChannelStripControl() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    // Attaches the listener (moving it from any other strip) and pushes the
+    // whole state to its position.
+    virtual void Connect(cChannelListener* listener);
+    virtual void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE channelByte);
+    virtual void RotaryFunctionChange() {}
+    virtual void NewRotaryMode(eCustomRotaryId) {}
+    virtual void NoSendsOnFadersChanged() {}
+    virtual void NewOutputPatch() {}
+    virtual void ChannelColoursChanged() {}
+    virtual void CreatePAFLAssignments(UBYTE, UBYTE) {}
+    virtual void SurfaceGainRotary(UWORD, cChannelListener*) {}
+    virtual void SurfacePanRotary(UWORD, cChannelListener*) {}
+    virtual void SurfaceCustomRotaryValue(eCustomRotaryId, UWORD, cChannelListener*) {}
+    virtual void SurfaceSORRotary(UWORD, cChannelListener*) {}
+    virtual void SurfaceFader(UWORD, cChannelListener*) {}
+    virtual void SurfaceFaderRaw(UWORD, cChannelListener*) {}
+    virtual void SurfaceMute(bool, cChannelListener*) {}
+    virtual void SurfacePAFL(bool, cChannelListener*) {}
+    virtual void SurfaceMix(bool, cChannelListener*) {}
+    virtual void ToggleOn(cChannelListener*) {}
+    virtual void TogglePre() {}
+    virtual void SurfaceSceneSafe(bool, cChannelListener*) {}
+    virtual void SurfaceTalkback(bool, cChannelListener*) {}
+    virtual void UpdateMainOn() {}
+    virtual const char* GetCurrentTextDisplay() { return mName; }
+    virtual void UpdateFaderGainString() {}
+    virtual bool IsMainPan() { return true; }
+
+    void ListenerConnected(cChannelListener* listener);
+    void ListenerDisconnected(cChannelListener* listener);
+    const std::vector<cChannelListener*>& GetListeners() const { return mChannelListeners; }
+
+    const sStripConfig& GetStripConfig() const { return mStripConfig; }
+    eChannelStripType GetStripType() const { return mStripConfig.mStripType; }
+    UBYTE GetStripNumber() const { return mStripConfig.mStripNumber; }
+    UBYTE GetDSPChannel() const { return mDSPChannel; }
+    bool IsPeaking() const { return mPeaking; }
+    bool IsMCAActive() const { return mMCAActive; }
+    UWORD GetMCAFaderValue() const { return mMCAFaderValue; }
+    bool IsMuted() const { return mMuted; }
+    bool GetPAFL() const { return mPAFL; }
+    bool GetMixOn() const { return mMixOn; }
+    bool IsMutedByDCA() const { return mMutedByDCA; }
+    ULONG GetGEQType() const { return mGEQType; }
+    eChannelRotaryType GetRotaryType() const { return mRotaryType; }
+
+    // Set by the strip types from the channel they drive.
+    void SetHasMicPre(bool hasMicPre) { mHasMicPre = hasMicPre; }
+    void SetStereo(bool stereo) { mStereo = stereo; }
+
+protected:
+    virtual void ReridOdoNewMainGain(cTVNetMessage& message);
+    virtual void ReridOdoNewMainMute(cTVNetMessage& message);
+    virtual void ReridOdoNewPAFL(cTVNetMessage& message);
+
+    std::vector<cChannelListener*> mChannelListeners;
+    cBankSwitcherManager* mBankSwitcherManager;
+    cReridOdoDiscoveryObjectBase* mReridOdoDiscovery;
+    sStripConfig mStripConfig;
+    UBYTE mDSPChannel = 0;
+    UBYTE mLinkedDSPChannel = 0;
+    eChannelStripType mMixChannelType = NO_CHANNEL;
+    UBYTE mMixChannelNumber = 0;
+    UBYTE mMixChannelByte = 0;
+    eLCDBacklightColours mColour = LCD_BACKLIGHT_NO_COLOUR;
+    bool mStereo = false;
+    char mName[NAME_SIZE] = {};
+    char mDSPChannelText[TEXT_SIZE] = {};
+    char mSocketIDText[TEXT_SIZE] = {};
+    char mFaderGainText[TEXT_SIZE] = {};
+    bool mFaderOnMainLevel = true;
+    UWORD mMainGain = 0;
+    bool mMainAssign = false;
+    bool mMainMonoAssign = false;
+    bool mMuted = false;
+    bool mMixOn = false;
+    UWORD mImageControl1 = 0;
+    UWORD mImageControl2 = 0;
+    UBYTE mMainLCRMode = 0;
+    UBYTE mMainDivergence = 0;
+    UWORD mMainLFESend = 0;
+    UWORD mMainNonLFELevel = 0;
+    bool mMainSceneSafe = false;
+    bool mPreAmpSceneSafe = true;
+    bool mPAFL = false;
+    bool mDCAAssigns[NUMBER_OF_DCAS] = {};
+    bool mInDCAGroup = false;
+    bool mMutedByDCA = false;
+    bool mWedgeAssign = false;
+    bool mIEMAssign = false;
+    UWORD mPreAmp = 0;
+    bool mPreAmpPad = false;
+    bool mTalkbackAssigned = false;
+    bool mPeaking = false;
+    bool mPeakLeft = false;
+    bool mPeakRight = false;
+    SWORD mMeters[4] = {METER_FLOOR, METER_FLOOR, METER_FLOOR, METER_FLOOR};
+    bool mGateGRActive = false;
+    bool mGateEnabled = false;
+    ULONG mGateType = 0;
+    ULONG mGEQType = 0;
+    SWORD mCompGRMeter = 0;
+    bool mCompressorEnabled = false;
+    ULONG mCompressorType = 0;
+    bool mHasMicPre = false;
+    bool mPreAmpSafeLinked = false;
+    bool mPreAmpLinked = true;
+    bool mMCAActive = false;
+    UWORD mMCAFaderValue = 0x8000;
+    UWORD mStereoWidth = 0;
+    UBYTE mStereoImageMode = 0;
+    eChannelRotaryType mRotaryType = ROTARY_TYPE_GAIN;
+    eRGBLEDColours mRotaryColour = RGB_LED_OFF;
+    char mRotaryFunctionName[8] = {};
+
+private:
+    bool HandleParameter(cTVNetMessage& message);
+    void StorePeak(bool& peak, const cTVNetMessage& message);
+};
