@@ -14,7 +14,9 @@
 #include "TraceCapture.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -33,7 +35,7 @@ private slots:
     void existingDataRootAndImageAreKept();
     void subscriberLearnsTheAudioCoreExists();
     void sameMixerConfigurationRebuildsNothing();
-    void tcpMidiServerStopsOnceAndOpensNoListener();
+    void tcpMidiServerListensAndStopsOnce();
     void hardwareFailureStopsTheBuild();
     void scenePreviewAndFiltersLeaveTheRackRunning();
 
@@ -181,14 +183,19 @@ void tst_KRBox::sameMixerConfigurationRebuildsNothing()
     }
 }
 
-void tst_KRBox::tcpMidiServerStopsOnceAndOpensNoListener()
+void tst_KRBox::tcpMidiServerListensAndStopsOnce()
 {
     Build();
     cTCPMidiServerThread* thread = mRack->GetTCPMidiServerThread();
     QVERIFY(thread);
     QVERIFY(!thread->IsSecure());
     QVERIFY(thread->findChildren<QObject*>().isEmpty());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, 51325);
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::ConnectedState, 10000);
     mRack->DestroyTCPMIDIServerThread();
+    // The server and its connection are gone with the thread.
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 10000);
     QVERIFY(!mRack->GetTCPMidiServerThread());
     mRack->DestroyTCPMIDIServerThread();
     QVERIFY(!mRack->GetTCPMidiServerThread());
