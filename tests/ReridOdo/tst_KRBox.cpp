@@ -190,9 +190,15 @@ void tst_KRBox::tcpMidiServerListensAndStopsOnce()
     QVERIFY(thread);
     QVERIFY(!thread->IsSecure());
     QVERIFY(thread->findChildren<QObject*>().isEmpty());
+    // The server thread may not listen yet: try again until it does.
     QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, 51325);
-    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::ConnectedState, 10000);
+    for (int attempt = 0; attempt < 100 && client.state() != QAbstractSocket::ConnectedState; ++attempt)
+    {
+        client.abort();
+        client.connectToHost(QHostAddress::LocalHost, 51325);
+        client.waitForConnected(100);
+    }
+    QCOMPARE(client.state(), QAbstractSocket::ConnectedState);
     mRack->DestroyTCPMIDIServerThread();
     // The server and its connection are gone with the thread.
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 10000);
