@@ -35,6 +35,21 @@ QByteArray Word(UWORD word)
     return Bytes({word >> 8, word & 0xFF});
 }
 
+// A system-exclusive message of ours, with version bytes major and minor.
+QByteArray Sysex(int channel, int type, const QByteArray& payload, int major = 1, int minor = 0)
+{
+    QByteArray message = Bytes({0xF0});
+    for (UBYTE byte : cReridOdoMIDIManager::SYSEX_MANUFACTURER)
+    {
+        message.append(char(byte));
+    }
+    for (UBYTE byte : cReridOdoMIDIManager::SYSEX_FAMILY)
+    {
+        message.append(char(byte));
+    }
+    return message + Bytes({major, minor, channel, type}) + payload + Bytes({0xF7});
+}
+
 qint64 gClockNow = 0;
 
 qint64 FakeClock()
@@ -80,6 +95,14 @@ private slots:
     void clocksWithoutElapsedTimeGiveNoTempo();
     void baseChannelIsStoredAndRangeChecked();
     void reportsStayDataBytes();
+    void sysexSetsAndReadsNames_data();
+    void sysexSetsAndReadsNames();
+    void nameRequestsAnswerValidStripsOnly();
+    void sysexPreampPadOnTheBaseChannelOnly();
+    void sysexValueRequestsAreAnsweredAsReports();
+    void sysexSendLevelsAndAssignmentsWaitForTheTick();
+    void malformedSysexIsForwarded_data();
+    void malformedSysexIsForwarded();
 
 private:
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
@@ -377,6 +400,115 @@ void tst_ReridOdoMIDIManager::reportsStayDataBytes()
             QVERIFY(UBYTE(message[i]) < 0x80);
         }
     }
+}
+
+void tst_ReridOdoMIDIManager::sysexSetsAndReadsNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("three letters") << QByteArray("ABC") << QByteArray("ABC     ");
+    QTest::newRow("empty") << QByteArray() << QByteArray("        ");
+    QTest::newRow("eight") << QByteArray("Kick {1}") << QByteArray("Kick {1}");
+    QTest::newRow("longer than eight") << QByteArray("Snare top") << QByteArray("Snare to");
+}
+
+void tst_ReridOdoMIDIManager::sysexSetsAndReadsNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, stored);
+    SendMIDI(Sysex(N, 3, Bytes({6}) + name));
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(INPUT_CHANNEL, 6), 8), stored);
+    QVERIFY(mMIDI->GetTransmitted().isEmpty());
+}
+
+void tst_ReridOdoMIDIManager::nameRequestsAnswerValidStripsOnly()
+{
+    SendMIDI(Sysex(N, 3, Bytes({6}) + "A$C"));
+    QCOMPARE(mTraces->CountErrors("Error in MIDI string: String contains invalid character '$'"), 1);
+    QVERIFY(QByteArray(mRack->mCore->GetChannelName(INPUT_CHANNEL, 6)) != "A$C     ");
+
+    // Refused, so passed on like any message not handled here.
+    QCOMPARE(mMIDI->GetTransmitted(), Sysex(N, 3, Bytes({6}) + "A$C"));
+    mMIDI->ClearTransmitted();
+    Subscribe(*mMIDI, cMIDIManager::PARAMETER_MIDI_DATA);
+    // DCA 24 (note 78 on N+4) has no name to give: not handled, passed on.
+    SendMIDI(Sysex(N + 4, 1, Bytes({78})));
+    QVERIFY(mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA).isEmpty());
+    QCOMPARE(mMIDI->GetTransmitted(), Sysex(N + 4, 1, Bytes({78})));
+    // DCA 23 answers with a 20-byte name report.
+    SendMIDI(Sysex(N + 4, 1, Bytes({77}), 2, 5));
+    const QVector<QByteArray> answers = mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers[0].size(), 20);
+    QCOMPARE(answers[0].mid(8, 3), Bytes({N + 4, 2, 77}));
+}
+
+void tst_ReridOdoMIDIManager::sysexPreampPadOnTheBaseChannelOnly()
+{
+    cReridOdoMicPreDriver* preamps = mRack->mCore->GetMicPreDriver();
+    QVERIFY(!preamps->MIDIGetPad(5));
+    SendMIDI(Sysex(N + 1, 9, Bytes({5, 127})));
+    QVERIFY(!preamps->MIDIGetPad(5));
+    SendMIDI(Sysex(N, 9, Bytes({5, 127})));
+    QVERIFY(preamps->MIDIGetPad(5));
+    Subscribe(*mMIDI, cMIDIManager::PARAMETER_MIDI_DATA);
+    SendMIDI(Sysex(N, 7, Bytes({5})));
+    QCOMPARE(mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA), QVector<QByteArray>{Sysex(N, 8, Bytes({5, 127}))});
+}
+
+void tst_ReridOdoMIDIManager::sysexValueRequestsAreAnsweredAsReports()
+{
+    Subscribe(*mMIDI, cMIDIManager::PARAMETER_MIDI_DATA);
+    SendMIDI(Bytes({0x90 + N, 7, 0x7F}));
+    Tick();
+    // Kind 0x19 counts as 9: the mute of input 7.
+    SendMIDI(Sysex(N, 5, Bytes({0x19, 7})));
+    SendMIDI(Sysex(N, 5, Bytes({0x0B, 23, 7})));
+    const QVector<QByteArray> answers = mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA);
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers[0], Bytes({0x90 + N, 7, 127, 7, 0}));
+    QCOMPARE(answers[1].left(6), Bytes({0xB0 + N, 0x63, 7, 0x62, 23, 0x06}));
+    // A main has no PEQ to ask: no answer, passed on.
+    SendMIDI(Sysex(N + 4, 5, Bytes({0x0B, 26, 48})));
+    QCOMPARE(mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA).size(), 2);
+    QVERIFY(!mMIDI->GetTransmitted().isEmpty());
+    // An assignment request from a group is refused with a trace.
+    SendMIDI(Sysex(N + 1, 5, Bytes({0x0F, 14, 0, N + 2, 0})));
+    QCOMPARE(mTraces->CountErrors("Unhandled ChannelStripType: 2,  0"), 1);
+}
+
+void tst_ReridOdoMIDIManager::sysexSendLevelsAndAssignmentsWaitForTheTick()
+{
+    cInputMixer& mixer = Mixer();
+    const UBYTE aux = Configuration().GetBusNumberForMix(MONO_AUX_CHANNEL, 1);
+    Subscribe(mixer, cInputMixer::AUX_ON + 3 * 64 + aux);
+    SendMIDI(Sysex(N, 14, Bytes({3, N + 2, 1, 127})));
+    SendMIDI(Sysex(N, 13, Bytes({3, N + 2, 1, 127})));
+    QVERIFY(mRecorder->Received(cInputMixer::AUX_ON + 3 * 64 + aux).isEmpty());
+    Tick();
+    QCOMPARE(mRecorder->Received(cInputMixer::AUX_ON + 3 * 64 + aux), QVector<QByteArray>{Bytes({1})});
+    QCOMPARE(int(GainToUWORD(mixer.GetInputAttributes(3).mAuxGain[aux].mTarget)), 35327);
+    QVERIFY(mMIDI->GetTransmitted().isEmpty());
+}
+
+void tst_ReridOdoMIDIManager::malformedSysexIsForwarded_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QByteArray otherMaker = Sysex(N, 1, Bytes({6}));
+    otherMaker[1] = 0x41;
+    QTest::newRow("another maker") << otherMaker;
+    QTest::newRow("header only") << Sysex(N, 3, QByteArray()).left(10) + Bytes({0xF7});
+    QTest::newRow("type without payload") << Sysex(N, 13, Bytes({3, N + 2}));
+    QTest::newRow("channel outside the five") << Sysex(N - 1, 3, Bytes({6}) + "ABC");
+    QTest::newRow("report type") << Sysex(N, 2, Bytes({6}) + "ABCDEFGH");
+    QTest::newRow("unknown type") << Sysex(N, 15, Bytes({6}));
+}
+
+void tst_ReridOdoMIDIManager::malformedSysexIsForwarded()
+{
+    QFETCH(QByteArray, message);
+    SendMIDI(message);
+    QCOMPARE(mMIDI->GetTransmitted(), message);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ReridOdoMIDIManager)

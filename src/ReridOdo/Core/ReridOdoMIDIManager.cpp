@@ -47,9 +47,6 @@ constexpr UBYTE MUTED_VELOCITY = 127;
 constexpr UBYTE UNMUTED_VELOCITY = 63;
 constexpr int NUMBER_OF_MIC_PRE_SOCKETS = 64;
 
-// Our system-exclusive header: manufacturer identifier, then product family.
-constexpr UBYTE SYSEX_MANUFACTURER[3] = {0x00, 0x21, 0x3C};
-constexpr UBYTE SYSEX_FAMILY[2] = {0x02, 0x11};
 constexpr UBYTE SYSEX_NAME_REPORT = 2;
 constexpr int NAME_LENGTH = 8;
 
@@ -79,10 +76,6 @@ cDCALevelsAndMutes* DCAOf(cAudioCoreRX* audioCore)
     return audioCore ? audioCore->GetDCALevelsAndMutes() : nullptr;
 }
 
-bool IsStereoMix(eChannelStripType type)
-{
-    return type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
-}
 } // namespace
 
 cReridOdoMIDIManager::cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore,
@@ -695,25 +688,26 @@ bool cReridOdoMIDIManager::ProcessPitchChange(UBYTE channel, UBYTE lsb, UBYTE ms
         return false;
     }
     const UWORD gain = UWORD(int(float(msb) / 127.0f * 14080.0f + 1280.0f));
-    cAnalogueInputDriverBase* driver = nullptr;
     UBYTE socket = lsb;
-    if (mAudioCore)
-    {
-        if (socket < NUMBER_OF_MIC_PRE_SOCKETS)
-        {
-            driver = mAudioCore->GetMicPreDriver();
-        }
-        else
-        {
-            driver = mAudioCore->GetQSnakeAnalogueInputs();
-            socket = UBYTE(socket - NUMBER_OF_MIC_PRE_SOCKETS);
-        }
-    }
-    if (driver)
+    if (cAnalogueInputDriverBase* driver = PreampDriver(socket))
     {
         driver->MIDISetGain(socket, GAIN(gain));
     }
     return true;
+}
+
+cAnalogueInputDriverBase* cReridOdoMIDIManager::PreampDriver(UBYTE& socket) const
+{
+    if (!mAudioCore)
+    {
+        return nullptr;
+    }
+    if (socket < NUMBER_OF_MIC_PRE_SOCKETS)
+    {
+        return mAudioCore->GetMicPreDriver();
+    }
+    socket = UBYTE(socket - NUMBER_OF_MIC_PRE_SOCKETS);
+    return mAudioCore->GetQSnakeAnalogueInputs();
 }
 
 bool cReridOdoMIDIManager::SystemRealtime(UBYTE status)
@@ -1295,4 +1289,503 @@ bool cReridOdoMIDIManager::IsMixSendLevelPending(UBYTE source, UBYTE destination
 {
     return source < NUMBER_OF_MIXES && destination < NUMBER_OF_MIXES &&
            mMixSendLevel.mPending[size_t(source * NUMBER_OF_MIXES + destination)];
+}
+
+// System-exclusive requests and settings
+
+bool cReridOdoMIDIManager::ProcessSysex()
+{
+    const UBYTE* bytes = GetSysExBuffer();
+    const int length = GetSysExLength();
+    // F0, maker, family, two version bytes, channel, type and the closing F7.
+    if (length < 11 || bytes[0] != 0xF0 || bytes[length - 1] != 0xF7 ||
+        std::memcmp(bytes + 1, SYSEX_MANUFACTURER, sizeof(SYSEX_MANUFACTURER)) != 0 ||
+        std::memcmp(bytes + 4, SYSEX_FAMILY, sizeof(SYSEX_FAMILY)) != 0 || bytes[8] > HIGHEST_CHANNEL ||
+        !MIDIChannelIsValid(bytes[8]))
+    {
+        return false;
+    }
+    sSysex sysex{bytes, length - 1, bytes[8], 10};
+    switch (bytes[9])
+    {
+    case 1:
+        return GetNameOfChannel(sysex);
+    case 3:
+        return SetNameOfChannel(sysex);
+    case 4:
+        return GetColourOfChannel(sysex);
+    case 5:
+        return GetValue(sysex);
+    case 6:
+        return SetColourOfChannel(sysex);
+    case 7:
+        return PreampRequest(sysex, false);
+    case 9:
+        return PreampSetting(sysex, false);
+    case 10:
+        return PreampRequest(sysex, true);
+    case 12:
+        return PreampSetting(sysex, true);
+    case 13:
+        return SetSendLevel(sysex);
+    case 14:
+        return SetInputMixOn(sysex);
+    default:
+        return false;
+    }
+}
+
+bool cReridOdoMIDIManager::IsNamedStrip(const sChannelStripKey& key) const
+{
+    if (key.mChannelStripType == DCA_CHANNEL)
+    {
+        return key.mChannelStripTypeNumber < NUMBER_OF_DCA_LEVELS;
+    }
+    return ChannelIsValid(key);
+}
+
+bool cReridOdoMIDIManager::GetNameOfChannel(sSysex& sysex)
+{
+    if (!sysex.Has(1) || !mAudioCore)
+    {
+        return false;
+    }
+    const sChannelStripKey key = GetChannelStripKey(sysex.mChannel, sysex.Next());
+    const char* name =
+        IsNamedStrip(key) ? mAudioCore->GetChannelName(key.mChannelStripType, key.mChannelStripTypeNumber) : nullptr;
+    if (!name)
+    {
+        return false;
+    }
+    SendChannelName(key, name);
+    return true;
+}
+
+bool cReridOdoMIDIManager::IsValidString(char* name)
+{
+    static const char ALLOWED[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !\"`%^&*()_-+={}[]:;@'~#\\/|?<>,.";
+    for (int i = 0; i < NAME_LENGTH; ++i)
+    {
+        if (name[i] == '\0')
+        {
+            std::memset(name + i, ' ', size_t(NAME_LENGTH - i));
+            break;
+        }
+    }
+    name[NAME_LENGTH] = '\0';
+    for (int i = 0; i < NAME_LENGTH; ++i)
+    {
+        if (!std::strchr(ALLOWED, name[i]))
+        {
+            TRACE_ERROR("Error in MIDI string: String contains invalid character '%c'", name[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cReridOdoMIDIManager::SetNameOfChannel(sSysex& sysex)
+{
+    if (!sysex.Has(1) || !mAudioCore)
+    {
+        return false;
+    }
+    const sChannelStripKey key = GetChannelStripKey(sysex.mChannel, sysex.Next());
+    char name[NAME_LENGTH + 1] = {};
+    for (int i = 0; i < NAME_LENGTH && sysex.Has(1); ++i)
+    {
+        name[i] = char(sysex.Next());
+    }
+    if (!IsValidString(name))
+    {
+        return false;
+    }
+    if (IsNamedStrip(key))
+    {
+        mAudioCore->SetChannelName(key.mChannelStripType, key.mChannelStripTypeNumber, name);
+    }
+    return true;
+}
+
+bool cReridOdoMIDIManager::GetColourOfChannel(sSysex& sysex)
+{
+    if (!sysex.Has(1) || !mAudioCore)
+    {
+        return false;
+    }
+    const UBYTE note = sysex.Next();
+    const sChannelStripKey key = GetChannelStripKey(sysex.mChannel, note);
+    if (!IsNamedStrip(key))
+    {
+        return false;
+    }
+    SendSysex(sysex.mChannel, 5,
+              {note, mAudioCore->GetChannelColour(key.mChannelStripType, key.mChannelStripTypeNumber)});
+    return true;
+}
+
+bool cReridOdoMIDIManager::SetColourOfChannel(sSysex& sysex)
+{
+    if (!sysex.Has(2) || !mAudioCore)
+    {
+        return false;
+    }
+    const sChannelStripKey key = GetChannelStripKey(sysex.mChannel, sysex.Next());
+    const UBYTE colour = sysex.Next();
+    if (!IsNamedStrip(key))
+    {
+        return false;
+    }
+    mAudioCore->SetChannelColour(key.mChannelStripType, key.mChannelStripTypeNumber, colour);
+    return true;
+}
+
+bool cReridOdoMIDIManager::PreampRequest(sSysex& sysex, bool phantomPower)
+{
+    if (sysex.mChannel != mMIDIChannel || !sysex.Has(1))
+    {
+        return false;
+    }
+    const UBYTE requested = sysex.Next();
+    UBYTE socket = requested;
+    cAnalogueInputDriverBase* driver = PreampDriver(socket);
+    if (!driver)
+    {
+        return false;
+    }
+    const bool on = phantomPower ? driver->MIDIGetPhantomPower(socket) : driver->MIDIGetPad(socket);
+    SendSysex(mMIDIChannel, phantomPower ? 11 : 8, {requested, on ? 127 : 0});
+    return true;
+}
+
+bool cReridOdoMIDIManager::PreampSetting(sSysex& sysex, bool phantomPower)
+{
+    if (sysex.mChannel != mMIDIChannel || !sysex.Has(2))
+    {
+        return false;
+    }
+    UBYTE socket = sysex.Next();
+    const bool on = sysex.Next() > 63;
+    cAnalogueInputDriverBase* driver = PreampDriver(socket);
+    if (!driver)
+    {
+        return false;
+    }
+    if (phantomPower)
+    {
+        driver->MIDISetPhantomPower(socket, on);
+    }
+    else
+    {
+        driver->MIDISetPad(socket, on);
+    }
+    return true;
+}
+
+bool cReridOdoMIDIManager::GetValue(sSysex& sysex)
+{
+    if (!sysex.Has(1))
+    {
+        return false;
+    }
+    switch (sysex.Next() & 0x0F)
+    {
+    case 0x09:
+        return sysex.Has(1) && GetMainMute(GetChannelStripKey(sysex.mChannel, sysex.Next()));
+    case 0x0B:
+    {
+        if (!sysex.Has(2))
+        {
+            return false;
+        }
+        const UBYTE parameter = sysex.Next();
+        return GetControlChange(parameter, sysex.mChannel, sysex.Next());
+    }
+    case 0x0F:
+    {
+        if (!sysex.Has(4))
+        {
+            return false;
+        }
+        const UBYTE kind = sysex.Next();
+        const sChannelStripKey source = GetChannelStripKey(sysex.mChannel, sysex.Next());
+        const UBYTE destinationChannel = sysex.Next();
+        const sChannelStripKey destination = GetChannelStripKey(destinationChannel, sysex.Next());
+        if (kind == 13)
+        {
+            return GetSendLevel(source, destination);
+        }
+        return kind == 14 && GetInputGroupOn(source, destination);
+    }
+    default:
+        return false;
+    }
+}
+
+bool cReridOdoMIDIManager::GetMainMute(const sChannelStripKey& key)
+{
+    if (!ChannelIsValid(key))
+    {
+        return false;
+    }
+    const UBYTE number = key.mChannelStripTypeNumber;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        if (cInputMixer* mixer = InputMixerOf(mAudioCore))
+        {
+            mixer->MIDIRequestMainMute(number);
+        }
+        return true;
+    case DCA_CHANNEL:
+        if (cDCALevelsAndMutes* dcas = DCAOf(mAudioCore))
+        {
+            dcas->MIDIRequestDCAGroupMute(number);
+        }
+        return true;
+    case FX_RETURN_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        // No FX return or FX send mixer: nobody answers.
+        return true;
+    default:
+        if (cMixMixer* mixer = MixMixerOf(mAudioCore))
+        {
+            mixer->MIDIRequestMixMute(BusOf(key));
+        }
+        return true;
+    }
+}
+
+bool cReridOdoMIDIManager::GetControlChange(UBYTE parameter, UBYTE channel, UBYTE note)
+{
+    const sChannelStripKey key = GetChannelStripKey(channel, note);
+    const eChannelStripType type = key.mChannelStripType;
+    const UBYTE number = key.mChannelStripTypeNumber;
+    cInputChannel* input = type == INPUT_CHANNEL && mAudioCore ? mAudioCore->GetInputChannel(number) : nullptr;
+    if (parameter == NRPN_PREAMP_GAIN)
+    {
+        UBYTE socket = note;
+        cAnalogueInputDriverBase* driver = channel == mMIDIChannel ? PreampDriver(socket) : nullptr;
+        if (driver)
+        {
+            SendPreampGain(note, UWORD(driver->MIDIGetGain(socket)));
+        }
+        return driver != nullptr;
+    }
+    if (!ChannelIsValid(key))
+    {
+        return false;
+    }
+    if (parameter == NRPN_LEVEL)
+    {
+        if (type == INPUT_CHANNEL && InputMixerOf(mAudioCore))
+        {
+            InputMixerOf(mAudioCore)->MIDIRequestMainGain(number);
+        }
+        else if (type == DCA_CHANNEL && DCAOf(mAudioCore))
+        {
+            DCAOf(mAudioCore)->MIDIRequestDCAGroupGain(number);
+        }
+        else if (IsMix(type) && type != MONO_FX_SEND_CHANNEL && type != STEREO_FX_SEND_CHANNEL &&
+                 MixMixerOf(mAudioCore))
+        {
+            MixMixerOf(mAudioCore)->MIDIRequestMixGain(BusOf(key));
+        }
+        return true;
+    }
+    if (parameter == NRPN_MAIN_ON)
+    {
+        if (type == INPUT_CHANNEL && InputMixerOf(mAudioCore))
+        {
+            InputMixerOf(mAudioCore)->MIDIRequestMainOn(number);
+        }
+        else if ((type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL) && MixMixerOf(mAudioCore))
+        {
+            MixMixerOf(mAudioCore)->MIDIRequestMainOn(BusOf(key));
+        }
+        return type == INPUT_CHANNEL || type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL ||
+               type == FX_RETURN_CHANNEL;
+    }
+    if (parameter >= NRPN_PEQ_FIRST && parameter <= NRPN_PEQ_LAST)
+    {
+        const UBYTE index = UBYTE(parameter - NRPN_PEQ_FIRST);
+        cParametricEQUnit* peq = nullptr;
+        if (input)
+        {
+            peq = input->GetParametricEQUnit();
+        }
+        else if (type == FX_RETURN_CHANNEL && number < NUMBER_OF_FX && mAudioCore)
+        {
+            peq = mAudioCore->GetFXReturnParametricEQUnit(number);
+        }
+        if (peq)
+        {
+            peq->MIDIRequestPEQParameter(UBYTE(index / 4), UBYTE(index % 4));
+        }
+        return peq != nullptr;
+    }
+    if ((parameter == NRPN_HPF_FREQUENCY || parameter == NRPN_HPF_BYPASSED) && input && input->GetHPFUnit())
+    {
+        if (parameter == NRPN_HPF_FREQUENCY)
+        {
+            input->GetHPFUnit()->NotifyMIDIHPFFreq();
+        }
+        else
+        {
+            input->GetHPFUnit()->NotifyMIDIHPFBypass();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool cReridOdoMIDIManager::GetSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination)
+{
+    if (!ChannelIsValid(source) || !ChannelIsValid(destination))
+    {
+        return false;
+    }
+    const eChannelStripType to = destination.mChannelStripType;
+    const eChannelStripType from = source.mChannelStripType;
+    const bool toAuxOrFX = to == MONO_AUX_CHANNEL || to == STEREO_AUX_CHANNEL || to == MONO_FX_SEND_CHANNEL ||
+                           to == STEREO_FX_SEND_CHANNEL;
+    const bool toMatrix = to == MONO_MATRIX_CHANNEL || to == STEREO_MATRIX_CHANNEL;
+    const UBYTE bus = BusOf(destination);
+    cInputMixer* inputs = InputMixerOf(mAudioCore);
+    cMixMixer* mixes = MixMixerOf(mAudioCore);
+    if (from == INPUT_CHANNEL && (toAuxOrFX || toMatrix))
+    {
+        if (inputs)
+        {
+            toMatrix ? inputs->MIDIRequestMatrixGain(source.mChannelStripTypeNumber, bus)
+                     : inputs->MIDIRequestAuxGain(source.mChannelStripTypeNumber, bus);
+        }
+        return true;
+    }
+    const bool fromGroup = from == MONO_GROUP_CHANNEL || from == STEREO_GROUP_CHANNEL;
+    const bool fromAuxOrMain = from == MONO_AUX_CHANNEL || from == STEREO_AUX_CHANNEL || from == MAIN_CHANNEL;
+    if ((toAuxOrFX && fromGroup) || (toMatrix && (fromGroup || fromAuxOrMain)))
+    {
+        if (mixes)
+        {
+            toMatrix ? mixes->MIDIRequestMatrixGain(BusOf(source), bus) : mixes->MIDIRequestAuxGain(BusOf(source), bus);
+        }
+        return true;
+    }
+    // FX return sends: no FX return mixer answers.
+    return from == FX_RETURN_CHANNEL && toAuxOrFX;
+}
+
+bool cReridOdoMIDIManager::GetInputGroupOn(const sChannelStripKey& source, const sChannelStripKey& destination)
+{
+    const eChannelStripType to = destination.mChannelStripType;
+    const bool toGroup = to == MONO_GROUP_CHANNEL || to == STEREO_GROUP_CHANNEL;
+    const bool toAux = to == MONO_AUX_CHANNEL || to == STEREO_AUX_CHANNEL;
+    if (source.mChannelStripType != INPUT_CHANNEL || !(toGroup || toAux))
+    {
+        const sChannelStripKey& offending = source.mChannelStripType != INPUT_CHANNEL ? source : destination;
+        TRACE_ERROR("Unhandled ChannelStripType: %d,  %d", int(offending.mChannelStripType),
+                    int(offending.mChannelStripTypeNumber));
+        return false;
+    }
+    if (!ChannelIsValid(source) || !ChannelIsValid(destination))
+    {
+        return false;
+    }
+    if (cInputMixer* inputs = InputMixerOf(mAudioCore))
+    {
+        toGroup ? inputs->MIDIRequestGroupOn(source.mChannelStripTypeNumber, BusOf(destination))
+                : inputs->MIDIRequestAuxOn(source.mChannelStripTypeNumber, BusOf(destination));
+    }
+    return true;
+}
+
+bool cReridOdoMIDIManager::SetSendLevel(sSysex& sysex)
+{
+    if (!sysex.Has(4))
+    {
+        return false;
+    }
+    const sChannelStripKey source = GetChannelStripKey(sysex.mChannel, sysex.Next());
+    const UBYTE destinationChannel = sysex.Next();
+    const sChannelStripKey destination = GetChannelStripKey(destinationChannel, sysex.Next());
+    const UBYTE level = std::min<UBYTE>(sysex.Next(), 127);
+    if (!ChannelIsValid(source) || !ChannelIsValid(destination))
+    {
+        return false;
+    }
+    const eChannelStripType to = destination.mChannelStripType;
+    const eChannelStripType from = source.mChannelStripType;
+    const size_t bus = BusOf(destination) % NUMBER_OF_MIXES;
+    const UBYTE number = source.mChannelStripTypeNumber;
+    if (to == MONO_AUX_CHANNEL || to == STEREO_AUX_CHANNEL || to == MONO_FX_SEND_CHANNEL ||
+        to == STEREO_FX_SEND_CHANNEL)
+    {
+        if (from == INPUT_CHANNEL)
+        {
+            mInputSendLevel.Record(number * NUMBER_OF_MIXES + bus, level);
+        }
+        else if (from == MONO_GROUP_CHANNEL || from == STEREO_GROUP_CHANNEL)
+        {
+            mMixSendLevel.Record((BusOf(source) % NUMBER_OF_MIXES) * NUMBER_OF_MIXES + bus, level);
+        }
+        else if (from == FX_RETURN_CHANNEL && number < NUMBER_OF_FX)
+        {
+            mFXReturnSendLevel.Record(number * NUMBER_OF_MIXES + bus, level);
+        }
+        else
+        {
+            return false;
+        }
+    }
+    else if (to == MONO_MATRIX_CHANNEL || to == STEREO_MATRIX_CHANNEL)
+    {
+        if (from == MONO_GROUP_CHANNEL || from == STEREO_GROUP_CHANNEL || from == MONO_AUX_CHANNEL ||
+            from == STEREO_AUX_CHANNEL || from == MAIN_CHANNEL)
+        {
+            mMixSendLevel.Record((BusOf(source) % NUMBER_OF_MIXES) * NUMBER_OF_MIXES + bus, level);
+            if (from == MAIN_CHANNEL)
+            {
+                const sChannelStripKey pair = GetPairedMainChannel(source);
+                if (pair.mChannelStripType == MAIN_CHANNEL)
+                {
+                    mMixSendLevel.Record((BusOf(pair) % NUMBER_OF_MIXES) * NUMBER_OF_MIXES + bus, level);
+                }
+            }
+        }
+        else
+        {
+            return false;
+        }
+    }
+    else
+    {
+        return false;
+    }
+    RecordChanged();
+    return true;
+}
+
+bool cReridOdoMIDIManager::SetInputMixOn(sSysex& sysex)
+{
+    if (!sysex.Has(4))
+    {
+        return false;
+    }
+    const sChannelStripKey source = GetChannelStripKey(sysex.mChannel, sysex.Next());
+    const UBYTE destinationChannel = sysex.Next();
+    const sChannelStripKey destination = GetChannelStripKey(destinationChannel, sysex.Next());
+    const bool on = sysex.Next() > 63;
+    const eChannelStripType to = destination.mChannelStripType;
+    if (source.mChannelStripType != INPUT_CHANNEL || !ChannelIsValid(source) || !ChannelIsValid(destination) ||
+        !(to == MONO_GROUP_CHANNEL || to == STEREO_GROUP_CHANNEL || to == MONO_AUX_CHANNEL || to == STEREO_AUX_CHANNEL))
+    {
+        return false;
+    }
+    mInputMixOn.Record(size_t(source.mChannelStripTypeNumber * NUMBER_OF_MIXES + BusOf(destination) % NUMBER_OF_MIXES),
+                       on);
+    RecordChanged();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <initializer_list>
 
+class cAnalogueInputDriverBase;
 class cAudioCoreRX;
 class cNonVolatileStorageManager;
 
@@ -18,10 +19,12 @@ class cNonVolatileStorageManager;
 // pending tables and are applied once a tick; the mixers report their changes
 // back through the Send operations in the same forms.
 //
-// Not finished: system-exclusive requests and settings (names, colours, pad,
-// phantom power, send levels, assignments and value requests) are not
-// handled; the mix channels' PEQ and the FX return and FX send mixers do not
-// exist yet, so their pending values are recorded and dropped at the tick.
+// System-exclusive messages read and set names, colours, pad, phantom power,
+// send levels and group or aux assignments, and ask for any value.
+//
+// Not finished: the mix channels' PEQ and the FX return and FX send mixers do
+// not exist yet, so their pending values are recorded and dropped at the tick,
+// and requests for their values are answered by nobody.
 class cReridOdoMIDIManager : public cMIDIManager
 {
 public:
@@ -45,6 +48,9 @@ public:
     static constexpr int ONE_SEC_IN_MS = 1000;
     static constexpr UBYTE SYSEX_MAJOR_VERSION = 1;
     static constexpr UBYTE SYSEX_MINOR_VERSION = 0;
+    // Our system-exclusive header: manufacturer identifier, then product family.
+    static constexpr UBYTE SYSEX_MANUFACTURER[3] = {0x00, 0x21, 0x3C};
+    static constexpr UBYTE SYSEX_FAMILY[2] = {0x02, 0x11};
 
     explicit cReridOdoMIDIManager(const char* name, cAudioCoreRX* audioCore, cNonVolatileStorageManager& storage);
     ~cReridOdoMIDIManager() override;
@@ -109,6 +115,7 @@ protected:
     bool ProcessProgramChange(UBYTE program) override;
     bool ProcessPitchChange(UBYTE channel, UBYTE lsb, UBYTE msb) override;
     bool SystemRealtime(UBYTE status) override;
+    bool ProcessSysex() override;
     bool MIDIChannelIsValid(UBYTE status) const override;
 
 private:
@@ -160,6 +167,35 @@ private:
     void ApplyMixes();
     void ApplyDCAs();
     void DropFXChanges();
+
+    // The system-exclusive operations; each reads its payload from the
+    // running position and says whether it handled the message.
+    struct sSysex
+    {
+        const UBYTE* mBytes;
+        int mLength; // without the closing 0xF7
+        UBYTE mChannel;
+        int mPosition;
+        bool Has(int count) const { return mPosition + count <= mLength; }
+        UBYTE Next() { return mBytes[mPosition++]; }
+    };
+    bool GetValue(sSysex& sysex);
+    bool GetMainMute(const sChannelStripKey& key);
+    bool GetControlChange(UBYTE parameter, UBYTE channel, UBYTE note);
+    bool GetSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination);
+    bool GetInputGroupOn(const sChannelStripKey& source, const sChannelStripKey& destination);
+    bool GetNameOfChannel(sSysex& sysex);
+    bool SetNameOfChannel(sSysex& sysex);
+    static bool IsValidString(char* name);
+    bool GetColourOfChannel(sSysex& sysex);
+    bool SetColourOfChannel(sSysex& sysex);
+    bool PreampRequest(sSysex& sysex, bool phantomPower);
+    bool PreampSetting(sSysex& sysex, bool phantomPower);
+    bool SetSendLevel(sSysex& sysex);
+    bool SetInputMixOn(sSysex& sysex);
+    // Names and colours: inputs, existing mixes, FX returns and DCAs 0-23.
+    bool IsNamedStrip(const sChannelStripKey& key) const;
+    cAnalogueInputDriverBase* PreampDriver(UBYTE& socket) const;
 
     void Send(std::initializer_list<int> bytes);
     void SendBytes(const UBYTE* bytes, UWORD length);
