@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
@@ -38,6 +39,7 @@ private slots:
     void tcpMidiServerListensAndStopsOnce();
     void hardwareFailureStopsTheBuild();
     void scenePreviewAndFiltersLeaveTheRackRunning();
+    void programChangeReachesTheSceneManagerAsARoleZeroRecall();
 
 private:
     void Build();
@@ -234,6 +236,24 @@ void tst_KRBox::scenePreviewAndFiltersLeaveTheRackRunning()
     }
     QCOMPARE(mRack->GetBootStatus(), 0);
     QCOMPARE(mTraces->Errors(), QStringList());
+}
+
+void tst_KRBox::programChangeReachesTheSceneManagerAsARoleZeroRecall()
+{
+    Build();
+    for (int round = 0; round < 10000 && gSystemBuilder->GetQueued() > 0; ++round)
+    {
+        cSyscallLocker lock;
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+    cNetObject* midi = gRegistryRouter->FindLocalObject("MIDI Manager");
+    cNetObject* scenes = gRegistryRouter->FindLocalObject("ReridOdo Scene Manager");
+    QVERIFY(midi && scenes);
+    // The scene manager hears the MIDI manager's scene parameter.
+    QCOMPARE(int(midi->GetNumberOfInformListItems(0x1004)), 1);
+    QCOMPARE(int(scenes->GetNumberOfInformListItems(0x1000)), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_KRBox)
