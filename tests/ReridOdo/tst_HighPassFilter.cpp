@@ -281,6 +281,9 @@ void tst_HighPassFilter::midiBytesMapLogarithmically()
     QCOMPARE(cHPF::MIDIByteToFreq(127), UWORD(41314));
     QCOMPARE(int(cHPF::FreqToMIDIByte(41314)), 127);
     QCOMPARE(int(cHPF::FreqToMIDIByte(10699)), 0);
+    // Outside the span the byte stays a data byte.
+    QCOMPARE(int(cHPF::FreqToMIDIByte(5000)), 0);
+    QCOMPARE(int(cHPF::FreqToMIDIByte(65535)), 127);
 }
 
 void tst_HighPassFilter::bypassFromMIDIInformsButDoesNotEcho()

@@ -183,6 +183,8 @@ void tst_TCPMidiServer::fifthClientIsClosedAndALeaverFreesItsSlot()
     clients[1].reset();
     QTRY_COMPARE_WITH_TIMEOUT(mTraces->Events().filter("Disconnected (TCP_MIDI)").size(), 1, TIMEOUT_MS);
     std::unique_ptr<QTcpSocket> next = Connect("TCP MIDI Manager 01");
+    // The leaver's manager left the registry when its slot was taken.
+    QCOMPARE(mTraces->CountErrors("should have been unregistered"), 0);
     QCOMPARE(next->state(), QAbstractSocket::ConnectedState);
     QVERIFY(ObjectExists("TCP MIDI Manager 01"));
     // The newcomer is served: what client 0 sends reaches it.

@@ -1,5 +1,7 @@
 #include "ReridOdo/Core/HighPassFilter.h"
 
+#include <algorithm>
+
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/BiquadFunctions.h"
@@ -427,7 +429,8 @@ UWORD cHighPassFilter::MIDIByteToFreq(UBYTE byte)
 
 UBYTE cHighPassFilter::FreqToMIDIByte(UWORD frequency)
 {
-    return UBYTE((int(frequency) * 127 - 1358773) / int(MIDI_FREQUENCY_SPAN));
+    // Frequencies outside the MIDI span still give a data byte.
+    return UBYTE(std::clamp((int(frequency) * 127 - 1358773) / int(MIDI_FREQUENCY_SPAN), 0, 127));
 }
 
 void cHighPassFilter::MIDISetHPFBypassed(bool bypassed)

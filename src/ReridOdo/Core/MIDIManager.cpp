@@ -27,7 +27,11 @@ cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* port, UW
     mOffNode.reserve(OFF_NODE_ROOM);
 }
 
-cMIDIManager::~cMIDIManager() = default;
+cMIDIManager::~cMIDIManager()
+{
+    // The MIDI-over-TCP managers are plain managers: nothing below unregisters them.
+    Unregister();
+}
 
 void cMIDIManager::SetMIDIChannel(UBYTE channel)
 {
