@@ -1,7 +1,5 @@
 #include "ReridOdo/Core/HighPassFilter.h"
 
-#include <algorithm>
-
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/BiquadFunctions.h"
@@ -11,6 +9,8 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
+
+#include <algorithm>
 
 namespace
 {
