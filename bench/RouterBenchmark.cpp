@@ -13,6 +13,7 @@
 #include "EventLogBenchmark.h"
 #include "GateRampBenchmark.h"
 #include "GraphicEQBenchmark.h"
+#include "MIDIBenchmark.h"
 #include "MeteringBenchmark.h"
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
@@ -444,8 +445,8 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
 };
 } // namespace
 
-// No argument runs every benchmark but the widgets', the controls' and the event log's; --router,
-// --transport, --connection-load, --widgets, --controls or one of the options above runs one.
+// No argument runs every benchmark but the widgets', the controls', the MIDI and the event log's; --router,
+// --transport, --connection-load, --widgets, --controls, --midi or one of the options above runs one.
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
@@ -458,6 +459,18 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "--controls") == 0)
     {
         return RunControlTickBenchmark(argc, argv) ? 0 : 1;
+    }
+    // MIDI over TCP binds its fixed port: alone, in a private network namespace.
+    if (std::strcmp(mode, "--midi") == 0)
+    {
+        if (!EnterPrivateNetworkNamespace())
+        {
+            std::printf("\nSKIP: the MIDI benchmark binds the MIDI-over-TCP port and runs only in a private network "
+                        "namespace\n");
+            return 0;
+        }
+        QCoreApplication application(argc, argv);
+        return RunMIDIBenchmark() ? 0 : 1;
     }
     const bool all = mode[0] == '\0';
     const bool peer = std::strcmp(mode, TRANSPORT_PEER_ARGUMENT) == 0;

@@ -253,9 +253,11 @@ void tst_DCALevelsAndMutes::gainAndMuteReachMemberInputsAndMIDI()
     Send(P + 32 + 6, Byte(1));
     QCOMPARE(int(Mixer().GetInputAttributes(4).mTotalMainGain), int(OFF));
     QVERIFY(Mixer().IsChannelMutedByDCAOrSIP(4));
-    QCOMPARE(int(midi.GetDCAEchoes().size()), 2);
-    QCOMPARE(int(midi.GetDCAEchoes()[0].mValue), int(GainToUWORD(-1280)));
-    QVERIFY(midi.GetDCAEchoes()[1].mIsMute);
+    // After the input's level and assignment, DCA 6 (note 60 on N+4) reports
+    // its level and mute; the fresh base channel is 11.
+    const char level = char(cReridOdoMIDIManager::LevelFromGainWord(GainToUWORD(-1280)));
+    QCOMPARE(midi.GetSentOffNode(), QByteArray::fromHex("bb630462170 66b bb630462400646 bf633c621706").replace(' ', "") +
+                                        QByteArray(1, level) + QByteArray::fromHex("9f3c7f3c00"));
 }
 
 void tst_DCALevelsAndMutes::relativeGains_data()

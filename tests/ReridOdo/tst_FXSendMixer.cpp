@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/DSPM5637x.h"
 #include "ReridOdo/Core/DSPManager.h"
 #include "ReridOdo/Core/FXSendMixer.h"
+#include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/FXSendMixerDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/USBDriverDSP.h"
@@ -24,6 +25,13 @@
 
 namespace
 {
+// Makes an identification the rack's for one test.
+struct sIdentificationScope
+{
+    explicit sIdentificationScope(cKRIdentification& identification) { gKRIdentification = &identification; }
+    ~sIdentificationScope() { gKRIdentification = nullptr; }
+};
+
 constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr UWORD P = 0x1000;
 constexpr UWORD DCA_GAIN = P + cDCALevelsAndMutes::GAIN_INDEX;
@@ -472,6 +480,12 @@ void tst_FXSendMixer::settingsSurviveARestart()
 
 void tst_FXSendMixer::midiSetsWithoutEchoAndRefusesNumbersOutOfRange()
 {
+    // The MIDI manager finds the FX sends' notes through the rack's configuration.
+    cKRIdentification identification(nullptr, *mStorage);
+    const sIdentificationScope scope(identification);
+    sMixerConfigurationSettings withFXSends = Configuration();
+    withFXSends.mNumberOfMonoFXSends = 4;
+    QVERIFY(identification.SetMixerConfiguration(withFXSends));
     cReridOdoMIDIManager midi("MIDI Manager", nullptr, *mStorage);
     Mixer().SetMIDIManager(&midi);
     cMessageRecorder other("Other");
@@ -483,11 +497,11 @@ void tst_FXSendMixer::midiSetsWithoutEchoAndRefusesNumbersOutOfRange()
     mRouter->DeliverPending();
     QCOMPARE(other.Received(SEND_GAIN + 2), QVector<QByteArray>{Word(GainWord(-1024))});
     QCOMPARE(other.Received(SEND_DCA + 16 * 4 + 2), QVector<QByteArray>{Byte(1)});
-    QVERIFY(midi.GetFXSendEchoes().empty());
-    // A change from the network is echoed.
+    QVERIFY(midi.GetSentOffNode().isEmpty());
+    // A change from the network is echoed: FX send 2 is note 2 on N+4 (the
+    // fresh base channel is 11), muted velocity, then its note off.
     Send(SEND_MUTE + 2, Byte(1));
-    QCOMPARE(int(midi.GetFXSendEchoes().size()), 1);
-    QCOMPARE(int(midi.GetFXSendEchoes().back().mKind), int(cReridOdoMIDIManager::sFXSendEcho::MUTE));
+    QCOMPARE(midi.GetSentOffNode(), QByteArray::fromHex("9f027f0200"));
     Mixer().MIDISetMainGain(16, GainWord(0));
     Mixer().MIDISetMainMute(200, true);
     Mixer().MIDISetDCAGroupAssign(32, 0, true);

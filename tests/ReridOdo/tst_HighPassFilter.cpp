@@ -22,7 +22,12 @@ namespace
 {
 constexpr long long IMAGE_SIZE = 1 << 20;
 using cHPF = cHighPassFilter;
-using sFeedback = cReridOdoMIDIManager::sFeedback;
+// The NRPN report of one high-pass value of an input on the fresh base channel 11.
+QByteArray NRPNReport(int input, int parameter, int value)
+{
+    return QByteArray::fromHex("bb63") + QByteArray(1, char(input)) + QByteArray::fromHex("62") +
+           QByteArray(1, char(parameter)) + QByteArray::fromHex("06") + QByteArray(1, char(value));
+}
 
 QVector<ULONG> Words(const double* c)
 {
@@ -252,12 +257,8 @@ void tst_HighPassFilter::frequencyChangeRecomputesAndFeedsBack()
     Send(*filter, cHPF::M_FREQUENCY, Word(26127));
     QCOMPARE(QueuedCount(*mFDSP, FPGA_INPUT_PROCESSOR), before + 2);
     QCOMPARE(mRecorder->Received(cHPF::M_FULL_SETTINGS).size(), 1);
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
-    const sFeedback& feedback = mMIDI->GetSentFeedback()[0];
-    QCOMPARE(feedback.mKind, sFeedback::HPF_FREQUENCY);
     // Byte 64 maps to word 26127, which maps back just below 64.
-    QCOMPARE(int(feedback.mValue), 63);
-    QCOMPARE(int(feedback.mNumber), 4);
+    QCOMPARE(mMIDI->GetSentOffNode(), NRPNReport(4, 48, 63));
 }
 
 void tst_HighPassFilter::equalFrequencySendsNothing()
@@ -269,7 +270,7 @@ void tst_HighPassFilter::equalFrequencySendsNothing()
     Send(*filter, cHPF::M_FREQUENCY, Word(21398));
     QCOMPARE(QueuedCount(*mFDSP, FPGA_INPUT_PROCESSOR), before);
     QVERIFY(mRecorder->Received(cHPF::M_FULL_SETTINGS).isEmpty());
-    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QVERIFY(mMIDI->GetSentOffNode().isEmpty());
 }
 
 void tst_HighPassFilter::midiBytesMapLogarithmically()
@@ -280,6 +281,9 @@ void tst_HighPassFilter::midiBytesMapLogarithmically()
     QCOMPARE(cHPF::MIDIByteToFreq(127), UWORD(41314));
     QCOMPARE(int(cHPF::FreqToMIDIByte(41314)), 127);
     QCOMPARE(int(cHPF::FreqToMIDIByte(10699)), 0);
+    // Outside the span the byte stays a data byte.
+    QCOMPARE(int(cHPF::FreqToMIDIByte(5000)), 0);
+    QCOMPARE(int(cHPF::FreqToMIDIByte(65535)), 127);
 }
 
 void tst_HighPassFilter::bypassFromMIDIInformsButDoesNotEcho()
@@ -291,7 +295,7 @@ void tst_HighPassFilter::bypassFromMIDIInformsButDoesNotEcho()
     mRouter->DeliverPending();
     QVERIFY(!filter->GetBypassed());
     QCOMPARE(mRecorder->Received(cHPF::M_BYPASS), QVector<QByteArray>{Byte(0)});
-    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QVERIFY(mMIDI->GetSentOffNode().isEmpty());
     filter->MIDISetHPFFreqParameter(64);
     QCOMPARE(filter->GetFrequency(), UWORD(26127));
 }
@@ -306,9 +310,8 @@ void tst_HighPassFilter::bypassByMessageEchoesAndSkipsTheSender()
     Send(*filter, cHPF::M_BYPASS, Byte(0));
     QVERIFY(mRecorder->Received(cHPF::M_BYPASS).isEmpty());
     QCOMPARE(other.Received(cHPF::M_BYPASS), QVector<QByteArray>{Byte(0)});
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
-    QCOMPARE(mMIDI->GetSentFeedback()[0].mKind, sFeedback::HPF_BYPASSED);
-    QCOMPARE(int(mMIDI->GetSentFeedback()[0].mValue), 0);
+    // In circuit reports 127.
+    QCOMPARE(mMIDI->GetSentOffNode(), NRPNReport(8, 49, 127));
 }
 
 void tst_HighPassFilter::versionOneStatusIsInHardwareOrder()

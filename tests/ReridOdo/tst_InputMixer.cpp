@@ -597,8 +597,10 @@ void tst_InputMixer::midiEchoOfMainGainAndMute()
     QCOMPARE(midi.GetTransmitted(), Bytes({0x93, 9, 127, 9, 0}));
     midi.ClearTransmitted();
     Send(cInputMixer::AUX_ON + 9 * 64 + 4, Bytes({0}));
-    QCOMPARE(int(midi.GetSendEchoes().size()), 1);
-    QCOMPARE(midi.GetSendEchoes()[0].mDestination, sChannelStripKey(MONO_AUX_CHANNEL, 0));
+    // A group/aux report: source note 9 on N, aux 0 on N+2, off.
+    QCOMPARE(midi.GetTransmitted().size(), 15);
+    QCOMPARE(midi.GetTransmitted().mid(8, 6), Bytes({3, 14, 9, 5, 0, 63}));
+    midi.ClearTransmitted();
     // MIDI's own changes are not echoed back.
     Mixer().MIDISetMainGain(9, 0x8000);
     QVERIFY(midi.GetTransmitted().isEmpty());

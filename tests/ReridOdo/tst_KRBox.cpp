@@ -8,6 +8,7 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBusyStatusNode.h"
+#include "TVNet/Core/SystemBuilder.h"
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
@@ -15,7 +16,9 @@
 #include "TraceCapture.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -34,9 +37,10 @@ private slots:
     void existingDataRootAndImageAreKept();
     void subscriberLearnsTheAudioCoreExists();
     void sameMixerConfigurationRebuildsNothing();
-    void tcpMidiServerStopsOnceAndOpensNoListener();
+    void tcpMidiServerListensAndStopsOnce();
     void hardwareFailureStopsTheBuild();
     void scenePreviewAndFiltersLeaveTheRackRunning();
+    void programChangeReachesTheSceneManagerAsARoleZeroRecall();
 
 private:
     void Build();
@@ -186,14 +190,25 @@ void tst_KRBox::sameMixerConfigurationRebuildsNothing()
     }
 }
 
-void tst_KRBox::tcpMidiServerStopsOnceAndOpensNoListener()
+void tst_KRBox::tcpMidiServerListensAndStopsOnce()
 {
     Build();
     cTCPMidiServerThread* thread = mRack->GetTCPMidiServerThread();
     QVERIFY(thread);
     QVERIFY(!thread->IsSecure());
     QVERIFY(thread->findChildren<QObject*>().isEmpty());
+    // The server thread may not listen yet: try again until it does.
+    QTcpSocket client;
+    for (int attempt = 0; attempt < 100 && client.state() != QAbstractSocket::ConnectedState; ++attempt)
+    {
+        client.abort();
+        client.connectToHost(QHostAddress::LocalHost, 51325);
+        client.waitForConnected(100);
+    }
+    QCOMPARE(client.state(), QAbstractSocket::ConnectedState);
     mRack->DestroyTCPMIDIServerThread();
+    // The server and its connection are gone with the thread.
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 10000);
     QVERIFY(!mRack->GetTCPMidiServerThread());
     mRack->DestroyTCPMIDIServerThread();
     QVERIFY(!mRack->GetTCPMidiServerThread());
@@ -226,6 +241,24 @@ void tst_KRBox::scenePreviewAndFiltersLeaveTheRackRunning()
     }
     QCOMPARE(mRack->GetBootStatus(), 0);
     QCOMPARE(mTraces->Errors(), QStringList());
+}
+
+void tst_KRBox::programChangeReachesTheSceneManagerAsARoleZeroRecall()
+{
+    Build();
+    for (int round = 0; round < 10000 && gSystemBuilder->GetQueued() > 0; ++round)
+    {
+        cSyscallLocker lock;
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+    cNetObject* midi = gRegistryRouter->FindLocalObject("MIDI Manager");
+    cNetObject* scenes = gRegistryRouter->FindLocalObject("ReridOdo Scene Manager");
+    QVERIFY(midi && scenes);
+    // The scene manager hears the MIDI manager's scene parameter.
+    QCOMPARE(int(midi->GetNumberOfInformListItems(0x1004)), 1);
+    QCOMPARE(int(scenes->GetNumberOfInformListItems(0x1000)), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_KRBox)

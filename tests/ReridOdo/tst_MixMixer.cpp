@@ -557,13 +557,12 @@ void tst_MixMixer::midiEchoOfMasterMuteMainOnAndDCA()
     Send(cMixMixer::MUTE + MONO_AUX, QByteArray(1, 1));
     Send(cMixMixer::MAIN_ON + MONO_GROUP, QByteArray(1, 1));
     Send(cMixMixer::IN_DCA_GROUP + 64 * 7 + MONO_GROUP, QByteArray(1, 1));
-    const std::deque<cReridOdoMIDIManager::sMixEcho>& echoes = midi.GetMixEchoes();
-    QCOMPARE(int(echoes.size()), 4);
-    QCOMPARE(int(echoes[0].mKind), int(cReridOdoMIDIManager::sMixEcho::MAIN_GAIN));
-    QCOMPARE(int(echoes[0].mValue), int(GainToUWORD(-512)));
-    QCOMPARE(int(echoes[1].mKind), int(cReridOdoMIDIManager::sMixEcho::MUTE));
-    QCOMPARE(int(echoes[2].mBus), int(MONO_GROUP));
-    QCOMPARE(int(echoes[3].mDCA), 7);
+    // Aux 0 is note 0 on N+2, group 0 note 0 on N+1; the fresh base channel is 11.
+    const char level = char(cReridOdoMIDIManager::LevelFromGainWord(GainToUWORD(-512)));
+    QCOMPARE(midi.GetSentOffNode(), QByteArray::fromHex("bd6300621706") + QByteArray(1, level) +
+                                        QByteArray::fromHex("9d007f0000"
+                                                            "bc63006218067f"
+                                                            "bc630062400647"));
     midi.SetPendingMixSendLevel(3, 63, true);
     QVERIFY(midi.IsMixSendLevelPending(3, 63));
     midi.SetPendingMixSendLevel(64, 0, true);
@@ -1112,19 +1111,22 @@ void tst_MixMixer::midiSetAndRequestCheckTheirNumbers()
     Mixer().MIDIRequestAuxGain(64, 0);
     QCOMPARE(mTraces->Errors().size(), 6);
 
-    midi.ClearSentFeedback();
+    midi.ClearTransmitted();
     midi.SetPendingMixSendLevel(MONO_GROUP, MONO_AUX, true);
-    const size_t echoes = midi.GetSendEchoes().size();
     Mixer().MIDIRequestAuxGain(MONO_GROUP, MONO_AUX);
     QVERIFY(!midi.IsMixSendLevelPending(MONO_GROUP, MONO_AUX));
-    QCOMPARE(midi.GetSendEchoes().size(), echoes + 1);
-    QCOMPARE(int(midi.GetSendEchoes().back().mValue), int(GainToUWORD(-256)));
-    const size_t mixEchoes = midi.GetMixEchoes().size();
+    // One send level report: group 0 on N+1 to aux 0 on N+2.
+    const QByteArray sendLevel = midi.GetSentOffNode();
+    QCOMPARE(sendLevel.size(), 15);
+    QCOMPARE(sendLevel.mid(8, 6), QByteArray::fromHex("0c0d000d00") +
+                                      QByteArray(1, char(cReridOdoMIDIManager::LevelFromGainWord(GainToUWORD(-256)))));
+    midi.ClearTransmitted();
     Mixer().MIDIRequestMixMute(MONO_AUX);
     Mixer().MIDIRequestMixGain(MONO_AUX);
     Mixer().MIDIRequestMainOn(STEREO_GROUP);
-    QCOMPARE(midi.GetMixEchoes().size(), mixEchoes + 3);
-    QCOMPARE(int(midi.GetMixEchoes().back().mValue), 1);
+    // A mute report, a level and a main assignment (on).
+    QCOMPARE(midi.GetSentOffNode().size(), 5 + 7 + 7);
+    QCOMPARE(int(UBYTE(midi.GetSentOffNode().back())), 127);
 }
 
 void tst_MixMixer::newConfigurationTellsSubscribersAndPlacesMonoGroups()

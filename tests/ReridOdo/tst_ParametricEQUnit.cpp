@@ -38,6 +38,22 @@ QByteArray Record(const sPEQBandData& band)
     }
     return bytes;
 }
+// The NRPN reports sent so far, seven bytes each.
+int ReportCount(const cReridOdoMIDIManager& midi)
+{
+    return midi.GetSentOffNode().size() / 7;
+}
+
+// The NRPN parameter (26 + 4 band + kind) and the value of report n.
+int ReportParameter(const cReridOdoMIDIManager& midi, int n)
+{
+    return UBYTE(midi.GetSentOffNode()[7 * n + 4]);
+}
+
+int ReportValue(const cReridOdoMIDIManager& midi, int n)
+{
+    return UBYTE(midi.GetSentOffNode()[7 * n + 6]);
+}
 } // namespace
 
 class tst_ParametricEQUnit : public QObject
@@ -270,16 +286,16 @@ void tst_ParametricEQUnit::equalGainStillCountsAndFeedsBackButComputesNothing()
     Send(*unit, unit->GetBandMethod(cUnit::BAND_GAIN, 0), Word(GainToUWORD(0)));
     QVERIFY(unit->GetChanged());
     QCOMPARE(QueuedCount(*mFDSP, FPGA_INPUT_PROCESSOR), before);
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
-    QCOMPARE(int(mMIDI->GetSentFeedback()[0].mParameter), int(cUnit::MIDI_GAIN));
-    QCOMPARE(int(mMIDI->GetSentFeedback()[0].mValue), 64);
+    QCOMPARE(ReportCount(*mMIDI), 1);
+    QCOMPARE(ReportParameter(*mMIDI, 0), 26 + int(cUnit::MIDI_GAIN));
+    QCOMPARE(ReportValue(*mMIDI, 0), 64);
 
     // A type equal to the stored one only feeds back, and is no change.
     mRecorder->Send(*unit, M_CURRENT_STORE_TRACKING_CHANGES, Byte(1));
     Send(*unit, unit->GetBandMethod(cUnit::BAND_TYPE, 0), Byte(PEQ_BELL));
     QVERIFY(!unit->GetChanged());
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 2);
-    QCOMPARE(int(mMIDI->GetSentFeedback()[1].mParameter), int(cUnit::MIDI_TYPE));
+    QCOMPARE(ReportCount(*mMIDI), 2);
+    QCOMPARE(ReportParameter(*mMIDI, 1), 26 + int(cUnit::MIDI_TYPE));
     QCOMPARE(QueuedCount(*mFDSP, FPGA_INPUT_PROCESSOR), before);
 }
 
@@ -345,8 +361,8 @@ void tst_ParametricEQUnit::parametricRecordIsAppliedWithoutComputing()
     }
     QCOMPARE(unit->GetBand(3).mGain, SWORD(3 * 256));
     // Only the gain differed, so only it is fed back.
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
-    QCOMPARE(int(mMIDI->GetSentFeedback()[0].mBand), 3);
+    QCOMPARE(ReportCount(*mMIDI), 1);
+    QCOMPARE((ReportParameter(*mMIDI, 0) - 26) / 4, 3);
 }
 
 void tst_ParametricEQUnit::bypassRewritesEveryBandFlat()
@@ -494,28 +510,26 @@ void tst_ParametricEQUnit::midiSettersRefuseWhatABandCannotTake()
     unit->MIDISetPEQParameter(4, cUnit::MIDI_GAIN, 0);
     unit->MIDISetPEQParameter(0, 4, 0);
     // Changes from MIDI are not echoed.
-    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QCOMPARE(ReportCount(*mMIDI), 0);
     unit->MIDIRequestPEQParameter(2, cUnit::MIDI_FREQUENCY);
-    QCOMPARE(int(mMIDI->GetSentFeedback().size()), 1);
-    QCOMPARE(int(mMIDI->GetSentFeedback()[0].mValue), 127);
+    QCOMPARE(ReportCount(*mMIDI), 1);
+    QCOMPARE(ReportValue(*mMIDI, 0), 127);
 }
 
 void tst_ParametricEQUnit::midiFeedbackGoesOnlyToStripsWithAChannel()
 {
     mMIDI->SendPEQParameters(NO_CHANNEL, 0, 0, 0, 1);
-    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QCOMPARE(ReportCount(*mMIDI), 0);
     QCOMPARE(mTraces->CountErrors("Unhandled ChannelStripType!"), 0);
+    // Types without PEQ or high-pass are traced and still reported.
     mMIDI->SendPEQParameters(DCA_CHANNEL, 0, 0, 0, 1);
     mMIDI->SendHPFFreq(MAIN_CHANNEL, 0, 1);
-    QVERIFY(mMIDI->GetSentFeedback().empty());
+    QCOMPARE(ReportCount(*mMIDI), 2);
     QCOMPARE(mTraces->CountErrors("Unhandled ChannelStripType!"), 2);
-    // A long session keeps only the latest feedback.
-    for (size_t i = 0; i < cReridOdoMIDIManager::MAX_KEPT_FEEDBACK + 5; ++i)
-    {
-        mMIDI->SendPEQParameters(FX_RETURN_CHANNEL, 1, 2, 3, UBYTE(i));
-    }
-    QCOMPARE(mMIDI->GetSentFeedback().size(), cReridOdoMIDIManager::MAX_KEPT_FEEDBACK);
-    QCOMPARE(int(mMIDI->GetSentFeedback().back().mValue), int((cReridOdoMIDIManager::MAX_KEPT_FEEDBACK + 4) & 0x7F));
+    // An FX return's band 2 gain on N+4, note 33; a value past 127 stays a data byte.
+    mMIDI->ClearTransmitted();
+    mMIDI->SendPEQParameters(FX_RETURN_CHANNEL, 1, 2, 3, 200);
+    QCOMPARE(mMIDI->GetSentOffNode(), QByteArray::fromHex("bf63216225067f"));
 }
 
 void tst_ParametricEQUnit::shortMessagesAreRefused_data()

@@ -10,6 +10,8 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr UWORD FIRST_SENTINEL = 13137;
@@ -427,7 +429,8 @@ UWORD cHighPassFilter::MIDIByteToFreq(UBYTE byte)
 
 UBYTE cHighPassFilter::FreqToMIDIByte(UWORD frequency)
 {
-    return UBYTE((int(frequency) * 127 - 1358773) / int(MIDI_FREQUENCY_SPAN));
+    // Frequencies outside the MIDI span still give a data byte.
+    return UBYTE(std::clamp((int(frequency) * 127 - 1358773) / int(MIDI_FREQUENCY_SPAN), 0, 127));
 }
 
 void cHighPassFilter::MIDISetHPFBypassed(bool bypassed)

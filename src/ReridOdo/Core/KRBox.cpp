@@ -51,6 +51,7 @@ constexpr UWORD MIDI_MANAGER_PARAMETER = PARAMETER_BASE;
 constexpr UWORD MMC_MEDIATOR_MIDI_METHOD = 0x1007;
 const char* const MIDI_MANAGER_NAME = "MIDI Manager";
 const char* const MMC_MEDIATOR_NAME = "MIDI MMC Mediator";
+constexpr int TCP_MIDI_STOP_TIMEOUT_MS = 5000;
 } // namespace
 
 cKRBox::cKRBox(cApplicationBase* application)
@@ -237,8 +238,16 @@ void cKRBox::DestroyTCPMIDIServerThread()
     {
         return;
     }
+    // Its connections take the dispatcher lock to delete their managers, so
+    // a caller holding it would wait forever: the wait is bounded, and a thread
+    // that does not stop is left rather than deleted while it runs.
     mTCPMidiServerThread->quit();
-    mTCPMidiServerThread->wait();
+    if (!mTCPMidiServerThread->wait(TCP_MIDI_STOP_TIMEOUT_MS))
+    {
+        TRACE_ERROR("TCP MIDI server thread did not stop within %d ms", TCP_MIDI_STOP_TIMEOUT_MS);
+        mTCPMidiServerThread = nullptr;
+        return;
+    }
     delete mTCPMidiServerThread;
     mTCPMidiServerThread = nullptr;
 }
@@ -264,4 +273,5 @@ void cKRBox::CreateAssignments()
                      false, false);
     QueueLinkCommand(MIDI_MANAGER_NAME, MIDI_MANAGER_PARAMETER, MMC_MEDIATOR_NAME, MMC_MEDIATOR_MIDI_METHOD, false,
                      true, false);
+    cReridOdoMIDIManager::CreateAssignments("ReridOdo Scene Manager");
 }

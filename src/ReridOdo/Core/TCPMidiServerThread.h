@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QThread>
+#include <atomic>
 
+class cTCPMidiServer;
 class cUserProfileManager;
 
-// The thread of the MIDI-over-TCP server.
-//
-// Not finished: the thread runs an empty event loop and opens no listener;
-// the server comes with MIDI over TCP.
+// The thread of the MIDI-over-TCP server: it creates the server, runs its
+// event loop until quit and deletes the server.
 class cTCPMidiServerThread : public QThread
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
 
     bool IsSecure() const { return mSecure; }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
+    // The server while the thread runs; only for use on the server thread.
+    cTCPMidiServer* GetServer() const { return mServer.load(); }
 
 protected:
     void run() override;
@@ -25,4 +27,5 @@ protected:
 private:
     bool mSecure;
     cUserProfileManager* mUserProfileManager;
+    std::atomic<cTCPMidiServer*> mServer{nullptr};
 };

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "TVNet/Core/NetObject.h"
+#include "ReridOdo/Core/MIDIManager.h"
 
-// The surface's MIDI.
-//
-// Not finished: it registers; the MIDI comes with the scenes, users and MIDI.
-class cSurfaceMIDIManager : public cNetObject
+class cMasterMIDIStripMatcher;
+
+// The surface's MIDI manager: every byte it parses, from a port or off-node,
+// goes first to the MIDI strips' matcher, which it owns.
+class cSurfaceMIDIManager : public cMIDIManager
 {
 public:
     static constexpr const char* OBJECT_NAME = "Surface MIDI Manager";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 3;
 
     cSurfaceMIDIManager();
     ~cSurfaceMIDIManager() override;
+
+    void ProcessMessage(UBYTE byte) override;
+    void OffNodeMessage(cTVNetMessage& message) override;
+
+    cMasterMIDIStripMatcher* GetStripMatcher() const { return mStripMatcher; }
+
+private:
+    cMasterMIDIStripMatcher* mStripMatcher;
 };
