@@ -188,7 +188,10 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     QVERIFY(Core().GetDCALevelsAndMutes()->GetGlobalPAFLActive(2));
     QCOMPARE(Core().GetMonitorManager()->GetMonitorSourceClears(), 1);
     QCOMPARE(Core().GetSceneSafeManager()->GetMixerConfigurationChanges(), 1);
-    QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
+    for (UBYTE role = 0; role < cRoleManager::NUMBER_OF_ROLES; ++role)
+    {
+        QCOMPARE(Core().GetRoleManager()->GetRoleSceneSafeManager(role)->GetMixerConfigurationChanges(), 1);
+    }
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
     // The ganging object reads mix numbers through the new configuration.
     QVERIFY(Core().GetChannelGangingMaster()->IsMixInGang(28));
