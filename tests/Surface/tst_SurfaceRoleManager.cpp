@@ -42,6 +42,7 @@ private slots:
     void initLinksTheStoredRolesProfile();
     void sceneRangeFollowsTheRolesProfile_data();
     void sceneRangeFollowsTheRolesProfile();
+    void profileWithoutItsNameEndIsDropped();
     void roleChangeMovesTheLinkAndIsPassedOn();
     void roleThatDoesNotExistIsRefused_data();
     void roleThatDoesNotExistIsRefused();
@@ -120,6 +121,21 @@ void tst_SurfaceRoleManager::sceneRangeFollowsTheRolesProfile()
     QCOMPARE(mManager->GetCurrentRoleID(), UWORD(2));
     QCOMPARE(mManager->IsSceneAllowed(UWORD(scene)), allowed);
     QCOMPARE(QByteArray(mManager->GetCurrentRoleProfile().mRoleName), QByteArray("Band"));
+}
+
+void tst_SurfaceRoleManager::profileWithoutItsNameEndIsDropped()
+{
+    cMessageRecorder listener("Listener");
+    listener.Subscribe(*mManager, PROFILE, false);
+    mRouter->DeliverPending();
+    mPeer->Send(*mManager, PROFILE, ProfileBytes(10, 20, "Band"));
+    mPeer->Send(*mManager, PROFILE, ProfileBytes(30, 40, "Choir").left(8));
+    mPeer->Send(*mManager, PROFILE, QByteArray(4, 0));
+    cTraceCapture traces;
+    mRouter->DeliverPending();
+    QCOMPARE(traces.CountErrors("Role profile message too short"), 2);
+    QCOMPARE(listener.Received(PROFILE), QVector<QByteArray>{ProfileBytes(10, 20, "Band")});
+    QCOMPARE(mManager->GetCurrentRoleProfile().mFirstAllowedScene, UWORD(10));
 }
 
 void tst_SurfaceRoleManager::roleChangeMovesTheLinkAndIsPassedOn()

@@ -108,13 +108,13 @@ void cSurfaceRoleManager::SendRoleIDMessage()
     InformOtherObjects(message);
 }
 
-void cSurfaceRoleManager::SetCurrentRoleProfile(const cTVNetMessage& message)
+bool cSurfaceRoleManager::SetCurrentRoleProfile(const cTVNetMessage& message)
 {
     sRoleProfile profile;
     if (profile.Unpack(message, 0) == 0)
     {
         TRACE_ERROR("Role profile message too short: %d bytes", message.GetLength());
-        return;
+        return false;
     }
     if (profile != mCurrentProfile)
     {
@@ -124,6 +124,7 @@ void cSurfaceRoleManager::SetCurrentRoleProfile(const cTVNetMessage& message)
             mSurface->CurrentRoleProfileChanged();
         }
     }
+    return true;
 }
 
 void cSurfaceRoleManager::EntrypointMessage(cTVNetMessage& message)
@@ -147,8 +148,10 @@ void cSurfaceRoleManager::EntrypointMessage(cTVNetMessage& message)
         InformOtherObjects(message);
         return;
     case PROFILE_PARAMETER:
-        SetCurrentRoleProfile(message);
-        InformOtherObjects(message);
+        if (SetCurrentRoleProfile(message))
+        {
+            InformOtherObjects(message);
+        }
         return;
     default:
         cNetObject::EntrypointMessage(message);

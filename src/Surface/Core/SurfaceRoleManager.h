@@ -39,7 +39,8 @@ public:
     bool SetCurrentRoleID(UBYTE role);
     void ForceNoRole();
     void SendRoleIDMessage();
-    void SetCurrentRoleProfile(const cTVNetMessage& message);
+    // Returns false, changing nothing, for a message that holds no profile.
+    bool SetCurrentRoleProfile(const cTVNetMessage& message);
     void SetStatus(const cTVNetMessage& message);
     void GetStatus(const cTVNetMessage& message);
 
