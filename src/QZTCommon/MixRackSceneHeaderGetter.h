@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/SceneHeader.h"
+#include "QZTCommon/SceneManager.h"
 #include "TVNet/Core/SeekObject.h"
 
 #include <deque>
@@ -12,11 +13,11 @@
 class cMixRackSceneHeaderGetter : public cSeekObject
 {
 public:
-    static constexpr int NUMBER_OF_SCENES = 500;
+    static constexpr int NUMBER_OF_SCENES = cSceneManager::NUMBER_OF_USER_SCENES;
     static constexpr const char* SCENE_MANAGER_NAME = "ReridOdo Scene Manager";
-    static constexpr UWORD HEADER_DOWNLOAD = 0x104;
+    static constexpr UWORD HEADER_DOWNLOAD = cSceneManager::REQUEST_SCENE_HEADER;
     static constexpr UWORD SCENE_HEADER_CHANGED = PARAMETER_BASE + 0;
-    static constexpr UWORD MANAGER_HEADER_CHANGED_PARAMETER = PARAMETER_BASE + 0x0C;
+    static constexpr UWORD MANAGER_HEADER_CHANGED_PARAMETER = cSceneManager::SCENE_HEADER_CHANGED;
 
     cMixRackSceneHeaderGetter(const char* name, const char* namePrefix);
     ~cMixRackSceneHeaderGetter() override;
