@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/Discovery.h"
 #include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -35,6 +36,8 @@ void tst_ShowFileManager::init()
 
 void tst_ShowFileManager::cleanup()
 {
+    // The role links ask the discovery for the rack's prefix, which makes it.
+    cDiscovery::DeleteInstance();
     mRouter.reset();
     mBuilder = nullptr;
     mDir.reset();

@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/Discovery.h"
 #include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
@@ -77,6 +78,8 @@ void tst_SurfaceRoleManager::cleanup()
     mPeer.reset();
     mManager.reset();
     mStorage.reset();
+    // The links ask the discovery for the rack's prefix, which makes it.
+    cDiscovery::DeleteInstance();
     mRouter.reset();
     mBuilder = nullptr;
     mDir.reset();
