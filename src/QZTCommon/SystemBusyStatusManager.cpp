@@ -1,12 +1,13 @@
 #include "QZTCommon/SystemBusyStatusManager.h"
 
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBusyStatusNode.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
 cSystemBusyStatusManager* gSystemBusyStatusManager = nullptr;
 
-cSystemBusyStatusManager::cSystemBusyStatusManager() : cNetObject(OBJECT_NAME, 3) {}
+cSystemBusyStatusManager::cSystemBusyStatusManager() : cNetObject(OBJECT_NAME, 3, true) {}
 
 cSystemBusyStatusManager::~cSystemBusyStatusManager()
 {
@@ -20,6 +21,12 @@ void cSystemBusyStatusManager::EntrypointMessage(cTVNetMessage& message)
     case NODE_REPORT_PARAMETER:
         SystemBuilderBusyUpdated(message);
         return;
+    case BUSY_REPORT_PARAMETER:
+        InformOtherObjects(message);
+        return;
+    case BUSY_HOLD_PARAMETER:
+        BusyHoldRequested(message);
+        return;
     case M_OBJECT_REMOVE_FROM_INFORM_LIST:
         if (message.GetLength() >= 8 && message.GetDataBufferUWORD(6) == NODE_REPORT_PARAMETER)
         {
@@ -32,8 +39,58 @@ void cSystemBusyStatusManager::EntrypointMessage(cTVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
+void cSystemBusyStatusManager::BusyHoldRequested(cTVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+    {
+        TRACE_ERROR("Busy hold message too short: %d bytes", message.GetLength());
+        return;
+    }
+    // A hold only ever lengthens the running one.
+    const UWORD ticks = message.GetDataBufferUWORD(0);
+    if (mBusyHoldTicks < ticks)
+    {
+        mBusyHoldTicks = ticks;
+        UpdateBusyAndNotify();
+    }
+    InformOtherObjects(message);
+}
+
+void cSystemBusyStatusManager::ActionTick()
+{
+    if (mBusyHoldTicks != 0 && --mBusyHoldTicks == 0)
+    {
+        UpdateBusyAndNotify();
+    }
+}
+
+void cSystemBusyStatusManager::ConnectionTerminated(UWORD connectionId, bool flag)
+{
+    cNetObject::ConnectionTerminated(connectionId, flag);
+    if (IsConnectionId(connectionId))
+    {
+        UnsetConnectionId(connectionId);
+    }
+}
+
+bool cSystemBusyStatusManager::IsAnyBusy() const
+{
+    return mIsBusy || (gSystemBusyStatusNode && gSystemBusyStatusNode->IsAnyBusy());
+}
+
 void cSystemBusyStatusManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
 {
+    if (sourceMethod == BUSY_HOLD_PARAMETER)
+    {
+        mReplyMessage.SetLength(2);
+        mReplyMessage.SetDataBufferUWORD(mBusyHoldTicks, 0);
+        mReplyMessage.mSource = mHandle;
+        mReplyMessage.mConnectionId = connectionId;
+        mReplyMessage.mDestination = handle;
+        mReplyMessage.mMethod = method;
+        SyscallSendMessage(mReplyMessage);
+        return;
+    }
     if (sourceMethod != BUSY_REPORT_PARAMETER)
     {
         cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
@@ -77,7 +134,7 @@ void cSystemBusyStatusManager::SystemBuilderBusyUpdated(const cTVNetMessage& mes
 
 void cSystemBusyStatusManager::UpdateBusyAndNotify()
 {
-    mIsBusy = false;
+    mIsBusy = mBusyHoldTicks != 0;
     for (int connectionId = 0; connectionId < NUMBER_OF_CONNECTIONS; ++connectionId)
     {
         if (mDeviceType[connectionId] != 0 && mDeviceBusyCount[connectionId] != 0)

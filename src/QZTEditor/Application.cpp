@@ -691,6 +691,15 @@ bool cApplication::GetCurrentUserPermission(eUserPermissions permission) const
            mSurface->GetUserIdentification()->GetCurrentUserPermission(permission);
 }
 
+std::optional<cUserProfile> cApplication::GetCurrentUserProfile() const
+{
+    if (!mSurface || !mSurface->GetUserIdentification())
+    {
+        return std::nullopt;
+    }
+    return mSurface->GetUserIdentification()->GetCurrentUserProfile();
+}
+
 UWORD cApplication::GetCurrentRoleID() const
 {
     if (!mSurface || !mSurface->GetRoleManager())

@@ -7,11 +7,13 @@
 #include "QZTCommon/SurfaceIdentificationParent.h"
 #include "QZTCommon/TouchScreenConnectionFailedSubTypes.h"
 #include "QZTCommon/Users/UserPermissions.h"
+#include "QZTCommon/Users/UserProfile.h"
 #include "TouchScreen/Core/ControlData.h"
 #include "TouchScreen/Core/TouchScreenApplicationInterface.h"
 
 #include <QAbstractSocket>
 #include <QMutex>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -102,6 +104,8 @@ public:
     const char* GetSurfaceHostName() const { return mSurfaceHostName; }
 
     bool GetCurrentUserPermission(eUserPermissions permission) const;
+    // A copy of the surface's logged-in user; none while nobody is.
+    std::optional<cUserProfile> GetCurrentUserProfile() const;
     UWORD GetCurrentRoleID() const;
 
     void DisableScreenTransition(bool disable);

@@ -170,6 +170,7 @@ int cApplicationLauncher::RunPass(bool firstPass)
     SetSystemBuilder(new cSystemBuilderNorix(mRemoteConnectionManager));
     gShowRecallActivationManager = new cShowRecallActivationManager(gSystemBusyStatusManager);
     mRemoteConnectionManager->SetShowRecallActivationManager(gShowRecallActivationManager);
+    mRemoteConnectionManager->EnterUnconnectedState();
     cNetworkConnection::Instance()->InitialiseLostComms();
 
     cApplication::CreateInstance();

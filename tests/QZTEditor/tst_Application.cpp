@@ -30,6 +30,7 @@ private slots:
     void targetSurfaceIsWrittenAndEndsTheProgramSafely();
     void secondCreateInstanceKeepsTheFirst();
     void roleIsZeroWithoutASurface();
+    void nobodyIsLoggedInWithoutASurface();
 
 private:
     std::unique_ptr<QTemporaryDir> mRoot;
@@ -194,6 +195,13 @@ void tst_Application::roleIsZeroWithoutASurface()
 {
     cApplication application(cFileLocations::APP_TYPE_CADENZOR);
     QCOMPARE(application.GetCurrentRoleID(), UWORD(0));
+}
+
+void tst_Application::nobodyIsLoggedInWithoutASurface()
+{
+    cApplication application(cFileLocations::APP_TYPE_CADENZOR);
+    QVERIFY(!application.GetCurrentUserProfile());
+    QVERIFY(!application.GetCurrentUserPermission(USER_PERMISSION_SEL_KEYS));
 }
 
 CZ_TEST_MAIN(tst_Application)

@@ -210,7 +210,10 @@ void tst_AudioCoreDelegations::mixerConfigurationChangeTellsEveryObject()
     // Both listens end with the old bus layout.
     QCOMPARE(int(monitor->GetSource(1).mPoint), int(MONITOR_OFF));
     QCOMPARE(Core().GetSceneSafeManager()->GetSceneSafes().mMixerConfiguration, changed);
-    QCOMPARE(Core().GetRoleManager()->GetMixerConfigurationChanges(), 1);
+    for (UBYTE role = 0; role < cRoleManager::NUMBER_OF_ROLES; ++role)
+    {
+        QCOMPARE(Core().GetRoleManager()->GetRoleSceneSafeManager(role)->GetSceneSafes().mMixerConfiguration, changed);
+    }
     QCOMPARE(Core().GetChannelSelectorManager()->GetSelector(0)->GetMixerConfiguration(), changed);
     // The ganging object reads mix numbers through the new configuration.
     QVERIFY(Core().GetChannelGangingMaster()->IsMixInGang(28));

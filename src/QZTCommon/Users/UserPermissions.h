@@ -1,12 +1,35 @@
 #pragma once
 
-// What a user may do; a user profile holds one flag per value.
-// Not finished: only the values the surface and the set-up forms test so far.
+// What a user may do; a user profile holds one flag per value, 0 to 53, and
+// stored profiles and messages list the flags in this order.
 enum eUserPermissions : int
 {
+    USER_PERMISSION_AUDIO_SETTINGS = 0,
     USER_PERMISSION_CONFIGURATION = 4,
+    USER_PERMISSION_ROTARY_FUNCTION_KEYS = 6,
     USER_PERMISSION_SEL_KEYS = 7,
     USER_PERMISSION_MIX_KEYS = 8,
+    USER_PERMISSION_INPUT_NAME_AND_COLOUR = 9,
+    USER_PERMISSION_PREAMP = 10,
+    USER_PERMISSION_EQ = 12,
+    USER_PERMISSION_DYNAMICS = 13,
+    USER_PERMISSION_DELAY = 14,
+    USER_PERMISSION_MIX_NAME_AND_COLOUR = 16,
+    USER_PERMISSION_EXT_IN = 17,
+    USER_PERMISSION_PEQ = 18,
     USER_PERMISSION_FLIP_FADER_GEQ = 19,
-    USER_PERMISSION_CHANNEL_ROUTING = 27
+    USER_PERMISSION_COMPRESSOR = 20,
+    USER_PERMISSION_MIX_DELAY = 21,
+    USER_PERMISSION_DCA_NAME_AND_COLOUR = 23,
+    USER_PERMISSION_FX_NAME_AND_COLOUR = 25,
+    USER_PERMISSION_FX_PARAMETERS = 26,
+    USER_PERMISSION_CHANNEL_ROUTING = 27,
+    USER_PERMISSION_ASSIGNMENTS = 28,
+    USER_PERMISSION_SCENE_STORE = 34,
+    USER_PERMISSION_SCENE_RECALL = 35,
+    USER_PERMISSION_MIDI_STRIP = 36,
+    USER_PERMISSION_MIDI_STRIP_NAME_AND_COLOUR = 37,
+    USER_PERMISSION_CONTROLS = 47,
+    // One past the last; also stands for no permission.
+    NUMBER_OF_USER_PERMISSIONS = 54
 };

@@ -36,6 +36,9 @@ public:
         mShowRecallActivationManager = manager;
     }
     cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivationManager; }
+    // Offline: the busy node reports to the local busy status manager and the
+    // show recall activation manager serves the local clients itself.
+    void EnterUnconnectedState();
     void ConnectNetworkConnectionSignals();
     // Before a restart: the network objects of the mirror go with the pass.
     void DeleteNetObjects();

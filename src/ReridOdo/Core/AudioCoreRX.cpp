@@ -507,7 +507,7 @@ void cAudioCoreRX::CreateControllersAndManagers(cUSBManager* usbManager)
     }
     mAutoMicMixer = new cAutoMicMixer(mStorage, CurrentInputConfiguration(), CurrentMixerConfiguration(),
                                       mFPGAInputProc, usbManager);
-    mRoleManager = new cRoleManager();
+    mRoleManager = new cRoleManager(mStorage);
     mExternalDeviceManager = new cExternalDeviceManager();
     mExternalDeviceController = new cExternalDeviceController();
     mWirelessManager = new cSennheiserMediaControlManager();

@@ -2,22 +2,35 @@
 
 #include "TVNet/Core/NetObject.h"
 
-#include <QByteArray>
-
-// The custom MIDI messages a scene sends, through the named MIDI manager.
-//
-// Not finished: it registers and keeps the MIDI manager's name; the messages
-// come with MIDI.
+// The MIDI byte string a scene carries: stored in each scene that holds this
+// object's state and sent through the MIDI manager when the scene is recalled.
 class cSceneCustomMIDI : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD MIDI_STRING_PARAMETER = PARAMETER_BASE + 0;
+    static constexpr UWORD SET_MIDI_STRING = 0x100;
+    static constexpr int MAXIMUM_LENGTH = 49;
+    static constexpr UBYTE STATUS_VERSION = 1;
+    // The MIDI manager's parameter that takes MIDI bytes to send.
+    static constexpr UWORD MIDI_MANAGER_SEND_PARAMETER = PARAMETER_BASE + 1;
 
-    explicit cSceneCustomMIDI(const char* name, const char* midiManagerName);
+    cSceneCustomMIDI(const char* name, const char* midiManagerName);
     ~cSceneCustomMIDI() override;
 
-    const QByteArray& GetMIDIManagerName() const { return mMIDIManagerName; }
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    void CreateAssignments(const char* midiManagerName);
+    void GetStatus(const cTVNetMessage& message);
+    void SetStatus(const cTVNetMessage& message);
+    // Stores the length at offset and the bytes after it; false when refused.
+    bool UnpackMessageData(const cTVNetMessage& message, int offset);
+    void SendMIDIStringMessage();
+
+    int GetLength() const { return mLength; }
+    const UBYTE* GetMIDIString() const { return mMIDIString; }
 
 private:
-    QByteArray mMIDIManagerName;
+    UBYTE mLength = 0;
+    UBYTE mMIDIString[MAXIMUM_LENGTH] = {};
 };

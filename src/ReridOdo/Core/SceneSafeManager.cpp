@@ -620,6 +620,12 @@ void cSceneSafeManager::SetStatus(const cTVNetMessage& message)
     }
 }
 
+void cSceneSafeManager::SetSceneSafes(const cReridOdoSceneSafesOrRecallFilter& safes)
+{
+    *mSafes = safes;
+    UpdateAllChannelSafes();
+}
+
 void cSceneSafeManager::NewMixerConfiguration()
 {
     mSafes->FitFilterToMixerConfig(CurrentMixerConfiguration());

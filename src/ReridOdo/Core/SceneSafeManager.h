@@ -50,6 +50,8 @@ public:
     void ConnectionTerminated(UWORD connectionId, bool flag) override;
 
     const cReridOdoSceneSafesOrRecallFilter& GetSceneSafes() const { return *mSafes; }
+    // Takes a whole record, as a role profile's safes arrive.
+    void SetSceneSafes(const cReridOdoSceneSafesOrRecallFilter& safes);
     void NewMixerConfiguration();
     void UpdateAllChannelSafes();
 

@@ -782,7 +782,8 @@ void cSurface::CreateShowFileManager()
     // A second state change to 3 must not make a second manager under the same name.
     if (!mShowFileManager)
     {
-        mShowFileManager = new cShowFileManager();
+        mShowFileManager = new cShowFileManager(mRoleManager);
+        mShowFileManager->CreateAssignments(GetRackUnitPrefix());
     }
 }
 

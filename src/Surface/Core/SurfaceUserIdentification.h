@@ -5,20 +5,33 @@
 class cSurface;
 class cNonVolatileStorageManager;
 
-// The surface's current user, linked to the named rack user profile manager.
-// Not finished: see cUserIdentification; telling the surface root of user and
-// lock changes, and showing a refused key, come with the users of the scene
-// engine.
+// "Surface User Identification": the surface's logged-in user. The surface
+// stays locked until a valid user logs in; a new user's login scene is
+// recalled through the surface scene manager.
 class cSurfaceUserIdentification : public cUserIdentification
 {
 public:
-    cSurfaceUserIdentification(cSurface* surface, cNonVolatileStorageManager* storage, const char* userManagerName);
+    static constexpr const char* OBJECT_NAME = "Surface User Identification";
+    static constexpr const char* SCENE_MANAGER_NAME = "Surface Scene Manager";
 
-    const char* GetUserManagerName() const { return mUserManagerName; }
-    // Tells the user a key was refused.
-    void PermissionBlocked() const {}
+    cSurfaceUserIdentification(cSurface* surface, cNonVolatileStorageManager* storage, const char* profileManagerPath);
+
+    void SendSceneRecallMessage(UWORD scene);
+
+protected:
+    UWORD LoadSavedUserID() override;
+    void SaveUserID(UWORD id) override;
+    void UserIDChanged(UWORD id, bool sameUser) override;
+    void UserValidityChanged(bool valid) override;
 
 private:
-    static constexpr int NAME_SIZE = 128;
-    char mUserManagerName[NAME_SIZE] = {};
+    static constexpr UWORD FIRST_SENTINEL = 0xF21E;
+    static constexpr UWORD SECOND_SENTINEL = 0xEFE0;
+
+    cSurface* mSurface;
+    UWORD* mFirstSentinel = nullptr;
+    UWORD* mStoredUserID = nullptr;
+    UWORD* mSecondSentinel = nullptr;
+    // Without a storage manager the id lives here and is lost at a restart.
+    UWORD mUnstoredBlock[3] = {};
 };
