@@ -204,8 +204,6 @@ struct sGPIOControllerSceneSafeRecallFilter
 };
 
 // The rack's scene safes or recall filter: one record of every module's flags.
-//
-// Not finished: the per-channel queries come with the rack's scene manager.
 class cReridOdoSceneSafesOrRecallFilter
 {
 public:
