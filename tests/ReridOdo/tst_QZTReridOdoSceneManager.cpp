@@ -49,6 +49,8 @@ private slots:
     void manualUpdateWritesWhatTheFilterSelects();
     void cutManualUpdateIsRefusedAndTheNextOneWorks_data();
     void cutManualUpdateIsRefusedAndTheNextOneWorks();
+    void manualUpdateWithNothingToUpdateEnds_data();
+    void manualUpdateWithNothingToUpdateEnds();
     void leavingPreviewCancelsTheUpdateScope();
     void editorRecallIsReportedWithoutARecall();
     void rtaSafeOfAStoredSceneIsAnswered();
@@ -65,6 +67,7 @@ private:
     // the gate of input 1 and the input mixer differ between them.
     void PrepareManualUpdate();
     void SendManualUpdate(UWORD scene, const cReridOdoSceneSafesOrRecallFilter& filter, int parts);
+    void SendFilterParts(const cReridOdoSceneSafesOrRecallFilter& filter, int first, int end);
     UBYTE StoredStatus(UWORD scene, const QByteArray& name);
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -717,7 +720,12 @@ void tst_QZTReridOdoSceneManager::SendManualUpdate(UWORD scene, const cReridOdoS
                                                    int parts)
 {
     gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, Word(1) + Word(scene));
-    for (int part = 0; part < parts; ++part)
+    SendFilterParts(filter, 0, parts);
+}
+
+void tst_QZTReridOdoSceneManager::SendFilterParts(const cReridOdoSceneSafesOrRecallFilter& filter, int first, int end)
+{
+    for (int part = first; part < end; ++part)
     {
         cTVNetMessage message;
         cReridOdoScene::CreateFilterPartMessage(filter, part, message);
@@ -815,6 +823,41 @@ void tst_QZTReridOdoSceneManager::cutManualUpdateIsRefusedAndTheNextOneWorks()
     QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
     QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x11));
     QCOMPARE(StoredStatus(5, "Compressor, Input Channel 01"), UBYTE(0x5A));
+}
+
+void tst_QZTReridOdoSceneManager::manualUpdateWithNothingToUpdateEnds_data()
+{
+    QTest::addColumn<bool>("lockedMeanwhile");
+    QTest::addColumn<UWORD>("reply");
+    QTest::newRow("empty scene list") << false << UWORD(M_REPLY_OK);
+    QTest::newRow("scene locked while the filter arrives") << true << UWORD(M_REPLY_FAIL);
+}
+
+// Nothing is queued: the update ends at once, with a failure when a listed
+// scene could not be updated.
+void tst_QZTReridOdoSceneManager::manualUpdateWithNothingToUpdateEnds()
+{
+    QFETCH(bool, lockedMeanwhile);
+    QFETCH(UWORD, reply);
+    PrepareManualUpdate();
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[0].mProcessingFlags[sInputSceneSafeRecallFilter::GATE] = 1;
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, lockedMeanwhile ? Word(1) + Word(5) : Word(0));
+    SendFilterParts(filter, 0, 3);
+    if (lockedMeanwhile)
+    {
+        gClient->Send(*gManager, cSceneManager::SET_SCENE_LOCKED, Word(5) + Byte(1));
+    }
+    SendFilterParts(filter, 3, cReridOdoScene::NUMBER_OF_FILTER_PARTS);
+
+    QCOMPARE(gClient->Received(M_REPLY_OK).size() + gClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gClient->Received(reply).size(), 1);
+    QVERIFY(!gManager->IsSceneUpdateRunning());
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QVERIFY(gObjects[1]->mUpdates.empty());
+    QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x5A));
 }
 
 void tst_QZTReridOdoSceneManager::leavingPreviewCancelsTheUpdateScope()
