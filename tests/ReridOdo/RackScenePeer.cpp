@@ -1,7 +1,8 @@
-// Another mix rack for tst_EmbeddedRecallOnAnotherRack: runs the message system
-// and the object-network server on 51321, announces itself as a rack of this
-// system ("QZT Find") under the unit name given as its argument, to 127.0.0.1
-// since the test's namespace has only loopback, and hosts a "ReridOdo Scene
+// Another mix rack for tst_EmbeddedRecallOnAnotherRack, in a network namespace
+// of its own: runs the message system and the object-network server on 51321,
+// announces itself as a rack of this system ("QZT Find") under the unit name
+// given as its first argument to the address given as its second (its
+// namespace has no broadcast address of its own), and hosts a "ReridOdo Scene
 // Manager" that reports every embedded recall it is sent, one line each:
 //   ready                       the server is listening
 //   recall <method> <scene>     an embedded recall arrived
@@ -51,9 +52,9 @@ public:
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: RackScenePeer <unit name>\n");
+        std::fprintf(stderr, "usage: RackScenePeer <unit name> <address to announce to>\n");
         return 1;
     }
     cNetworkConnection::AllowInstanceOf(true);
@@ -73,7 +74,7 @@ int main(int argc, char* argv[])
     auto dispatcher = std::make_unique<cSyscallThread>();
     dispatcher->StartSyscall();
     cFindMe announcer(QStringLiteral("QZT Find"), QString::fromUtf8(argv[1]), QString(), nullptr, false);
-    announcer.SetAnnouncementTargets({QHostAddress(QHostAddress::LocalHost)});
+    announcer.SetAnnouncementTargets({QHostAddress(QString::fromLatin1(argv[2]))});
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     OnPeerCommands(input, [](const QList<QByteArray>&) {});

@@ -20,6 +20,25 @@ namespace
 {
 constexpr int WAIT_MS = 60000;
 constexpr char PEER_UNIT_NAME[] = "Stage Rack";
+// The pair of interfaces that joins this test's namespace to the peer's.
+constexpr char LOCAL_INTERFACE[] = "czrack0";
+constexpr char PEER_INTERFACE[] = "czrack1";
+constexpr char LOCAL_ADDRESS[] = "10.77.0.1";
+constexpr char PEER_ADDRESS[] = "10.77.0.2";
+
+bool Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(WAIT_MS) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A command run in the peer's network namespace.
+bool RunInPeer(qint64 peer, const QStringList& command)
+{
+    return Run("nsenter", QStringList{"-t", QString::number(peer), "-n", "--"} + command);
+}
 
 QByteArray Word(UWORD value)
 {
@@ -28,9 +47,10 @@ QByteArray Word(UWORD value)
 } // namespace
 
 // An embedded recall of a scene on another mix rack: a second process
-// (RackScenePeer) announces itself as "QZT Find", the unit finder here finds
-// it, and the worker reaches its scene manager over the object network's TCP
-// in this test's network namespace.
+// (RackScenePeer) in a network namespace of its own, joined to this test's by a
+// pair of virtual interfaces, announces itself as "QZT Find"; the unit finder
+// here finds it, and the worker reaches its scene manager over the object
+// network's TCP.
 class tst_EmbeddedRecallOnAnotherRack : public QObject
 {
     Q_OBJECT
@@ -62,7 +82,10 @@ void tst_EmbeddedRecallOnAnotherRack::init()
 
     mPeer = std::make_unique<QProcess>();
     mPeer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mPeer->start(QCoreApplication::applicationDirPath() + "/RackScenePeer", {QString::fromLatin1(PEER_UNIT_NAME)});
+    // unshare runs the peer in its own process, so the namespace lives exactly
+    // as long as the peer.
+    mPeer->start("unshare", {"-n", "--", QCoreApplication::applicationDirPath() + "/RackScenePeer",
+                             QString::fromLatin1(PEER_UNIT_NAME), QString::fromLatin1(LOCAL_ADDRESS)});
     QVERIFY2(mPeer->waitForStarted(WAIT_MS), qPrintable(mPeer->errorString()));
     QElapsedTimer timer;
     timer.start();
@@ -72,6 +95,15 @@ void tst_EmbeddedRecallOnAnotherRack::init()
         mPeerSaid += mPeer->readAllStandardOutput();
     }
     QVERIFY2(mPeerSaid.startsWith("ready"), "the peer did not start its server");
+    mPeerSaid.clear();
+
+    const qint64 peer = mPeer->processId();
+    QVERIFY(Run("ip", {"link", "add", LOCAL_INTERFACE, "type", "veth", "peer", "name", PEER_INTERFACE, "netns",
+                       QString::number(peer)}));
+    QVERIFY(Run("ip", {"addr", "add", QString(LOCAL_ADDRESS) + "/24", "dev", LOCAL_INTERFACE}));
+    QVERIFY(Run("ip", {"link", "set", LOCAL_INTERFACE, "up"}));
+    QVERIFY(RunInPeer(peer, {"ip", "addr", "add", QString(PEER_ADDRESS) + "/24", "dev", PEER_INTERFACE}));
+    QVERIFY(RunInPeer(peer, {"ip", "link", "set", PEER_INTERFACE, "up"}));
 }
 
 void tst_EmbeddedRecallOnAnotherRack::cleanup()
@@ -87,6 +119,8 @@ void tst_EmbeddedRecallOnAnotherRack::cleanup()
         }
     }
     mPeer.reset();
+    // Gone with the peer's namespace already, unless the peer never started.
+    Run("ip", {"link", "del", LOCAL_INTERFACE});
     gMultiUnitFinder = nullptr;
     mFinder.reset();
     if (cNetworkConnection* network = cNetworkConnection::Instance())
@@ -126,6 +160,8 @@ void tst_EmbeddedRecallOnAnotherRack::sceneIsRecalledOnTheOtherRackForTheRecalli
     mFinder->StartFindingUnits(QStringLiteral("QZT Find"), false);
     QVERIFY2(RunUntil([this] { return !mFinder->GetFoundUnitsOfFindString(QStringLiteral("QZT Find")).isEmpty(); }),
              "the other rack was not found");
+    QCOMPARE(mFinder->GetFoundUnitsOfFindString(QStringLiteral("QZT Find")).first().mAddress,
+             QHostAddress(QString::fromLatin1(PEER_ADDRESS)));
 
     auto recall = std::make_unique<cEmbeddedPatchRecall>();
     auto sender = std::make_unique<cMessageRecorder>("Scene Recall Sender");
