@@ -1805,9 +1805,15 @@ void cSceneManager::SetManualSceneUpdateScope(const cTVNetMessage& message)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
-    if (message.GetLength() < 2 || message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    if (message.GetLength() < 2)
     {
         TRACE_ERROR("Manual scene update scope without its switch and a role");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    {
+        TRACE_ERROR("Invalid Role %d", int(message.GetDataBufferUBYTE(1)));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
@@ -1824,9 +1830,15 @@ void cSceneManager::SetAutoSceneUpdateScope(const cTVNetMessage& message)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
-    if (message.GetLength() < 2 || message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    if (message.GetLength() < 2)
     {
         TRACE_ERROR("Auto scene update scope without its switch and a role");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (message.GetDataBufferUBYTE(1) >= NUMBER_OF_ROLES)
+    {
+        TRACE_ERROR("Invalid Role %d", int(message.GetDataBufferUBYTE(1)));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
@@ -1984,6 +1996,21 @@ void cSceneManager::EndSceneUpdate()
     SendReply(M_REPLY_OK, mRequesterConnection, mRequesterHandle);
 }
 
+void cSceneManager::FailSceneUpdate()
+{
+    DropUnappliedSceneUpdate();
+    FinishSceneUpdate(false);
+}
+
+void cSceneManager::DropUnappliedSceneUpdate()
+{
+    mScenesToUpdate.clear();
+    mUpdatedScenes.clear();
+    mUpdateRunning = false;
+    mUpdateMessageCounter = 0;
+    SendReply(M_REPLY_FAIL, mRequesterConnection, mRequesterHandle);
+}
+
 void cSceneManager::FinishSceneUpdate(bool announceUpdatedScenes)
 {
     mUpdateScope = SCENE_UPDATE_SCOPE_NONE;
@@ -2007,6 +2034,11 @@ void cSceneManager::FinishSceneUpdate(bool announceUpdatedScenes)
 
 void cSceneManager::CancelSceneUpdate(const cTVNetMessage* message)
 {
+    // An update whose messages are still arriving has queued nothing yet.
+    if (mUpdateRunning && IsStatePassive() && IsSceneActionQueueEmpty())
+    {
+        DropUnappliedSceneUpdate();
+    }
     if (mUpdateScope == SCENE_UPDATE_SCOPE_AUTO)
     {
         if (IsStatePassive())

@@ -213,6 +213,9 @@ protected:
     void UpdateObjectInScene(sSceneObjectInfo& entry, bool relativeUpdate, bool updateWithStoredStatus);
     bool IsSceneActionQueueEmpty() const { return mQueueHead >= mSceneActionQueue.size(); }
     void EndSceneUpdate();
+    // Ends an update whose messages did not all arrive intact: the requester
+    // gets M_REPLY_FAIL and the next message starts a new update.
+    void FailSceneUpdate();
     UBYTE GetUpdateMessageCounter() const { return mUpdateMessageCounter; }
     void SetUpdateMessageCounter(UBYTE counter) { mUpdateMessageCounter = counter; }
 
@@ -262,6 +265,8 @@ protected:
     {
         SendWholeScene(connectionId, handle, method, scene);
     }
+    // The header of a scene without making it current.
+    cSceneHeader GetSceneHeader(UWORD scene);
     UWORD GetRequesterHandle() const { return mRequesterHandle; }
     UWORD GetRequesterConnection() const { return mRequesterConnection; }
     cSceneStorageManagerBase* GetStorage() const { return mStorage; }
@@ -305,8 +310,6 @@ private:
     void SendSceneHeader(const cTVNetMessage& message);
     void DownloadObjectFromScene(const cTVNetMessage& message);
     void EditSceneHeader(const cTVNetMessage& message);
-    // The header of a scene without making it current.
-    cSceneHeader GetSceneHeader(UWORD scene);
     // False, with nothing saved, when the scene's file could not be read.
     bool StoreSceneHeader(UWORD scene, const cSceneHeader& header);
 
@@ -341,6 +344,7 @@ private:
     void StartSceneUpdateScope(const cTVNetMessage& message);
     void ApplySceneUpdate(cTVNetMessage& message);
     void ApplyAutoScopeSceneUpdate(const cTVNetMessage& message);
+    void DropUnappliedSceneUpdate();
     void InformOtherObjectsOfSceneUpdateStatusChanged();
     // Scope and mode none; the scenes the queue updated are announced.
     void FinishSceneUpdate(bool announceUpdatedScenes);

@@ -555,7 +555,9 @@ void tst_SceneManagerUpdates::malformedUpdateRequestsAreRefused_data()
     QTest::newRow("manual scope without a role")
         << int(cSceneManager::SET_MANUAL_UPDATE_SCOPE) << Byte(1) << false << "Manual scene update scope without";
     QTest::newRow("manual scope of role 5")
-        << int(cSceneManager::SET_MANUAL_UPDATE_SCOPE) << Byte(1) + Byte(5) << false << "Manual scene update scope";
+        << int(cSceneManager::SET_MANUAL_UPDATE_SCOPE) << Byte(1) + Byte(5) << false << "Invalid Role 5";
+    QTest::newRow("auto scope of role 9")
+        << int(cSceneManager::SET_AUTO_UPDATE_SCOPE) << Byte(1) + Byte(9) << false << "Invalid Role 9";
     QTest::newRow("auto scope without a role")
         << int(cSceneManager::SET_AUTO_UPDATE_SCOPE) << QByteArray() << false << "Auto scene update scope without";
     QTest::newRow("list longer than the message")

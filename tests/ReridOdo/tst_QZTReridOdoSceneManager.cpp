@@ -46,6 +46,12 @@ private slots:
     void removingTheLastEmbeddedRecallClearsTheFlag();
     void undoStoreWritesBackThePreviousContentOnce();
     void manualUpdateQueuesWhatTheFilterSelects();
+    void manualUpdateWritesWhatTheFilterSelects();
+    void cutManualUpdateIsRefusedAndTheNextOneWorks_data();
+    void cutManualUpdateIsRefusedAndTheNextOneWorks();
+    void manualUpdateWithNothingToUpdateEnds_data();
+    void manualUpdateWithNothingToUpdateEnds();
+    void leavingPreviewCancelsTheUpdateScope();
     void editorRecallIsReportedWithoutARecall();
     void rtaSafeOfAStoredSceneIsAnswered();
     void leavingPreviewRecallsTheSettingsOfItsStart_data();
@@ -57,6 +63,12 @@ private:
     void SetConfiguration(UBYTE monoGroups, eMainMixMode mainMode, bool mainsStereo);
     void WriteScene(UWORD scene, const QByteArray& name, bool filterFlag, bool embeddedRecalls = false);
     QString ScenePath(UWORD scene) const;
+    // Scene 3 recalled for role 0 as the update base, scene 5 the one updated;
+    // the gate of input 1 and the input mixer differ between them.
+    void PrepareManualUpdate();
+    void SendManualUpdate(UWORD scene, const cReridOdoSceneSafesOrRecallFilter& filter, int parts);
+    void SendFilterParts(const cReridOdoSceneSafesOrRecallFilter& filter, int first, int end);
+    UBYTE StoredStatus(UWORD scene, const QByteArray& name);
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -80,7 +92,14 @@ public:
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
-        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
+        if (message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE ||
+            message.mMethod == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+        {
+            mUpdates.push_back(
+                {message.mMethod, QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())});
+        }
+        if (message.mMethod == M_ALL_GET_CURRENT_STORE || message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE ||
+            message.mMethod == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
         {
             cTVNetMessage reply(1);
             reply.SetDataBufferUBYTE(mStatus, 0);
@@ -103,6 +122,7 @@ public:
     QByteArray mName;
     UBYTE mStatus = 0x5A;
     std::vector<std::pair<UWORD, UBYTE>> mSets;
+    std::vector<std::pair<UWORD, QByteArray>> mUpdates;
 };
 
 // Counts its posts of the pre-recall wait and ends the builder's busy state
@@ -534,6 +554,8 @@ void tst_QZTReridOdoSceneManager::invalidRolesAreRefused_data()
     QTest::newRow("editor recall") << UWORD(cQZTReridOdoSceneManager::EDITOR_RECALLED_SCENE) << Word(3) + Byte(7);
     QTest::newRow("undo reset") << UWORD(cQZTReridOdoSceneManager::RESET_UNDO_SCENE_NUMBER) << Byte(200);
     QTest::newRow("undo store reset") << UWORD(cQZTReridOdoSceneManager::RESET_UNDO_STORE_SCENE_NUMBER) << Byte(5);
+    QTest::newRow("manual update scope") << UWORD(cSceneManager::SET_MANUAL_UPDATE_SCOPE) << Byte(1) + Byte(5);
+    QTest::newRow("auto update scope") << UWORD(cSceneManager::SET_AUTO_UPDATE_SCOPE) << Byte(1) + Byte(255);
 }
 
 void tst_QZTReridOdoSceneManager::invalidRolesAreRefused()
@@ -547,6 +569,11 @@ void tst_QZTReridOdoSceneManager::invalidRolesAreRefused()
     {
         QCOMPARE(gManager->GetLastSceneRecalledInfo(role), cLastSceneInfo());
     }
+    // The scope requests have a reply; the others none.
+    const bool scope =
+        method == cSceneManager::SET_MANUAL_UPDATE_SCOPE || method == cSceneManager::SET_AUTO_UPDATE_SCOPE;
+    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), scope ? 1 : 0);
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
 }
 
 void tst_QZTReridOdoSceneManager::pasteKeepsTheTargetsNameAndDropsEmbeddedRecalls()
@@ -627,7 +654,8 @@ void tst_QZTReridOdoSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     stereo.SetDataBufferUBYTE(1, 0);
     gKRIdentification->SetInputStereoConfiguration(stereo, false);
 
-    auto names = [](const cReridOdoSceneSafesOrRecallFilter& filter) {
+    auto names = [](const cReridOdoSceneSafesOrRecallFilter& filter)
+    {
         std::vector<cSceneManager::sSceneObjectInfo> entries;
         gManager->BuildManualScopeUpdate(9, filter, entries);
         std::vector<QByteArray> result;
@@ -654,6 +682,7 @@ void tst_QZTReridOdoSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     filter.mFXSend[2].mSendSource = 1;
     const UBYTE stereoGroupBus = gKRIdentification->GetMixerConfiguration().GetBusNumberForMix(STEREO_GROUP_CHANNEL, 0);
     filter.mMix[stereoGroupBus].mPEQ = 1;
+    filter.mGPIOControllers[2].mFlags[5] = 1;
     const std::vector<QByteArray> selected = names(filter);
     auto has = [&](const char* name) { return std::count(selected.begin(), selected.end(), QByteArray(name)); };
     QCOMPARE(has("Gate, Input Channel 01"), 1);
@@ -663,8 +692,191 @@ void tst_QZTReridOdoSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     QCOMPARE(has("Send Source Select, Stereo FX 01 Right"), 1);
     QCOMPARE(has("Parametric EQ, Stereo Group Channel 01 Left"), 1);
     QCOMPARE(has("Parametric EQ, Stereo Group Channel 01 Right"), 1);
+    QCOMPARE(has("ReridOdo RC GPIO Manager 03"), 1);
     QCOMPARE(has("wrong entry"), 0);
-    QCOMPARE(selected.size(), always.size() + 10);
+    QCOMPARE(selected.size(), always.size() + 11);
+}
+
+void tst_QZTReridOdoSceneManager::PrepareManualUpdate()
+{
+    AddObjects({"Input Mixer", "Gate, Input Channel 01", "Compressor, Input Channel 01"});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(3) + Byte(0));
+    Deliver();
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0, Word(3));
+    Deliver();
+    gObjects[0]->mStatus = 0x44;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(5) + Byte(0));
+    Deliver();
+    gObjects[0]->mStatus = 0x33;
+    gObjects[1]->mStatus = 0x11;
+    gObjects[2]->mStatus = 0x22;
+    gClient->mReceived.clear();
+    gClient->Subscribe(*gManager, cSceneManager::UPDATE_SCOPE, false);
+    Deliver();
+}
+
+// The scene list, then as many of the filter's sections as asked for.
+void tst_QZTReridOdoSceneManager::SendManualUpdate(UWORD scene, const cReridOdoSceneSafesOrRecallFilter& filter,
+                                                   int parts)
+{
+    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, Word(1) + Word(scene));
+    SendFilterParts(filter, 0, parts);
+}
+
+void tst_QZTReridOdoSceneManager::SendFilterParts(const cReridOdoSceneSafesOrRecallFilter& filter, int first, int end)
+{
+    for (int part = first; part < end; ++part)
+    {
+        cTVNetMessage message;
+        cReridOdoScene::CreateFilterPartMessage(filter, part, message);
+        gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE,
+                      QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength()));
+    }
+    Deliver();
+}
+
+UBYTE tst_QZTReridOdoSceneManager::StoredStatus(UWORD scene, const QByteArray& name)
+{
+    cReridOdoScene stored;
+    mStorage->LoadScene(scene, stored);
+    cSceneData::sRecord record;
+    for (ULONG position = 0; stored.GetData().GetRecord(position, record); position = record.mNext)
+    {
+        if (name == record.mName && record.mStatusLength == 1)
+        {
+            return record.mStatus[0];
+        }
+    }
+    return 0;
+}
+
+// A relative manual update through its nine messages: the gate the filter
+// selects takes its present state, the compressor it does not select keeps
+// the stored one, and the input mixer, always updated, is told the state of
+// the role's last recalled scene and the stored one.
+void tst_QZTReridOdoSceneManager::manualUpdateWritesWhatTheFilterSelects()
+{
+    PrepareManualUpdate();
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[0].mProcessingFlags[sInputSceneSafeRecallFilter::GATE] = 1;
+    gClient->Send(*gManager, cSceneManager::SET_RELATIVE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    SendManualUpdate(5, filter, cReridOdoScene::NUMBER_OF_FILTER_PARTS);
+
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QVERIFY(gClient->Received(M_REPLY_FAIL).isEmpty());
+    QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x11));
+    QCOMPARE(StoredStatus(5, "Compressor, Input Channel 01"), UBYTE(0x5A));
+    QCOMPARE(StoredStatus(5, "Input Mixer"), UBYTE(0x33));
+    QCOMPARE(StoredStatus(3, "Input Mixer"), UBYTE(0x5A));
+    QCOMPARE(gObjects[0]->mUpdates.size(), size_t(1));
+    QCOMPARE(gObjects[0]->mUpdates[0].first, UWORD(M_ALL_RELATIVE_UPDATE_CURRENT_STORE));
+    QCOMPARE(gObjects[0]->mUpdates[0].second, QByteArray("\x5A\x44"));
+    QCOMPARE(gObjects[1]->mUpdates.size(), size_t(1));
+    QCOMPARE(gObjects[1]->mUpdates[0].first, UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE));
+    QVERIFY(gObjects[2]->mUpdates.empty());
+    QVERIFY(gManager->GetSceneUpdateFilter().mInput[0].IsProcessingSafe(sInputSceneSafeRecallFilter::GATE));
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QVERIFY(!gManager->IsSceneUpdateRunning());
+}
+
+void tst_QZTReridOdoSceneManager::cutManualUpdateIsRefusedAndTheNextOneWorks_data()
+{
+    QTest::addColumn<bool>("connectionEnds");
+    QTest::newRow("section of the wrong length") << false;
+    QTest::newRow("sender's connection ends") << true;
+}
+
+// An update cut after three sections is refused and updates nothing; the next
+// update starts again with its scene list.
+void tst_QZTReridOdoSceneManager::cutManualUpdateIsRefusedAndTheNextOneWorks()
+{
+    QFETCH(bool, connectionEnds);
+    PrepareManualUpdate();
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[0].mProcessingFlags[sInputSceneSafeRecallFilter::GATE] = 1;
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    SendManualUpdate(5, filter, 3);
+    if (connectionEnds)
+    {
+        gManager->ConnectionTerminated(0, false);
+    }
+    else
+    {
+        // The mixes' section where the FX units' belongs.
+        cTVNetMessage wrong;
+        cReridOdoScene::CreateFilterPartMessage(filter, 1, wrong);
+        gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE,
+                      QByteArray(reinterpret_cast<const char*>(wrong.GetData()), wrong.GetLength()));
+        Deliver();
+        QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
+    }
+    QVERIFY(!gManager->IsSceneUpdateRunning());
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x5A));
+    QVERIFY(gObjects[1]->mUpdates.empty());
+
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    SendManualUpdate(5, filter, cReridOdoScene::NUMBER_OF_FILTER_PARTS);
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x11));
+    QCOMPARE(StoredStatus(5, "Compressor, Input Channel 01"), UBYTE(0x5A));
+}
+
+void tst_QZTReridOdoSceneManager::manualUpdateWithNothingToUpdateEnds_data()
+{
+    QTest::addColumn<bool>("lockedMeanwhile");
+    QTest::addColumn<UWORD>("reply");
+    QTest::newRow("empty scene list") << false << UWORD(M_REPLY_OK);
+    QTest::newRow("scene locked while the filter arrives") << true << UWORD(M_REPLY_FAIL);
+}
+
+// Nothing is queued: the update ends at once, with a failure when a listed
+// scene could not be updated.
+void tst_QZTReridOdoSceneManager::manualUpdateWithNothingToUpdateEnds()
+{
+    QFETCH(bool, lockedMeanwhile);
+    QFETCH(UWORD, reply);
+    PrepareManualUpdate();
+    cReridOdoSceneSafesOrRecallFilter filter;
+    filter.mInput[0].mProcessingFlags[sInputSceneSafeRecallFilter::GATE] = 1;
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, lockedMeanwhile ? Word(1) + Word(5) : Word(0));
+    SendFilterParts(filter, 0, 3);
+    if (lockedMeanwhile)
+    {
+        gClient->Send(*gManager, cSceneManager::SET_SCENE_LOCKED, Word(5) + Byte(1));
+    }
+    SendFilterParts(filter, 3, cReridOdoScene::NUMBER_OF_FILTER_PARTS);
+
+    QCOMPARE(gClient->Received(M_REPLY_OK).size() + gClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gClient->Received(reply).size(), 1);
+    QVERIFY(!gManager->IsSceneUpdateRunning());
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QVERIFY(gObjects[1]->mUpdates.empty());
+    QCOMPARE(StoredStatus(5, "Gate, Input Channel 01"), UBYTE(0x5A));
+}
+
+void tst_QZTReridOdoSceneManager::leavingPreviewCancelsTheUpdateScope()
+{
+    AddObjects({"Input Mixer"});
+    gClient->Subscribe(*gManager, cSceneManager::UPDATE_SCOPE, false);
+    gClient->Send(*gManager, cSceneManager::PREVIEW_MODE, Byte(1));
+    Deliver();
+    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    Deliver();
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL);
+
+    gClient->Send(*gManager, cSceneManager::PREVIEW_MODE, Byte(0));
+    Deliver();
+    QVERIFY(!gManager->IsPreviewActive());
+    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(gManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    QCOMPARE(gClient->Received(cSceneManager::UPDATE_SCOPE).last(), Byte(cSceneManager::SCENE_UPDATE_SCOPE_NONE));
 }
 
 // The editor recalled the scene itself: subscribers of the role's recall hear

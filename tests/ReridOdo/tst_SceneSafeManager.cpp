@@ -30,6 +30,8 @@ private slots:
     void dcaAllSafeReachesEveryChannel();
     void preampSafesArePublishedWithTheOtherSection();
     void safesSurviveARestart();
+    void singleFlagSettersWriteOneFlagAndThePartners_data();
+    void singleFlagSettersWriteOneFlagAndThePartners();
 
 private:
     void CreateManager();
@@ -61,6 +63,101 @@ template <typename tRecord> bool AllSet(const tRecord& record)
     return std::all_of(bytes, bytes + sizeof(record), [](UBYTE flag) { return flag == 1; });
 }
 
+using cFilter = cReridOdoSceneSafesOrRecallFilter;
+using sInput = sInputSceneSafeRecallFilter;
+using sBase = sInputSceneSafeRecallFilterBase;
+
+enum eChannelKind
+{
+    INPUT,
+    MIX,
+    FX_SEND,
+    FX_RETURN,
+    DCA
+};
+
+// A setter of one flag and where that flag lives in the record.
+struct sSingleFlag
+{
+    const char* mName;
+    void (cSceneSafeManager::*mSetter)(UBYTE, bool);
+    eChannelKind mKind;
+    UBYTE* (*mFlag)(cFilter&, int channel);
+};
+
+const sSingleFlag SINGLE_FLAGS[] = {
+    {"input trim", &cSceneSafeManager::SetInputTrimSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::INPUT_TRIM]; }},
+    {"input stereo image", &cSceneSafeManager::SetInputStereoImageSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::STEREO_IMAGE]; }},
+    {"input preamp model", &cSceneSafeManager::SetInputPreampModelSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::PREAMP_MODEL]; }},
+    {"input filters", &cSceneSafeManager::SetInputHPFSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::FILTERS]; }},
+    {"input inserts", &cSceneSafeManager::SetInputInsertSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::INSERTS]; }},
+    {"input equaliser", &cSceneSafeManager::SetInputPEQSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::PARAMETRIC_EQ]; }},
+    {"input gate", &cSceneSafeManager::SetInputGateSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::GATE]; }},
+    {"input compressor", &cSceneSafeManager::SetInputCompSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::COMPRESSOR]; }},
+    {"input gain", &cSceneSafeManager::SetInputGainSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::MAIN_GAIN]; }},
+    {"input mute", &cSceneSafeManager::SetInputMuteSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::MUTE]; }},
+    {"input image", &cSceneSafeManager::SetInputImageControlsSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::IMAGE]; }},
+    {"input delay", &cSceneSafeManager::SetInputDelaySceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::DELAY]; }},
+    {"input direct output", &cSceneSafeManager::SetInputDirectOutSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::DIRECT_OUTPUT]; }},
+    {"input name and colour", &cSceneSafeManager::SetInputNameColourSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mNameColour; }},
+    {"input source assignment", &cSceneSafeManager::SetInputABCDAssignmentSceneSafe, INPUT,
+     [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::ABCD_ASSIGNMENT]; }},
+    {"mix external input trim", &cSceneSafeManager::SetMixExternalInputTrimSafe, MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mExternalInputTrim; }},
+    {"mix insert", &cSceneSafeManager::SetMixInsertSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mInsert; }},
+    {"mix equaliser", &cSceneSafeManager::SetMixPEQSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mPEQ; }},
+    {"mix compressor", &cSceneSafeManager::SetMixCompSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mComp; }},
+    {"mix graphic equaliser", &cSceneSafeManager::SetMixGEQSafe, MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mGEQ; }},
+    {"mix gain", &cSceneSafeManager::SetMixGainSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mGain; }},
+    {"mix mute", &cSceneSafeManager::SetMixMuteSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mMute; }},
+    {"mix image", &cSceneSafeManager::SetMixImageControlsSafe, MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mImageControls; }},
+    {"mix delay", &cSceneSafeManager::SetMixDelaySafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mDelay; }},
+    {"mix name and colour", &cSceneSafeManager::SetMixNameColourSafe, MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mNameColour; }},
+    {"mix send source", &cSceneSafeManager::SetSendSourceSelectSafe, MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mSendSource; }},
+    {"FX send gain", &cSceneSafeManager::SetFXSendGainSafe, FX_SEND,
+     [](cFilter& f, int c) { return &f.mFXSend[c].mGain; }},
+    {"FX send mute", &cSceneSafeManager::SetFXSendMuteSafe, FX_SEND,
+     [](cFilter& f, int c) { return &f.mFXSend[c].mMute; }},
+    {"FX send name and colour", &cSceneSafeManager::SetFXSendNameAndColourSafe, FX_SEND,
+     [](cFilter& f, int c) { return &f.mFXSend[c].mNameColour; }},
+    {"FX send source", &cSceneSafeManager::SetFXSendSendSourceSelectSafe, FX_SEND,
+     [](cFilter& f, int c) { return &f.mFXSend[c].mSendSource; }},
+    {"FX return gain", &cSceneSafeManager::SetFXReturnGainSafe, FX_RETURN,
+     [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::MAIN_GAIN]; }},
+    {"FX return mute", &cSceneSafeManager::SetFXReturnMuteSafe, FX_RETURN,
+     [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::MUTE]; }},
+    {"FX return image", &cSceneSafeManager::SetFXReturnImageControlsSafe, FX_RETURN,
+     [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::IMAGE]; }},
+    {"FX return name and colour", &cSceneSafeManager::SetFXReturnNameAndColourSafe, FX_RETURN,
+     [](cFilter& f, int c) { return &f.mFXReturn[c].mNameColour; }},
+    {"DCA gain", &cSceneSafeManager::SetDCAGainSafe, DCA, [](cFilter& f, int c) { return &f.mDCA[c].mGain; }},
+    {"DCA mute", &cSceneSafeManager::SetDCAMuteSafe, DCA, [](cFilter& f, int c) { return &f.mDCA[c].mMute; }},
+    {"DCA name and colour", &cSceneSafeManager::SetDCANameAndColourSafe, DCA,
+     [](cFilter& f, int c) { return &f.mDCA[c].mNameColour; }},
+};
+
+bool SameSafes(const cFilter& left, const cFilter& right)
+{
+    return std::memcmp(static_cast<const void*>(&left), static_cast<const void*>(&right), sizeof(cFilter)) == 0;
+}
 } // namespace
 
 void tst_SceneSafeManager::init()
@@ -310,6 +407,79 @@ void tst_SceneSafeManager::preampSafesArePublishedWithTheOtherSection()
                   QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength()));
     Deliver();
     QCOMPARE(gWatcher->Received(cSceneSafeManager::PORT_B_PREAMP + 200), QVector<QByteArray>{Byte(0)});
+}
+
+void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < sizeof(SINGLE_FLAGS) / sizeof(SINGLE_FLAGS[0]); ++row)
+    {
+        QTest::newRow(SINGLE_FLAGS[row].mName) << int(row);
+    }
+}
+
+// A stereo channel's partner follows it, a mono channel's neighbour does not,
+// nothing is published and a channel out of range is dropped.
+void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners()
+{
+    QFETCH(int, row);
+    const sSingleFlag& flag = SINGLE_FLAGS[row];
+    const sMixerConfigurationSettings& configuration = gKRIdentification->GetMixerConfiguration();
+    // Each kind's channels: one with a stereo partner where the kind has one,
+    // and one without.
+    int paired = 0;
+    int single = 0;
+    bool partnered = true;
+    switch (flag.mKind)
+    {
+    case INPUT:
+        paired = 0;
+        single = 4;
+        break;
+    case MIX:
+        paired = configuration.GetBusNumberForMix(STEREO_GROUP_CHANNEL, 0);
+        single = configuration.GetBusNumberForMix(MONO_GROUP_CHANNEL, 1);
+        break;
+    case FX_SEND:
+        paired = 2;
+        single = 5;
+        partnered = false;
+        break;
+    case FX_RETURN:
+        paired = 6;
+        single = 9;
+        break;
+    case DCA:
+        paired = 7;
+        single = 12;
+        partnered = false;
+        break;
+    }
+    for (UWORD parameter = cSceneSafeManager::INPUT_SECTION; parameter <= cSceneSafeManager::OTHER_SECTION; ++parameter)
+    {
+        gWatcher->Subscribe(*gManager, parameter, false);
+    }
+    Deliver();
+    const cFilter before = gManager->GetSceneSafes();
+    cFilter expected = before;
+    *flag.mFlag(expected, paired) = 1;
+    if (partnered)
+    {
+        *flag.mFlag(expected, paired + 1) = 1;
+    }
+    *flag.mFlag(expected, single) = 1;
+
+    (gManager.get()->*flag.mSetter)(UBYTE(paired), true);
+    (gManager.get()->*flag.mSetter)(UBYTE(single), true);
+    (gManager.get()->*flag.mSetter)(UBYTE(200), true);
+    QVERIFY(SameSafes(gManager->GetSceneSafes(), expected));
+    QCOMPARE(mTraces->CountErrors("channel 200 dropped"), 1);
+
+    (gManager.get()->*flag.mSetter)(UBYTE(paired), false);
+    (gManager.get()->*flag.mSetter)(UBYTE(single), false);
+    QVERIFY(SameSafes(gManager->GetSceneSafes(), before));
+    Deliver();
+    QVERIFY(gWatcher->mReceived.isEmpty());
 }
 
 void tst_SceneSafeManager::safesSurviveARestart()

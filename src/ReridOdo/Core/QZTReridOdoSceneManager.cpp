@@ -13,8 +13,8 @@
 
 #include <QDateTime>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -1234,6 +1234,7 @@ void cQZTReridOdoSceneManager::SetPreviewModeStatus(const cTVNetMessage* message
     {
         mKRBox->SetScenePreviewMode(false);
     }
+    CancelSceneUpdate(nullptr);
     mPreviewRequesterConnection = NOBODY;
     SetLastSceneNumberRecalledInternal(cLastSceneInfo(mSavedSceneNumber, Now(), false), 0);
     mSavedSceneNumber = NO_SCENE;
@@ -1278,9 +1279,9 @@ constexpr int IP_CONTROLLERS_PER_KIND = 16;
 constexpr const char* IP_CONTROLLER_FORMATS[] = {"ReridOdo RC6 Manager %02d", "ReridOdo RC8 Manager %02d",
                                                  "ReridOdo RC1 Manager %02d"};
 constexpr const char* MIX_NAME_COLOUR_MANAGERS[] = {
-    "Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-    "Mono Aux Channel Name Colour Manager",   "Stereo Aux Channel Name Colour Manager",
-    "Main Channel Name Colour Manager",       "Mono Matrix Channel Name Colour Manager",
+    "Mono Group Channel Name Colour Manager",   "Stereo Group Channel Name Colour Manager",
+    "Mono Aux Channel Name Colour Manager",     "Stereo Aux Channel Name Colour Manager",
+    "Main Channel Name Colour Manager",         "Mono Matrix Channel Name Colour Manager",
     "Stereo Matrix Channel Name Colour Manager"};
 
 struct sUpdateList
@@ -1315,7 +1316,8 @@ struct sUpdateList
 void UpdateSceneMix(sUpdateList& list, const sMixSceneSafeRecallFilter& flags, const char* type, const char* side,
                     int number)
 {
-    auto mix = [&](UBYTE flag, int object) {
+    auto mix = [&](UBYTE flag, int object)
+    {
         if (flag)
         {
             list.AddFormatted(MIX_OBJECTS[object], type, number, side);
@@ -1352,7 +1354,8 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
         const bool right = (input & 1) != 0 && inputs.mIPStereoConfigurationData.IsStereo(input / 2);
         const sInputSceneSafeRecallFilter& flags = filter.mInput[right ? input - 1 : input];
         const int channel = input + 1;
-        auto add = [&](eFlag flag, std::initializer_list<const char*> formats) {
+        auto add = [&](eFlag flag, std::initializer_list<const char*> formats)
+        {
             if (flags.IsProcessingSafe(flag))
             {
                 for (const char* format : formats)
@@ -1370,8 +1373,8 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
         add(sInputSceneSafeRecallFilter::DIRECT_OUTPUT, {"Direct Output, Input Channel %02d"});
         add(sInputSceneSafeRecallFilter::INSERTS, {"Insert 1, Input Channel %02d", "Insert 2, Input Channel %02d"});
         add(sInputSceneSafeRecallFilter::PARAMETRIC_EQ, {"Parametric EQ, Input Channel %02d"});
-        add(sInputSceneSafeRecallFilter::GATE, {"Gate, Input Channel %02d", "Gate side chain source, Input Channel %02d",
-                                                "SCF Gate, Input Channel %02d"});
+        add(sInputSceneSafeRecallFilter::GATE,
+            {"Gate, Input Channel %02d", "Gate side chain source, Input Channel %02d", "SCF Gate, Input Channel %02d"});
         add(sInputSceneSafeRecallFilter::COMPRESSOR,
             {"Compressor, Input Channel %02d", "Compressor side chain source, Input Channel %02d"});
     }
@@ -1394,7 +1397,8 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
     list.Add("FX Return Mixer", true, true);
 
     // Mixes, each read at its own first bus.
-    auto mixes = [&](eChannelStripType type, const char* word, int count, bool stereo) {
+    auto mixes = [&](eChannelStripType type, const char* word, int count, bool stereo)
+    {
         for (int n = 0; n < count; ++n)
         {
             const int bus = configuration.GetBusNumberForMix(type, UBYTE(n));
@@ -1480,13 +1484,15 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
     for (int input = 0; input < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_INPUTS && !mapper; ++input)
     {
         const bool right = (input & 1) != 0 && inputs.mIPStereoConfigurationData.IsStereo(input / 2);
-        mapper = filter.mInput[right ? input - 1 : input].IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT);
+        mapper =
+            filter.mInput[right ? input - 1 : input].IsProcessingSafe(sInputSceneSafeRecallFilter::ABCD_ASSIGNMENT);
     }
     if (mapper)
     {
         list.Add("Channel Mapper", true);
     }
-    auto single = [&](int flag, const char* name) {
+    auto single = [&](int flag, const char* name)
+    {
         if (other[flag])
         {
             list.Add(name);
@@ -1579,4 +1585,96 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
             list.Add(object->GetName());
         }
     }
+
+    for (int unit = 0; unit < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_GPIO_CONTROLLERS; ++unit)
+    {
+        const UBYTE* flags = filter.mGPIOControllers[unit].mFlags;
+        if (std::any_of(flags, flags + sGPIOControllerSceneSafeRecallFilter::SIZE, [](UBYTE f) { return f != 0; }))
+        {
+            char name[cSceneData::MAX_NAME_LENGTH + 1];
+            std::snprintf(name, sizeof(name), "ReridOdo RC GPIO Manager %02d", unit + 1);
+            list.Add(name, true);
+        }
+    }
+}
+
+// Nine messages: the scene list, then the update filter's eight sections. A
+// section of the wrong length ends the update, so that the next message is
+// read as a scene list again rather than as the wrong section.
+void cQZTReridOdoSceneManager::ApplyManualScopeSceneUpdate(cTVNetMessage& message, int&)
+{
+    const int part = GetUpdateMessageCounter();
+    if (part == 0)
+    {
+        SetUpdateMessageCounter(1);
+        return;
+    }
+    if (!cReridOdoScene::UnpackFilterPartMessage(mIncomingUpdateFilter, part - 1, message))
+    {
+        FailSceneUpdate();
+        return;
+    }
+    if (part < cReridOdoScene::NUMBER_OF_FILTER_PARTS)
+    {
+        SetUpdateMessageCounter(UBYTE(part + 1));
+        return;
+    }
+    SetUpdateMessageCounter(0);
+    mUpdateFilter = mIncomingUpdateFilter;
+    if (mKRBox)
+    {
+        mKRBox->SetUpdateFilters(mUpdateFilter);
+    }
+    const bool allQueued = ManualScopeSceneUpdate();
+    if (IsSceneActionQueueEmpty())
+    {
+        if (allQueued)
+        {
+            EndSceneUpdate();
+        }
+        else
+        {
+            FailSceneUpdate();
+        }
+        return;
+    }
+    if (!allQueued)
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    }
+}
+
+bool cQZTReridOdoSceneManager::ManualScopeSceneUpdate()
+{
+    bool allQueued = true;
+    std::vector<sSceneObjectInfo> entries;
+    UWORD scene = NO_SCENE;
+    while (TakeSceneToUpdate(scene))
+    {
+        const cSceneHeader header = GetSceneHeader(scene);
+        if (header.mLocked || !header.mHasData)
+        {
+            TRACE_ERROR("Scene %d not updated: it is locked or empty", int(scene) + 1);
+            allQueued = false;
+            continue;
+        }
+        entries.clear();
+        BuildManualScopeUpdate(scene, mUpdateFilter, entries);
+        for (sSceneObjectInfo& entry : entries)
+        {
+            UpdateObjectInScene(entry, entry.mRelativeUpdate, entry.mUpdateWithStoredStatus);
+        }
+    }
+    return allQueued;
+}
+
+void cQZTReridOdoSceneManager::StoreUpdateSceneBase(UBYTE role)
+{
+    if (!IsValidRole(role))
+    {
+        mUpdateScene->Reset();
+        TRACE_ERROR("Invalid Role %d", int(role));
+        return;
+    }
+    cSceneManager::StoreUpdateSceneBase(role);
 }

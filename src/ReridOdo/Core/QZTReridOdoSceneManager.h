@@ -16,12 +16,6 @@ class cQZTSceneStorageManager;
 // copies (undo per role, preview, update base, copy buffer), the recall
 // filters of stored scenes and the last recalled scene of each role, kept in
 // the storage image.
-//
-// Not finished: the manual-scope scene update builds its entries
-// (BuildManualScopeUpdate) but is not yet driven by the base's scene updates
-// (taking the update filter's sections, queueing per scene, the update base),
-// nor is cancelling a running update when preview ends; the GPIO units'
-// entries wait for the filter's GPIO records.
 class cQZTReridOdoSceneManager : public cSceneManager
 {
 public:
@@ -119,6 +113,8 @@ protected:
     bool DoPreRecallWork() override;
     void ContinuePreRecallWork() override;
     cScene& GetUpdateScene() override { return *mUpdateScene; }
+    void ApplyManualScopeSceneUpdate(cTVNetMessage& message, int& position) override;
+    void StoreUpdateSceneBase(UBYTE role) override;
 
 private:
     struct sUndoStoreScene
@@ -166,6 +162,9 @@ private:
     void ReplyWithRTASafe(const cTVNetMessage& message);
     void SetPowerUpScene(const cTVNetMessage& message);
     void InformPreviewState();
+    // Queues the update entries of every listed scene; false when a listed
+    // scene was locked or empty and was left out.
+    bool ManualScopeSceneUpdate();
 
     void SetLastSceneNumberRecalledInternal(const cLastSceneInfo& info, UBYTE role);
     void PublishLastScene(UBYTE role, const cLastSceneInfo& info, bool allRoles);
@@ -187,6 +186,9 @@ private:
     UBYTE mUndoStoreRole = 0;
     UBYTE mNumberOfSystemObjects = NUMBER_OF_SYSTEM_OBJECT_ROWS;
     cReridOdoSceneSafesOrRecallFilter mUpdateFilter;
+    // Assembled from the update's sections apart from the upload scene, which
+    // an upload may be filling at the same time.
+    cReridOdoSceneSafesOrRecallFilter mIncomingUpdateFilter;
     cLastSceneInfo mUndoSceneInfo[NUMBER_OF_ROLES];
     cLastSceneInfo mLastSceneRecalledInfo[NUMBER_OF_ROLES];
     cLastSceneInfo mLastEmbeddedSceneInfo[NUMBER_OF_ROLES];

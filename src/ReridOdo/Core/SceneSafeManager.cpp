@@ -45,6 +45,27 @@ bool IsMatrix(eChannelStripType type)
 {
     return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
 }
+
+template <typename tRecord, int COUNT>
+void WriteFlag(tRecord (&records)[COUNT], int channel, bool partner, bool safe, UBYTE& (*flag)(tRecord&))
+{
+    if (channel >= COUNT)
+    {
+        TRACE_ERROR("Scene safe of channel %d dropped", channel);
+        return;
+    }
+    flag(records[channel]) = safe ? 1 : 0;
+    if (partner && channel + 1 < COUNT)
+    {
+        flag(records[channel + 1]) = safe ? 1 : 0;
+    }
+}
+
+using sInput = sInputSceneSafeRecallFilter;
+using sMix = sMixSceneSafeRecallFilter;
+using sFXSend = sFXSendSceneSafeRecallFilter;
+using sFXReturn = sFXReturnSceneSafeRecallFilter;
+using sDCA = sDCASceneSafeRecallFilter;
 } // namespace
 
 cSceneSafeManager::cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage)
@@ -629,4 +650,217 @@ void cSceneSafeManager::SetSceneSafes(const cReridOdoSceneSafesOrRecallFilter& s
 void cSceneSafeManager::NewMixerConfiguration()
 {
     mSafes->FitFilterToMixerConfig(CurrentMixerConfiguration());
+}
+
+// ---- Single flags
+
+void cSceneSafeManager::SetInputFlag(UBYTE input, bool safe, tFlag<sInput> flag)
+{
+    WriteFlag(mSafes->mInput, input, input < cFilter::NUMBER_OF_INPUTS && IsStereoInputPairLeft(input), safe, flag);
+}
+
+void cSceneSafeManager::SetMixFlag(UBYTE bus, bool safe, tFlag<sMix> flag)
+{
+    WriteFlag(mSafes->mMix, bus,
+              bus < cFilter::NUMBER_OF_MIXES && CurrentMixerConfiguration().IsMixChannelStereoLHS(bus), safe, flag);
+}
+
+void cSceneSafeManager::SetFXSendFlag(UBYTE fxSend, bool safe, tFlag<sFXSend> flag)
+{
+    WriteFlag(mSafes->mFXSend, fxSend, false, safe, flag);
+}
+
+void cSceneSafeManager::SetFXReturnFlag(UBYTE fxReturn, bool safe, tFlag<sFXReturn> flag)
+{
+    WriteFlag(mSafes->mFXReturn, fxReturn, (fxReturn & 1) == 0, safe, flag);
+}
+
+void cSceneSafeManager::SetDCAFlag(UBYTE dca, bool safe, tFlag<sDCA> flag)
+{
+    WriteFlag(mSafes->mDCA, dca, false, safe, flag);
+}
+
+void cSceneSafeManager::SetInputTrimSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::INPUT_TRIM]; });
+}
+
+void cSceneSafeManager::SetInputStereoImageSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::STEREO_IMAGE]; });
+}
+
+void cSceneSafeManager::SetInputPreampModelSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::PREAMP_MODEL]; });
+}
+
+void cSceneSafeManager::SetInputHPFSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::FILTERS]; });
+}
+
+void cSceneSafeManager::SetInputInsertSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::INSERTS]; });
+}
+
+void cSceneSafeManager::SetInputPEQSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::PARAMETRIC_EQ]; });
+}
+
+void cSceneSafeManager::SetInputGateSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::GATE]; });
+}
+
+void cSceneSafeManager::SetInputCompSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::COMPRESSOR]; });
+}
+
+void cSceneSafeManager::SetInputGainSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mFilters[sBase::MAIN_GAIN]; });
+}
+
+void cSceneSafeManager::SetInputMuteSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mFilters[sBase::MUTE]; });
+}
+
+void cSceneSafeManager::SetInputImageControlsSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mFilters[sBase::IMAGE]; });
+}
+
+void cSceneSafeManager::SetInputDelaySceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::DELAY]; });
+}
+
+void cSceneSafeManager::SetInputDirectOutSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::DIRECT_OUTPUT]; });
+}
+
+void cSceneSafeManager::SetInputNameColourSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mNameColour; });
+}
+
+void cSceneSafeManager::SetInputABCDAssignmentSceneSafe(UBYTE input, bool safe)
+{
+    SetInputFlag(input, safe, [](sInput& r) -> UBYTE& { return r.mProcessingFlags[sInput::ABCD_ASSIGNMENT]; });
+}
+
+void cSceneSafeManager::SetMixExternalInputTrimSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mExternalInputTrim; });
+}
+
+void cSceneSafeManager::SetMixInsertSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mInsert; });
+}
+
+void cSceneSafeManager::SetMixPEQSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mPEQ; });
+}
+
+void cSceneSafeManager::SetMixCompSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mComp; });
+}
+
+void cSceneSafeManager::SetMixGEQSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mGEQ; });
+}
+
+void cSceneSafeManager::SetMixGainSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mGain; });
+}
+
+void cSceneSafeManager::SetMixMuteSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mMute; });
+}
+
+void cSceneSafeManager::SetMixImageControlsSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mImageControls; });
+}
+
+void cSceneSafeManager::SetMixDelaySafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mDelay; });
+}
+
+void cSceneSafeManager::SetMixNameColourSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mNameColour; });
+}
+
+void cSceneSafeManager::SetSendSourceSelectSafe(UBYTE bus, bool safe)
+{
+    SetMixFlag(bus, safe, [](sMix& r) -> UBYTE& { return r.mSendSource; });
+}
+
+void cSceneSafeManager::SetFXSendGainSafe(UBYTE fxSend, bool safe)
+{
+    SetFXSendFlag(fxSend, safe, [](sFXSend& r) -> UBYTE& { return r.mGain; });
+}
+
+void cSceneSafeManager::SetFXSendMuteSafe(UBYTE fxSend, bool safe)
+{
+    SetFXSendFlag(fxSend, safe, [](sFXSend& r) -> UBYTE& { return r.mMute; });
+}
+
+void cSceneSafeManager::SetFXSendNameAndColourSafe(UBYTE fxSend, bool safe)
+{
+    SetFXSendFlag(fxSend, safe, [](sFXSend& r) -> UBYTE& { return r.mNameColour; });
+}
+
+void cSceneSafeManager::SetFXSendSendSourceSelectSafe(UBYTE fxSend, bool safe)
+{
+    SetFXSendFlag(fxSend, safe, [](sFXSend& r) -> UBYTE& { return r.mSendSource; });
+}
+
+void cSceneSafeManager::SetFXReturnGainSafe(UBYTE fxReturn, bool safe)
+{
+    SetFXReturnFlag(fxReturn, safe, [](sFXReturn& r) -> UBYTE& { return r.mFilters[sBase::MAIN_GAIN]; });
+}
+
+void cSceneSafeManager::SetFXReturnMuteSafe(UBYTE fxReturn, bool safe)
+{
+    SetFXReturnFlag(fxReturn, safe, [](sFXReturn& r) -> UBYTE& { return r.mFilters[sBase::MUTE]; });
+}
+
+void cSceneSafeManager::SetFXReturnImageControlsSafe(UBYTE fxReturn, bool safe)
+{
+    SetFXReturnFlag(fxReturn, safe, [](sFXReturn& r) -> UBYTE& { return r.mFilters[sBase::IMAGE]; });
+}
+
+void cSceneSafeManager::SetFXReturnNameAndColourSafe(UBYTE fxReturn, bool safe)
+{
+    SetFXReturnFlag(fxReturn, safe, [](sFXReturn& r) -> UBYTE& { return r.mNameColour; });
+}
+
+void cSceneSafeManager::SetDCAGainSafe(UBYTE dca, bool safe)
+{
+    SetDCAFlag(dca, safe, [](sDCA& r) -> UBYTE& { return r.mGain; });
+}
+
+void cSceneSafeManager::SetDCAMuteSafe(UBYTE dca, bool safe)
+{
+    SetDCAFlag(dca, safe, [](sDCA& r) -> UBYTE& { return r.mMute; });
+}
+
+void cSceneSafeManager::SetDCANameAndColourSafe(UBYTE dca, bool safe)
+{
+    SetDCAFlag(dca, safe, [](sDCA& r) -> UBYTE& { return r.mNameColour; });
 }

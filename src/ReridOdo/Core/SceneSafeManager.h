@@ -9,9 +9,6 @@ class cNonVolatileStorageManager;
 // section, changed by section, per channel (an all-safe indication per
 // channel that sets or clears everything of it) and per preamp, and
 // exchanged as a status of nine messages.
-//
-// Not finished: the single-flag setters of the per-item safes screens are not
-// built; those screens set whole sections.
 class cSceneSafeManager : public cNetObject
 {
 public:
@@ -60,6 +57,46 @@ public:
     void SetFXSendChannelAllSafe(UBYTE fxSend, bool safe);
     void SetFXReturnChannelAllSafe(UBYTE fxReturn, bool safe);
     void SetDCAChannelAllSafe(UBYTE dca, bool safe);
+
+    // One flag of a channel, and of its stereo partner; nothing is published.
+    void SetInputTrimSceneSafe(UBYTE input, bool safe);
+    void SetInputStereoImageSceneSafe(UBYTE input, bool safe);
+    void SetInputPreampModelSceneSafe(UBYTE input, bool safe);
+    void SetInputHPFSceneSafe(UBYTE input, bool safe);
+    void SetInputInsertSceneSafe(UBYTE input, bool safe);
+    void SetInputPEQSceneSafe(UBYTE input, bool safe);
+    void SetInputGateSceneSafe(UBYTE input, bool safe);
+    void SetInputCompSceneSafe(UBYTE input, bool safe);
+    void SetInputGainSceneSafe(UBYTE input, bool safe);
+    void SetInputMuteSceneSafe(UBYTE input, bool safe);
+    void SetInputImageControlsSceneSafe(UBYTE input, bool safe);
+    void SetInputDelaySceneSafe(UBYTE input, bool safe);
+    void SetInputDirectOutSceneSafe(UBYTE input, bool safe);
+    void SetInputNameColourSceneSafe(UBYTE input, bool safe);
+    void SetInputABCDAssignmentSceneSafe(UBYTE input, bool safe);
+    void SetMixExternalInputTrimSafe(UBYTE bus, bool safe);
+    void SetMixInsertSafe(UBYTE bus, bool safe);
+    void SetMixPEQSafe(UBYTE bus, bool safe);
+    void SetMixCompSafe(UBYTE bus, bool safe);
+    void SetMixGEQSafe(UBYTE bus, bool safe);
+    void SetMixGainSafe(UBYTE bus, bool safe);
+    void SetMixMuteSafe(UBYTE bus, bool safe);
+    void SetMixImageControlsSafe(UBYTE bus, bool safe);
+    void SetMixDelaySafe(UBYTE bus, bool safe);
+    void SetMixNameColourSafe(UBYTE bus, bool safe);
+    void SetSendSourceSelectSafe(UBYTE bus, bool safe);
+    void SetFXSendGainSafe(UBYTE fxSend, bool safe);
+    void SetFXSendMuteSafe(UBYTE fxSend, bool safe);
+    void SetFXSendNameAndColourSafe(UBYTE fxSend, bool safe);
+    void SetFXSendSendSourceSelectSafe(UBYTE fxSend, bool safe);
+    void SetFXReturnGainSafe(UBYTE fxReturn, bool safe);
+    void SetFXReturnMuteSafe(UBYTE fxReturn, bool safe);
+    void SetFXReturnImageControlsSafe(UBYTE fxReturn, bool safe);
+    void SetFXReturnNameAndColourSafe(UBYTE fxReturn, bool safe);
+    void SetDCAGainSafe(UBYTE dca, bool safe);
+    void SetDCAMuteSafe(UBYTE dca, bool safe);
+    void SetDCANameAndColourSafe(UBYTE dca, bool safe);
+
     void SetPreampSafe(UBYTE socket, bool safe);
     void SetQSnakePreampSafe(UBYTE socket, bool safe);
     void SetPortBPlusQSnakePreampSafe(UWORD index, bool safe);
@@ -83,6 +120,12 @@ private:
     void SetFXReturnAllRoutingSafe(UBYTE fxReturn, bool safe);
     void SetDCAAllRoutingSafe(UBYTE dca, bool safe);
     bool IsStereoInputPairLeft(UBYTE input) const;
+    template <typename tRecord> using tFlag = UBYTE& (*)(tRecord&);
+    void SetInputFlag(UBYTE input, bool safe, tFlag<sInputSceneSafeRecallFilter> flag);
+    void SetMixFlag(UBYTE bus, bool safe, tFlag<sMixSceneSafeRecallFilter> flag);
+    void SetFXSendFlag(UBYTE fxSend, bool safe, tFlag<sFXSendSceneSafeRecallFilter> flag);
+    void SetFXReturnFlag(UBYTE fxReturn, bool safe, tFlag<sFXReturnSceneSafeRecallFilter> flag);
+    void SetDCAFlag(UBYTE dca, bool safe, tFlag<sDCASceneSafeRecallFilter> flag);
 
     const sMixerConfigurationSettings& CurrentMixerConfiguration() const;
     const sInputConfigurationSettings& CurrentInputConfiguration() const;

@@ -18,6 +18,8 @@ private slots:
     void fxSendMixRecordNeverCounts();
     void mixIsNotAllSafeWhileAGroupSendToItIsFree();
     void fxSendIsNotAllSafeWhileAGroupSendToItIsFree();
+    void matrixIsNotAllSafeWhileAMixSendToItIsFree_data();
+    void matrixIsNotAllSafeWhileAMixSendToItIsFree();
     void resetMixDependentSafesKeepsTheOtherFlags();
 };
 
@@ -145,6 +147,27 @@ void tst_SceneSafeRecallFilterQueries::fxSendIsNotAllSafeWhileAGroupSendToItIsFr
     QVERIFY(filter.GetFXSendSceneSafeAreAllFiltersSet(0, configuration, Stereo(0)));
     filter.mMix[groupBus].mSendLevel[fxBus] = 0;
     QVERIFY(!filter.GetFXSendSceneSafeAreAllFiltersSet(0, configuration, Stereo(0)));
+}
+
+void tst_SceneSafeRecallFilterQueries::matrixIsNotAllSafeWhileAMixSendToItIsFree_data()
+{
+    QTest::addColumn<int>("sourceType");
+    QTest::newRow("aux") << int(MONO_AUX_CHANNEL);
+    QTest::newRow("group") << int(MONO_GROUP_CHANNEL);
+}
+
+// A mix's send to a matrix lives in the mix's own record, asked as the source
+// it is, not as the matrix queried.
+void tst_SceneSafeRecallFilterQueries::matrixIsNotAllSafeWhileAMixSendToItIsFree()
+{
+    QFETCH(int, sourceType);
+    const sMixerConfigurationSettings configuration = Configuration();
+    const UBYTE matrixBus = configuration.GetBusNumberForMix(MONO_MATRIX_CHANNEL, 0);
+    const UBYTE sourceBus = configuration.GetBusNumberForMix(eChannelStripType(sourceType), 1);
+    cReridOdoSceneSafesOrRecallFilter filter = AllSafe(configuration);
+    QVERIFY(filter.GetMixSceneSafeAreAllFiltersSet(matrixBus, configuration, Stereo(0)));
+    filter.mMix[sourceBus].mMatrixSendLevel[matrixBus] = 0;
+    QVERIFY(!filter.GetMixSceneSafeAreAllFiltersSet(matrixBus, configuration, Stereo(0)));
 }
 
 void tst_SceneSafeRecallFilterQueries::resetMixDependentSafesKeepsTheOtherFlags()
