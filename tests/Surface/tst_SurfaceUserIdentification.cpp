@@ -281,6 +281,8 @@ void tst_SurfaceUserIdentification::guiThreadReadsWholeProfiles()
             }
         }));
     reader->start();
+    // The writes below only test something once the reader is running.
+    QTRY_VERIFY_WITH_TIMEOUT(reads > 0, 30000);
     cUserProfile open = cUserProfile::CreateAdminProfile();
     open.SetComment("open");
     cUserProfile closed = open;
@@ -297,7 +299,6 @@ void tst_SurfaceUserIdentification::guiThreadReadsWholeProfiles()
     }
     stop = true;
     QVERIFY(reader->wait(30000));
-    QVERIFY(reads > 0);
     QCOMPARE(int(torn), 0);
 }
 
