@@ -38,6 +38,7 @@ private slots:
     void subscriberLearnsTheAudioCoreExists();
     void sameMixerConfigurationRebuildsNothing();
     void tcpMidiServerListensAndStopsOnce();
+    void tcpMidiServerStopIsBoundedWhileTheDispatcherLockIsHeld();
     void hardwareFailureStopsTheBuild();
     void scenePreviewAndFiltersLeaveTheRackRunning();
     void programChangeReachesTheSceneManagerAsARoleZeroRecall();
@@ -212,6 +213,34 @@ void tst_KRBox::tcpMidiServerListensAndStopsOnce()
     QVERIFY(!mRack->GetTCPMidiServerThread());
     mRack->DestroyTCPMIDIServerThread();
     QVERIFY(!mRack->GetTCPMidiServerThread());
+}
+
+void tst_KRBox::tcpMidiServerStopIsBoundedWhileTheDispatcherLockIsHeld()
+{
+    Build();
+    cTCPMidiServerThread* thread = mRack->GetTCPMidiServerThread();
+    QVERIFY(thread);
+    QTcpSocket client;
+    for (int attempt = 0; attempt < 100 && client.state() != QAbstractSocket::ConnectedState; ++attempt)
+    {
+        client.abort();
+        client.connectToHost(QHostAddress::LocalHost, 51325);
+        client.waitForConnected(100);
+    }
+    QCOMPARE(client.state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(mTraces->Events().filter("Connection made from").size(), 1, 10000);
+    {
+        // The connection's manager can only be deleted under this lock, so
+        // the thread cannot finish while it is held: the stop gives up.
+        cSyscallLocker lock;
+        mRack->DestroyTCPMIDIServerThread();
+        QCOMPARE(mTraces->CountErrors("TCP MIDI server thread did not stop within 5000 ms"), 1);
+        QVERIFY(!mRack->GetTCPMidiServerThread());
+    }
+    // Once the lock is free the thread ends on its own.
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 10000);
 }
 
 void tst_KRBox::hardwareFailureStopsTheBuild()

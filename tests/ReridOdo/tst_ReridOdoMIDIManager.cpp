@@ -1,8 +1,17 @@
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/AudioCoreRX.h"
+#include "ReridOdo/Core/FXMixer.h"
+#include "ReridOdo/Core/FXMixerDriver.h"
+#include "ReridOdo/Core/FXSendMixer.h"
+#include "ReridOdo/Core/FXSendMixerDriver.h"
+#include "ReridOdo/Core/InputChannel.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
+#include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
+#include "ReridOdo/Core/ParametricEQBand.h"
+#include "ReridOdo/Core/ParametricEQUnit.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/ReridOdoMicPreDriver.h"
 
@@ -50,6 +59,20 @@ QByteArray Sysex(int channel, int type, const QByteArray& payload, int major = 1
     return message + Bytes({major, minor, channel, type}) + payload + Bytes({0xF7});
 }
 
+// An NRPN value on one strip, in full.
+QByteArray NRPN(int channel, int note, int parameter, int value)
+{
+    return Bytes({0xB0 + channel, 0x63, note, 0x62, parameter, 0x06, value});
+}
+
+// Band 0's gain, the PEQ value these tests set.
+constexpr int PEQ_BAND0_GAIN = 26 + 3;
+// FX return 3 on N+4, FX send 1 on N+4, DCA 5 assigned.
+constexpr int FX_RETURN = 3;
+constexpr int FX_RETURN_NOTE = 32 + FX_RETURN;
+constexpr int FX_SEND = 1;
+constexpr int DCA_ASSIGNED = 64 + 5;
+
 qint64 gClockNow = 0;
 
 qint64 FakeClock()
@@ -63,6 +86,7 @@ sMixerConfigurationSettings Configuration()
     config.mNumberOfMonoGroups = 2;
     config.mNumberOfStereoGroups = 1;
     config.mNumberOfMonoAuxes = 4;
+    config.mNumberOfMonoFXSends = 2;
     config.mMainMixMode = MAIN_MIX_MODE_LR;
     config.mMainsStereo = true;
     config.mNumberOfPAFL = 1;
@@ -103,8 +127,16 @@ private slots:
     void sysexSendLevelsAndAssignmentsWaitForTheTick();
     void malformedSysexIsForwarded_data();
     void malformedSysexIsForwarded();
+    void fxReturnChangesApplyAtTheTick();
+    void fxSendChangesApplyAtTheTick();
+    void peqValuesApplyAtTheTick_data();
+    void peqValuesApplyAtTheTick();
+    void fxAndMixRequestsAreAnswered_data();
+    void fxAndMixRequestsAreAnswered();
 
 private:
+    cFXMixer& Returns() { return *mRack->mCore->GetFXMixer()->GetFXMixer(); }
+    cFXSendMixer& Sends() { return *mRack->mCore->GetFXSendMixer()->GetFXSendMixer(); }
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     void SendMIDI(const QByteArray& bytes)
     {
@@ -509,6 +541,127 @@ void tst_ReridOdoMIDIManager::malformedSysexIsForwarded()
     QFETCH(QByteArray, message);
     SendMIDI(message);
     QCOMPARE(mMIDI->GetTransmitted(), message);
+}
+
+void tst_ReridOdoMIDIManager::fxReturnChangesApplyAtTheTick()
+{
+    const UBYTE aux = Configuration().GetBusNumberForMix(MONO_AUX_CHANNEL, 1);
+    // FX return r is channel 2r of the return mixer.
+    const UBYTE channel = 2 * FX_RETURN;
+    Subscribe(Returns(), cFXMixer::MUTE + channel);
+    SendMIDI(Bytes({0x90 + N + 4, FX_RETURN_NOTE, 0x7F}));
+    SendMIDI(NRPN(N + 4, FX_RETURN_NOTE, 23, 0x7F));
+    // A return starts assigned to the main mix: take it off.
+    SendMIDI(NRPN(N + 4, FX_RETURN_NOTE, 24, 0));
+    SendMIDI(NRPN(N + 4, FX_RETURN_NOTE, 64, DCA_ASSIGNED));
+    SendMIDI(Sysex(N + 4, 13, Bytes({FX_RETURN_NOTE, N + 2, 1, 127})));
+    const cMixer::sInputAttributes& attributes = Returns().GetInputAttributes(channel);
+    QVERIFY(!attributes.mMute);
+    QVERIFY(attributes.mMainOn);
+    Tick();
+    QCOMPARE(mRecorder->Received(cFXMixer::MUTE + channel), QVector<QByteArray>{Bytes({1})});
+    QVERIFY(attributes.mMute);
+    QVERIFY(!attributes.mMainOn);
+    QVERIFY(attributes.mInDCAGroup[5]);
+    QCOMPARE(int(GainToUWORD(attributes.mMainGain.mTarget)), 35327);
+    QCOMPARE(int(GainToUWORD(attributes.mAuxGain[aux].mTarget)), 35327);
+    // Applied once: the next tick informs nothing more.
+    SendMIDI(Bytes({0x90 + N, 5, 0x7F}));
+    Tick();
+    QCOMPARE(mRecorder->Received(cFXMixer::MUTE + channel).size(), 1);
+    QVERIFY(mMIDI->GetTransmitted().isEmpty());
+}
+
+void tst_ReridOdoMIDIManager::fxSendChangesApplyAtTheTick()
+{
+    Subscribe(Sends(), PARAMETER_BASE + cFXSendMixer::MUTE_INDEX + FX_SEND);
+    SendMIDI(Bytes({0x90 + N + 4, FX_SEND, 0x7F}));
+    SendMIDI(NRPN(N + 4, FX_SEND, 23, 0x7F));
+    SendMIDI(NRPN(N + 4, FX_SEND, 64, DCA_ASSIGNED));
+    QVERIFY(!Sends().GetSend(FX_SEND).mMute);
+    Tick();
+    QCOMPARE(mRecorder->Received(PARAMETER_BASE + cFXSendMixer::MUTE_INDEX + FX_SEND), QVector<QByteArray>{Bytes({1})});
+    QVERIFY(Sends().GetSend(FX_SEND).mMute);
+    QVERIFY(Sends().GetSend(FX_SEND).mInDCAGroup[5]);
+    QCOMPARE(int(GainToUWORD(Sends().GetSend(FX_SEND).mGain.mTarget)), 35327);
+    QVERIFY(mMIDI->GetTransmitted().isEmpty());
+}
+
+void tst_ReridOdoMIDIManager::peqValuesApplyAtTheTick_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("note");
+    QTest::newRow("input 4") << N << 4;
+    QTest::newRow("group 0") << N + 1 << 0;
+    QTest::newRow("aux 1") << N + 2 << 1;
+    QTest::newRow("main 0") << N + 4 << 48;
+    QTest::newRow("FX return 3") << N + 4 << FX_RETURN_NOTE;
+}
+
+void tst_ReridOdoMIDIManager::peqValuesApplyAtTheTick()
+{
+    QFETCH(int, channel);
+    QFETCH(int, note);
+    const sChannelStripKey key = mMIDI->GetChannelStripKey(UBYTE(channel), UBYTE(note));
+    cAudioCoreRX& core = *mRack->mCore;
+    cParametricEQUnit* peq = nullptr;
+    switch (key.mChannelStripType)
+    {
+    case INPUT_CHANNEL:
+        peq = core.GetInputChannel(key.mChannelStripTypeNumber)->GetParametricEQUnit();
+        break;
+    case FX_RETURN_CHANNEL:
+        peq = core.GetFXReturnParametricEQUnit(key.mChannelStripTypeNumber);
+        break;
+    default:
+        peq = core.GetMixChannel(Configuration().GetBusNumberForMix(key.mChannelStripType, key.mChannelStripTypeNumber))
+                  ->GetParametricEQUnit();
+        break;
+    }
+    QVERIFY(peq);
+    const SWORD gain = SWORD(cParametricEQBand::MIDIByteToGain(100));
+    QVERIFY(peq->GetBand(0).mGain != gain);
+    SendMIDI(NRPN(channel, note, PEQ_BAND0_GAIN, 100));
+    QVERIFY(peq->GetBand(0).mGain != gain);
+    Tick();
+    QCOMPARE(peq->GetBand(0).mGain, gain);
+    QVERIFY(mMIDI->GetTransmitted().isEmpty());
+}
+
+void tst_ReridOdoMIDIManager::fxAndMixRequestsAreAnswered_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("FX return mute") << Sysex(N + 4, 5, Bytes({0x09, FX_RETURN_NOTE}))
+                                    << Bytes({0x90 + N + 4, FX_RETURN_NOTE, 127, FX_RETURN_NOTE, 0});
+    QTest::newRow("FX return level") << Sysex(N + 4, 5, Bytes({0x0B, 23, FX_RETURN_NOTE}))
+                                     << NRPN(N + 4, FX_RETURN_NOTE, 23, 127);
+    QTest::newRow("FX return main") << Sysex(N + 4, 5, Bytes({0x0B, 24, FX_RETURN_NOTE}))
+                                    << NRPN(N + 4, FX_RETURN_NOTE, 24, 127);
+    QTest::newRow("FX return send level") << Sysex(N + 4, 5, Bytes({0x0F, 13, FX_RETURN_NOTE, N + 2, 1}))
+                                          << Sysex(N + 4, 13, Bytes({FX_RETURN_NOTE, N + 2, 1, 127}));
+    QTest::newRow("FX send mute") << Sysex(N + 4, 5, Bytes({0x09, FX_SEND}))
+                                  << Bytes({0x90 + N + 4, FX_SEND, 127, FX_SEND, 0});
+    QTest::newRow("FX send level") << Sysex(N + 4, 5, Bytes({0x0B, 23, FX_SEND})) << NRPN(N + 4, FX_SEND, 23, 127);
+    QTest::newRow("group PEQ") << Sysex(N + 1, 5, Bytes({0x0B, PEQ_BAND0_GAIN, 0}))
+                               << NRPN(N + 1, 0, PEQ_BAND0_GAIN,
+                                       cParametricEQBand::GainToMIDIByte(cParametricEQBand::MIDIByteToGain(100)));
+}
+
+void tst_ReridOdoMIDIManager::fxAndMixRequestsAreAnswered()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    SendMIDI(Bytes({0x90 + N + 4, FX_RETURN_NOTE, 0x7F, FX_SEND, 0x7F}));
+    SendMIDI(NRPN(N + 4, FX_RETURN_NOTE, 23, 0x7F) + NRPN(N + 4, FX_RETURN_NOTE, 24, 0x7F) +
+             NRPN(N + 4, FX_SEND, 23, 0x7F) + NRPN(N + 1, 0, PEQ_BAND0_GAIN, 100));
+    SendMIDI(Sysex(N + 4, 13, Bytes({FX_RETURN_NOTE, N + 2, 1, 127})));
+    Tick();
+    Subscribe(*mMIDI, cMIDIManager::PARAMETER_MIDI_DATA);
+    SendMIDI(request);
+    QCOMPARE(mRecorder->Received(cMIDIManager::PARAMETER_MIDI_DATA), QVector<QByteArray>{answer});
+    // Answered and consumed: only the answer goes out, the request is not passed on.
+    QCOMPARE(mMIDI->GetTransmitted(), answer);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ReridOdoMIDIManager)

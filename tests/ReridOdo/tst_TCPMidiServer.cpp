@@ -50,6 +50,7 @@ private slots:
     void fifthClientIsClosedAndALeaverFreesItsSlot();
     void reportsReachEveryClient();
     void aLargeBurstArrivesWhole();
+    void aClientThatDoesNotReadIsDisconnected();
 
 private:
     // Delivers messages, builds queued links and lets the clients' sockets run.
@@ -230,6 +231,44 @@ void tst_TCPMidiServer::aLargeBurstArrivesWhole()
     }
     QCOMPARE(received.size(), burst.size());
     QVERIFY(received == burst);
+}
+
+void tst_TCPMidiServer::aClientThatDoesNotReadIsDisconnected()
+{
+    std::unique_ptr<QTcpSocket> a = Connect("TCP MIDI Manager 00");
+    // The client takes no more than this from the kernel, so the rack's
+    // output to it piles up on the server side.
+    a->setReadBufferSize(1024);
+    SyscallMessagesPollLock();
+    auto* manager = dynamic_cast<cMIDIManager*>(gRegistryRouter->FindLocalObject("TCP MIDI Manager 00"));
+    SyscallMessagesPollUnLock();
+    QVERIFY(manager);
+    QByteArray chunk;
+    while (chunk.size() < 60000)
+    {
+        chunk.append(Bytes({0x90 + N - 1, 60, 100}));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 4000 && timer.elapsed() < 60000 &&
+                    mTraces->Events().filter("127.0.0.1 Disconnected (TCP_MIDI)").isEmpty();
+         ++i)
+    {
+        SyscallMessagesPollLock();
+        manager->TxMIDIData(reinterpret_cast<const unsigned char*>(chunk.constData()), UWORD(chunk.size()));
+        SyscallMessagesPollUnLock();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(mTraces->Events().filter("127.0.0.1 Disconnected (TCP_MIDI)").size(), 1, TIMEOUT_MS);
+    // The client reads again and finds the connection closed.
+    a->setReadBufferSize(0);
+    timer.restart();
+    while (a->state() != QAbstractSocket::UnconnectedState && timer.elapsed() < TIMEOUT_MS)
+    {
+        a->waitForReadyRead(10);
+        a->readAll();
+    }
+    QCOMPARE(a->state(), QAbstractSocket::UnconnectedState);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_TCPMidiServer)

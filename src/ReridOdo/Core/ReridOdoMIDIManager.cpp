@@ -12,6 +12,7 @@
 #include "ReridOdo/Core/InputMixer.h"
 #include "ReridOdo/Core/InputMixerDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/MixChannel.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/MixMixerDriver.h"
 #include "ReridOdo/Core/ParametricEQUnit.h"
@@ -815,7 +816,19 @@ void cReridOdoMIDIManager::UpdateSettingsFromMIDI()
     ApplyInputs();
     ApplyMixes();
     ApplyDCAs();
-    DropFXChanges();
+    ApplyFX();
+}
+
+template <size_t N> void cReridOdoMIDIManager::ApplyPEQ(sPending<N>& table, int strip, cParametricEQUnit* peq)
+{
+    UBYTE value = 0;
+    for (int p = 0; p < PEQ_VALUES; ++p)
+    {
+        if (table.Take(size_t(strip * PEQ_VALUES + p), value) && peq)
+        {
+            peq->MIDISetPEQParameter(UBYTE(p / 4), UBYTE(p % 4), value);
+        }
+    }
 }
 
 void cReridOdoMIDIManager::ApplyInputs()
@@ -869,19 +882,7 @@ void cReridOdoMIDIManager::ApplyInputs()
             }
         }
         cInputChannel* channel = mAudioCore ? mAudioCore->GetInputChannel(i) : nullptr;
-        cParametricEQUnit* peq = channel ? channel->GetParametricEQUnit() : nullptr;
-        for (int p = 0; p < PEQ_VALUES; ++p)
-        {
-            const size_t index = size_t(i * PEQ_VALUES + p);
-            if (mInputPEQ.mPending[index])
-            {
-                if (peq)
-                {
-                    peq->MIDISetPEQParameter(UBYTE(p / 4), UBYTE(p % 4), mInputPEQ.mValue[index]);
-                }
-                mInputPEQ.mPending[index] = false;
-            }
-        }
+        ApplyPEQ(mInputPEQ, i, channel ? channel->GetParametricEQUnit() : nullptr);
         cHighPassFilter* hpf = channel ? channel->GetHPFUnit() : nullptr;
         if (mInputHPFFreq.mPending[size_t(i)])
         {
@@ -951,11 +952,8 @@ void cReridOdoMIDIManager::ApplyMixes()
                 break;
             }
         }
-        // The mix channels have no PEQ unit yet: the values are dropped.
-        for (int p = 0; p < PEQ_VALUES; ++p)
-        {
-            mMixPEQ.Take(size_t(j * PEQ_VALUES + p), value);
-        }
+        cMixChannel* channel = mAudioCore ? mAudioCore->GetMixChannel(j) : nullptr;
+        ApplyPEQ(mMixPEQ, j, channel ? channel->GetParametricEQUnit() : nullptr);
     }
 }
 
@@ -976,18 +974,62 @@ void cReridOdoMIDIManager::ApplyDCAs()
     }
 }
 
-void cReridOdoMIDIManager::DropFXChanges()
+void cReridOdoMIDIManager::ApplyFX()
 {
-    // No FX return or FX send mixer in this rack: their changes are cleared.
-    mFXSendMute.mPending.fill(false);
-    mFXSendLevel.mPending.fill(false);
-    mFXSendDCA.mPending.fill(false);
-    mFXReturnMute.mPending.fill(false);
-    mFXReturnLevel.mPending.fill(false);
-    mFXReturnDCA.mPending.fill(false);
-    mFXReturnMainOn.mPending.fill(false);
-    mFXReturnSendLevel.mPending.fill(false);
-    mFXReturnPEQ.mPending.fill(false);
+    // A return or send mixer this rack lacks still has its waiting values
+    // cleared, so they do not apply long after they were sent.
+    cFXMixer* returns = FXMixerOf(mAudioCore);
+    cFXSendMixer* sends = FXSendMixerOf(mAudioCore);
+    UBYTE value = 0;
+    for (int r = 0; r < NUMBER_OF_FX; ++r)
+    {
+        // FX return r is the leading channel of its stereo pair.
+        const UBYTE channel = UBYTE(2 * r);
+        if (mFXReturnMute.Take(r, value) && returns)
+        {
+            returns->MIDISetMainMute(channel, value != 0);
+        }
+        if (mFXReturnLevel.Take(r, value) && returns)
+        {
+            returns->MIDISetMainGain(channel, GainWordFromLevel(value));
+        }
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        {
+            if (mFXReturnDCA.Take(size_t(r * NUMBER_OF_DCAS + d), value) && returns)
+            {
+                returns->MIDISetDCAGroupAssign(UBYTE(d), channel, value != 0);
+            }
+        }
+        if (mFXReturnMainOn.Take(r, value) && returns)
+        {
+            returns->MIDISetMainOnSwitch(channel, value != 0);
+        }
+        for (int m = 0; m < NUMBER_OF_MIXES; ++m)
+        {
+            if (mFXReturnSendLevel.Take(size_t(r * NUMBER_OF_MIXES + m), value) && returns)
+            {
+                returns->MIDISetAuxGain(channel, UBYTE(m), GainWordFromLevel(value));
+            }
+        }
+        ApplyPEQ(mFXReturnPEQ, r, returns && mAudioCore ? mAudioCore->GetFXReturnParametricEQUnit(UBYTE(r)) : nullptr);
+
+        const UBYTE send = UBYTE(r);
+        if (mFXSendMute.Take(r, value) && sends)
+        {
+            sends->MIDISetMainMute(send, value != 0);
+        }
+        if (mFXSendLevel.Take(r, value) && sends)
+        {
+            sends->MIDISetMainGain(send, GainWordFromLevel(value));
+        }
+        for (int d = 0; d < NUMBER_OF_DCAS; ++d)
+        {
+            if (mFXSendDCA.Take(size_t(r * NUMBER_OF_DCAS + d), value) && sends)
+            {
+                sends->MIDISetDCAGroupAssign(UBYTE(d), send, value != 0);
+            }
+        }
+    }
 }
 
 // Reports
@@ -1609,9 +1651,17 @@ bool cReridOdoMIDIManager::GetMainMute(const sChannelStripKey& key)
         }
         return true;
     case FX_RETURN_CHANNEL:
+        if (cFXMixer* returns = FXMixerOf(mAudioCore); returns && number < NUMBER_OF_FX)
+        {
+            returns->MIDIRequestMainMute(UBYTE(2 * number));
+        }
+        return true;
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
-        // No FX return or FX send mixer: nobody answers.
+        if (cFXSendMixer* sends = FXSendMixerOf(mAudioCore))
+        {
+            sends->MIDIRequestMainMute(Config().GetFXNumberFromChannelStripKey(key) % NUMBER_OF_FX);
+        }
         return true;
     default:
         if (cMixMixer* mixer = MixMixerOf(mAudioCore))
@@ -1652,6 +1702,14 @@ bool cReridOdoMIDIManager::GetControlChange(UBYTE parameter, UBYTE channel, UBYT
         {
             DCAOf(mAudioCore)->MIDIRequestDCAGroupGain(number);
         }
+        else if ((type == MONO_FX_SEND_CHANNEL || type == STEREO_FX_SEND_CHANNEL) && FXSendMixerOf(mAudioCore))
+        {
+            FXSendMixerOf(mAudioCore)->MIDIRequestMainGain(Config().GetFXNumberFromChannelStripKey(key) % NUMBER_OF_FX);
+        }
+        else if (type == FX_RETURN_CHANNEL && number < NUMBER_OF_FX && FXMixerOf(mAudioCore))
+        {
+            FXMixerOf(mAudioCore)->MIDIRequestMainGain(UBYTE(2 * number));
+        }
         else if (IsMix(type) && type != MONO_FX_SEND_CHANNEL && type != STEREO_FX_SEND_CHANNEL &&
                  MixMixerOf(mAudioCore))
         {
@@ -1669,6 +1727,10 @@ bool cReridOdoMIDIManager::GetControlChange(UBYTE parameter, UBYTE channel, UBYT
         {
             MixMixerOf(mAudioCore)->MIDIRequestMainOn(BusOf(key));
         }
+        else if (type == FX_RETURN_CHANNEL && number < NUMBER_OF_FX && FXMixerOf(mAudioCore))
+        {
+            FXMixerOf(mAudioCore)->MIDIRequestMainOn(UBYTE(2 * number));
+        }
         return type == INPUT_CHANNEL || type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL ||
                type == FX_RETURN_CHANNEL;
     }
@@ -1683,6 +1745,13 @@ bool cReridOdoMIDIManager::GetControlChange(UBYTE parameter, UBYTE channel, UBYT
         else if (type == FX_RETURN_CHANNEL && number < NUMBER_OF_FX && mAudioCore)
         {
             peq = mAudioCore->GetFXReturnParametricEQUnit(number);
+        }
+        else if (IsMix(type) && type != MAIN_CHANNEL && type != MONO_FX_SEND_CHANNEL &&
+                 type != STEREO_FX_SEND_CHANNEL && mAudioCore)
+        {
+            // Mains answer no PEQ request.
+            cMixChannel* channel = mAudioCore->GetMixChannel(BusOf(key));
+            peq = channel ? channel->GetParametricEQUnit() : nullptr;
         }
         if (peq)
         {
@@ -1738,8 +1807,15 @@ bool cReridOdoMIDIManager::GetSendLevel(const sChannelStripKey& source, const sC
         }
         return true;
     }
-    // FX return sends: no FX return mixer answers.
-    return from == FX_RETURN_CHANNEL && toAuxOrFX;
+    if (from == FX_RETURN_CHANNEL && toAuxOrFX && source.mChannelStripTypeNumber < NUMBER_OF_FX)
+    {
+        if (cFXMixer* returns = FXMixerOf(mAudioCore))
+        {
+            returns->MIDIRequestAuxGain(UBYTE(2 * source.mChannelStripTypeNumber), bus);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool cReridOdoMIDIManager::GetInputGroupOn(const sChannelStripKey& source, const sChannelStripKey& destination)

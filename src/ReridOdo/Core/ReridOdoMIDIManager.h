@@ -11,6 +11,7 @@
 class cAnalogueInputDriverBase;
 class cAudioCoreRX;
 class cNonVolatileStorageManager;
+class cParametricEQUnit;
 
 // The rack's MIDI control: five MIDI channels from a stored base channel N
 // address the strips; note on sets mutes, NRPN sets levels, assignments, PEQ
@@ -21,10 +22,6 @@ class cNonVolatileStorageManager;
 //
 // System-exclusive messages read and set names, colours, pad, phantom power,
 // send levels and group or aux assignments, and ask for any value.
-//
-// Not finished: the mix channels' PEQ and the FX return and FX send mixers do
-// not exist yet, so their pending values are recorded and dropped at the tick,
-// and requests for their values are answered by nobody.
 class cReridOdoMIDIManager : public cMIDIManager
 {
 public:
@@ -169,7 +166,10 @@ private:
     void ApplyInputs();
     void ApplyMixes();
     void ApplyDCAs();
-    void DropFXChanges();
+    void ApplyFX();
+    // The 16 waiting PEQ values of one strip, band by band; cleared when the
+    // strip has no unit.
+    template <size_t N> void ApplyPEQ(sPending<N>& table, int strip, cParametricEQUnit* peq);
 
     // The system-exclusive operations; each reads its payload from the
     // running position and says whether it handled the message.
