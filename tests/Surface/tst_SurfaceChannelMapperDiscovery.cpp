@@ -112,6 +112,8 @@ void tst_SurfaceChannelMapperDiscovery::init()
     mSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::OBJECT_NAME, nullptr, nullptr,
                                                        mMirror.get(), nullptr, nullptr, nullptr);
     mMirror->SetChannelSelector(mSelector.get());
+    // The mirror's own links to the rack are checked with the mirror itself.
+    mBuilder->mCommands.clear();
 }
 
 void tst_SurfaceChannelMapperDiscovery::cleanup()
