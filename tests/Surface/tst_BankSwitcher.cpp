@@ -133,6 +133,13 @@ private slots:
     void linkedLayersFollowTheLeftBank();
     void managerSettingsSurviveARestart();
 
+    void twoPositionsShowOneStrip();
+    void faderViewShowsTheLevelText_data();
+    void faderViewShowsTheLevelText();
+    void valueTextsOfPanAndGain();
+    void monoMainSelectionLightsItsOwnMixKeys();
+    void dcaOutsideTheTwentyFourIsDropped();
+
 private:
     void CreateRack(std::initializer_list<int> stereoPairs);
     void CreateControls(eUnitType unitType);
@@ -1251,6 +1258,127 @@ void tst_BankSwitcher::managerSettingsSurviveARestart()
     QCOMPARE(mManager->GetView(), ULONG(0));
     QVERIFY(mManager->GetShowGEQValues());
     QVERIFY(!mManager->GetLayerLink(BANK_RIGHT));
+}
+
+void tst_BankSwitcher::twoPositionsShowOneStrip()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*strip, cChannelStripControl::P_MAIN_LEVEL, false);
+    mRouter->DeliverPending();
+    cTestControl* source = Control("Control Surface Motor Fader 01");
+    cTestControl* other =
+        Control(Name("Control Surface Motor Fader %02d", mHardware->GetStripOffsetForBank(BANK_MIDDLE) + 2));
+    source->mReceived.clear();
+    other->mReceived.clear();
+
+    source->Press(0x1000, Word(200));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), Word(cFaderLookup::FADER_LAW[200]));
+    QCOMPARE(other->Received(0x1000).size(), 1);
+    QVERIFY(source->Received(0x1000).isEmpty());
+}
+
+void tst_BankSwitcher::faderViewShowsTheLevelText_data()
+{
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("unity") << 0x8000 << QByteArray("  0.0");
+    QTest::newRow("off") << 0 << QByteArray("-Inf ");
+}
+
+void tst_BankSwitcher::faderViewShowsTheLevelText()
+{
+    QFETCH(int, gain);
+    QFETCH(QByteArray, text);
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_STRIP_TEXT, false);
+    watcher->Subscribe(*Bank(BANK_MIDDLE), UWORD(cBank::P_STRIP_TEXT + 1), false);
+    Control("Metering Repeater")->Send(*mManager, 0x100A, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetView(), ULONG(1));
+
+    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_MAIN_LEVEL, Word(UWORD(gain)));
+    mRouter->DeliverPending();
+    QCOMPARE(QByteArray(watcher->Last(cBank::P_STRIP_TEXT).constData()), text);
+    QCOMPARE(QByteArray(watcher->Last(UWORD(cBank::P_STRIP_TEXT + 1)).constData()), text);
+}
+
+void tst_BankSwitcher::valueTextsOfPanAndGain()
+{
+    char text[cChannelStripControl::TEXT_SIZE];
+    const QVector<QPair<int, QByteArray>> pans = {
+        {38, "R    1"}, {37, "     0"}, {36, "L    1"}, {0, "L   37"}, {74, "R   37"}};
+    for (const auto& pan : pans)
+    {
+        cChannelStripControl::PanValueText(UWORD(pan.first), text, sizeof(text));
+        QCOMPARE(QByteArray(text), pan.second);
+    }
+    // -0.1 and +0.1 read as unity on a moving control.
+    cChannelStripControl::GainValueText(0x7FE0, text, sizeof(text));
+    QCOMPARE(QByteArray(text), QByteArray("  0.0"));
+    cChannelStripControl::GainValueText(0, text, sizeof(text));
+    QCOMPARE(QByteArray(text), QByteArray("-Inf "));
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x8A0F, true)), 30);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x7100, true)), 15);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x5000, true)), 0);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0, 74, 37, false)), 15);
+}
+
+void tst_BankSwitcher::monoMainSelectionLightsItsOwnMixKeys()
+{
+    Start(UNIT_TYPE_KS3);
+    sMixerConfigurationSettings mixer = mRack->GetMixerConfiguration();
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    cTVNetMessage message(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    mixer.PackTVNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::MESSAGE_LENGTH);
+    message.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+    mRack->EntrypointMessage(message);
+    std::vector<std::unique_ptr<cChannelStripControl>> mains;
+    for (int number = 0; number < 3; ++number)
+    {
+        const QByteArray name = QByteArray("Test Main ") + QByteArray::number(number);
+        mains.push_back(std::make_unique<cChannelStripControl>(
+            name.constData(), 0, false, sStripConfig(MAIN_CHANNEL, UBYTE(number)), mManager.get(), mRack.get()));
+    }
+    const QVector<QPair<int, QVector<bool>>> cases = {{1, {true, true, false}}, {2, {false, false, true}}};
+    for (const auto& selection : cases)
+    {
+        for (int number = 0; number < 3; ++number)
+        {
+            mains[number]->SelectMixChannel(MAIN_CHANNEL, UBYTE(selection.first), 0);
+            QCOMPARE(mains[number]->GetMixOn(), selection.second[number]);
+        }
+    }
+}
+
+// The DCA number of a mix selection arrives in a message; one past the 24 DCAs must not index them.
+void tst_BankSwitcher::dcaOutsideTheTwentyFourIsDropped()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*strip, UWORD(cChannelStripControl::P_FIRST_DCA_ASSIGN + 3), false);
+    mRouter->DeliverPending();
+    Control("Metering Repeater")
+        ->Send(*mManager, cBankSwitcherManager::MIX_CHANNEL_METHOD, Bytes({DCA_CHANNEL, 0, 24}));
+    mRouter->DeliverPending();
+    strip->ToggleDCAOn();
+    strip->SetDCAAssign(true, 200);
+    QCOMPARE(mTraces->CountErrors("DCA 24 out of range"), 1);
+    QCOMPARE(mTraces->CountErrors("DCA 200 out of range"), 1);
+
+    strip->SelectMixChannel(DCA_CHANNEL, 3, 3);
+    strip->ToggleDCAOn();
+    mRouter->DeliverPending();
+    QVERIFY(strip->GetDCAAssign(3));
+    QCOMPARE(watcher->Last(UWORD(cChannelStripControl::P_FIRST_DCA_ASSIGN + 3)), Bytes({1}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)
