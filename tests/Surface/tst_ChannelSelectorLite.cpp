@@ -1,3 +1,4 @@
+#include "QZTCommon/Discovery.h"
 #include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/QZTDefines.h"
 #include "Surface/Core/ChannelMapperDiscovery.h"
@@ -129,6 +130,8 @@ void tst_ChannelSelectorLite::cleanup()
     mSlots.reset();
     mMirror.reset();
     QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
+    // The selector asked discovery for the rack it mirrors.
+    cDiscovery::DeleteInstance();
     mRouter.reset();
     mTraces.reset();
 }

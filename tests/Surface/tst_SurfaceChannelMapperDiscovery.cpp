@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/Discovery.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
@@ -146,6 +147,8 @@ void tst_SurfaceChannelMapperDiscovery::cleanup()
 {
     mSelector.reset();
     mMirror.reset();
+    // The selector asked discovery for the rack it mirrors.
+    cDiscovery::DeleteInstance();
     mBankSwitcher.reset();
     mStorage.reset();
     mDir.reset();
