@@ -32,6 +32,8 @@ namespace
 constexpr long long IMAGE_SIZE = 1 << 20;
 constexpr int LAYERS = 6;
 constexpr int DISPLAY_BOARDS = 9;
+// The manager's settings come first in its storage, sentinels included.
+constexpr int MANAGER_SETTINGS_SIZE = 107;
 using cBank = cBankSwitcher;
 
 // A strip that keeps what the bank hands it.
@@ -121,6 +123,23 @@ private slots:
     void longFXStripsShowAsBlank();
     void mixerConfigurationChangeReloadsTheStrips();
 
+    void managerSelectsTheStripItIsSent();
+    void homeKeyReturnsTheSurfaceToItsStart();
+    void managerStatusComesBackUnchanged();
+    void olderStatusLeavesLaterSettings();
+    void managerStatusOfWrongLengthOrVersion_data();
+    void managerStatusOfWrongLengthOrVersion();
+    void unknownSpillOrderKeepsItsValue();
+    void linkedLayersFollowTheLeftBank();
+    void managerSettingsSurviveARestart();
+
+    void twoPositionsShowOneStrip();
+    void faderViewShowsTheLevelText_data();
+    void faderViewShowsTheLevelText();
+    void valueTextsOfPanAndGain();
+    void monoMainSelectionLightsItsOwnMixKeys();
+    void dcaOutsideTheTwentyFourIsDropped();
+
 private:
     void CreateRack(std::initializer_list<int> stereoPairs);
     void CreateControls(eUnitType unitType);
@@ -152,6 +171,7 @@ private:
     std::unique_ptr<cSurfaceRTAControlNetObject> mRTAControl;
     std::unique_ptr<cBankSwitcherManager> mManager;
     void* mManagerPosition = nullptr;
+    UBYTE* LeftBankBlock() const { return static_cast<UBYTE*>(mManagerPosition) + MANAGER_SETTINGS_SIZE; }
 };
 
 void tst_BankSwitcher::init()
@@ -184,7 +204,7 @@ void tst_BankSwitcher::cleanup()
 // with the given input pairs (from 0) stereo.
 void tst_BankSwitcher::CreateRack(std::initializer_list<int> stereoPairs)
 {
-    mRack = std::make_unique<cReridOdoDiscoveryObject>("Test Rack Discovery", "", &mApplication, false, 0);
+    mRack = std::make_unique<cReridOdoDiscoveryObject>("Test Rack Discovery", "", &mApplication, true, 0);
     cTVNetMessage input(sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS);
     for (int pair = 0; pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS; ++pair)
     {
@@ -261,7 +281,17 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
         AddControl(name, 1);
     }
     AddControl("Channel Mapper", 0x160);
-    AddControl("Metering Repeater", 0xCCB);
+    AddControl("Metering Repeater", 0xDC2);
+    for (const char* name :
+         {"Control Surface GEQ Fader Flip Switch", "Control Surface Home Switch", "Control Surface View Switch Manager",
+          "Control Surface Encoder Function Switch Manager", "Control Surface PAFL LED", "Follow Pan Settings"})
+    {
+        AddControl(name, 1);
+    }
+    AddControl("Control Surface Main Meter Left", 2);
+    AddControl("Control Surface Main Meter Right", 2);
+    AddControl("Control Surface Channel Selector 01", 0xDA);
+    AddControl("DCA Levels and Mutes", 0x2D0);
     AddControl("Control Surface Channel Selector Lite", 0x92);
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>("Surface Switch Manager");
     mRTAControl = std::make_unique<cSurfaceRTAControlNetObject>("Surface RTA Control", *mStorage);
@@ -383,9 +413,9 @@ void tst_BankSwitcher::wrongSentinelsBringTheDefaultsBack()
     QCOMPARE(Bank(BANK_LEFT)->GetStripConfigs()[3], sStripConfig());
 
     DeleteManager();
-    // The left bank's first block is its opening sentinel.
+    // The left bank's first block, after the manager's settings, is its opening sentinel.
     const UWORD wrong = 0x1234;
-    std::memcpy(mManagerPosition, &wrong, sizeof(wrong));
+    std::memcpy(LeftBankBlock(), &wrong, sizeof(wrong));
     CreateManager();
     QCOMPARE(Bank(BANK_LEFT)->GetStripConfigs()[3], sStripConfig(INPUT_CHANNEL, 3));
     QCOMPARE(int(Bank(BANK_LEFT)->GetChannelStripFreezeLayer(5)), int(cBank::NOT_FROZEN));
@@ -396,7 +426,7 @@ void tst_BankSwitcher::storedFreezeLayerOutOfRangeIsDropped()
     Start(UNIT_TYPE_KS3);
     DeleteManager();
     // Sentinel, 6 x 12 records of 8 bytes, then the freeze layers.
-    UBYTE* freezeLayers = static_cast<UBYTE*>(mManagerPosition) + 2 + LAYERS * 12 * 8;
+    UBYTE* freezeLayers = LeftBankBlock() + 2 + LAYERS * 12 * 8;
     freezeLayers[3] = 9;
     mTraces->Clear();
     CreateManager();
@@ -1037,6 +1067,318 @@ void tst_BankSwitcher::mixerConfigurationChangeReloadsTheStrips()
     QCOMPARE(bank->GetListener(0)->GetStrip(), Strip(STEREO_AUX_CHANNEL, 0));
     QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
     QCOMPARE(Bank(BANK_LEFT)->GetShownStrip(0), Strip(INPUT_CHANNEL, 0));
+}
+
+namespace
+{
+// A version-5 manager status with every field set apart from its default.
+QByteArray ManagerStatus()
+{
+    return Bytes({5, 1, 0, 1, 0, 0, 2, INPUT_CHANNEL, 7, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 1, 0, 1, 1, 1, 1,
+                  1, 0, 1, 1, 1, 1, 0});
+}
+} // namespace
+
+void tst_BankSwitcher::managerSelectsTheStripItIsSent()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*mManager, cBankSwitcherManager::SELECTED_CHANNEL_METHOD, false);
+    mRouter->DeliverPending();
+    Bank(BANK_MIDDLE)->ShowStrip(Strip(INPUT_CHANNEL, 3), 1);
+    Control("Metering Repeater")->Send(*mManager, cBankSwitcherManager::SELECTED_CHANNEL_METHOD, Bytes({1, 3}));
+    mRouter->DeliverPending();
+    cChannelStripControl* input4 = Strip(INPUT_CHANNEL, 3);
+    QCOMPARE(mManager->GetSelectedStrip(), input4);
+    QCOMPARE(watcher->Last(cBankSwitcherManager::SELECTED_CHANNEL_METHOD),
+             Bytes({INPUT_CHANNEL, 3, input4->GetDSPChannel()}));
+    QVERIFY(Bank(BANK_LEFT)->GetSelectLED(3));
+    QVERIFY(Bank(BANK_MIDDLE)->GetSelectLED(1));
+    QVERIFY(!Bank(BANK_LEFT)->GetSelectLED(2));
+
+    // A channel the surface lacks changes nothing; a short message is dropped.
+    Control("Metering Repeater")->Send(*mManager, cBankSwitcherManager::SELECTED_CHANNEL_METHOD, Bytes({1, 200}));
+    Control("Metering Repeater")->Send(*mManager, cBankSwitcherManager::SELECTED_CHANNEL_METHOD, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("Attempt to select non-existant channel"), 1);
+    QCOMPARE(mTraces->CountErrors("Short parameter message dropped"), 1);
+    QCOMPARE(mManager->GetSelectedStrip(), input4);
+}
+
+void tst_BankSwitcher::homeKeyReturnsTheSurfaceToItsStart()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        watcher->Subscribe(*Bank(eBank(bank)), cBank::P_CURRENT_LAYER, false);
+        Bank(eBank(bank))->SetCurrentLayer(2);
+    }
+    mRouter->DeliverPending();
+    mManager->SelectChannel(Strip(INPUT_CHANNEL, 5));
+    mManager->SelectMixChannel(MONO_AUX_CHANNEL, 1, 1, BANK_LEFT, 0, 0);
+    watcher->mReceived.clear();
+
+    Control("Control Surface Home Switch")->Press(0x1000, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetSelectedStrip(), mManager->GetSurfaceChannels()->GetUnusedChannel());
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(MAIN_CHANNEL, 0));
+    QCOMPARE(watcher->Received(cBank::P_CURRENT_LAYER), QVector<QByteArray>(3, Bytes({0})));
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        QCOMPARE(int(Bank(eBank(bank))->GetCurrentLayer()), 0);
+    }
+}
+
+void tst_BankSwitcher::managerStatusComesBackUnchanged()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* requester = Control("Metering Repeater");
+    requester->Send(*mManager, M_ALL_SET_CURRENT_STORE, ManagerStatus());
+    requester->Send(*mManager, M_ALL_GET_CURRENT_STORE, QByteArray());
+    mRouter->DeliverPending();
+    QCOMPARE(requester->Last(M_REPLY_OK), ManagerStatus());
+    QCOMPARE(mManager->GetView(), ULONG(1));
+    QCOMPARE(mManager->GetCustomRotaryMode(CUSTOM_ROTARY_1), CUSTOM_ROTARY_SEND_LEVEL);
+    QCOMPARE(mManager->GetCustomRotaryChannelStripKey(CUSTOM_ROTARY_1), sChannelStripKey(INPUT_CHANNEL, 7));
+    QCOMPARE(mTraces->Errors().filter("Length is wrong"), QStringList());
+
+    // The same status again changes nothing but republishes the layer links.
+    cTestControl* watcher = Control("Channel Mapper");
+    for (UWORD method = 0x1000; method <= 0x1021; ++method)
+    {
+        watcher->Subscribe(*mManager, method, false);
+    }
+    mRouter->DeliverPending();
+    watcher->mReceived.clear();
+    requester->Send(*mManager, M_ALL_SET_CURRENT_STORE, ManagerStatus());
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->mReceived.size(), 1);
+    QCOMPARE(watcher->mReceived[0].mMethod, cBankSwitcherManager::LAYER_LINKS_METHOD);
+}
+
+void tst_BankSwitcher::olderStatusLeavesLaterSettings()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* requester = Control("Metering Repeater");
+    requester->Send(*mManager, M_ALL_SET_CURRENT_STORE, ManagerStatus());
+    mRouter->DeliverPending();
+    // Version 2: no view byte, no spill direction, no version-5 settings.
+    QByteArray version2 = ManagerStatus().left(34);
+    version2.remove(23, 1);
+    version2[0] = 2;
+    version2[27] = 0; // spill mode off
+    version2[28] = 0; // spill order 0
+    QCOMPARE(version2.size(), 33);
+    requester->Send(*mManager, M_ALL_SET_CURRENT_STORE, version2);
+    requester->Send(*mManager, M_ALL_GET_CURRENT_STORE, QByteArray());
+    mRouter->DeliverPending();
+    QVERIFY(!mManager->GetSpillModeActive());
+    QCOMPARE(mManager->GetSpillOrder(), ULONG(0));
+    QCOMPARE(mManager->GetView(), ULONG(1));
+    QCOMPARE(int(mManager->GetSpillDirection()), 1);
+    QCOMPARE(requester->Last(M_REPLY_OK).mid(34), ManagerStatus().mid(34));
+    QCOMPARE(mTraces->Errors(), QStringList());
+}
+
+void tst_BankSwitcher::managerStatusOfWrongLengthOrVersion_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("one byte short") << ManagerStatus().left(36) << "Length is wrong 37 36" << false;
+    QTest::newRow("version 2 cut") << (Bytes({2}) + ManagerStatus().mid(1, 31)) << "Length is wrong 33 32" << false;
+    QTest::newRow("one byte long") << (ManagerStatus() + Bytes({9})) << "Length is wrong 37 38" << true;
+    QTest::newRow("version 6") << (Bytes({6}) + ManagerStatus().mid(1))
+                               << "Bank Switcher Manager - Mismatch version numbers" << false;
+    QTest::newRow("empty") << QByteArray() << "Bank Switcher Manager - Mismatch version numbers" << false;
+}
+
+// A short status must not set settings from bytes it does not have.
+void tst_BankSwitcher::managerStatusOfWrongLengthOrVersion()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QString, error);
+    QFETCH(bool, applied);
+    Start(UNIT_TYPE_KS3);
+    Control("Metering Repeater")->Send(*mManager, M_ALL_SET_CURRENT_STORE, status);
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors(error), 1);
+    QCOMPARE(mManager->GetView(), ULONG(applied ? 1 : 0));
+    QCOMPARE(mManager->GetLayerLink(BANK_LEFT), applied);
+}
+
+void tst_BankSwitcher::unknownSpillOrderKeepsItsValue()
+{
+    Start(UNIT_TYPE_KS3);
+    QByteArray status = ManagerStatus();
+    status[29] = 2;
+    Control("Metering Repeater")->Send(*mManager, M_ALL_SET_CURRENT_STORE, status);
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("Unknown spill order"), 1);
+    QCOMPARE(mManager->GetSpillOrder(), ULONG(0));
+    QVERIFY(mManager->GetSpillModeActive());
+    QCOMPARE(int(mManager->GetSpillDirection()), 1);
+}
+
+void tst_BankSwitcher::linkedLayersFollowTheLeftBank()
+{
+    Start(UNIT_TYPE_KS3);
+    Control("Metering Repeater")->Send(*mManager, cBankSwitcherManager::LAYER_LINKS_METHOD, Bytes({1, 0, 1}));
+    mRouter->DeliverPending();
+    Control("Control Surface Fader Bank 01 Radio Switch Manager")->Press(0x1000, Bytes({3}));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Bank(BANK_LEFT)->GetCurrentLayer()), 3);
+    QCOMPARE(int(Bank(BANK_RIGHT)->GetCurrentLayer()), 3);
+    QCOMPARE(int(Bank(BANK_MIDDLE)->GetCurrentLayer()), 0);
+
+    // The middle bank is not linked, so its change moves nobody.
+    Control("Control Surface Fader Bank 02 Radio Switch Manager")->Press(0x1000, Bytes({4}));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Bank(BANK_MIDDLE)->GetCurrentLayer()), 4);
+    QCOMPARE(int(Bank(BANK_LEFT)->GetCurrentLayer()), 3);
+}
+
+void tst_BankSwitcher::managerSettingsSurviveARestart()
+{
+    Start(UNIT_TYPE_KS3);
+    Control("Metering Repeater")->Send(*mManager, M_ALL_SET_CURRENT_STORE, ManagerStatus());
+    mRouter->DeliverPending();
+    DeleteManager();
+    CreateManager();
+    QCOMPARE(mManager->GetView(), ULONG(1));
+    QVERIFY(mManager->GetLayerLink(BANK_RIGHT));
+    QCOMPARE(int(mManager->GetSpillDirection()), 1);
+
+    // Wrong sentinels bring the defaults back.
+    DeleteManager();
+    const UWORD wrong = 0x1234;
+    std::memcpy(mManagerPosition, &wrong, sizeof(wrong));
+    CreateManager();
+    QCOMPARE(mManager->GetView(), ULONG(0));
+    QVERIFY(mManager->GetShowGEQValues());
+    QVERIFY(!mManager->GetLayerLink(BANK_RIGHT));
+}
+
+void tst_BankSwitcher::twoPositionsShowOneStrip()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*strip, cChannelStripControl::P_MAIN_LEVEL, false);
+    mRouter->DeliverPending();
+    cTestControl* source = Control("Control Surface Motor Fader 01");
+    cTestControl* other =
+        Control(Name("Control Surface Motor Fader %02d", mHardware->GetStripOffsetForBank(BANK_MIDDLE) + 2));
+    source->mReceived.clear();
+    other->mReceived.clear();
+
+    source->Press(0x1000, Word(200));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), Word(cFaderLookup::FADER_LAW[200]));
+    QCOMPARE(other->Received(0x1000).size(), 1);
+    QVERIFY(source->Received(0x1000).isEmpty());
+}
+
+void tst_BankSwitcher::faderViewShowsTheLevelText_data()
+{
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("unity") << 0x8000 << QByteArray("  0.0");
+    QTest::newRow("off") << 0 << QByteArray("-Inf ");
+}
+
+void tst_BankSwitcher::faderViewShowsTheLevelText()
+{
+    QFETCH(int, gain);
+    QFETCH(QByteArray, text);
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_STRIP_TEXT, false);
+    watcher->Subscribe(*Bank(BANK_MIDDLE), UWORD(cBank::P_STRIP_TEXT + 1), false);
+    Control("Metering Repeater")->Send(*mManager, 0x100A, Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetView(), ULONG(1));
+
+    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_MAIN_LEVEL, Word(UWORD(gain)));
+    mRouter->DeliverPending();
+    QCOMPARE(QByteArray(watcher->Last(cBank::P_STRIP_TEXT).constData()), text);
+    QCOMPARE(QByteArray(watcher->Last(UWORD(cBank::P_STRIP_TEXT + 1)).constData()), text);
+}
+
+void tst_BankSwitcher::valueTextsOfPanAndGain()
+{
+    char text[cChannelStripControl::TEXT_SIZE];
+    const QVector<QPair<int, QByteArray>> pans = {
+        {38, "R    1"}, {37, "     0"}, {36, "L    1"}, {0, "L   37"}, {74, "R   37"}};
+    for (const auto& pan : pans)
+    {
+        cChannelStripControl::PanValueText(UWORD(pan.first), text, sizeof(text));
+        QCOMPARE(QByteArray(text), pan.second);
+    }
+    // -0.1 and +0.1 read as unity on a moving control.
+    cChannelStripControl::GainValueText(0x7FE0, text, sizeof(text));
+    QCOMPARE(QByteArray(text), QByteArray("  0.0"));
+    cChannelStripControl::GainValueText(0, text, sizeof(text));
+    QCOMPARE(QByteArray(text), QByteArray("-Inf "));
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x8A0F, true)), 30);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x7100, true)), 15);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, 0x5000, true)), 0);
+    QCOMPARE(int(cChannelStripControl::CCValueToSegmentCount(0, 74, 37, false)), 15);
+}
+
+void tst_BankSwitcher::monoMainSelectionLightsItsOwnMixKeys()
+{
+    Start(UNIT_TYPE_KS3);
+    sMixerConfigurationSettings mixer = mRack->GetMixerConfiguration();
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    cTVNetMessage message(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    mixer.PackTVNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::MESSAGE_LENGTH);
+    message.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+    mRack->EntrypointMessage(message);
+    std::vector<std::unique_ptr<cChannelStripControl>> mains;
+    for (int number = 0; number < 3; ++number)
+    {
+        const QByteArray name = QByteArray("Test Main ") + QByteArray::number(number);
+        mains.push_back(std::make_unique<cChannelStripControl>(
+            name.constData(), 0, false, sStripConfig(MAIN_CHANNEL, UBYTE(number)), mManager.get(), mRack.get()));
+    }
+    const QVector<QPair<int, QVector<bool>>> cases = {{1, {true, true, false}}, {2, {false, false, true}}};
+    for (const auto& selection : cases)
+    {
+        for (int number = 0; number < 3; ++number)
+        {
+            mains[number]->SelectMixChannel(MAIN_CHANNEL, UBYTE(selection.first), 0);
+            QCOMPARE(mains[number]->GetMixOn(), selection.second[number]);
+        }
+    }
+}
+
+// The DCA number of a mix selection arrives in a message; one past the 24 DCAs must not index them.
+void tst_BankSwitcher::dcaOutsideTheTwentyFourIsDropped()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*strip, UWORD(cChannelStripControl::P_FIRST_DCA_ASSIGN + 3), false);
+    mRouter->DeliverPending();
+    Control("Metering Repeater")
+        ->Send(*mManager, cBankSwitcherManager::MIX_CHANNEL_METHOD, Bytes({DCA_CHANNEL, 0, 24}));
+    mRouter->DeliverPending();
+    strip->ToggleDCAOn();
+    strip->SetDCAAssign(true, 200);
+    QCOMPARE(mTraces->CountErrors("DCA 24 out of range"), 1);
+    QCOMPARE(mTraces->CountErrors("DCA 200 out of range"), 1);
+
+    strip->SelectMixChannel(DCA_CHANNEL, 3, 3);
+    strip->ToggleDCAOn();
+    mRouter->DeliverPending();
+    QVERIFY(strip->GetDCAAssign(3));
+    QCOMPARE(watcher->Last(UWORD(cChannelStripControl::P_FIRST_DCA_ASSIGN + 3)), Bytes({1}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)

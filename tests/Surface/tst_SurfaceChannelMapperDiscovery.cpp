@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/Discovery.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
@@ -52,7 +53,32 @@ QStringList ZeroDbPreset(const QString& input)
     return links;
 }
 
-using tRequest = cChannelSelectorLite::sPreAmpRequest;
+// The links that put a surface preamp on a channel of the rack's selector: the
+// left (or mono) side two-way with its attenuator, the right side one-way from the left.
+QStringList PreAmpLinks(const QString& preAmp, const cChannelSelectorLite::sPreAmpBlocks& blocks, int number,
+                        const QString& attenuator, bool right = false, bool remove = false)
+{
+    const QString selector = "Control Surface Channel Selector 01";
+    const UWORD pairs[][2] = {{blocks.mGain, 0x1001}, {blocks.mPhantomPower, 0x1003}, {blocks.mPad, 0x1004}};
+    QStringList links;
+    for (const UWORD* pair : pairs)
+    {
+        links << (right ? Describe(selector, UWORD(pair[0] + number), preAmp, pair[1], false, false, remove)
+                        : Describe(preAmp, pair[1], selector, UWORD(pair[0] + number), true, true, remove));
+    }
+    if (!right)
+    {
+        links << Describe(preAmp, 0x1005, attenuator, 0x100, false, false, remove);
+    }
+    return links;
+}
+
+QStringList InputPreAmpLinks(int socket, int input, bool remove = false)
+{
+    return PreAmpLinks(QString::asprintf("Surface Analogue Input, Number %02d", socket + 1),
+                       cChannelSelectorLite::INPUT_BLOCKS, input,
+                       QString::asprintf("Digital Attenuator Input Channel %02d", input + 1), false, remove);
+}
 } // namespace
 
 class tst_SurfaceChannelMapperDiscovery : public QObject
@@ -68,6 +94,7 @@ private slots:
     void stereoMixInsertReturnPresetsBothSides();
     void stereoGroupExternalInputRelinksBothBuses();
     void externalInputOfAMissingMixLinksNothing();
+    void liveSourceChangeRelinksTheSelectorPreamp_data();
     void liveSourceChangeRelinksTheSelectorPreamp();
     void sourceOfAnIdleSlotIsStoredSilently();
     void activeSourceChangeRelinksAndRefreshesTheStrips();
@@ -112,12 +139,16 @@ void tst_SurfaceChannelMapperDiscovery::init()
     mSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::OBJECT_NAME, nullptr, nullptr,
                                                        mMirror.get(), nullptr, nullptr, nullptr);
     mMirror->SetChannelSelector(mSelector.get());
+    // The mirror's own links to the rack are checked with the mirror itself.
+    mBuilder->mCommands.clear();
 }
 
 void tst_SurfaceChannelMapperDiscovery::cleanup()
 {
     mSelector.reset();
     mMirror.reset();
+    // The selector asked discovery for the rack it mirrors.
+    cDiscovery::DeleteInstance();
     mBankSwitcher.reset();
     mStorage.reset();
     mDir.reset();
@@ -191,54 +222,60 @@ void tst_SurfaceChannelMapperDiscovery::stereoGroupExternalInputRelinksBothBuses
     sMixerConfigurationSettings config;
     config.mNumberOfMonoGroups = 4;
     config.mNumberOfStereoGroups = 2;
+    // As the surface does: the mirror first, then the selector.
     mMirror->NewMixerConfiguration(config);
+    mSelector->NewMixerConfiguration();
     Deliver(TableMessage(STEREO_GROUP_EXTERNAL_INPUTS, 32, 1, sAudioSource(SOURCE_GVNX_INPUT, 3)));
 
-    // Stereo group 1 is buses 6 and 7 after four mono groups: both are unlinked
-    // from the old source, then linked to the new one.
-    const QVector<tRequest>& requests = mSelector->GetPreAmpRequests();
-    QCOMPARE(requests.size(), 4);
-    const bool removes[] = {true, true, false, false};
-    const int buses[] = {6, 7, 6, 7};
-    for (int i = 0; i < requests.size(); ++i)
-    {
-        QCOMPARE(requests[i].mRequest, cChannelSelectorLite::LINK_MIX_PREAMP);
-        QCOMPARE(requests[i].mNumber, buses[i]);
-        QCOMPARE(requests[i].mRemove, removes[i]);
-    }
+    // Stereo group 1 is buses 6 and 7 after four mono groups, fed from surface
+    // sockets 3 and 4; the right preamp follows the left channel's settings.
+    QCOMPARE(mBuilder->Links(), PreAmpLinks("Surface Analogue Input, Number 04", cChannelSelectorLite::MIX_BLOCKS, 6,
+                                            "Digital Attenuator, Stereo Group Channel 02 Left") +
+                                    PreAmpLinks("Surface Analogue Input, Number 05", cChannelSelectorLite::MIX_BLOCKS,
+                                                6, QString(), true));
     QCOMPARE(mBankSwitcher->GetNumberOfExternalInputLinks(), 4);
 }
 
 void tst_SurfaceChannelMapperDiscovery::externalInputOfAMissingMixLinksNothing()
 {
     Deliver(TableMessage(STEREO_GROUP_EXTERNAL_INPUTS, 32, 1, sAudioSource(SOURCE_GVNX_INPUT, 3)));
-    QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
+    QVERIFY(mBuilder->Links().isEmpty());
     QCOMPARE(mBankSwitcher->GetNumberOfExternalInputLinks(), 0);
+}
+
+void tst_SurfaceChannelMapperDiscovery::liveSourceChangeRelinksTheSelectorPreamp_data()
+{
+    QTest::addColumn<int>("farEnd");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("network port, surface on port 1") << int(GIGAVNX_PORT_1) << int(SOURCE_GVNX_INPUT) << true;
+    QTest::newRow("network port, surface on no port") << int(GIGAVNX_NOT_CONNECTED) << int(SOURCE_GVNX_INPUT) << true;
+    QTest::newRow("module 1, surface on port 2") << int(GIGAVNX_PORT_2) << int(SOURCE_IO_MODULE_1_INPUT) << true;
+    QTest::newRow("module 1, surface on port 1") << int(GIGAVNX_PORT_1) << int(SOURCE_IO_MODULE_1_INPUT) << false;
+    QTest::newRow("network port, surface on port 2") << int(GIGAVNX_PORT_2) << int(SOURCE_GVNX_INPUT) << false;
+    QTest::newRow("rack local input") << int(GIGAVNX_PORT_1) << int(SOURCE_RERIDODO_INPUT) << false;
 }
 
 void tst_SurfaceChannelMapperDiscovery::liveSourceChangeRelinksTheSelectorPreamp()
 {
-    mMirror->FarEndGigaVNXIdChanged(GIGAVNX_PORT_2);
-    const int before = mSelector->GetPreAmpRequests().size();
-    Deliver(TableMessage(INPUT_SOURCE_A, 128, 9, sAudioSource(SOURCE_GVNX_INPUT, 1)));
+    QFETCH(int, farEnd);
+    QFETCH(int, type);
+    QFETCH(bool, linked);
+    mMirror->FarEndGigaVNXIdChanged(eGigaVNXConnection(farEnd));
+    Deliver(TableMessage(INPUT_SOURCE_A, 128, 9, sAudioSource(eAudioSourceType(type), 3)));
+    QCOMPARE(mBuilder->Links(), linked ? InputPreAmpLinks(3, 9) : QStringList());
 
-    const QVector<tRequest> requests = mSelector->GetPreAmpRequests().mid(before);
-    QCOMPARE(requests.size(), 2);
-    for (int i = 0; i < 2; ++i)
-    {
-        QCOMPARE(requests[i].mRequest, cChannelSelectorLite::LINK_INPUT_PREAMP);
-        QCOMPARE(requests[i].mNumber, 9);
-        QCOMPARE(requests[i].mConnection, GIGAVNX_PORT_2);
-        QCOMPARE(requests[i].mRemove, i == 0);
-    }
-    QCOMPARE(mMirror->GetActiveInputChannelSource(9), sAudioSource(SOURCE_GVNX_INPUT, 1));
-    QCOMPARE(mBankSwitcher->GetNumberOfInputPatchRefreshes(), 1);
+    // The next source unlinks the socket before the new one is linked.
+    mBuilder->mCommands.clear();
+    Deliver(TableMessage(INPUT_SOURCE_A, 128, 9, sAudioSource(eAudioSourceType(type), 5)));
+    QCOMPARE(mBuilder->Links(), linked ? InputPreAmpLinks(3, 9, true) + InputPreAmpLinks(5, 9) : QStringList());
+    QCOMPARE(mBankSwitcher->GetNumberOfInputPatchRefreshes(), 2);
 }
 
 void tst_SurfaceChannelMapperDiscovery::sourceOfAnIdleSlotIsStoredSilently()
 {
     Deliver(TableMessage(INPUT_SOURCE_A + 2, 128, 9, sAudioSource(SOURCE_GVNX_INPUT, 1)));
-    QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
+    QVERIFY(mBuilder->Links().isEmpty());
     QCOMPARE(mBankSwitcher->GetNumberOfInputPatchRefreshes(), 1);
     QCOMPARE(mMirror->GetActiveInputChannelSource(9), sAudioSource());
 }
@@ -251,10 +288,7 @@ void tst_SurfaceChannelMapperDiscovery::activeSourceChangeRelinksAndRefreshesThe
     active.SetDataBufferUBYTE(ACTIVE_INPUT_SOURCE_C, 9);
     Deliver(active);
 
-    const QVector<tRequest>& requests = mSelector->GetPreAmpRequests();
-    QCOMPARE(requests.size(), 2);
-    QVERIFY(requests[0].mRemove);
-    QVERIFY(!requests[1].mRemove);
+    QCOMPARE(mBuilder->Links(), InputPreAmpLinks(1, 9));
     QCOMPARE(mMirror->GetActiveInputChannelSource(9), sAudioSource(SOURCE_GVNX_INPUT, 1));
     QCOMPARE(mBankSwitcher->GetNumberOfInputPatchRefreshes(), 2);
 
@@ -270,7 +304,6 @@ void tst_SurfaceChannelMapperDiscovery::unknownPatchEventIsTracedAndChangesNothi
     mMirror->HaveChangedSource(ePatchEvent(14), table, 0, INPUT_CHANNEL);
     QCOMPARE(mTraces->CountErrors("Unknown patching event!"), 2);
     QCOMPARE(mTraces->CountErrors("Unknown patching event! Event = 14"), 1);
-    QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
     QVERIFY(mBuilder->Links().isEmpty());
 }
 
@@ -289,7 +322,7 @@ void tst_SurfaceChannelMapperDiscovery::patchWithoutChannelSelectorIsSkipped()
     mMirror->VirtualSoundCheckUpdated();
     mMirror->VirtualSoundCheckUpdated(4);
 
-    QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
+    QVERIFY(mBuilder->Links().filter("Surface Analogue Input").isEmpty());
     QCOMPARE(mMirror->GetActiveInputChannelSource(9), sAudioSource(SOURCE_GVNX_INPUT, 1));
     QCOMPARE(mBankSwitcher->GetNumberOfExternalInputLinks(), 4);
 }
@@ -305,7 +338,7 @@ void tst_SurfaceChannelMapperDiscovery::shortTableIsTracedAndDropped()
     Deliver(cut);
     QCOMPARE(mTraces->CountErrors("too short"), 1);
     QCOMPARE(mMirror->GetActiveInputChannelSource(127), sAudioSource());
-    QVERIFY(mSelector->GetPreAmpRequests().isEmpty());
+    QVERIFY(mBuilder->Links().isEmpty());
 
     // A whole table is stored and passed on.
     Deliver(whole);
@@ -326,18 +359,18 @@ void tst_SurfaceChannelMapperDiscovery::farEndChangeMovesTheSurfacePreampsAndIsP
     listener.Subscribe(*mBankSwitcher, cBankSwitcherManager::HEADPHONE_SOURCE_METHOD, false);
     mRouter->DeliverPending();
 
-    mMirror->FarEndGigaVNXIdChanging(GIGAVNX_PORT_1);
+    // Input 2 is fed from the surface's first socket when the surface is on module 2's port.
+    Deliver(TableMessage(INPUT_SOURCE_A, 128, 2, sAudioSource(SOURCE_IO_MODULE_2_INPUT, 0)));
+    QVERIFY(mBuilder->Links().isEmpty());
+    mMirror->FarEndGigaVNXIdChanging(GIGAVNX_NOT_CONNECTED);
     mMirror->FarEndGigaVNXIdChanged(GIGAVNX_PORT_3);
     mRouter->DeliverPending();
-
-    const QVector<tRequest>& requests = mSelector->GetPreAmpRequests();
-    QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests[0].mRequest, cChannelSelectorLite::LINK_SURFACE_PREAMPS);
-    QCOMPARE(requests[0].mConnection, GIGAVNX_PORT_1);
-    QVERIFY(requests[0].mRemove);
-    QCOMPARE(requests[1].mConnection, GIGAVNX_PORT_3);
-    QVERIFY(!requests[1].mRemove);
+    QCOMPARE(mBuilder->Links(), InputPreAmpLinks(0, 2));
     QCOMPARE(mMirror->GetFarEndGigaVNXConnection(), GIGAVNX_PORT_3);
+
+    mBuilder->mCommands.clear();
+    mMirror->FarEndGigaVNXIdChanging(GIGAVNX_PORT_3);
+    QCOMPARE(mBuilder->Links(), InputPreAmpLinks(0, 2, true));
 
     QCOMPARE(listener.mReceived.size(), 2);
     QCOMPARE(listener.mReceived[0].mMethod, cChannelMapperDiscovery::FAR_END_METHOD);

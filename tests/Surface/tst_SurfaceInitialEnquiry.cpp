@@ -16,6 +16,7 @@
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
+#include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface.h"
@@ -32,6 +33,7 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -146,6 +148,7 @@ private slots:
 
     void enquiryQueuesTheSurfaceLinksInOrder_data();
     void enquiryQueuesTheSurfaceLinksInOrder();
+    void channelSelectorMirrorsItsRackSelector();
     void rackPrefixNamesTheRackObjects();
     void preAmpOptionsFollowTheRackManager();
     void monoMeterFollowsTheMainMixMode_data();
@@ -219,7 +222,8 @@ void tst_SurfaceInitialEnquiry::Build(int unitType, const char* prefix)
     QSettings().setValue(SETTINGS_CONSOLE_ID, unitType);
     mSurface = std::make_unique<cSurface>(&mParent, &mApplication);
     mApplication.mSurface = mSurface.get();
-    cDiscovery::Instance()->Connect(prefix, &mApplication, false);
+    // As the application does for the surface of its own process.
+    cDiscovery::Instance()->Connect(prefix, &mApplication, true);
 }
 
 void tst_SurfaceInitialEnquiry::SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool loading)
@@ -278,6 +282,27 @@ void tst_SurfaceInitialEnquiry::enquiryQueuesTheSurfaceLinksInOrder()
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
+// The surface's selector mirrors the rack selector the rack gave it, numbered from 1.
+void tst_SurfaceInitialEnquiry::channelSelectorMirrorsItsRackSelector()
+{
+    Build(9, "host");
+    cTVNetMessage instance(1);
+    instance.mMethod = cReridOdoDiscoveryObjectBase::P_CHANNEL_SELECTOR_INSTANCE;
+    instance.SetDataBufferUBYTE(2, 0);
+    cDiscovery::Instance()->GetReridOdoDiscoveryObject()->EntrypointMessage(instance);
+    CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
+
+    const QStringList links = mBuilder->Links().filter(
+        QRegularExpression("^host/Control Surface Channel Selector 03 .* -> Control Surface Channel Selector Lite "));
+    QCOMPARE(links.size(), 219);
+    QCOMPARE(links.first(),
+             QString("host/Control Surface Channel Selector 03 0x1000 -> Control Surface Channel Selector Lite "
+                     "0x1000 sync two-way"));
+    QCOMPARE(links.last(),
+             QString("host/Control Surface Channel Selector 03 0x10da -> Control Surface Channel Selector Lite "
+                     "0x10da sync two-way"));
+}
+
 void tst_SurfaceInitialEnquiry::rackPrefixNamesTheRackObjects()
 {
     Build(9, "host");
@@ -324,16 +349,21 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     cPreAmpOptionDiscovery* options = Find<cPreAmpOptionDiscovery>("PreAmp Option Discovery");
     QVERIFY(options);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(5));
+    cChannelSelectorLite* selector = mSurface->GetChannelSelector();
+    cTVNetMessage select(3);
+    select.mMethod = cChannelSelectorLite::SELECTED_CHANNEL_METHOD;
+    select.SetDataBufferUBYTE(INPUT_CHANNEL, 0);
+    select.SetDataBufferUBYTE(5, 2);
+    selector->EntrypointMessage(select);
+    const int shown = selector->GetVisibilityManager()->GetUpdates().size();
     cTVNetMessage withdrawn(1);
     withdrawn.mMethod = 0x1005;
     withdrawn.SetDataBufferUBYTE(0, 0);
     options->EntrypointMessage(withdrawn);
     QVERIFY(!options->GetInputPreAmpTrimOnSurface(5));
-    // The surface passes the change on to its channel selector.
-    const auto& requests = mSurface->GetChannelSelector()->GetPreAmpRequests();
-    QVERIFY(!requests.isEmpty());
-    QCOMPARE(requests.last().mRequest, cChannelSelectorLite::NEW_INPUT_PREAMP_OPTION);
-    QCOMPARE(requests.last().mNumber, 5);
+    // The surface passes the change on to its channel selector, which shows
+    // the selected input 5 anew.
+    QCOMPARE(selector->GetVisibilityManager()->GetUpdates().size(), shown + 1);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(127));
     cTVNetMessage outside(1);
     outside.mMethod = 0x1080;
@@ -389,14 +419,13 @@ void tst_SurfaceInitialEnquiry::mainMixModeChangeRemakesTheMonoMeterLinks()
     CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
     const int before = mBuilder->mCommands.size();
     cChannelSelectorLite* selector = mSurface->GetChannelSelector();
-    const int selectorUpdates = selector->GetNumberOfMixerConfigurations();
 
     SendMixerConfiguration(MixerConfiguration(MAIN_MIX_MODE_LR_MSUM), true);
 
     QCOMPARE(mBuilder->Links(before), MonoMeterLinks(0x1DC1, 0x1DC2, true) + MonoMeterLinks(0x15CB, 0x1D5D, false));
     QCOMPARE(mSurface->GetMixerConfiguration(), MixerConfiguration(MAIN_MIX_MODE_LR_MSUM));
     QCOMPARE(mSurface->GetChannelMapperDiscovery()->GetMixerConfiguration(), MixerConfiguration(MAIN_MIX_MODE_LR_MSUM));
-    QCOMPARE(selector->GetNumberOfMixerConfigurations(), selectorUpdates + 1);
+    QCOMPARE(selector->GetMixerConfiguration(), MixerConfiguration(MAIN_MIX_MODE_LR_MSUM));
     QCOMPARE(mSurface->GetSoftControlManager()->GetNumberOfMixerConfigurationChanges(), 1);
     QVERIFY(mSurface->GetSoftControlManager()->GetLastLoading());
     QCOMPARE(mSurface->GetIPCtlrSurfaceManagerHolder()->GetNumberOfMixerConfigurationChanges(), 1);
@@ -411,7 +440,6 @@ void tst_SurfaceInitialEnquiry::unchangedConfigurationRelinksNothing()
     SendMixerConfiguration(MixerConfiguration(MAIN_MIX_MODE_LR), false);
 
     QCOMPARE(mBuilder->Links(before), QStringList());
-    QCOMPARE(mSurface->GetChannelSelector()->GetNumberOfMixerConfigurations(), 0);
     QCOMPARE(mSurface->GetSoftControlManager()->GetNumberOfMixerConfigurationChanges(), 0);
 }
 
@@ -462,7 +490,8 @@ void tst_SurfaceInitialEnquiry::inputConfigurationRebuildsTheInputStrips()
     QCOMPARE(int(manager->GetFirstInputChannel(strips)), 0);
     QCOMPARE(mSurface->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(1), pairs.at(1) != 0);
     QCOMPARE(mSurface->GetChannelMapperDiscovery()->GetInputConfiguration(), mSurface->GetInputConfiguration());
-    QCOMPARE(mSurface->GetChannelSelector()->GetNumberOfInputConfigurations(), 1);
+    QCOMPARE(mSurface->GetChannelSelector()->GetInputStereoConfiguration(),
+             mSurface->GetInputConfiguration().mIPStereoConfigurationData);
     QCOMPARE(mSurface->GetIPCtlrSurfaceManagerHolder()->GetNumberOfInputConfigurationChanges(), 1);
 }
 

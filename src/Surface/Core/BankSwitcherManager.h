@@ -5,9 +5,11 @@
 #include "Surface/Core/SpillManager.h"
 #include "Surface/Core/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/SurfaceFollowPanSettings.h"
 #include "Surface/Core/SurfaceStripTypes.h"
 #include "TVNet/Core/NetObject.h"
 
+#include <QByteArray>
 #include <memory>
 
 class cBankSwitcher;
@@ -22,12 +24,13 @@ class cCX5000ChannelMapperDiscovery;
 class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceUserIdentification;
 
-// The surface's fader banks and layers, and the strips bound to channels.
-// Not finished: it creates and starts the three banks, keeps the selected
-// strip and mix channel and relays the banks' calls; its settings stay at
-// their defaults and are not stored, layers are never linked, and its own
-// parameters, links and status come later; of the patch reactions only the
-// headphone source is published, the others are counted.
+// The surface's fader banks and layers, and the strips bound to channels: it
+// keeps the settings the banks share in its storage block, answers its
+// parameters, carries them in its status and links the banks' layers.
+// Not finished: the spill settings are stored here until the spill manager
+// takes them; the follow-pan settings and the channel colours' object come
+// with the surface's settings; of the patch reactions only the headphone
+// source is published, the others are counted.
 class cBankSwitcherManager : public cNetObject
 {
 public:
@@ -40,6 +43,21 @@ public:
     static constexpr UWORD SHOW_NOTIFICATION_METHOD = 0x1022;
     static constexpr UWORD HIDE_NOTIFICATION_METHOD = 0x1023;
     static constexpr UBYTE NUMBER_OF_LAYERS = 6;
+    static constexpr UWORD SENTINEL_BEGINNING = 0x3F49;
+    static constexpr UWORD SENTINEL_END = 0x590E;
+    static constexpr UBYTE BANK_SWITCHER_MANAGER_VERSION5 = 5;
+    static constexpr UWORD STATUS_LENGTH = 37;
+    static constexpr UWORD LAYER_LINKS_METHOD = 0x1012;
+    static constexpr UWORD HOME_METHOD = 0x1016;
+    static constexpr UWORD GEQ_FLIP_METHOD = 0x1004;
+
+    // One custom rotary as stored: 16 bytes.
+    struct sCustomRotary
+    {
+        SLONG mMode;
+        sChannelStripKey mKey;
+        SLONG mColour;
+    };
 
     cBankSwitcherManager(cReridOdoDiscoveryObjectBase* rackDiscovery, cSwitchLEDUSBDriver* switchLEDDriver,
                          cDisplayADriver** displayDrivers, cQSnakeStatusManager* surfacePortStatus,
@@ -73,6 +91,14 @@ public:
                           UBYTE position);
     void SelectDefaultMixChannel();
     void BankLayerChanged(eBank bank);
+    void UpdateLinkedLayers();
+    bool LayerLinked(UBYTE bank, bool spill) const;
+    void HomeKeyPresssed();
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
+    void GetStatus(cTVNetMessage& request);
+    void SetStatus(cTVNetMessage& message);
     void ShowNotificationMessage(UWORD code);
     void HideNotificationMessage();
     void TalkbackAssignChanged(bool on);
@@ -86,10 +112,16 @@ public:
     bool GetTalkbackAssign() const { return mTalkbackAssign; }
     bool GetSceneSafeAssign() const { return mSceneSafeAssign; }
     eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId id) const;
-    ULONG GetView() const { return mView; }
-    bool GetShowGEQValues() const { return mShowGEQValues; }
-    bool GetShowRTAPeak() const { return mShowRTAPeak; }
-    UBYTE GetPAFLNumber() const { return mPAFLNumber; }
+    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId id) const;
+    SLONG GetCustomRotaryColour(eCustomRotaryId id) const;
+    ULONG GetView() const { return *mStored.mView; }
+    bool GetShowGEQValues() const { return *mStored.mShowGEQValues; }
+    bool GetShowRTAPeak() const { return *mStored.mShowRTAPeak; }
+    UBYTE GetPAFLNumber() const { return *mStored.mPAFLNumber; }
+    bool GetLayerLink(eBank bank) const { return bank <= BANK_RIGHT && mStored.mLayerLinks[bank]; }
+    ULONG GetSpillOrder() const { return *mStored.mSpillOrder; }
+    bool GetSpillModeActive() const { return *mStored.mSpillModeActive; }
+    UBYTE GetSpillDirection() const { return *mStored.mSpillDirection; }
 
     cBankSwitcher* GetBank(eBank bank) const;
     cSpillManager* GetSpillManager() { return &mSpillManager; }
@@ -103,13 +135,63 @@ public:
     const cSurfaceSceneSafesOrRecallFilter* GetRecallFilters() const { return mRecallFilters; }
 
 private:
+    // The settings' places in the storage image, in the order they are allocated.
+    struct sStoredSettings
+    {
+        UWORD* mSentinelBeginning;
+        UBYTE* mLinkPAFLToSel;
+        UBYTE* mLinkInputPAFLToMix;
+        UBYTE* mLinkMixPAFLToMix;
+        UBYTE* mParameter1000Value;
+        UBYTE* mShowRTAPeak;
+        sCustomRotary* mCustomRotaries;
+        UBYTE* mShowGEQValues;
+        ULONG* mRotaryFunction;
+        UBYTE* mLayerLinks;
+        UBYTE* mNoSendsOnFaders;
+        ULONG* mView;
+        UBYTE* mPAFLNumber;
+        UBYTE* mSelectedStripPosition;
+        ULONG* mSelectedStripBank;
+        UBYTE* mSpillModeActive;
+        ULONG* mSpillOrder;
+        ULONG* mSpillLayout;
+        UBYTE* mSpillBanks;
+        UBYTE* mSpillDirection;
+        UBYTE* mSpillKeepFrozenChannels;
+        UBYTE* mSpillPlaceSoftkeyActivatedDCAOnSurface;
+        UWORD* mSentinelEnd;
+    };
+    // Allocates the settings and writes their defaults when the sentinels are wrong.
+    static sStoredSettings AllocateSettings(cNonVolatileStorageManager& storage);
+
     void PublishSelectedChannel();
+    void Publish(UWORD method);
+    // The bytes a parameter carries; false for a parameter with no stored value.
+    bool ParameterBytes(UWORD method, QByteArray& bytes) const;
+    void CopyPAFLLinksToBanks();
+    void SetPAFLLink(UBYTE index, bool on);
+    void SetView(ULONG view);
+    void SetPAFLNumber(UBYTE number);
+    void SetCustomRotary(int id, const cTVNetMessage& message, int offset);
+    bool IsCustomRotaryUnchanged(int id, const cTVNetMessage& message, int offset) const;
+    // Stores a one-byte setting and publishes it when it differs.
+    void UpdateByte(UBYTE* setting, UBYTE value, UWORD method);
+    void UpdateLong(ULONG* setting, UBYTE value, UWORD method);
+    void UpdateGEQFadersOfBanks();
+    void CreateAssignments();
+    void LinkPAFLActiveLED(bool remove);
+    void LinkPAFLMeters(bool remove);
+    void ComputePAFLBusSlots();
+    static bool IsCustomRotaryIdValid(int id);
 
     cReridOdoDiscoveryObjectBase* mRackDiscovery;
+    sStoredSettings mStored;
     cSurfaceChannels mSurfaceChannels;
     cSpillManager mSpillManager;
     std::unique_ptr<cSurfaceChannelColours> mChannelColours;
     std::unique_ptr<cBankSwitcher> mBanks[3];
+    cSurfaceFollowPanSettings mFollowPanSettings;
     cCX5000ChannelMapperDiscovery* mChannelMapperDiscovery = nullptr;
     const cSurfaceSceneSafesOrRecallFilter* mRecallFilters = nullptr;
     cSurfaceUserIdentification* mUserIdentification = nullptr;
@@ -119,10 +201,9 @@ private:
     sStripConfig mDefaultMixChannel;
     bool mTalkbackAssign = false;
     bool mSceneSafeAssign = false;
-    ULONG mView = 0;
-    bool mShowGEQValues = true;
-    bool mShowRTAPeak = true;
-    UBYTE mPAFLNumber = 0;
+    UBYTE mSelectedStripLayer = 0;
+    UBYTE mPAFLFirstBusSlot = 0;
+    UBYTE mNumberOfPAFLBuses = 0;
     int mInputPatchRefreshes = 0;
     int mOutputPatchRefreshes = 0;
     int mExternalInputLinks = 0;

@@ -39,19 +39,12 @@ const UWORD ZERO_DB_LINKS[][2] = {{0x1000, cAnalogueInput::GAIN_PARAMETER},
                                   {0x1002, cAnalogueInput::PAD_PARAMETER}};
 } // namespace
 
-cCX5000ChannelMapperDiscovery::cCX5000ChannelMapperDiscovery(const char* name,
-                                                             cReridOdoDiscoveryObjectBase* rackDiscovery,
-                                                             cQSnakeStatusManager*, cQSnakeStatusManager*,
-                                                             cPortBSocketType**,
-                                                             cBankSwitcherManager* bankSwitcherManager)
-    : cChannelMapperDiscovery(name), mBankSwitcherManager(bankSwitcherManager),
-      mZerodBInput(new cZerodBInput(ZERO_DB_INPUT_NAME))
+cCX5000ChannelMapperDiscovery::cCX5000ChannelMapperDiscovery(
+    const char* name, cReridOdoDiscoveryObjectBase* rackDiscovery, cQSnakeStatusManager* surfacePortStatus,
+    cQSnakeStatusManager* rackStatus, cPortBSocketType** socketTypes, cBankSwitcherManager* bankSwitcherManager)
+    : cChannelMapperDiscovery(name, rackDiscovery, surfacePortStatus, rackStatus, socketTypes),
+      mBankSwitcherManager(bankSwitcherManager), mZerodBInput(new cZerodBInput(ZERO_DB_INPUT_NAME))
 {
-    if (rackDiscovery)
-    {
-        NewMixerConfiguration(rackDiscovery->GetMixerConfiguration());
-        NewInputConfiguration(rackDiscovery->GetInputConfiguration());
-    }
 }
 
 cCX5000ChannelMapperDiscovery::~cCX5000ChannelMapperDiscovery()

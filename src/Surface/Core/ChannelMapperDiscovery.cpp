@@ -1,13 +1,26 @@
 #include "Surface/Core/ChannelMapperDiscovery.h"
 
+#include "QZTCommon/PortBSocketType.h"
+#include "QZTCommon/QSnakeStatusManager.h"
+#include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
 #include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/LinkCommandQueue.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace
 {
 constexpr UWORD INPUT_SOURCE_A_METHOD = 0x1000;
 constexpr UWORD ACTIVE_SOURCES_METHOD = 0x1004;
+constexpr UWORD VIRTUAL_PATCH_METHOD = 0x1005;
+constexpr UWORD VIRTUAL_FIRST_METHOD = 0x1006;
+constexpr UWORD VIRTUAL_END_METHOD = 0x1007;
+constexpr UWORD VIRTUAL_INPUT_METHOD = 0x1008;
+constexpr UWORD VIRTUAL_MODE_METHOD = 0x1088;
 constexpr UWORD LOCAL_OUTPUT_METHOD = 0x1089;
 constexpr UWORD INSERT_RETURN_1_METHOD = 0x108A;
 constexpr UWORD INSERT_RETURN_2_METHOD = 0x108B;
@@ -19,6 +32,42 @@ constexpr UWORD MIX_INSERT_RETURN_METHOD = 0x1093;
 constexpr UWORD MIX_EXTERNAL_INPUT_METHOD = 0x109A;
 constexpr UWORD LAST_TABLE_METHOD = 0x10A0;
 constexpr UBYTE HIGHEST_ACTIVE_SOURCE = ACTIVE_INPUT_SOURCE_D;
+
+// The mirror's methods in runs, each at a fixed distance from the rack mapper's;
+// the rack keeps gaps the mirror closes up.
+struct sLinkRun
+{
+    UWORD mFirst;
+    UWORD mLast;
+    int mRackOffset;
+};
+const sLinkRun LINK_RUNS[] = {
+    {0x1000, 0x1007, 0},  // sources, active sources, virtual sound-check patch and range
+    {0x1008, 0x1088, 2},  // per-input virtual sound-check flags and mode
+    {0x1089, 0x1092, 3},  // local outputs to personal monitor outputs
+    {0x1093, 0x1099, 10}, // mix insert returns
+    {0x109A, 0x10A0, -4}, // mix external inputs
+};
+
+// Sockets of the surface's main network input: local mic inputs, remote-link
+// port, then the surface's two I/O slots.
+constexpr UWORD SURFACE_LOCAL_MIC_LAST = 7;
+constexpr UWORD SURFACE_QSNAKE_FIRST = 12;
+constexpr UWORD SURFACE_QSNAKE_LAST = 43;
+constexpr UWORD SURFACE_SLOT_1_FIRST = 44;
+constexpr UWORD SURFACE_SLOT_2_FIRST = 172;
+constexpr UWORD SURFACE_SLOT_2_LAST = 299;
+constexpr int SURFACE_SLOT_1 = 3;
+constexpr int SURFACE_SLOT_2 = 4;
+constexpr UWORD RACK_LOCAL_MIC_COUNT = 64;
+constexpr UBYTE SOCKET_DIGITAL = 1;
+constexpr UBYTE SOCKET_MIC_PRE = 2;
+constexpr UBYTE SOCKET_MIC_PRE_2 = 3;
+
+bool IsMicPreSocket(UBYTE type)
+{
+    return type == SOCKET_MIC_PRE || type == SOCKET_MIC_PRE_2;
+}
 
 sAudioSource ReadEntry(const cTVNetMessage& message, int index)
 {
@@ -37,9 +86,16 @@ const cChannelMapperDiscovery::sMixTable cChannelMapperDiscovery::MIX_TABLES[NUM
     {STEREO_MATRIX_CHANNEL, NUMBER_OF_STEREO_MATRICES, 262},
 };
 
-cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name)
-    : cChannelMapperBase(name, NUMBER_OF_PARAMETERS, false)
+cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name, cReridOdoDiscoveryObjectBase* discovery,
+                                                 cQSnakeStatusManager* surfacePortStatus,
+                                                 cQSnakeStatusManager* rackPortStatus, cPortBSocketType** socketTypes)
+    : cChannelMapperBase(name, NUMBER_OF_PARAMETERS, false), mDiscovery(discovery),
+      mSurfacePortStatus(surfacePortStatus), mRackPortStatus(rackPortStatus)
 {
+    if (socketTypes)
+    {
+        std::copy(socketTypes, socketTypes + NUMBER_OF_SOCKET_SLOTS, mSocketTypes);
+    }
     mActiveInputSource = mActiveSources;
     mInputChannelSourceA = mInputSources[0];
     mInputChannelSourceB = mInputSources[1];
@@ -84,6 +140,25 @@ cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name)
     mVirtualSoundCheckRangeStart = &mVirtualSoundCheckStart;
     mVirtualSoundCheckRangeEnd = &mVirtualSoundCheckEnd;
     mVirtualSoundCheckMode = &mVirtualSoundCheckModeValue;
+    if (discovery)
+    {
+        NewMixerConfiguration(discovery->GetMixerConfiguration());
+        NewInputConfiguration(discovery->GetInputConfiguration());
+    }
+    CreateAssignments(discovery ? discovery->GetUnitPrefix() : "");
+}
+
+void cChannelMapperDiscovery::CreateAssignments(const char* rackPrefix)
+{
+    char rackMapper[sParameterLinkingCommand::PATH_SIZE];
+    std::snprintf(rackMapper, sizeof(rackMapper), "%s%s", rackPrefix, RACK_MAPPER_NAME);
+    for (const sLinkRun& run : LINK_RUNS)
+    {
+        for (int method = run.mFirst; method <= run.mLast; ++method)
+        {
+            QueueLinkCommand(rackMapper, UWORD(method + run.mRackOffset), GetName(), UWORD(method), false, true, true);
+        }
+    }
 }
 
 cChannelMapperDiscovery::~cChannelMapperDiscovery()
@@ -106,6 +181,22 @@ void cChannelMapperDiscovery::EntrypointMessage(cTVNetMessage& message)
     else if (method == ACTIVE_SOURCES_METHOD)
     {
         NewActiveInputChannelSources(message);
+    }
+    else if (method == VIRTUAL_PATCH_METHOD)
+    {
+        NewVirtualSoundCheckPatch(message);
+    }
+    else if (method == VIRTUAL_FIRST_METHOD || method == VIRTUAL_END_METHOD)
+    {
+        NewVirtualSoundCheckRange(message);
+    }
+    else if (method >= VIRTUAL_INPUT_METHOD && method < VIRTUAL_MODE_METHOD)
+    {
+        NewVirtualInputActive(message, UBYTE(method - VIRTUAL_INPUT_METHOD));
+    }
+    else if (method == VIRTUAL_MODE_METHOD)
+    {
+        NewVirtualSoundCheckMode(message);
     }
     else if (method == LOCAL_OUTPUT_METHOD)
     {
@@ -297,6 +388,230 @@ void cChannelMapperDiscovery::NewInputConfiguration(const sInputConfigurationSet
 {
     mInputConfiguration = settings;
     mInputStereoConfiguration = settings.mIPStereoConfigurationData;
+}
+
+void cChannelMapperDiscovery::NewVirtualSoundCheckPatch(cTVNetMessage& message)
+{
+    if (!HasLength(message, NUMBER_OF_INPUTS * ENTRY_SIZE))
+    {
+        return;
+    }
+    for (int index = 0; index < NUMBER_OF_INPUTS; ++index)
+    {
+        const sAudioSource source = ReadEntry(message, index);
+        if (source == mVirtualInputs[index])
+        {
+            continue;
+        }
+        AboutToChangeSource(PATCH_VIRTUAL_SOUND_CHECK, mVirtualInputs, UWORD(index), INPUT_CHANNEL);
+        mVirtualInputs[index] = source;
+        HaveChangedSource(PATCH_VIRTUAL_SOUND_CHECK, mVirtualInputs, UWORD(index), INPUT_CHANNEL);
+        VirtualSoundCheckUpdated(UBYTE(index));
+    }
+}
+
+void cChannelMapperDiscovery::NewVirtualSoundCheckRange(cTVNetMessage& message)
+{
+    if (!HasLength(message, 2))
+    {
+        return;
+    }
+    const UWORD value = message.GetDataBufferUWORD(0);
+    if (message.mMethod == VIRTUAL_FIRST_METHOD)
+    {
+        // The rack counts channels from 1.
+        mVirtualSoundCheckStart = UBYTE(value - 1);
+    }
+    else
+    {
+        mVirtualSoundCheckEnd = UBYTE(value);
+    }
+    VirtualSoundCheckUpdated();
+}
+
+void cChannelMapperDiscovery::NewVirtualInputActive(cTVNetMessage& message, UBYTE input)
+{
+    if (!HasLength(message, 1))
+    {
+        return;
+    }
+    mVirtualInputFlags[input] = message.GetDataBufferUBYTE(0) != 0;
+    VirtualSoundCheckUpdated(input);
+}
+
+void cChannelMapperDiscovery::NewVirtualSoundCheckMode(cTVNetMessage& message)
+{
+    if (!HasLength(message, 1))
+    {
+        return;
+    }
+    mVirtualSoundCheckModeValue = eVirtualSoundCheckMode(message.GetDataBufferUBYTE(0));
+    VirtualSoundCheckUpdated();
+}
+
+bool cChannelMapperDiscovery::HasLength(const cTVNetMessage& message, int length)
+{
+    if (message.GetLength() >= length)
+    {
+        return true;
+    }
+    TRACE_ERROR("Channel mapper message 0x%X too short: %d bytes, %d needed", message.mMethod, message.GetLength(),
+                length);
+    mTableRefused = true;
+    return false;
+}
+
+bool cChannelMapperDiscovery::HasChannelGotMicPre(eAudioChannelType type, UBYTE number) const
+{
+    switch (type)
+    {
+    case AUDIO_CHANNEL_TYPE_INPUT:
+        if (number >= NUMBER_OF_INPUTS || VirtualInputActive(number))
+        {
+            return false;
+        }
+        return HasAudioSourceGotMicPre(GetActiveInputChannelSource(number));
+    case AUDIO_CHANNEL_TYPE_MIX:
+        return HasAudioSourceGotMicPre(GetExternalAudioSourceFromMixNumber(number));
+    default:
+        return false;
+    }
+}
+
+bool cChannelMapperDiscovery::HasChannelGotTrim(eAudioChannelType type, UBYTE number) const
+{
+    switch (type)
+    {
+    case AUDIO_CHANNEL_TYPE_INPUT:
+        if (number >= NUMBER_OF_INPUTS)
+        {
+            return false;
+        }
+        return HasAudioSourceGotTrim(mVirtualInputFlags[number] ? GetActiveInputChannelSource(number)
+                                                                : mVirtualInputs[number]);
+    case AUDIO_CHANNEL_TYPE_MIX:
+        return HasAudioSourceGotTrim(GetExternalAudioSourceFromMixNumber(number));
+    default:
+        return false;
+    }
+}
+
+bool cChannelMapperDiscovery::HasChannelGotSRCBypass(eAudioChannelType type, UBYTE number) const
+{
+    switch (type)
+    {
+    case AUDIO_CHANNEL_TYPE_INPUT:
+        return number < NUMBER_OF_INPUTS && HasAudioSourceGotSRCBypass(GetActiveInputChannelSource(number));
+    case AUDIO_CHANNEL_TYPE_MIX:
+        return HasAudioSourceGotSRCBypass(GetExternalAudioSourceFromMixNumber(number));
+    default:
+        return false;
+    }
+}
+
+bool cChannelMapperDiscovery::HasAudioSourceGotTrim(const sAudioSource& source)
+{
+    return source.mSourceType != SOURCE_MUTED_CHANNEL;
+}
+
+bool cChannelMapperDiscovery::HasAudioSourceGotMicPre(const sAudioSource& source) const
+{
+    switch (source.mSourceType)
+    {
+    case SOURCE_RERIDODO_INPUT:
+        return source.mSourceNumber < RACK_LOCAL_MIC_COUNT;
+    case SOURCE_GVNX_INPUT:
+    case SOURCE_IO_MODULE_1_INPUT:
+    case SOURCE_IO_MODULE_2_INPUT:
+    case SOURCE_IO_MODULE_3_INPUT:
+        if (int(source.mSourceType) == int(mFarEndGigaVNXConnection))
+        {
+            return HasGotSurfaceMicPre(source);
+        }
+        return source.mSourceType != SOURCE_GVNX_INPUT &&
+               IsMicPreSocket(
+                   SocketType(int(source.mSourceType - SOURCE_IO_MODULE_1_INPUT), UBYTE(source.mSourceNumber)));
+    case SOURCE_QSNAKE_1_INPUT:
+    case SOURCE_QSNAKE_2_INPUT:
+        return IsAnalogueInputCard(mRackPortStatus, source);
+    default:
+        return false;
+    }
+}
+
+bool cChannelMapperDiscovery::HasGotSurfaceMicPre(const sAudioSource& source) const
+{
+    const UWORD number = source.mSourceNumber;
+    if (number <= SURFACE_LOCAL_MIC_LAST)
+    {
+        return true;
+    }
+    if (number < SURFACE_QSNAKE_FIRST)
+    {
+        return false;
+    }
+    if (number <= SURFACE_QSNAKE_LAST)
+    {
+        return IsAnalogueInputCard(mSurfacePortStatus, source);
+    }
+    if (number < SURFACE_SLOT_2_FIRST)
+    {
+        return IsMicPreSocket(SocketType(SURFACE_SLOT_1, number - SURFACE_SLOT_1_FIRST));
+    }
+    if (number <= SURFACE_SLOT_2_LAST)
+    {
+        return IsMicPreSocket(SocketType(SURFACE_SLOT_2, number - SURFACE_SLOT_2_FIRST));
+    }
+    return false;
+}
+
+bool cChannelMapperDiscovery::HasAudioSourceGotSRCBypass(const sAudioSource& source) const
+{
+    const UWORD number = source.mSourceNumber;
+    switch (source.mSourceType)
+    {
+    case SOURCE_GVNX_INPUT:
+        if (number < SURFACE_QSNAKE_FIRST)
+        {
+            return false;
+        }
+        if (number <= SURFACE_QSNAKE_LAST)
+        {
+            return IsDigitalInputCard(mSurfacePortStatus, source);
+        }
+        if (number < SURFACE_SLOT_2_FIRST)
+        {
+            return SocketType(SURFACE_SLOT_1, number - SURFACE_SLOT_1_FIRST) == SOCKET_DIGITAL;
+        }
+        return number <= SURFACE_SLOT_2_LAST &&
+               SocketType(SURFACE_SLOT_2, number - SURFACE_SLOT_2_FIRST) == SOCKET_DIGITAL;
+    case SOURCE_IO_MODULE_1_INPUT:
+    case SOURCE_IO_MODULE_2_INPUT:
+    case SOURCE_IO_MODULE_3_INPUT:
+        return SocketType(int(source.mSourceType - SOURCE_IO_MODULE_1_INPUT), UBYTE(number)) == SOCKET_DIGITAL;
+    case SOURCE_QSNAKE_1_INPUT:
+    case SOURCE_QSNAKE_2_INPUT:
+        return IsDigitalInputCard(mRackPortStatus, source);
+    default:
+        return false;
+    }
+}
+
+UBYTE cChannelMapperDiscovery::SocketType(int slot, int channel) const
+{
+    // The slot's object answers 0 for a channel outside its 128 sockets.
+    const cPortBSocketType* socketType = mSocketTypes[slot];
+    return socketType ? socketType->GetSocketType(channel) : 0;
+}
+
+bool cChannelMapperDiscovery::IsAnalogueInputCard(const cQSnakeStatusManager* status, const sAudioSource& source) const
+{
+    return status && status->IsAnalogueInputCard(source);
+}
+
+bool cChannelMapperDiscovery::IsDigitalInputCard(const cQSnakeStatusManager* status, const sAudioSource& source) const
+{
+    return status && status->IsDigitalInputCard(source);
 }
 
 bool cChannelMapperDiscovery::UpdateTable(const cTVNetMessage& message, sAudioSource* table, int entries, bool events,

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelMapperBase.h"
 #include "QZTCommon/GigaVNXConnection.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 
 class cChannelSelectorLite;
+class cReridOdoDiscoveryObjectBase;
+class cQSnakeStatusManager;
+class cPortBSocketType;
 
 // Which patch table an entry change belongs to.
 enum ePatchEvent : int
@@ -26,11 +30,10 @@ enum ePatchEvent : int
     PATCH_PMX_OUTPUT = 13,
 };
 
-// A unit's mirror of the rack's "Channel Mapper": it keeps the patch tables the
-// rack sends and announces each change of an effective source before and after
-// it is stored, so the unit can re-link what depends on it.
-// Not finished: the links to the rack's mapper, the virtual sound-check
-// settings and the preamp and trim questions come with the surface mirror.
+// A unit's mirror of the rack's "Channel Mapper": linked both ways to the rack's
+// patch tables, it keeps them, announces each change of an effective source
+// before and after it is stored, so the unit can re-link what depends on it,
+// and answers which processing controls a channel's source offers.
 class cChannelMapperDiscovery : public cChannelMapperBase
 {
 public:
@@ -40,7 +43,14 @@ public:
     // Every table message carries its entries as type byte and number word.
     static constexpr int ENTRY_SIZE = 3;
 
-    explicit cChannelMapperDiscovery(const char* name);
+    // Entries 0-2 of the socket types are the rack's I/O slots 1-3, 3-4 the surface's two slots.
+    static constexpr int NUMBER_OF_SOCKET_SLOTS = 5;
+    static constexpr const char* RACK_MAPPER_NAME = "Channel Mapper";
+
+    // The status managers and socket types may be null: their sources then offer nothing.
+    cChannelMapperDiscovery(const char* name, cReridOdoDiscoveryObjectBase* discovery,
+                            cQSnakeStatusManager* surfacePortStatus, cQSnakeStatusManager* rackPortStatus,
+                            cPortBSocketType** socketTypes);
     ~cChannelMapperDiscovery() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -66,6 +76,19 @@ public:
     virtual void AboutToChangeSource(ePatchEvent event, sAudioSource* table, UWORD index, eChannelStripType stripType);
     virtual void HaveChangedSource(ePatchEvent event, sAudioSource* table, UWORD index, eChannelStripType stripType);
     virtual void FarEndGigaVNXIdChanging(eGigaVNXConnection previous);
+
+    bool HasChannelGotMicPre(eAudioChannelType type, UBYTE number) const;
+    bool HasChannelGotTrim(eAudioChannelType type, UBYTE number) const;
+    bool HasChannelGotSRCBypass(eAudioChannelType type, UBYTE number) const;
+    bool HasAudioSourceGotMicPre(const sAudioSource& source) const;
+    bool HasGotSurfaceMicPre(const sAudioSource& source) const;
+    bool HasAudioSourceGotSRCBypass(const sAudioSource& source) const;
+    static bool HasAudioSourceGotTrim(const sAudioSource& source);
+
+    UBYTE GetVirtualSoundCheckStart() const { return mVirtualSoundCheckStart; }
+    UBYTE GetVirtualSoundCheckEnd() const { return mVirtualSoundCheckEnd; }
+    eVirtualSoundCheckMode GetVirtualSoundCheckMode() const { return mVirtualSoundCheckModeValue; }
+    bool IsVirtualInputFlagSet(UBYTE input) const { return input < NUMBER_OF_INPUTS && mVirtualInputFlags[input]; }
 
     void NewMixerConfiguration(const sMixerConfigurationSettings& settings) { mMixerConfiguration = settings; }
     void NewInputConfiguration(const sInputConfigurationSettings& settings);
@@ -94,6 +117,24 @@ private:
     static const sMixTable MIX_TABLES[NUMBER_OF_MIX_KINDS];
 
     static constexpr int NUMBER_OF_MIX_ENTRIES = 294;
+
+    // Queues the two-way links from the rack's mapper, table by table.
+    void CreateAssignments(const char* rackPrefix);
+    void NewVirtualSoundCheckPatch(cTVNetMessage& message);
+    void NewVirtualSoundCheckRange(cTVNetMessage& message);
+    void NewVirtualInputActive(cTVNetMessage& message, UBYTE input);
+    void NewVirtualSoundCheckMode(cTVNetMessage& message);
+    // Refuses (and marks refused) a message shorter than the handler reads.
+    bool HasLength(const cTVNetMessage& message, int length);
+    // Socket type of a channel of slot 0-4; 0 when the slot is not known.
+    UBYTE SocketType(int slot, int channel) const;
+    bool IsAnalogueInputCard(const cQSnakeStatusManager* status, const sAudioSource& source) const;
+    bool IsDigitalInputCard(const cQSnakeStatusManager* status, const sAudioSource& source) const;
+
+    cReridOdoDiscoveryObjectBase* mDiscovery;
+    cQSnakeStatusManager* mSurfacePortStatus;
+    cQSnakeStatusManager* mRackPortStatus;
+    cPortBSocketType* mSocketTypes[NUMBER_OF_SOCKET_SLOTS] = {};
 
     void NewInputSourcePatch(cTVNetMessage& message, ePatchEvent event, sAudioSource* table);
     static ePatchEvent SlotEvent(eActiveInputSource source);

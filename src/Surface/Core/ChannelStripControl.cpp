@@ -1,12 +1,26 @@
 #include "Surface/Core/ChannelStripControl.h"
 
+#include "AES-Standards/Convert.h"
+#include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitcher.h"
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/ChannelListener.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/Trace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+namespace
+{
+constexpr ULONG VIEW_FADER_LEVEL = 1;
+constexpr ULONG VIEW_SOCKET = 2;
+constexpr ULONG VIEW_DSP_CHANNEL = 3;
+constexpr UWORD PAN_CENTRE = 37;
+constexpr int SEGMENTS = 31;
+} // namespace
 
 cChannelStripControl::cChannelStripControl(const char* name, UWORD parameters, bool addToScan, sStripConfig config,
                                            cBankSwitcherManager* manager, cReridOdoDiscoveryObjectBase* rackDiscovery)
@@ -95,21 +109,398 @@ void cChannelStripControl::SelectMixChannel(eChannelStripType type, UBYTE number
     mMixChannelType = type;
     mMixChannelNumber = number;
     mMixChannelByte = channelByte;
+    const UBYTE own = GetStripNumber();
+    if (type == MAIN_CHANNEL && GetStripType() == MAIN_CHANNEL && MainMixMode() == MAIN_MIX_MODE_LR_M)
+    {
+        // The mono main is assigned apart from the left and right mains.
+        mMixOn = number <= 1 ? own <= 1 : number == 2 && own == 2;
+    }
+    else if (type == MAIN_CHANNEL)
+    {
+        mMixOn = GetStripType() == MAIN_CHANNEL;
+    }
+    else
+    {
+        mMixOn = GetStripType() == type && own == number;
+    }
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetMix(mMixOn); });
+}
+
+ULONG cChannelStripControl::View() const
+{
+    return mBankSwitcherManager ? mBankSwitcherManager->GetView() : 0;
+}
+
+bool cChannelStripControl::ShowValueTexts() const
+{
+    return !mBankSwitcherManager || mBankSwitcherManager->GetShowGEQValues();
+}
+
+eMainMixMode cChannelStripControl::MainMixMode() const
+{
+    return mReridOdoDiscovery ? mReridOdoDiscovery->GetMixerConfiguration().mMainMixMode : MAIN_MIX_MODE_NONE;
+}
+
+bool cChannelStripControl::UsingMainMonoAssign(UBYTE number) const
+{
+    return number == 2 && MainMixMode() == MAIN_MIX_MODE_LR_M;
+}
+
+const char* cChannelStripControl::GetCurrentTextDisplay()
+{
+    switch (View())
+    {
+    case VIEW_FADER_LEVEL:
+        if (!mChannelListeners.empty())
+        {
+            UpdateFaderGainString();
+        }
+        return mFaderGainText;
+    case VIEW_SOCKET:
+        return mSocketIDText;
+    case VIEW_DSP_CHANNEL:
+        return mDSPChannelText;
+    default:
+        return mName;
+    }
+}
+
+void cChannelStripControl::ViewChanged()
+{
+    UpdateListenersText(GetCurrentTextDisplay());
+}
+
+void cChannelStripControl::UpdateListenersText(const char* text)
+{
+    ForListeners(nullptr, [text](cChannelListener* listener) { listener->SetText(text); });
+}
+
+void cChannelStripControl::UpdateListenersFader(cChannelListener* source, UWORD gain)
+{
+    if (View() == VIEW_FADER_LEVEL)
+    {
+        cChannelListener::GainToString(gain, mFaderGainText, sizeof(mFaderGainText));
+        UpdateListenersText(mFaderGainText);
+    }
+    ForListeners(source, [gain](cChannelListener* listener) { listener->SetFader(gain); });
+}
+
+void cChannelStripControl::UpdateListenersOnIcon(bool on)
+{
+    ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetOnIcon(on); });
+}
+
+void cChannelStripControl::GainValueText(UWORD gain, char* buffer, size_t size)
+{
+    if (gain == 0)
+    {
+        std::snprintf(buffer, size, "-Inf ");
+        return;
+    }
+    double dB = std::trunc(double(UWORDToGain(gain)) / 256.0 * 10.0) / 10.0;
+    // -0.1 and +0.1 read as unity.
+    if (dB > -0.2 && dB <= 0.1)
+    {
+        dB = 0.0;
+    }
+    std::snprintf(buffer, size, "%5.1f", dB);
+}
+
+void cChannelStripControl::PanValueText(UWORD pan, char* buffer, size_t size, char below, char above)
+{
+    if (pan == PAN_CENTRE)
+    {
+        std::snprintf(buffer, size, "     0");
+    }
+    else if (pan > PAN_CENTRE)
+    {
+        std::snprintf(buffer, size, "%c   %2u", above, unsigned(pan - PAN_CENTRE));
+    }
+    else
+    {
+        std::snprintf(buffer, size, "%c   %2u", below, unsigned(PAN_CENTRE - pan));
+    }
+}
+
+UBYTE cChannelStripControl::CCValueToSegmentCount(UWORD lower, UWORD upper, UWORD value, bool levelType)
+{
+    const UWORD v = levelType ? UWORD(value & 0xFFF0) : value;
+    if (v < lower)
+    {
+        return 0;
+    }
+    return UBYTE(float(v - lower) / float(upper - lower + 1) * float(SEGMENTS));
+}
+
+void cChannelStripControl::DisplayGainValueText(cChannelListener* listener, UWORD gain)
+{
+    if (!listener || !ShowValueTexts())
+    {
+        return;
+    }
+    char text[TEXT_SIZE];
+    GainValueText(gain, text, sizeof(text));
+    listener->SetTextWithTimeout(text, nullptr);
+}
+
+void cChannelStripControl::DisplayPanValueText(cChannelListener* listener, UWORD pan)
+{
+    if (!listener || !ShowValueTexts())
+    {
+        return;
+    }
+    char text[TEXT_SIZE];
+    PanValueText(pan, text, sizeof(text));
+    listener->SetTextWithTimeout(text, nullptr);
+}
+
+void cChannelStripControl::PublishUBYTE(UWORD method, UBYTE value)
+{
+    PrepareInformMessage(mInformMessage, method, 1);
+    mInformMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mInformMessage);
+}
+
+void cChannelStripControl::PublishUWORD(UWORD method, UWORD value)
+{
+    PrepareInformMessage(mInformMessage, method, 2);
+    mInformMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mInformMessage);
+}
+
+void cChannelStripControl::SurfaceFader(UWORD gain, cChannelListener* source)
+{
+    if (mFaderOnMainLevel)
+    {
+        mMainGain = gain;
+        PublishUWORD(P_MAIN_LEVEL, gain);
+        for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+        {
+            if (mBankSwitcherManager &&
+                mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == CUSTOM_ROTARY_CHANNEL_LEVEL)
+            {
+                ForListeners(nullptr,
+                             [id, gain](cChannelListener* l) { l->SetCustomRotaryValue(eCustomRotaryId(id), gain); });
+            }
+        }
+    }
+    if (GetStripType() == NO_CHANNEL)
+    {
+        return;
+    }
+    UpdateListenersFader(source, gain);
+    DisplayGainValueText(source, gain);
+}
+
+void cChannelStripControl::SurfaceMute(bool on, cChannelListener* source)
+{
+    mMuted = on;
+    PublishUBYTE(P_MUTE, on);
+    ForListeners(source, [on](cChannelListener* listener) { listener->SetMute(on); });
+}
+
+void cChannelStripControl::SurfacePAFL(bool on, cChannelListener* source)
+{
+    mPAFL = on;
+    PublishUBYTE(P_PAFL, on);
+    ForListeners(source, [on](cChannelListener* listener) { listener->SetPAFL(on); });
+}
+
+void cChannelStripControl::SurfaceMix(bool on, cChannelListener* source)
+{
+    ForListeners(source, [on](cChannelListener* listener) { listener->SetMix(on); });
+}
+
+void cChannelStripControl::SurfaceTalkback(bool, cChannelListener* source)
+{
+    // The base strip cannot be assigned to talkback.
+    if (source)
+    {
+        source->SetMix(false);
+    }
+}
+
+void cChannelStripControl::SurfaceSceneSafe(bool on, cChannelListener*)
+{
+    mMainSceneSafe = on;
+    PublishUBYTE(P_SCENE_SAFE, on);
+    if (mPreAmpSafeLinked)
+    {
+        mPreAmpSceneSafe = on;
+        PublishUBYTE(P_PREAMP_SCENE_SAFE, on);
+    }
+    ForListeners(nullptr,
+                 [this](cChannelListener* listener)
+                 {
+                     listener->SetSafeIcon(mMainSceneSafe);
+                     listener->SetMix(mMainSceneSafe);
+                 });
+}
+
+void cChannelStripControl::UpdateMixOnAndSafeIcon()
+{
+    const bool safe = mMainSceneSafe && mPreAmpSceneSafe;
+    const bool safeAssign = mBankSwitcherManager && mBankSwitcherManager->GetSceneSafeAssign();
+    const bool talkbackAssign = mBankSwitcherManager && mBankSwitcherManager->GetTalkbackAssign();
+    ForListeners(nullptr,
+                 [&](cChannelListener* listener)
+                 {
+                     if (safeAssign)
+                     {
+                         listener->SetSafeIcon(safe);
+                         listener->SetMix(safe);
+                     }
+                     else if (talkbackAssign)
+                     {
+                         listener->SetMix(mTalkbackAssigned);
+                     }
+                     else
+                     {
+                         listener->SetSafeIcon(safe);
+                         listener->SetMix(mMixOn);
+                     }
+                 });
+}
+
+void cChannelStripControl::SetMainGain(UWORD gain)
+{
+    mMainGain = gain;
+    PublishUWORD(P_MAIN_LEVEL, gain);
+}
+
+void cChannelStripControl::SetMainAssign(bool on)
+{
+    if (on != mMainAssign)
+    {
+        mMainAssign = on;
+        PublishUBYTE(P_MAIN_ASSIGN, on);
+    }
+}
+
+void cChannelStripControl::SetMainMonoAssign(bool on)
+{
+    if (on != mMainMonoAssign)
+    {
+        mMainMonoAssign = on;
+        PublishUBYTE(P_MAIN_MONO_ASSIGN, on);
+    }
+}
+
+void cChannelStripControl::SetDCAAssign(bool on, UBYTE dca)
+{
+    if (dca >= NUMBER_OF_DCAS)
+    {
+        TRACE_ERROR("DCA %d out of range on %s", dca, GetName());
+        return;
+    }
+    if (on == mDCAAssigns[dca])
+    {
+        return;
+    }
+    mDCAAssigns[dca] = on;
+    PublishUBYTE(UWORD(P_FIRST_DCA_ASSIGN + dca), on);
+    UpdateMemberOfDCAGroup();
+    if (mBankSwitcherManager)
+    {
+        mBankSwitcherManager->GetSpillManager()->InformDCAAssign(dca);
+    }
+}
+
+void cChannelStripControl::SetWedgeAssign(bool on)
+{
+    if (on != mWedgeAssign)
+    {
+        mWedgeAssign = on;
+        PublishUBYTE(P_WEDGE_ON, on);
+    }
+}
+
+void cChannelStripControl::SetIEMAssign(bool on)
+{
+    if (on != mIEMAssign)
+    {
+        mIEMAssign = on;
+        PublishUBYTE(P_IEM_ON, on);
+    }
+}
+
+void cChannelStripControl::ToggleMainOn(cChannelListener*)
+{
+    bool on = false;
+    if (UsingMainMonoAssign(mMixChannelNumber))
+    {
+        on = mMainMonoAssign = !mMainMonoAssign;
+        PublishUBYTE(P_MAIN_MONO_ASSIGN, on);
+    }
+    else
+    {
+        on = mMainAssign = !mMainAssign;
+        PublishUBYTE(P_MAIN_ASSIGN, on);
+    }
+    UpdateListenersOnIcon(on);
+}
+
+void cChannelStripControl::ToggleDCAOn()
+{
+    // The selected mix channel's byte is the DCA number and comes from a message.
+    if (mMixChannelByte >= NUMBER_OF_DCAS)
+    {
+        TRACE_ERROR("DCA %d out of range on %s", mMixChannelByte, GetName());
+        return;
+    }
+    SetDCAAssign(!mDCAAssigns[mMixChannelByte], mMixChannelByte);
+    UpdateListenersOnIcon(mDCAAssigns[mMixChannelByte]);
+}
+
+void cChannelStripControl::ToggleWedgeOn()
+{
+    mWedgeAssign = !mWedgeAssign;
+    PublishUBYTE(P_WEDGE_ON, mWedgeAssign);
+    UpdateListenersOnIcon(mWedgeAssign);
+}
+
+void cChannelStripControl::ToggleIEMOn()
+{
+    mIEMAssign = !mIEMAssign;
+    PublishUBYTE(P_IEM_ON, mIEMAssign);
+    UpdateListenersOnIcon(mIEMAssign);
+}
+
+void cChannelStripControl::UpdateMemberOfDCAGroup()
+{
+    mInDCAGroup = std::any_of(std::begin(mDCAAssigns), std::end(mDCAAssigns), [](bool on) { return on; });
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetInDCAGroup(mInDCAGroup); });
 }
 
 void cChannelStripControl::ReridOdoNewMainGain(cTVNetMessage& message)
 {
     mMainGain = message.GetDataBufferUWORD(0);
+    if (mFaderOnMainLevel)
+    {
+        UpdateListenersFader(nullptr, mMainGain);
+    }
+    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    {
+        if (mBankSwitcherManager &&
+            mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == CUSTOM_ROTARY_CHANNEL_LEVEL)
+        {
+            const UWORD gain = mMainGain;
+            ForListeners(nullptr,
+                         [id, gain](cChannelListener* l) { l->SetCustomRotaryValue(eCustomRotaryId(id), gain); });
+        }
+    }
 }
 
 void cChannelStripControl::ReridOdoNewMainMute(cTVNetMessage& message)
 {
     mMuted = message.GetDataBufferUBYTE(0) != 0;
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetMute(mMuted); });
 }
 
 void cChannelStripControl::ReridOdoNewPAFL(cTVNetMessage& message)
 {
     mPAFL = message.GetDataBufferUBYTE(0) != 0;
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetPAFL(mPAFL); });
 }
 
 void cChannelStripControl::StorePeak(bool& peak, const cTVNetMessage& message)
@@ -234,9 +625,11 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         break;
     case P_DCA_MUTED:
         mMutedByDCA = flag;
+        ForListeners(nullptr, [flag](cChannelListener* listener) { listener->SetMutedByDCA(flag); });
         break;
     case P_SCENE_SAFE:
         mMainSceneSafe = flag;
+        UpdateMixOnAndSafeIcon();
         break;
     case P_WEDGE_ON:
         mWedgeAssign = flag;
@@ -252,6 +645,7 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         break;
     case P_PREAMP_SCENE_SAFE:
         mPreAmpSceneSafe = flag;
+        UpdateMixOnAndSafeIcon();
         break;
     case P_COMP_TYPE:
         mCompressorType = byte;
@@ -269,8 +663,17 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
     default:
         if (method >= P_FIRST_DCA_ASSIGN && method <= P_LAST_DCA_ASSIGN)
         {
-            mDCAAssigns[method - P_FIRST_DCA_ASSIGN] = flag;
-            mInDCAGroup = std::any_of(std::begin(mDCAAssigns), std::end(mDCAAssigns), [](bool on) { return on; });
+            const UBYTE dca = UBYTE(method - P_FIRST_DCA_ASSIGN);
+            mDCAAssigns[dca] = flag;
+            if (mBankSwitcherManager)
+            {
+                mBankSwitcherManager->GetSpillManager()->InformDCAAssign(dca);
+            }
+            if (mMixChannelType == DCA_CHANNEL && mMixChannelByte == dca)
+            {
+                UpdateListenersOnIcon(flag);
+            }
+            UpdateMemberOfDCAGroup();
         }
         break;
     }

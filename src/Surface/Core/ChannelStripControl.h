@@ -1,10 +1,12 @@
 #pragma once
 
+#include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/Surface/LCDBacklightColours.h"
 #include "Surface/Core/StripConfig.h"
 #include "Surface/Core/SurfaceStripTypes.h"
 #include "TVNet/Core/NetObject.h"
 
+#include <cstddef>
 #include <vector>
 
 class cBankSwitcherManager;
@@ -14,9 +16,8 @@ class cReridOdoDiscoveryObjectBase;
 // The surface's model of one channel: what its physical strip shows, the
 // engine's values arriving on its parameters, and the listeners of the bank
 // positions that show it (one strip may be shown on several positions).
-// Not finished: the surface actions and the engine updates only store their
-// values; turning them into engine messages and passing them on to the
-// listeners, the display texts and the strip type label come with the strip
+// Not finished: the rotary actions, the image and width updates, the rotary
+// labels and the fader law's text of the first listener come with the strip
 // types.
 class cChannelStripControl : public cNetObject
 {
@@ -96,19 +97,45 @@ public:
     virtual void SurfacePanRotary(UWORD, cChannelListener*) {}
     virtual void SurfaceCustomRotaryValue(eCustomRotaryId, UWORD, cChannelListener*) {}
     virtual void SurfaceSORRotary(UWORD, cChannelListener*) {}
-    virtual void SurfaceFader(UWORD, cChannelListener*) {}
+    virtual void SurfaceFader(UWORD gain, cChannelListener* source);
     virtual void SurfaceFaderRaw(UWORD, cChannelListener*) {}
-    virtual void SurfaceMute(bool, cChannelListener*) {}
-    virtual void SurfacePAFL(bool, cChannelListener*) {}
-    virtual void SurfaceMix(bool, cChannelListener*) {}
+    virtual void SurfaceMute(bool on, cChannelListener* source);
+    virtual void SurfacePAFL(bool on, cChannelListener* source);
+    virtual void SurfaceMix(bool on, cChannelListener* source);
     virtual void ToggleOn(cChannelListener*) {}
     virtual void TogglePre() {}
-    virtual void SurfaceSceneSafe(bool, cChannelListener*) {}
-    virtual void SurfaceTalkback(bool, cChannelListener*) {}
+    virtual void SurfaceSceneSafe(bool on, cChannelListener* source);
+    virtual void SurfaceTalkback(bool on, cChannelListener* source);
     virtual void UpdateMainOn() {}
-    virtual const char* GetCurrentTextDisplay() { return mName; }
+    virtual const char* GetCurrentTextDisplay();
     virtual void UpdateFaderGainString() {}
     virtual bool IsMainPan() { return true; }
+
+    // Setters of the copy/paste/reset manager and the strip types: store and publish.
+    void SetMainGain(UWORD gain);
+    void SetMainAssign(bool on);
+    void SetMainMonoAssign(bool on);
+    // A DCA number outside the 24 DCAs is traced and dropped.
+    void SetDCAAssign(bool on, UBYTE dca);
+    void SetWedgeAssign(bool on);
+    void SetIEMAssign(bool on);
+    bool GetDCAAssign(UBYTE dca) const { return dca < NUMBER_OF_DCAS && mDCAAssigns[dca]; }
+
+    void ToggleMainOn(cChannelListener* source);
+    void ToggleDCAOn();
+    void ToggleWedgeOn();
+    void ToggleIEMOn();
+    void UpdateMixOnAndSafeIcon();
+    void SceneSafeAssignChanged() { UpdateMixOnAndSafeIcon(); }
+    void TalkbackAssignChanged() { UpdateMixOnAndSafeIcon(); }
+    void FreezeAssignOff() { UpdateMixOnAndSafeIcon(); }
+    void ViewChanged();
+    bool UsingMainMonoAssign(UBYTE number) const;
+
+    // Texts a strip shows while a control moves, and the eyebrow's segments.
+    static void GainValueText(UWORD gain, char* buffer, size_t size);
+    static void PanValueText(UWORD pan, char* buffer, size_t size, char below = 'L', char above = 'R');
+    static UBYTE CCValueToSegmentCount(UWORD lower, UWORD upper, UWORD value, bool levelType);
 
     void ListenerConnected(cChannelListener* listener);
     void ListenerDisconnected(cChannelListener* listener);
@@ -133,6 +160,29 @@ public:
     void SetStereo(bool stereo) { mStereo = stereo; }
 
 protected:
+    // Calls the operation on every listener but the source (none when it is null).
+    template <typename tOperation> void ForListeners(const cChannelListener* source, tOperation operation)
+    {
+        for (cChannelListener* listener : mChannelListeners)
+        {
+            if (listener != source)
+            {
+                operation(listener);
+            }
+        }
+    }
+    void UpdateListenersFader(cChannelListener* source, UWORD gain);
+    void UpdateListenersText(const char* text);
+    void UpdateListenersOnIcon(bool on);
+    void UpdateMemberOfDCAGroup();
+    void DisplayGainValueText(cChannelListener* listener, UWORD gain);
+    void DisplayPanValueText(cChannelListener* listener, UWORD pan);
+    void PublishUBYTE(UWORD method, UBYTE value);
+    void PublishUWORD(UWORD method, UWORD value);
+    bool ShowValueTexts() const;
+    ULONG View() const;
+    eMainMixMode MainMixMode() const;
+
     virtual void ReridOdoNewMainGain(cTVNetMessage& message);
     virtual void ReridOdoNewMainMute(cTVNetMessage& message);
     virtual void ReridOdoNewPAFL(cTVNetMessage& message);

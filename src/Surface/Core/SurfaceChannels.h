@@ -2,6 +2,7 @@
 
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "Surface/Core/StripConfig.h"
+#include "Surface/Core/SurfaceStripTypes.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 #include <memory>
@@ -56,6 +57,11 @@ public:
     void TalkbackAssignChanged() {}
     void SceneSafeAssignChanged() {}
     void FreezeAssignOff() {}
+    // The strips' reactions to these come with the strip types.
+    void NewRotaryMode(eCustomRotaryId) {}
+    void ViewChanged() {}
+    void NoSendsOnFadersChanged() {}
+    void PAFLNumberChanged(UBYTE number) { mPAFLNumber = number; }
 
     // A remove value of 0 makes the links, any other removes them.
     void CreateQSnakeAssignments(eQSnakeLocation location, UBYTE remove);
