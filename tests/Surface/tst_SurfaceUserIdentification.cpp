@@ -9,6 +9,8 @@
 #include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "Surface/Core/BankSwitcher.h"
+#include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
@@ -94,6 +96,7 @@ private slots:
     void blankAdministratorUnlocksWhenTheTenthProfileArrives();
     void passwordKeepsTheSurfaceLockedUntilAValidLogin();
     void refusedActionIsSignalled();
+    void selPressWithoutPermissionIsPublishedBack();
     void guiThreadReadsWholeProfiles();
 
 private:
@@ -246,6 +249,27 @@ void tst_SurfaceUserIdentification::refusedActionIsSignalled()
     mRouter->DeliverPending();
     Identification()->PermissionBlocked();
     mRouter->DeliverPending();
+    QCOMPARE(notices.Received(BLOCKED), QVector<QByteArray>{QByteArray()});
+}
+
+void tst_SurfaceUserIdentification::selPressWithoutPermissionIsPublishedBack()
+{
+    cBankSwitcher* bank = mSurface->GetBankSwitcherManager()->GetBank(BANK_LEFT);
+    QVERIFY(bank);
+    cMessageRecorder notices("Notice Listener");
+    cMessageRecorder keys("Key Listener");
+    notices.Subscribe(*Identification(), BLOCKED, false);
+    keys.Subscribe(*bank, cBankSwitcher::P_SELECT, false);
+    mRouter->DeliverPending();
+    SendProfiles(10, SECRET_HASH);
+    // User 3 may not use the Sel keys.
+    mRack->Send(*Identification(), LOGIN, Word(3));
+    mRouter->DeliverPending();
+    QVERIFY(!Locked());
+
+    keys.Send(*bank, cBankSwitcher::P_SELECT, QByteArray(1, 1));
+    mRouter->DeliverPending();
+    QCOMPARE(keys.Received(cBankSwitcher::P_SELECT), QVector<QByteArray>{QByteArray(1, 0)});
     QCOMPARE(notices.Received(BLOCKED), QVector<QByteArray>{QByteArray()});
 }
 
