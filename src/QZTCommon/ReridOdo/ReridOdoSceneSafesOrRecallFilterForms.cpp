@@ -103,12 +103,11 @@ public:
         const UBYTE* __restrict in = mData + mPosition;
         if (mClean)
         {
-            for (int i = 0; i < count; ++i)
-            {
-                first[i] = in[3 * i];
-                second[i] = in[3 * i + 1];
-                third[i] = in[3 * i + 2];
-            }
+            // One array at a time: the compiler turns a loop of this shape into
+            // vector instructions, one that fills three arrays not.
+            EveryThird(first, in, count);
+            EveryThird(second, in + 1, count);
+            EveryThird(third, in + 2, count);
         }
         else
         {
@@ -125,6 +124,13 @@ public:
 
 private:
     static UBYTE Flag(UBYTE byte) { return UBYTEToBool(byte) ? 1 : 0; }
+    static void EveryThird(UBYTE* __restrict flags, const UBYTE* __restrict in, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            flags[i] = in[3 * i];
+        }
+    }
     // Eight bytes at a time: the whole block is scanned for every scene read.
     static bool AreAllFlagBytes(const UBYTE* data, int length)
     {
@@ -1046,7 +1052,11 @@ bool cReridOdoSceneSafesOrRecallFilter::ReadFromDevice(QIODevice& device)
         TRACE_ERROR("Truncated SceneSafesOrRecallFilter (Expected %d, got %d)", expected, int(body.size()));
         return false;
     }
-    Reset();
+    // The current layout carries every flag; older ones leave some cleared.
+    if (version != FILE_VERSION)
+    {
+        Reset();
+    }
     // The end mark is no flag.
     cFlagReader reader(reinterpret_cast<const UBYTE*>(body.constData()), expected - 1);
     if (version <= LAST_COMPACT_VERSION)
