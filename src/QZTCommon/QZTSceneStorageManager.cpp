@@ -59,6 +59,18 @@ ULONG BigEndian(const UBYTE* bytes)
 {
     return (ULONG(bytes[0]) << 24) | (ULONG(bytes[1]) << 16) | (ULONG(bytes[2]) << 8) | ULONG(bytes[3]);
 }
+
+// A scene file up to its data section.
+bool ReadHeaderAndFilters(QIODevice& device, cScene& scene)
+{
+    char version = 0;
+    if (!ReadByte(device, version) || version != SCENE_VERSION)
+    {
+        TRACE_ERROR("Invalid Scene Version: %d", int(UBYTE(version)));
+        return false;
+    }
+    return (device >> scene.GetHeader()) && scene.RestoreRecallFilters(device);
+}
 } // namespace
 
 cQZTSceneStorageManager::cQZTSceneStorageManager(eStorageLocation location)
@@ -115,6 +127,17 @@ bool cQZTSceneStorageManager::SaveScene(UWORD scene, cScene& contents)
 
 cSceneStorageManagerBase::eLoadResult cQZTSceneStorageManager::LoadScene(UWORD scene, cScene& contents)
 {
+    return LoadSceneFile(scene, contents, true);
+}
+
+cSceneStorageManagerBase::eLoadResult cQZTSceneStorageManager::LoadSceneWithoutData(UWORD scene, cScene& contents)
+{
+    return LoadSceneFile(scene, contents, false);
+}
+
+cSceneStorageManagerBase::eLoadResult cQZTSceneStorageManager::LoadSceneFile(UWORD scene, cScene& contents,
+                                                                             bool withData)
+{
     const QString path = SceneFilePath(scene);
     contents.Reset();
     if (!QFile::exists(path))
@@ -127,7 +150,13 @@ cSceneStorageManagerBase::eLoadResult cQZTSceneStorageManager::LoadScene(UWORD s
         TRACE_ERROR("Could not open file %s", qPrintable(path));
         return SCENE_UNREADABLE;
     }
-    return LoadScene(file, contents) ? SCENE_LOADED : SCENE_UNREADABLE;
+    const bool read = withData ? bool(file >> contents) : ReadHeaderAndFilters(file, contents);
+    if (!read)
+    {
+        contents.Reset();
+        return SCENE_UNREADABLE;
+    }
+    return SCENE_LOADED;
 }
 
 bool cQZTSceneStorageManager::LoadScene(QIODevice& device, cScene& contents)
@@ -194,13 +223,7 @@ void operator<<(QIODevice& device, cScene& scene)
 
 bool operator>>(QIODevice& device, cScene& scene)
 {
-    char version = 0;
-    if (!ReadByte(device, version) || version != SCENE_VERSION)
-    {
-        TRACE_ERROR("Invalid Scene Version: %d", int(UBYTE(version)));
-        return false;
-    }
-    return (device >> scene.GetHeader()) && scene.RestoreRecallFilters(device) && (device >> scene.GetData());
+    return ReadHeaderAndFilters(device, scene) && (device >> scene.GetData());
 }
 
 void operator<<(QIODevice& device, const cSceneHeader& header)

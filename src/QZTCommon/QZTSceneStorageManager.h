@@ -31,6 +31,9 @@ public:
     eLoadResult LoadScene(UWORD scene, cScene& contents) override;
     eLoadResult LoadSceneHeader(UWORD scene, cSceneHeader& header) override;
     void DeleteScene(UWORD scene) override;
+    // The header and recall filters without the data (left empty), for passes
+    // that only look at the filters: the data is most of a scene file.
+    eLoadResult LoadSceneWithoutData(UWORD scene, cScene& contents);
 
     // A whole scene from any open device (the scene import reads its archives
     // with it); false, with the scene reset, when it could not be read.
@@ -38,6 +41,8 @@ public:
     static bool LoadSceneHeader(UWORD scene, QIODevice& device, cSceneHeader& header);
 
 private:
+    eLoadResult LoadSceneFile(UWORD scene, cScene& contents, bool withData);
+
     eStorageLocation mLocation;
     QString mFolder;
 };

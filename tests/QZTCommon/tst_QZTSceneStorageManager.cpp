@@ -33,6 +33,8 @@ private slots:
     void damagedFileDoesNotPassForTheSceneBefore();
     void badSentinelsStillLoad();
     void headerAloneIsRead();
+    void sceneWithoutDataReadsHeaderAndFilter_data();
+    void sceneWithoutDataReadsHeaderAndFilter();
     void damagedHeaderFileIsReportedAndReset();
     void deleteRemovesTheFile();
 
@@ -290,6 +292,45 @@ void tst_QZTSceneStorageManager::headerAloneIsRead()
     QVERIFY(header == scene.GetHeader());
     QCOMPARE(mStorage->LoadSceneHeader(10, header), cSceneStorageManagerBase::SCENE_MISSING);
     QVERIFY(header == cSceneHeader());
+}
+
+void tst_QZTSceneStorageManager::sceneWithoutDataReadsHeaderAndFilter_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("result");
+    // A damaged data section is for the full read to find.
+    QTest::newRow("whole file") << -1 << int(cSceneStorageManagerBase::SCENE_LOADED);
+    QTest::newRow("cut in the data") << 920 << int(cSceneStorageManagerBase::SCENE_LOADED);
+    QTest::newRow("cut in the filter") << 500 << int(cSceneStorageManagerBase::SCENE_UNREADABLE);
+    QTest::newRow("empty file") << 0 << int(cSceneStorageManagerBase::SCENE_UNREADABLE);
+}
+
+void tst_QZTSceneStorageManager::sceneWithoutDataReadsHeaderAndFilter()
+{
+    QFETCH(int, cut);
+    QFETCH(int, result);
+    cSurfaceScene scene;
+    Fill(scene);
+    QVERIFY(mStorage->SaveScene(2, scene));
+    if (cut >= 0)
+    {
+        WriteFile(2, FileBytes(2).left(cut));
+    }
+    cSurfaceScene earlier;
+    Fill(earlier);
+    QCOMPARE(int(mStorage->LoadSceneWithoutData(2, earlier)), result);
+    QCOMPARE(earlier.GetData().GetLength(), ULONG(0));
+    if (result == cSceneStorageManagerBase::SCENE_LOADED)
+    {
+        QVERIFY(earlier.GetHeader() == scene.GetHeader());
+        QVERIFY(earlier.GetRecallFilter() == scene.GetRecallFilter());
+    }
+    else
+    {
+        QVERIFY(earlier.GetHeader() == cSceneHeader());
+        QVERIFY(!earlier.GetRecallFilter().AreAnyFiltersSet());
+    }
+    QCOMPARE(mStorage->LoadSceneWithoutData(3, earlier), cSceneStorageManagerBase::SCENE_MISSING);
 }
 
 void tst_QZTSceneStorageManager::damagedHeaderFileIsReportedAndReset()

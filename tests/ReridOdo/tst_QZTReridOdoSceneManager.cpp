@@ -35,6 +35,7 @@ private slots:
     void channelGangingIsRecalledFirstAndWaitsForTheLinks();
     void sceneWithoutGangingRecallsWithoutWaiting();
     void copiedFiltersReportProgressAndMarkTheirScenes();
+    void hasFiltersPassCorrectsWrongFlagsAndKeepsTheData();
     void lastRecalledScenesArePublishedUndoneAndKept();
     void damagedBlockGivesNoPowerUpScene();
     void unreadableScenesAreNotOverwritten_data();
@@ -382,6 +383,36 @@ void tst_QZTReridOdoSceneManager::copiedFiltersReportProgressAndMarkTheirScenes(
         QVERIFY(target.GetHeader().mHasFilters);
         QCOMPARE(target.GetHeader().GetName(), QByteArray("Target"));
     }
+}
+
+// The pass decides on the header and filter alone; a scene it corrects must
+// still be saved with its data.
+void tst_QZTReridOdoSceneManager::hasFiltersPassCorrectsWrongFlagsAndKeepsTheData()
+{
+    WriteScene(2, "Right set", true);
+    WriteScene(3, "Wrong clear", true);
+    WriteScene(4, "Right clear", false);
+    WriteScene(5, "Wrong set", false);
+    for (UWORD scene : {3, 5})
+    {
+        cReridOdoScene contents;
+        QCOMPARE(mStorage->LoadScene(scene, contents), cSceneStorageManagerBase::SCENE_LOADED);
+        contents.GetHeader().mHasFilters = !contents.GetHeader().mHasFilters;
+        QVERIFY(mStorage->SaveScene(scene, contents));
+    }
+
+    gManager->UpdateSceneHasFilters();
+
+    const std::pair<UWORD, bool> expected[] = {{2, true}, {3, true}, {4, false}, {5, false}};
+    for (const auto& scene : expected)
+    {
+        cReridOdoScene stored;
+        QCOMPARE(mStorage->LoadScene(scene.first, stored), cSceneStorageManagerBase::SCENE_LOADED);
+        QCOMPARE(stored.GetHeader().mHasFilters, scene.second);
+        QCOMPARE(stored.GetRecallFilter().mFX[3].mUnit, UBYTE(scene.second ? 1 : 0));
+        QCOMPARE(StoredStatus(scene.first, "Input Mixer"), UBYTE(1));
+    }
+    QVERIFY2(mTraces->Errors().isEmpty(), qPrintable(mTraces->Errors().join('\n')));
 }
 
 void tst_QZTReridOdoSceneManager::lastRecalledScenesArePublishedUndoneAndKept()

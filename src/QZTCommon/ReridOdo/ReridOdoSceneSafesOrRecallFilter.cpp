@@ -133,6 +133,14 @@ void cReridOdoSceneSafesOrRecallFilter::Or(const cReridOdoSceneSafesOrRecallFilt
     mMixerConfiguration = ownConfiguration;
 }
 
+void cReridOdoSceneSafesOrRecallFilter::Clear()
+{
+    // Copied from one cleared record: a temporary record would be cleared and
+    // then copied, twice the work for every scene loaded.
+    static const cReridOdoSceneSafesOrRecallFilter CLEARED;
+    *this = CLEARED;
+}
+
 void cReridOdoSceneSafesOrRecallFilter::Reset()
 {
     const sMixerConfigurationSettings ownConfiguration = mMixerConfiguration;

@@ -294,7 +294,7 @@ public:
     // Sets every flag that is set in the other filter; the stored mixer
     // configuration stays this filter's own.
     void Or(const cReridOdoSceneSafesOrRecallFilter& other);
-    void Clear() { *this = cReridOdoSceneSafesOrRecallFilter(); }
+    void Clear();
     // Clears every flag but keeps the stored mixer configuration.
     void Reset();
     // Moves the bus-indexed flags so that each follows its mix (type and

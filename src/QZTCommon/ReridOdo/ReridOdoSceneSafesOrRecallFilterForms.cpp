@@ -11,6 +11,8 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <type_traits>
 
 namespace
@@ -65,71 +67,152 @@ struct sFileLayout
 };
 constexpr sFileLayout FULL_LAYOUT{cFilter::FILE_VERSION};
 
-// Takes flag bytes in order; anything but 0 reads as set.
+// Takes flag bytes in order; anything but 0 reads as set. A filter is
+// 108,146 flags and a configuration change reads every scene's, so runs of
+// flags are taken in loops of their own, and plainly copied when every byte
+// of the block is 0 or 1 (one scan finds that out); a block with a bad byte
+// goes through the converter byte by byte for its traces.
 class cFlagReader
 {
 public:
-    explicit cFlagReader(const UBYTE* data) : mData(data) {}
+    cFlagReader(const UBYTE* data, int length) : mData(data), mClean(AreAllFlagBytes(data, length)) {}
 
-    UBYTE Next() { return UBYTEToBool(mData[mPosition++]) ? 1 : 0; }
+    UBYTE Next()
+    {
+        const UBYTE byte = mData[mPosition++];
+        return byte <= 1 ? byte : Flag(byte);
+    }
     void Skip() { ++mPosition; }
     void operator()(UBYTE& flag) { flag = Next(); }
+    void Run(UBYTE* flags, int count)
+    {
+        const UBYTE* in = mData + mPosition;
+        if (mClean)
+        {
+            std::memcpy(flags, in, size_t(count));
+        }
+        else
+        {
+            std::transform(in, in + count, flags, Flag);
+        }
+        mPosition += count;
+    }
+    // count triples of flags, one flag of each triple to each array.
+    void Triples(UBYTE* __restrict first, UBYTE* __restrict second, UBYTE* __restrict third, int count)
+    {
+        const UBYTE* __restrict in = mData + mPosition;
+        if (mClean)
+        {
+            // One array at a time: the compiler turns a loop of this shape into
+            // vector instructions, one that fills three arrays not.
+            EveryThird(first, in, count);
+            EveryThird(second, in + 1, count);
+            EveryThird(third, in + 2, count);
+        }
+        else
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                first[i] = Flag(in[3 * i]);
+                second[i] = Flag(in[3 * i + 1]);
+                third[i] = Flag(in[3 * i + 2]);
+            }
+        }
+        mPosition += 3 * count;
+    }
     int GetPosition() const { return mPosition; }
 
 private:
+    static UBYTE Flag(UBYTE byte) { return UBYTEToBool(byte) ? 1 : 0; }
+    static void EveryThird(UBYTE* __restrict flags, const UBYTE* __restrict in, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            flags[i] = in[3 * i];
+        }
+    }
+    // Eight bytes at a time: the whole block is scanned for every scene read.
+    static bool AreAllFlagBytes(const UBYTE* data, int length)
+    {
+        constexpr quint64 HIGH_BITS = 0xFEFEFEFEFEFEFEFEull;
+        quint64 high = 0;
+        int i = 0;
+        for (; i + 8 <= length; i += 8)
+        {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof(word));
+            high |= word & HIGH_BITS;
+        }
+        for (; i < length; ++i)
+        {
+            high |= data[i] & 0xFEu;
+        }
+        return high == 0;
+    }
+
     const UBYTE* mData;
+    bool mClean;
     int mPosition = 0;
 };
 
+// Writes 0 or 1, as the converter would, without a call per flag.
 class cFlagWriter
 {
 public:
     explicit cFlagWriter(UBYTE* out) : mOut(out) {}
 
-    void operator()(const UBYTE& flag) { *mOut++ = BoolToUBYTE(flag != 0); }
+    void operator()(const UBYTE& flag) { *mOut++ = UBYTE(flag != 0); }
+    void Run(const UBYTE* flags, int count)
+    {
+        UBYTE* out = mOut;
+        for (int i = 0; i < count; ++i)
+        {
+            out[i] = UBYTE(flags[i] != 0);
+        }
+        mOut += count;
+    }
+    void Triples(const UBYTE* __restrict first, const UBYTE* __restrict second, const UBYTE* __restrict third,
+                 int count)
+    {
+        UBYTE* __restrict out = mOut;
+        for (int i = 0; i < count; ++i, out += 3)
+        {
+            out[0] = UBYTE(first[i] != 0);
+            out[1] = UBYTE(second[i] != 0);
+            out[2] = UBYTE(third[i] != 0);
+        }
+        mOut = out;
+    }
 
 private:
     UBYTE* mOut;
 };
 
-// The visitors call the flag function on each flag of a record in the order of
-// one form; the record may be const (writing) or not (reading).
+// The visitors call the flag function on each flag, or on each run or triple
+// run of flags, of a record in the order of one form; the record may be const
+// (writing) or not (reading).
 template <typename tBase, typename tFunction>
 void VisitChannelMixFlags(tBase& base, bool withMatrixSends, tFunction& flag)
 {
     flag(base.mFilters[sBase::MAIN_GAIN]);
     flag(base.mFilters[sBase::MUTE]);
     flag(base.mFilters[sBase::IMAGE]);
-    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+    flag.Run(base.mFilters + sBase::GROUP_ON, NUMBER_OF_BUSES);
+    flag.Triples(base.mFilters + sBase::AUX_ON, base.mFilters + sBase::AUX_GAIN, base.mFilters + sBase::AUX_PAN,
+                 NUMBER_OF_BUSES);
+    if (withMatrixSends)
     {
-        flag(base.mFilters[sBase::GROUP_ON + bus]);
-    }
-    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
-    {
-        flag(base.mFilters[sBase::AUX_ON + bus]);
-        flag(base.mFilters[sBase::AUX_GAIN + bus]);
-        flag(base.mFilters[sBase::AUX_PAN + bus]);
-    }
-    for (int bus = 0; withMatrixSends && bus < NUMBER_OF_BUSES; ++bus)
-    {
-        flag(base.mFilters[sBase::MATRIX_ON + bus]);
-        flag(base.mFilters[sBase::MATRIX_GAIN + bus]);
-        flag(base.mFilters[sBase::MATRIX_PAN + bus]);
+        flag.Triples(base.mFilters + sBase::MATRIX_ON, base.mFilters + sBase::MATRIX_GAIN,
+                     base.mFilters + sBase::MATRIX_PAN, NUMBER_OF_BUSES);
     }
     flag(base.mFilters[sBase::MAIN_ROUTING]);
     flag(base.mFilters[sBase::MONITOR]);
-    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-    {
-        flag(base.mFilters[sBase::DCA + dca]);
-    }
+    flag.Run(base.mFilters + sBase::DCA, NUMBER_OF_DCAS);
 }
 
 template <typename tInput, typename tFunction> void VisitProcessingFlags(tInput& input, int count, tFunction& flag)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        flag(input.mProcessingFlags[i]);
-    }
+    flag.Run(input.mProcessingFlags, count);
 }
 
 template <typename tInput, typename tFunction> void VisitInputMessage(tInput& input, tFunction& flag)
@@ -157,24 +240,11 @@ void VisitFXReturn(tFXReturn& fxReturn, bool withMatrixSends, tFunction& flag)
 
 template <typename tMix, typename tFunction> void VisitMixSends(tMix& mix, tFunction& flag)
 {
-    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
-    {
-        flag(mix.mSendOn[bus]);
-        flag(mix.mSendLevel[bus]);
-        flag(mix.mSendPan[bus]);
-    }
-    for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
-    {
-        flag(mix.mMatrixSendOn[bus]);
-        flag(mix.mMatrixSendLevel[bus]);
-        flag(mix.mMatrixSendPan[bus]);
-    }
+    flag.Triples(mix.mSendOn, mix.mSendLevel, mix.mSendPan, NUMBER_OF_BUSES);
+    flag.Triples(mix.mMatrixSendOn, mix.mMatrixSendLevel, mix.mMatrixSendPan, NUMBER_OF_BUSES);
     flag(mix.mMainOn);
     flag(mix.mIEMWedge);
-    for (auto& dca : mix.mDCAAssign)
-    {
-        flag(dca);
-    }
+    flag.Run(mix.mDCAAssign, int(std::size(mix.mDCAAssign)));
 }
 
 template <typename tMix, typename tFunction> void VisitMixMessage(tMix& mix, tFunction& flag)
@@ -214,10 +284,7 @@ template <typename tSend, typename tFunction> void VisitFXSend(tSend& send, tFun
     flag(send.mGain);
     flag(send.mMute);
     flag(send.mIEMWedge);
-    for (auto& dca : send.mDCAAssign)
-    {
-        flag(dca);
-    }
+    flag.Run(send.mDCAAssign, int(std::size(send.mDCAAssign)));
     flag(send.mNameColour);
     flag(send.mSendSource);
 }
@@ -231,10 +298,7 @@ template <typename tDCA, typename tFunction> void VisitDCA(tDCA& dca, tFunction&
 
 template <typename tFlags, typename tFunction> void VisitRange(tFlags& flags, int first, int count, tFunction& flag)
 {
-    for (int i = first; i < first + count; ++i)
-    {
-        flag(flags[i]);
-    }
+    flag.Run(flags + first, count);
 }
 
 template <typename tOther, typename tFunction>
@@ -623,7 +687,7 @@ bool ReadSection(const cTVNetMessage& message, int offset, int length, const cha
     {
         return false;
     }
-    cFlagReader reader(message.GetData() + offset);
+    cFlagReader reader(message.GetData() + offset, length);
     visit(reader);
     return true;
 }
@@ -988,8 +1052,13 @@ bool cReridOdoSceneSafesOrRecallFilter::ReadFromDevice(QIODevice& device)
         TRACE_ERROR("Truncated SceneSafesOrRecallFilter (Expected %d, got %d)", expected, int(body.size()));
         return false;
     }
-    Reset();
-    cFlagReader reader(reinterpret_cast<const UBYTE*>(body.constData()));
+    // The current layout carries every flag; older ones leave some cleared.
+    if (version != FILE_VERSION)
+    {
+        Reset();
+    }
+    // The end mark is no flag.
+    cFlagReader reader(reinterpret_cast<const UBYTE*>(body.constData()), expected - 1);
     if (version <= LAST_COMPACT_VERSION)
     {
         cCompactFileReader(*this, reader, version).Read();

@@ -708,7 +708,11 @@ void cQZTReridOdoSceneManager::UpdateSceneHasFilters()
 {
     for (UWORD scene = 0; scene < NUMBER_OF_USER_SCENES; ++scene)
     {
-        if (mStorage->LoadScene(scene, *mWorkScene) != cSceneStorageManagerBase::SCENE_LOADED ||
+        // Few scenes change their flag, and the data is most of a scene file:
+        // the whole scene is read only for the ones that are saved again.
+        if (mStorage->LoadSceneWithoutData(scene, *mWorkScene) != cSceneStorageManagerBase::SCENE_LOADED ||
+            !CorrectHasFilters(*mWorkScene) ||
+            mStorage->LoadScene(scene, *mWorkScene) != cSceneStorageManagerBase::SCENE_LOADED ||
             !CorrectHasFilters(*mWorkScene))
         {
             continue;

@@ -134,6 +134,8 @@ private slots:
 
     void everyFileVersionReadsItsOwnItems_data();
     void everyFileVersionReadsItsOwnItems();
+    void badFlagByteReadsAsSetInEveryVersion_data();
+    void badFlagByteReadsAsSetInEveryVersion();
     void versionOneSetsTheFourPatchbayFlagsFromOneByte();
     void versionSevenRoutingBytesOfMixesReachEveryInput();
     void versionSevenFXSendRoutingFollowsTheStoredConfiguration();
@@ -548,6 +550,53 @@ void tst_SceneSafeRecallFilterForms::everyFileVersionReadsItsOwnItems()
     const tFilterPointer untouched = FilledFilter(1);
     QVERIFY(!ReadFile(Stream(version, SetBody(bodySize).left(bodySize - 1)), *untouched));
     QVERIFY(*untouched == *FilledFilter(1));
+}
+
+void tst_SceneSafeRecallFilterForms::badFlagByteReadsAsSetInEveryVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("bodySize");
+    QTest::addColumn<int>("position");
+    const int sizes[] = {0,     3065,  3067,  3132,  3260,  3292,   3293,   3357,   76735,
+                         76751, 77135, 77136, 77264, 77284, 108004, 108132, 108145, 108146};
+    for (int version = 1; version <= 17; ++version)
+    {
+        const int size = sizes[version];
+        for (int position : {0, size / 2 + 1, size - 2})
+        {
+            QTest::addRow("version %d, byte %d", version, position) << version << size << position;
+        }
+    }
+}
+
+// A block of clean flags is copied as it stands, one with a bad byte is
+// converted byte by byte: both must give the same record, whatever the
+// record held before.
+void tst_SceneSafeRecallFilterForms::badFlagByteReadsAsSetInEveryVersion()
+{
+    QFETCH(int, version);
+    QFETCH(int, bodySize);
+    QFETCH(int, position);
+    QByteArray body(bodySize, char(0));
+    unsigned state = unsigned(version * 7919 + position);
+    for (int i = 0; i < bodySize - 1; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        body[i] = char((state >> 16) & 1);
+    }
+    body[bodySize - 1] = char(0x86);
+    body[position] = char(1);
+    QByteArray bad = body;
+    bad[position] = char(0x40);
+
+    const tFilterPointer clean = FilledFilter(0);
+    QVERIFY(ReadFile(Stream(version, body), *clean));
+    QVERIFY2(mTraces->Errors().isEmpty(), qPrintable(mTraces->Errors().join('\n')));
+    const tFilterPointer converted = FilledFilter(1);
+    QVERIFY(ReadFile(Stream(version, bad), *converted));
+    QVERIFY(*converted == *clean);
+    QCOMPARE(mTraces->Errors().size(), 1);
+    QCOMPARE(mTraces->CountErrors("Bad conversion to boolean for UBYTE with value 0x40"), 1);
 }
 
 void tst_SceneSafeRecallFilterForms::versionOneSetsTheFourPatchbayFlagsFromOneByte()
