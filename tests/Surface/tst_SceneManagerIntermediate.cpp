@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/Users/UserIdentification.h"
 #include "QZTCommon/FileLocations.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -55,6 +56,16 @@ QByteArray Indexes(UWORD current, UWORD currentScene, UWORD go, UWORD goScene)
     return data;
 }
 
+// Nobody is logged in, so every permission is refused; counts the refusals.
+class cLockedUsers : public cUserIdentification
+{
+public:
+    cLockedUsers() : cUserIdentification("Test Locked Users", "", NUMBER_OF_PARAMETERS) {}
+    ~cLockedUsers() override { Unregister(); }
+    void PermissionBlocked() override { ++mBlocked; }
+    int mBlocked = 0;
+};
+
 QByteArray FileBytes(const QString& name)
 {
     QFile file(QDir(cFileLocations::ScenesDirectory()).filePath(name));
@@ -82,6 +93,8 @@ private slots:
     void stateSurvivesARestart();
     void deletingTheLoadedListClearsItsName();
     void linksTheKeysAndPreferences();
+    void sceneChangesNeedTheirPermission_data();
+    void sceneChangesNeedTheirPermission();
 
 private:
     void Create()
@@ -310,6 +323,40 @@ void tst_SceneManagerIntermediate::linksTheKeysAndPreferences()
         Describe("Surface Scene Select", 0x1005, "Scene Manager Intermediate", 0x1014, false, true, false)));
     QVERIFY(links.contains(
         Describe("Scene Manager Intermediate", 0x1022, "Surface Scene Select", 0x1007, true, false, false)));
+}
+
+void tst_SceneManagerIntermediate::sceneChangesNeedTheirPermission_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("announcement");
+    QTest::newRow("paste") << int(cManager::M_PASTE) << int(cManager::P_SCENE_PASTED);
+    QTest::newRow("delete") << int(cManager::M_DELETE) << int(cManager::P_SCENE_DELETED);
+    QTest::newRow("recall current settings") << int(cManager::M_RECALL_CURRENT_SETTINGS) << 0;
+}
+
+void tst_SceneManagerIntermediate::sceneChangesNeedTheirPermission()
+{
+    QFETCH(int, method);
+    QFETCH(int, announcement);
+    if (announcement)
+    {
+        mListener->Subscribe(*mManager, UWORD(announcement), false);
+        mRouter->DeliverPending();
+        // Without a user identification nothing is locked.
+        Send(UWORD(method), QByteArray::fromHex("0003"));
+        QCOMPARE(mListener->Received(UWORD(announcement)).size(), 1);
+    }
+
+    cLockedUsers users;
+    mManager->SetUserIdentification(&users);
+    Send(UWORD(method), QByteArray::fromHex("0003"));
+
+    QCOMPARE(users.mBlocked, 1);
+    if (announcement)
+    {
+        QCOMPARE(mListener->Received(UWORD(announcement)).size(), 1);
+    }
+    mManager->SetUserIdentification(nullptr);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)
