@@ -1,6 +1,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
-#include "QZTCommon/Users/UserIdentification.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/Users/UserIdentification.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "TVNet/Core/SystemMethods.h"
 
@@ -94,6 +94,9 @@ private slots:
     void deletingTheLoadedListClearsItsName();
     void linksTheKeysAndPreferences();
     void sceneChangesNeedTheirPermission_data();
+    void autoUpdatePreferenceDrivesTheAutoLED();
+    void updateSwitchIsHeldWhileAConfirmationIsOpen();
+    void embeddedRecallMovesTheCurrentScene();
     void sceneChangesNeedTheirPermission();
 
 private:
@@ -357,6 +360,51 @@ void tst_SceneManagerIntermediate::sceneChangesNeedTheirPermission()
         QCOMPARE(mListener->Received(UWORD(announcement)).size(), 1);
     }
     mManager->SetUserIdentification(nullptr);
+}
+
+void tst_SceneManagerIntermediate::autoUpdatePreferenceDrivesTheAutoLED()
+{
+    mListener->Subscribe(*mManager, cManager::P_AUTO_UPDATE_STATE, true);
+    mRouter->DeliverPending();
+
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 1));
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 1));
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 0));
+
+    QCOMPARE(mListener->Received(cManager::P_AUTO_UPDATE_STATE),
+             (QVector<QByteArray>{QByteArray(1, 0), QByteArray(1, 1), QByteArray(1, 0)}));
+}
+
+void tst_SceneManagerIntermediate::updateSwitchIsHeldWhileAConfirmationIsOpen()
+{
+    mListener->Subscribe(*mManager, cManager::P_UPDATE_SWITCH, false);
+    mRouter->DeliverPending();
+
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 1));
+    Send(cManager::P_CONFIRMATION_OPEN, QByteArray(1, 1));
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 2));
+    Send(cManager::P_CONFIRMATION_OPEN, QByteArray(1, 0));
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 0));
+
+    QCOMPARE(mListener->Received(cManager::P_UPDATE_SWITCH), (QVector<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}));
+}
+
+void tst_SceneManagerIntermediate::embeddedRecallMovesTheCurrentScene()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7, 9}));
+    Send(cManager::P_CUE_LIST_SELECTED, QByteArray(1, 1));
+    Send(cManager::M_SET_CURRENT_INDEX, QByteArray::fromHex("0001"));
+
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(1));
+
+    Send(cManager::P_MOVE_CURRENT_WITH_EMBEDDED_PREFERENCE, QByteArray(1, 1));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(RERIDODO_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(1));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(2));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 8);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(0xFFFF));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)

@@ -201,9 +201,47 @@ void cSceneManagerIntermediate::EntrypointMessage(cTVNetMessage& message)
             SetCueListSelected(message);
         }
         return;
+    case P_UPDATE_SWITCH:
+        if (!mConfirmationPending)
+        {
+            InformOtherObjects(message);
+        }
+        return;
+    case P_CONFIRMATION_OPEN:
+    case P_AUTO_UPDATE_PREFERENCE:
+    case P_AUTO_INCREMENT_PREFERENCE:
+    case P_MOVE_CURRENT_WITH_EMBEDDED_PREFERENCE:
+        if (HasParameterData(message, 1, GetName()))
+        {
+            SetFlagInput(message.mMethod, message.GetDataBufferUBYTE(0) != 0);
+        }
+        return;
     default:
         cSeekObject::EntrypointMessage(message);
         return;
+    }
+}
+
+void cSceneManagerIntermediate::SetFlagInput(UWORD parameter, bool value)
+{
+    switch (parameter)
+    {
+    case P_CONFIRMATION_OPEN:
+        mConfirmationPending = value;
+        break;
+    case P_AUTO_UPDATE_PREFERENCE:
+        if (value != mAutoUpdate)
+        {
+            mAutoUpdate = value;
+            AnnounceFlag(P_AUTO_UPDATE_STATE, mAutoUpdate);
+        }
+        break;
+    case P_AUTO_INCREMENT_PREFERENCE:
+        mAutoIncrement = value;
+        break;
+    default:
+        mMoveCurrentWithEmbedded = value;
+        break;
     }
 }
 
@@ -221,7 +259,7 @@ void cSceneManagerIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
         PrepareSyncReply(mReplyMessage, connectionId, handle, method, 1);
         mReplyMessage.SetDataBufferUBYTE(sourceMethod == P_CUE_LIST_SELECTED ? mCueListSelected
                                          : sourceMethod == P_CUE_LIST_DIRTY  ? IsCueListDirty()
-                                                                             : false,
+                                                                             : mAutoUpdate,
                                          0);
         break;
     case P_FILTERED_CUE_LIST:
@@ -475,6 +513,54 @@ void cSceneManagerIntermediate::ShowRecalled()
     mSurfaceData->ResetLastSceneRecalled();
     mReridOdoData->ResetUndoSceneNumber();
     mSurfaceData->ResetUndoSceneNumber();
+}
+
+void cSceneManagerIntermediate::MoveCurrentWithEmbedded(UWORD scene)
+{
+    if (!mMoveCurrentWithEmbedded)
+    {
+        return;
+    }
+    const QList<UWORD> indexes = SceneNumberToIndexes(scene);
+    SetCurrentSceneIndex(indexes.isEmpty() ? NO_SCENE : indexes.first(), false);
+}
+
+UWORD cSceneManagerIntermediate::PowerUpSceneIndex()
+{
+    return mReridOdoData->GetPowerUpScene();
+}
+
+void cSceneManagerIntermediate::SetPowerUpScene(UWORD scene)
+{
+    mReridOdoData->SetPowerUpScene(scene);
+}
+
+void cSceneManagerIntermediate::LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene)
+{
+    if (IsTarget(target) && target == SURFACE_SCENE_DATA)
+    {
+        MoveCurrentWithEmbedded(scene);
+    }
+}
+
+void cSceneManagerIntermediate::AddingObjectBusyStatusChanged(eSceneDataTarget target, unsigned int count)
+{
+    if (!IsTarget(target))
+    {
+        return;
+    }
+    mAddingObjectsCounts[target] = count;
+    mAddingObjectsBusy =
+        mAddingObjectsCounts[RERIDODO_SCENE_DATA] != 0 || mAddingObjectsCounts[SURFACE_SCENE_DATA] != 0;
+}
+
+void cSceneManagerIntermediate::SceneUpdateStatusChanged(eSceneDataTarget target,
+                                                         cSceneManager::eSceneUpdateScope scope)
+{
+    if (target == RERIDODO_SCENE_DATA)
+    {
+        mAutomaticUpdateScopeActive = int(scope) == 1;
+    }
 }
 
 void cSceneManagerIntermediate::RoleChanged(UWORD role)

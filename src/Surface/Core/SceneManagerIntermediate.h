@@ -48,7 +48,12 @@ public:
         P_CUE_FILE_DELETED = 0x100C,
         P_LOADED_CUE_LIST_NAME = 0x100D,
         P_CUE_LIST_DIRTY = 0x100E,
+        P_UPDATE_SWITCH = 0x1010,
+        P_CONFIRMATION_OPEN = 0x1021,
         P_AUTO_UPDATE_STATE = 0x1022,
+        P_AUTO_UPDATE_PREFERENCE = 0x1023,
+        P_AUTO_INCREMENT_PREFERENCE = 0x1024,
+        P_MOVE_CURRENT_WITH_EMBEDDED_PREFERENCE = 0x1025,
         P_CUE_FILE_LIST_SYNC_REQUEST = 0x1029,
         P_SCENE_DELETED = 0x102B
     };
@@ -103,6 +108,11 @@ public:
     bool GetSceneLocked(UWORD scene);
     bool GetSceneExistsWithData(UWORD scene);
     void ShowRecalled();
+    void MoveCurrentWithEmbedded(UWORD scene);
+    UWORD PowerUpSceneIndex();
+    void SetPowerUpScene(UWORD scene);
+    bool IsConfirmationPending() const { return mConfirmationPending; }
+    bool IsAddingObjectsBusy() const { return mAddingObjectsBusy; }
     void RoleChanged(UWORD role);
     void RoleProfileChanged();
 
@@ -143,10 +153,11 @@ public:
     void SetSceneFailed(eSceneDataTarget) override {}
     void ScenesUpdated(eSceneDataTarget) override {}
     void LastRecalledSceneNumberChanged(eSceneDataTarget, UWORD, long long, bool, bool) override {}
-    void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget, UWORD) override {}
+    void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene) override;
+    void AddingObjectBusyStatusChanged(eSceneDataTarget target, unsigned int count) override;
     void GotAllHeaders(eSceneDataTarget) override {}
     void PreviewModeStatusChanged(eSceneDataTarget, bool) override {}
-    void SceneUpdateStatusChanged(eSceneDataTarget, cSceneManager::eSceneUpdateScope) override {}
+    void SceneUpdateStatusChanged(eSceneDataTarget target, cSceneManager::eSceneUpdateScope scope) override;
     UWORD GetActiveSceneNumber() override { return GetCurrentSceneNumber(); }
 
 private:
@@ -160,6 +171,7 @@ private:
     // Replaces the target file with a copy of the source, or keeps it.
     bool CopyCuelistFile(const QString& source, const QString& target);
 
+    void SetFlagInput(UWORD parameter, bool value);
     void AnnounceIndexes();
     void AnnounceEmpty(UWORD parameter);
     void AnnounceScene(UWORD parameter, UWORD scene);
@@ -197,6 +209,13 @@ private:
     bool mRecallPending[NUMBER_OF_DATA_OBJECTS] = {};
     bool mStorePending[NUMBER_OF_DATA_OBJECTS] = {};
     bool mSuppressNextRecallAnnouncement = false;
+    bool mConfirmationPending = false;
+    unsigned int mAddingObjectsCounts[NUMBER_OF_DATA_OBJECTS] = {};
+    bool mAddingObjectsBusy = false;
+    bool mAutomaticUpdateScopeActive = false;
+    bool mAutoUpdate = false;
+    bool mAutoIncrement = false;
+    bool mMoveCurrentWithEmbedded = false;
     int mCueListChanges = 0;
     int mSceneIndexValidations = 0;
 };
