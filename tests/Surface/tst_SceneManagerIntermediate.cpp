@@ -1,7 +1,9 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/Users/UserIdentification.h"
+#include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
+#include "Surface/Core/SurfaceRoleManager.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RecordingBuilder.h"
@@ -97,6 +99,7 @@ private slots:
     void autoUpdatePreferenceDrivesTheAutoLED();
     void updateSwitchIsHeldWhileAConfirmationIsOpen();
     void embeddedRecallMovesTheCurrentScene();
+    void storeOutsideTheRoleIsBlocked();
     void sceneChangesNeedTheirPermission();
 
 private:
@@ -405,6 +408,36 @@ void tst_SceneManagerIntermediate::embeddedRecallMovesTheCurrentScene()
     QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(2));
     mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 8);
     QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(0xFFFF));
+}
+
+void tst_SceneManagerIntermediate::storeOutsideTheRoleIsBlocked()
+{
+    cSurfaceRoleManager roles(nullptr, *mStorage);
+    cTVNetMessage profile(5);
+    profile.SetDataBufferUWORD(10, 0);
+    profile.SetDataBufferUWORD(20, 2);
+    profile.SetDataBufferUBYTE(0, 4);
+    QVERIFY(roles.SetCurrentRoleProfile(profile));
+    cPreferencesManager preferences(nullptr);
+    cMessageRecorder blocked("Test Blocked Listener");
+    blocked.Subscribe(preferences, cPreferencesManager::P_CONTROL_BLOCKED, false);
+    mRouter->DeliverPending();
+    mManager->SetRoleManager(&roles);
+    mManager->SetPreferencesManager(&preferences);
+
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("ffff"));
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("0003"));
+    QCOMPARE(blocked.Received(cPreferencesManager::P_CONTROL_BLOCKED), QVector<QByteArray>{QByteArray()});
+
+    // Without the permission nothing is stored and nothing reported.
+    cLockedUsers users;
+    mManager->SetUserIdentification(&users);
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("0003"));
+    QCOMPARE(blocked.Received(cPreferencesManager::P_CONTROL_BLOCKED).size(), 1);
+
+    mManager->SetUserIdentification(nullptr);
+    mManager->SetRoleManager(nullptr);
+    mManager->SetPreferencesManager(nullptr);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)

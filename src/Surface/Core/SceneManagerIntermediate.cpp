@@ -6,6 +6,7 @@
 #include "QZTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QZTCommon/SyncFS.h"
 #include "QZTCommon/Users/UserIdentification.h"
+#include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/LinkCommandQueue.h"
@@ -136,6 +137,12 @@ void cSceneManagerIntermediate::EntrypointMessage(cTVNetMessage& message)
         else
         {
             DeleteScene(message.GetDataBufferUWORD(0), true);
+        }
+        return;
+    case M_STORE_SCENE:
+        if (HasParameterData(message, 2, GetName()))
+        {
+            SceneStoreAll(message.GetDataBufferUWORD(0));
         }
         return;
     case M_RECALL_CURRENT_SETTINGS:
@@ -495,6 +502,32 @@ void cSceneManagerIntermediate::RecallCurrentSettings(bool surfaceOnly)
     }
     mReridOdoData->ResetUndoStoreSceneNumber();
     mSurfaceData->ResetUndoStoreSceneNumber();
+}
+
+void cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
+{
+    if (scene == NO_SCENE || !HasPermission(USER_PERMISSION_SCENE_STORE) || mRecallPending[RERIDODO_SCENE_DATA] ||
+        mRecallPending[SURFACE_SCENE_DATA] || mReridOdoData->GetSceneLocked(scene) ||
+        mReridOdoData->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
+        mSurfaceData->GetState() != cSceneManagerIntermediateData::STATE_IDLE)
+    {
+        return;
+    }
+    if (scene < CUE_LIST_SIZE && mRoleManager &&
+        (scene < mRoleManager->GetCurrentRoleProfile().mFirstAllowedScene ||
+         scene > mRoleManager->GetCurrentRoleProfile().mLastAllowedScene))
+    {
+        if (mPreferencesManager)
+        {
+            mPreferencesManager->ControlBlocked();
+        }
+        return;
+    }
+    const UBYTE role = mRoleManager ? UBYTE(mRoleManager->GetCurrentRoleID()) : 0;
+    mStorePending[RERIDODO_SCENE_DATA] = true;
+    mStorePending[SURFACE_SCENE_DATA] = true;
+    mReridOdoData->SceneStoreAll(scene, role);
+    mSurfaceData->SceneStoreAll(scene, role);
 }
 
 bool cSceneManagerIntermediate::GetSceneLocked(UWORD scene)

@@ -19,8 +19,11 @@ class cUserIdentification;
 // The surface's scene controller: the current and go scene, the cue lists
 // that map indexes to scene numbers, over one client of each scene engine.
 // Not finished: the Go, Next, Previous, Store, Insert New, Reset and undo keys
-// with their confirmations, cue list synchronisation with a live unit, the
-// show-archive hook and the power-up scene.
+// with their confirmations and automatic store (parameters 0x1011 to 0x1020,
+// methods 0x100, 0x104, 0x106 and 12), copying cue list files with a live
+// unit's manager (methods 0x110 and 0x111, parameter 0x100F, replies 2 and 3),
+// the show-archive hook with its archiver-restorer and compression helper,
+// scene import and the adding-objects busy trigger.
 class cSceneManagerIntermediate final : public cSeekObject, public cSceneManagerIntermediateDataParent
 {
 public:
@@ -63,6 +66,7 @@ public:
         M_COPY = 0x101,
         M_PASTE = 0x102,
         M_DELETE = 0x103,
+        M_STORE_SCENE = 0x105,
         M_RECALL_CURRENT_SETTINGS = 0x107,
         M_SET_CURRENT_INDEX = 0x108,
         M_SET_GO_INDEX = 0x109,
@@ -105,6 +109,8 @@ public:
     void Paste(UWORD scene);
     void DeleteScene(UWORD scene, bool surface);
     void RecallCurrentSettings(bool surfaceOnly);
+    void SceneStoreAll(UWORD scene);
+    void StoreCurrentSettings() { SceneStoreAll(cSceneManager::CURRENT_SETTINGS_SCENE); }
     bool GetSceneLocked(UWORD scene);
     bool GetSceneExistsWithData(UWORD scene);
     void ShowRecalled();
