@@ -100,6 +100,7 @@ private slots:
     void updateSwitchIsHeldWhileAConfirmationIsOpen();
     void embeddedRecallMovesTheCurrentScene();
     void storeOutsideTheRoleIsBlocked();
+    void newScreenIsAskedToFetchTheCueFileList();
     void sceneChangesNeedTheirPermission();
 
 private:
@@ -438,6 +439,25 @@ void tst_SceneManagerIntermediate::storeOutsideTheRoleIsBlocked()
     mManager->SetUserIdentification(nullptr);
     mManager->SetRoleManager(nullptr);
     mManager->SetPreferencesManager(nullptr);
+}
+
+void tst_SceneManagerIntermediate::newScreenIsAskedToFetchTheCueFileList()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("b list"));
+    Send(cManager::M_SAVE_CUE_LIST, Name("A list"));
+    mManager.reset();
+    mStorage.reset();
+    Create();
+
+    mScreen->Subscribe(*mManager, cManager::P_CUE_FILE_LIST_SYNC_REQUEST, true);
+    mRouter->DeliverPending();
+    QCOMPARE(mScreen->Received(cManager::P_CUE_FILE_LIST_SYNC_REQUEST), QVector<QByteArray>{QByteArray()});
+
+    Send(cManager::M_SYNC_CUE_FILE_LIST, QByteArray());
+    // Sorted by name without regard to case.
+    QCOMPARE(mScreen->Received(cManager::P_CUE_FILE_NAME),
+             (QVector<QByteArray>{NameField("A list"), NameField("b list")}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)
