@@ -632,11 +632,12 @@ void tst_SurfaceInitialEnquiry::roleChangeReachesTheSceneLists()
     Build(9, "");
     CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
     cSceneManagerIntermediate* scenes = mSurface->GetSceneManagerIntermediate();
-    QCOMPARE(scenes->GetNumberOfCueListChanges(), 1);
+    // Once when the working list is read, once for the surface's role profile.
+    QCOMPARE(scenes->GetNumberOfCueListChanges(), 2);
     QCOMPARE(scenes->GetNumberOfSceneIndexValidations(), 1);
 
     mSurface->CurrentRoleProfileChanged();
-    QCOMPARE(scenes->GetNumberOfCueListChanges(), 2);
+    QCOMPARE(scenes->GetNumberOfCueListChanges(), 3);
     QCOMPARE(scenes->GetNumberOfSceneIndexValidations(), 2);
 }
 

@@ -939,6 +939,9 @@ void cSurface::InitialEnquiryComplete()
     mSouthSettingsConfigManager = new cSouthConfigManager("South Settings Config Manager", SOUTH_SETTINGS_SCREEN);
 
     mSceneManagerIntermediate = new cSceneManagerIntermediate(storage);
+    mSceneManagerIntermediate->SetRoleManager(mRoleManager);
+    mSceneManagerIntermediate->SetUserIdentification(mUserIdentification);
+    mSceneManagerIntermediate->SetPreferencesManager(mPreferencesManager);
     SetSceneListsRoleID();
     CurrentRoleProfileChanged();
 

@@ -44,6 +44,10 @@ public:
     UBYTE GetGRMeterStep(UBYTE meter) const;
     cDiagnosticModeManager* GetDiagnosticModeManager() const { return mDiagnosticModeManager; }
 
+    // Whether the PEQ width keys latch, as the preferences set it.
+    void SetPEQWidthSwitchDriverLatching(bool latching) { mPEQWidthLatching = latching; }
+    bool GetPEQWidthSwitchDriverLatching() const { return mPEQWidthLatching; }
+
 private:
     static bool IsStrip(UBYTE strip);
 
@@ -55,6 +59,7 @@ private:
     UBYTE mGRMeterSteps[NUMBER_OF_STRIPS] = {};
     std::vector<std::unique_ptr<cChannelGRMeterDisplay>> mGRMeters;
     bool mSurfaceLock = false;
+    bool mPEQWidthLatching = false;
     // The LEDs beside the two touch screens, which their rotaries light.
     std::unique_ptr<cSurfaceLEDDriver> mProcessingTFTLED;
     std::unique_ptr<cSurfaceLEDDriver> mSettingsTFTLED;

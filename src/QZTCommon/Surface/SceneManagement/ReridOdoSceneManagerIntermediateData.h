@@ -29,6 +29,8 @@ public:
     void UpdateScenes(const QList<int>& scenes, const cReridOdoSceneSafesOrRecallFilter* filter);
     void SetPowerUpScene(UWORD scene);
     UWORD GetPowerUpScene();
+    // The owner calls it when its current scene changes.
+    void UpdateCrossfadeTime(UWORD scene) override;
     // Read after SceneReceived, on the dispatcher thread.
     const cReridOdoScene& GetReceivedScene() const { return *mReceivedScene; }
 
@@ -39,7 +41,6 @@ protected:
     void CopyFilterProgressUpdated(UBYTE progress) override { mParent->ReridOdoCopyFilterProgressUpdated(progress); }
     void CopyFilterComplete() override { mParent->ReridOdoCopyFilterComplete(); }
     void RemoveUndoIndicator() override {}
-    void UpdateCrossfadeTime(UWORD scene) override;
     void QueueCurrentSceneCrossfadeTime(cTVNetMessage& message) override;
     void TakeQueuedRequest() override;
 

@@ -1,0 +1,464 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QZTCommon/FileLocations.h"
+#include "QZTCommon/Users/UserIdentification.h"
+#include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/SceneManagerIntermediate.h"
+#include "Surface/Core/SurfaceRoleManager.h"
+#include "TVNet/Core/SystemMethods.h"
+
+#include "RecordingBuilder.h"
+#include "ReridOdo/RackTestObjects.h"
+#include "RouterFixture.h"
+#include "TestMain.h"
+#include "TraceCapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace
+{
+using cManager = cSceneManagerIntermediate;
+constexpr long long IMAGE_SIZE = 4096;
+
+QByteArray CueList(std::initializer_list<UWORD> scenes)
+{
+    QByteArray data;
+    int entries = 0;
+    for (UWORD scene : scenes)
+    {
+        data.append(char(scene >> 8)).append(char(scene & 0xFF));
+        ++entries;
+    }
+    for (; entries < cManager::CUE_LIST_SIZE; ++entries)
+    {
+        data.append(char(0xFF)).append(char(0xFF));
+    }
+    return data;
+}
+
+QByteArray Name(const QByteArray& name)
+{
+    return name + QByteArray(1, 0);
+}
+
+QByteArray NameField(const QByteArray& name)
+{
+    return name + QByteArray(21 - name.size(), 0);
+}
+
+QByteArray Indexes(UWORD current, UWORD currentScene, UWORD go, UWORD goScene)
+{
+    QByteArray data;
+    for (UWORD value : {current, currentScene, go, goScene})
+    {
+        data.append(char(value >> 8)).append(char(value & 0xFF));
+    }
+    return data;
+}
+
+// Nobody is logged in, so every permission is refused; counts the refusals.
+class cLockedUsers : public cUserIdentification
+{
+public:
+    cLockedUsers() : cUserIdentification("Test Locked Users", "", NUMBER_OF_PARAMETERS) {}
+    ~cLockedUsers() override { Unregister(); }
+    void PermissionBlocked() override { ++mBlocked; }
+    int mBlocked = 0;
+};
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(QDir(cFileLocations::ScenesDirectory()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class tst_SceneManagerIntermediate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cueListMessageWritesTheWorkingFile();
+    void savingAnnouncesTheNamedList();
+    void loadingReplacesTheWorkingList();
+    void selectingTheCueListTurnsScenesIntoPositions();
+    void badCueListNamesAreRefused_data();
+    void badCueListNamesAreRefused();
+    void shortCueListIsRefused();
+    void failedSaveKeepsNameAndDirtyFlag();
+    void indexesAnnounceOnlyChanges();
+    void stateSurvivesARestart();
+    void deletingTheLoadedListClearsItsName();
+    void linksTheKeysAndPreferences();
+    void sceneChangesNeedTheirPermission_data();
+    void autoUpdatePreferenceDrivesTheAutoLED();
+    void updateSwitchIsHeldWhileAConfirmationIsOpen();
+    void embeddedRecallMovesTheCurrentScene();
+    void storeOutsideTheRoleIsBlocked();
+    void newScreenIsAskedToFetchTheCueFileList();
+    void sceneChangesNeedTheirPermission();
+
+private:
+    void Create()
+    {
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
+        mManager = std::make_unique<cManager>(*mStorage);
+        mRouter->DeliverPending();
+        for (UWORD parameter : {0x1001, 0x1002, 0x100B, 0x100D, 0x100E})
+        {
+            mListener->Subscribe(*mManager, parameter, false);
+        }
+        mRouter->DeliverPending();
+    }
+    void Send(UWORD method, const QByteArray& data)
+    {
+        mScreen->Send(*mManager, method, data);
+        mRouter->DeliverPending();
+    }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cTraceCapture> mTraces;
+    cRecordingBuilder* mBuilder = nullptr;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cManager> mManager;
+    std::unique_ptr<cMessageRecorder> mScreen;
+    std::unique_ptr<cMessageRecorder> mListener;
+};
+
+void tst_SceneManagerIntermediate::init()
+{
+    QDir(cFileLocations::ScenesDirectory()).removeRecursively();
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mRouter = std::make_unique<cRouterFixture>();
+    mTraces = std::make_unique<cTraceCapture>();
+    mBuilder = new cRecordingBuilder();
+    SetSystemBuilder(mBuilder);
+    mScreen = std::make_unique<cMessageRecorder>("Test Scene Screen");
+    mListener = std::make_unique<cMessageRecorder>("Test Scene Listener");
+    Create();
+}
+
+void tst_SceneManagerIntermediate::cleanup()
+{
+    mManager.reset();
+    mStorage.reset();
+    mListener.reset();
+    mScreen.reset();
+    mTraces.reset();
+    mRouter.reset();
+    mDir.reset();
+    QDir(cFileLocations::ScenesDirectory()).removeRecursively();
+}
+
+void tst_SceneManagerIntermediate::cueListMessageWritesTheWorkingFile()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 0xFFFF, 7}));
+
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("0105000700"));
+    QCOMPARE(mListener->Received(cManager::P_CUE_LIST_DIRTY), QVector<QByteArray>{QByteArray(1, 1)});
+    // The file keeps the scenes packed; a restart reads them back without the gap.
+    mManager.reset();
+    mStorage.reset();
+    Create();
+    QCOMPARE(mManager->GetWorkingCueList()[1], UWORD(7));
+    QCOMPARE(mManager->GetWorkingCueList()[2], UWORD(0xFFFF));
+}
+
+void tst_SceneManagerIntermediate::savingAnnouncesTheNamedList()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7}));
+    mListener->mReceived.clear();
+
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+
+    QCOMPARE(FileBytes("Show A.cue"), QByteArray::fromHex("0105000700"));
+    QCOMPARE(mListener->Received(cManager::P_CUE_FILE_NAME), QVector<QByteArray>{NameField("Show A")});
+    QCOMPARE(mListener->Received(cManager::P_LOADED_CUE_LIST_NAME), QVector<QByteArray>{NameField("Show A")});
+    QCOMPARE(mListener->Received(cManager::P_CUE_LIST_DIRTY), QVector<QByteArray>{QByteArray(1, 0)});
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
+
+    // Saving again under the same name adds no second entry.
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
+}
+
+void tst_SceneManagerIntermediate::loadingReplacesTheWorkingList()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({9}));
+    QVERIFY(mManager->IsCueListDirty());
+
+    Send(cManager::M_LOAD_CUE_LIST, Name("Show A"));
+
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("0105000700"));
+    QCOMPARE(mManager->GetWorkingCueList()[1], UWORD(7));
+    QVERIFY(!mManager->IsCueListDirty());
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show A"));
+}
+
+void tst_SceneManagerIntermediate::selectingTheCueListTurnsScenesIntoPositions()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7, 9}));
+    Send(cManager::M_SET_CURRENT_AND_GO_INDEX, Indexes(7, 9, 0, 0).left(4));
+    mListener->mReceived.clear();
+
+    Send(cManager::P_CUE_LIST_SELECTED, QByteArray(1, 1));
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(1));
+    QCOMPARE(mManager->GetGoSceneIndex(), UWORD(2));
+    QCOMPARE(mListener->Received(cManager::P_CUE_LIST_SELECTED), QVector<QByteArray>{QByteArray(1, 1)});
+    QCOMPARE(mListener->Received(cManager::P_INDEXES).last(), Indexes(1, 7, 2, 9));
+
+    Send(cManager::P_CUE_LIST_SELECTED, QByteArray(1, 0));
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(7));
+    QCOMPARE(mListener->Received(cManager::P_INDEXES).last(), Indexes(7, 7, 9, 9));
+}
+
+void tst_SceneManagerIntermediate::badCueListNamesAreRefused_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("save empty") << int(cManager::M_SAVE_CUE_LIST) << Name("");
+    QTest::newRow("save parent") << int(cManager::M_SAVE_CUE_LIST) << Name("../outside");
+    QTest::newRow("save slash") << int(cManager::M_SAVE_CUE_LIST) << Name("a/b");
+    QTest::newRow("save backslash") << int(cManager::M_SAVE_CUE_LIST) << Name("a\\b");
+    QTest::newRow("save hidden") << int(cManager::M_SAVE_CUE_LIST) << Name(".hidden");
+    QTest::newRow("load parent") << int(cManager::M_LOAD_CUE_LIST) << Name("..");
+    QTest::newRow("delete slash") << int(cManager::M_DELETE_CUE_LIST) << Name("/etc/passwd");
+}
+
+void tst_SceneManagerIntermediate::badCueListNamesAreRefused()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, name);
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    const QStringList before = QDir(cFileLocations::ScenesDirectory()).entryList(QDir::Files);
+
+    Send(UWORD(method), name);
+
+    QCOMPARE(mScreen->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(QDir(cFileLocations::ScenesDirectory()).entryList(QDir::Files), before);
+    QVERIFY(!QFile::exists(QDir(cFileLocations::ScenesDirectory()).filePath("../outside.cue")));
+    QVERIFY(mManager->GetLoadedCueListName().isEmpty());
+    QCOMPARE(mTraces->CountErrors("Cue list name refused"), 1);
+}
+
+void tst_SceneManagerIntermediate::shortCueListIsRefused()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}).left(999));
+
+    QCOMPARE(mScreen->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(5));
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("010500"));
+}
+
+void tst_SceneManagerIntermediate::failedSaveKeepsNameAndDirtyFlag()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}));
+    // A folder where the file should go: the new file cannot be renamed into place.
+    QVERIFY(QDir(cFileLocations::ScenesDirectory()).mkdir("Show B.cue"));
+
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show B"));
+
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show A"));
+    QVERIFY(mManager->IsCueListDirty());
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
+    QVERIFY(!mTraces->Errors().filter("Could not").isEmpty());
+    QCOMPARE(FileBytes("Show A.cue"), QByteArray::fromHex("010500"));
+}
+
+void tst_SceneManagerIntermediate::indexesAnnounceOnlyChanges()
+{
+    mManager->SetCurrentAndGoSceneIndex(0, 0, false);
+    mManager->SetCurrentAndGoSceneIndex(0, 0, true);
+    mManager->SetGoSceneIndex(600, false);
+    mRouter->DeliverPending();
+
+    QCOMPARE(mListener->Received(cManager::P_INDEXES),
+             (QVector<QByteArray>{Indexes(0, 0, 0, 0), Indexes(0, 0, 600, 0xFFFF)}));
+}
+
+void tst_SceneManagerIntermediate::stateSurvivesARestart()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}));
+    Send(cManager::M_SET_CURRENT_AND_GO_INDEX, Indexes(3, 4, 0, 0).left(4));
+
+    mManager.reset();
+    mStorage.reset();
+    Create();
+
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(3));
+    QCOMPARE(mManager->GetGoSceneIndex(), UWORD(4));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show A"));
+    QVERIFY(mManager->IsCueListDirty());
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(6));
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
+}
+
+void tst_SceneManagerIntermediate::deletingTheLoadedListClearsItsName()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show B"));
+    Send(cManager::M_DELETE_CUE_LIST, Name("Show A"));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show B"));
+
+    Send(cManager::M_DELETE_CUE_LIST, Name("Show B"));
+    QVERIFY(mManager->GetLoadedCueListName().isEmpty());
+    QVERIFY(mManager->GetCueFileNames().isEmpty());
+    QVERIFY(FileBytes("Show B.cue").isEmpty());
+}
+
+void tst_SceneManagerIntermediate::linksTheKeysAndPreferences()
+{
+    const QStringList links = mBuilder->Links();
+    QVERIFY(links.contains(
+        Describe("Preferences Manager", 0x100A, "Scene Manager Intermediate", 0x1023, true, false, false)));
+    QVERIFY(links.contains(
+        Describe("Surface Scene Select", 0x1005, "Scene Manager Intermediate", 0x1014, false, true, false)));
+    QVERIFY(links.contains(
+        Describe("Scene Manager Intermediate", 0x1022, "Surface Scene Select", 0x1007, true, false, false)));
+}
+
+void tst_SceneManagerIntermediate::sceneChangesNeedTheirPermission_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("announcement");
+    QTest::newRow("paste") << int(cManager::M_PASTE) << int(cManager::P_SCENE_PASTED);
+    QTest::newRow("delete") << int(cManager::M_DELETE) << int(cManager::P_SCENE_DELETED);
+    QTest::newRow("recall current settings") << int(cManager::M_RECALL_CURRENT_SETTINGS) << 0;
+}
+
+void tst_SceneManagerIntermediate::sceneChangesNeedTheirPermission()
+{
+    QFETCH(int, method);
+    QFETCH(int, announcement);
+    if (announcement)
+    {
+        mListener->Subscribe(*mManager, UWORD(announcement), false);
+        mRouter->DeliverPending();
+        // Without a user identification nothing is locked.
+        Send(UWORD(method), QByteArray::fromHex("0003"));
+        QCOMPARE(mListener->Received(UWORD(announcement)).size(), 1);
+    }
+
+    cLockedUsers users;
+    mManager->SetUserIdentification(&users);
+    Send(UWORD(method), QByteArray::fromHex("0003"));
+
+    QCOMPARE(users.mBlocked, 1);
+    if (announcement)
+    {
+        QCOMPARE(mListener->Received(UWORD(announcement)).size(), 1);
+    }
+    mManager->SetUserIdentification(nullptr);
+}
+
+void tst_SceneManagerIntermediate::autoUpdatePreferenceDrivesTheAutoLED()
+{
+    mListener->Subscribe(*mManager, cManager::P_AUTO_UPDATE_STATE, true);
+    mRouter->DeliverPending();
+
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 1));
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 1));
+    Send(cManager::P_AUTO_UPDATE_PREFERENCE, QByteArray(1, 0));
+
+    QCOMPARE(mListener->Received(cManager::P_AUTO_UPDATE_STATE),
+             (QVector<QByteArray>{QByteArray(1, 0), QByteArray(1, 1), QByteArray(1, 0)}));
+}
+
+void tst_SceneManagerIntermediate::updateSwitchIsHeldWhileAConfirmationIsOpen()
+{
+    mListener->Subscribe(*mManager, cManager::P_UPDATE_SWITCH, false);
+    mRouter->DeliverPending();
+
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 1));
+    Send(cManager::P_CONFIRMATION_OPEN, QByteArray(1, 1));
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 2));
+    Send(cManager::P_CONFIRMATION_OPEN, QByteArray(1, 0));
+    Send(cManager::P_UPDATE_SWITCH, QByteArray(1, 0));
+
+    QCOMPARE(mListener->Received(cManager::P_UPDATE_SWITCH), (QVector<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}));
+}
+
+void tst_SceneManagerIntermediate::embeddedRecallMovesTheCurrentScene()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7, 9}));
+    Send(cManager::P_CUE_LIST_SELECTED, QByteArray(1, 1));
+    Send(cManager::M_SET_CURRENT_INDEX, QByteArray::fromHex("0001"));
+
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(1));
+
+    Send(cManager::P_MOVE_CURRENT_WITH_EMBEDDED_PREFERENCE, QByteArray(1, 1));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(RERIDODO_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(1));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 9);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(2));
+    mManager->LastRecalledEmbeddedSceneNumberChanged(SURFACE_SCENE_DATA, 8);
+    QCOMPARE(mManager->GetCurrentSceneIndex(), UWORD(0xFFFF));
+}
+
+void tst_SceneManagerIntermediate::storeOutsideTheRoleIsBlocked()
+{
+    cSurfaceRoleManager roles(nullptr, *mStorage);
+    cTVNetMessage profile(5);
+    profile.SetDataBufferUWORD(10, 0);
+    profile.SetDataBufferUWORD(20, 2);
+    profile.SetDataBufferUBYTE(0, 4);
+    QVERIFY(roles.SetCurrentRoleProfile(profile));
+    cPreferencesManager preferences(nullptr);
+    cMessageRecorder blocked("Test Blocked Listener");
+    blocked.Subscribe(preferences, cPreferencesManager::P_CONTROL_BLOCKED, false);
+    mRouter->DeliverPending();
+    mManager->SetRoleManager(&roles);
+    mManager->SetPreferencesManager(&preferences);
+
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("ffff"));
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("0003"));
+    QCOMPARE(blocked.Received(cPreferencesManager::P_CONTROL_BLOCKED), QVector<QByteArray>{QByteArray()});
+
+    // Without the permission nothing is stored and nothing reported.
+    cLockedUsers users;
+    mManager->SetUserIdentification(&users);
+    Send(cManager::M_STORE_SCENE, QByteArray::fromHex("0003"));
+    QCOMPARE(blocked.Received(cPreferencesManager::P_CONTROL_BLOCKED).size(), 1);
+
+    mManager->SetUserIdentification(nullptr);
+    mManager->SetRoleManager(nullptr);
+    mManager->SetPreferencesManager(nullptr);
+}
+
+void tst_SceneManagerIntermediate::newScreenIsAskedToFetchTheCueFileList()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("b list"));
+    Send(cManager::M_SAVE_CUE_LIST, Name("A list"));
+    mManager.reset();
+    mStorage.reset();
+    Create();
+
+    mScreen->Subscribe(*mManager, cManager::P_CUE_FILE_LIST_SYNC_REQUEST, true);
+    mRouter->DeliverPending();
+    QCOMPARE(mScreen->Received(cManager::P_CUE_FILE_LIST_SYNC_REQUEST), QVector<QByteArray>{QByteArray()});
+
+    Send(cManager::M_SYNC_CUE_FILE_LIST, QByteArray());
+    // Sorted by name without regard to case.
+    QCOMPARE(mScreen->Received(cManager::P_CUE_FILE_NAME),
+             (QVector<QByteArray>{NameField("A list"), NameField("b list")}));
+}
+
+CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)
+#include "tst_SceneManagerIntermediate.moc"
