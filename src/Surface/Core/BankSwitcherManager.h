@@ -115,6 +115,8 @@ public:
     sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId id) const;
     SLONG GetCustomRotaryColour(eCustomRotaryId id) const;
     ULONG GetView() const { return *mStored.mView; }
+    ULONG GetRotaryFunction() const { return *mStored.mRotaryFunction; }
+    const cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
     bool GetShowGEQValues() const { return *mStored.mShowGEQValues; }
     bool GetShowRTAPeak() const { return *mStored.mShowRTAPeak; }
     UBYTE GetPAFLNumber() const { return *mStored.mPAFLNumber; }
