@@ -150,6 +150,8 @@ private slots:
     void stereoMeterShowsTheLouderChannelOnTheRight();
     void engineStateReachesEveryPosition();
     void graphicEQEndsWhenTheSelectedStripLosesIt();
+    void dcaMixKeySpillsInSpillMode();
+    void followPanFlagOfTheFirstEntryOnTheBus();
 
 private:
     void SetMainMixMode(eMainMixMode mode);
@@ -1696,6 +1698,63 @@ void tst_BankSwitcher::graphicEQEndsWhenTheSelectedStripLosesIt()
     Control("Metering Repeater")->Send(*aux, cChannelStripControl::P_GEQ_TYPE, Bytes({4}));
     mRouter->DeliverPending();
     QCOMPARE(int(Bank(BANK_LEFT)->GetGEQIndex(0)), int(cBank::INVALID_GEQ_BAND_INDEX));
+}
+
+void tst_BankSwitcher::dcaMixKeySpillsInSpillMode()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), UWORD(cBank::P_MIX + 2), false);
+    watcher->Subscribe(*mManager, cBankSwitcherManager::MIX_CHANNEL_METHOD, false);
+    Control("Metering Repeater")->Send(*mManager, 0x1018, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(mManager->GetSpillModeActive());
+    const sStripConfig before = mManager->GetMixChannel();
+    watcher->mReceived.clear();
+
+    mManager->SelectMixChannel(DCA_CHANNEL, 3, 3, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(UWORD(cBank::P_MIX + 2)), Bytes({0}));
+    QVERIFY(watcher->Received(cBankSwitcherManager::MIX_CHANNEL_METHOD).isEmpty());
+    QCOMPARE(mManager->GetMixChannel(), before);
+
+    // Other mixes are selected as ever in spill mode.
+    mManager->SelectMixChannel(MONO_AUX_CHANNEL, 1, 1, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBankSwitcherManager::MIX_CHANNEL_METHOD), Bytes({MONO_AUX_CHANNEL, 1, 1}));
+
+    Control("Metering Repeater")->Send(*mManager, 0x1018, Bytes({0}));
+    mRouter->DeliverPending();
+    mManager->SelectMixChannel(DCA_CHANNEL, 3, 3, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(DCA_CHANNEL, 3));
+    QCOMPARE(watcher->Last(cBankSwitcherManager::MIX_CHANNEL_METHOD), Bytes({DCA_CHANNEL, 3, 3}));
+}
+
+void tst_BankSwitcher::followPanFlagOfTheFirstEntryOnTheBus()
+{
+    Start(UNIT_TYPE_KS3);
+    const sMixerConfigurationSettings& mixer = mRack->GetMixerConfiguration();
+    const UBYTE aux0 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    const UBYTE aux1 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 1);
+    const UBYTE aux2 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 2);
+    cTestControl* rack = Control("Follow Pan Settings");
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux1));
+
+    // Aux 1 twice (the first entry counts), aux 2 off, and an aux the rack does not have.
+    rack->Press(0x1000, Bytes({MONO_AUX_CHANNEL, 1, 1, 0, MONO_AUX_CHANNEL, 1, 0, 0, MONO_AUX_CHANNEL, 2, 0, 1,
+                               MONO_AUX_CHANNEL, 9, 1, 0}));
+    mRouter->DeliverPending();
+    QVERIFY(mManager->IsMixNumberFollowPanOn(aux1));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux2));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux0));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(255));
+
+    // A list that is not whole entries leaves the previous one.
+    rack->Press(0x1000, Bytes({MONO_AUX_CHANNEL, 1, 0, 0, 0}));
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("Unexpected message length"), 1);
+    QVERIFY(mManager->IsMixNumberFollowPanOn(aux1));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)
