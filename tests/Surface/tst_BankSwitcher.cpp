@@ -152,6 +152,9 @@ private slots:
     void graphicEQEndsWhenTheSelectedStripLosesIt();
     void dcaMixKeySpillsInSpillMode();
     void followPanFlagOfTheFirstEntryOnTheBus();
+    void valueTextsOfFrequencyDivergenceAndWidth_data();
+    void valueTextsOfFrequencyDivergenceAndWidth();
+    void stripTypeLabelsAndDSPChannelText();
 
 private:
     void SetMainMixMode(eMainMixMode mode);
@@ -1755,6 +1758,72 @@ void tst_BankSwitcher::followPanFlagOfTheFirstEntryOnTheBus()
     mRouter->DeliverPending();
     QCOMPARE(mTraces->CountErrors("Unexpected message length"), 1);
     QVERIFY(mManager->IsMixNumberFollowPanOn(aux1));
+}
+
+void tst_BankSwitcher::valueTextsOfFrequencyDivergenceAndWidth_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("just below 1 kHz") << 0 << 999.96 << QByteArray("1000");
+    QTest::newRow("1 kHz") << 0 << 1000.0 << QByteArray("1.00k");
+    QTest::newRow("just below 100 Hz") << 0 << 99.96 << QByteArray("100.0");
+    QTest::newRow("20 Hz") << 0 << 20.04 << QByteArray("20.0");
+    QTest::newRow("half divergence") << 1 << 37.0 << QByteArray("50 %");
+    QTest::newRow("full divergence") << 1 << 74.0 << QByteArray("100 %");
+    QTest::newRow("no divergence") << 1 << 0.0 << QByteArray(" 0 %");
+    QTest::newRow("width") << 2 << 7.0 << QByteArray(" 7 %");
+    QTest::newRow("MIDI") << 3 << 255.0 << QByteArray("  127");
+}
+
+void tst_BankSwitcher::valueTextsOfFrequencyDivergenceAndWidth()
+{
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    char buffer[16] = {};
+    switch (kind)
+    {
+    case 0:
+        cChannelStripControl::FrequencyValueText(value, buffer, sizeof(buffer));
+        break;
+    case 1:
+        cChannelStripControl::DivergenceValueText(UWORD(value), buffer, sizeof(buffer));
+        break;
+    case 2:
+        cChannelStripControl::StereoWidthValueText(UWORD(value), buffer, sizeof(buffer));
+        break;
+    default:
+        cChannelStripControl::MIDIToString(UWORD(value), buffer, sizeof(buffer));
+        break;
+    }
+    QCOMPARE(QByteArray(buffer), text);
+}
+
+void tst_BankSwitcher::stripTypeLabelsAndDSPChannelText()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelListener* listener = Bank(BANK_LEFT)->GetListener(0);
+    listener->SetTop1Text("Before");
+    const QVector<QPair<eChannelStripType, QByteArray>> cases = {
+        {INPUT_CHANNEL, "Before"},    {DCA_CHANNEL, "Before"},        {STEREO_GROUP_CHANNEL, "Grp"},
+        {MONO_AUX_CHANNEL, "Aux"},    {STEREO_FX_SEND_CHANNEL, "FX"}, {MAIN_CHANNEL, "Main"},
+        {MONO_MATRIX_CHANNEL, "Mtx"}, {FX_RETURN_CHANNEL, "FXRet"},   {STEREO_IEM_CHANNEL, "PAFL"},
+        {MIDI_CHANNEL, "MIDI"},       {MONO_PAFL_CHANNEL, ""}};
+    for (const auto& entry : cases)
+    {
+        cChannelStripControl strip("Test Label Strip", 0, false, sStripConfig(entry.first, 4), mManager.get(),
+                                   mRack.get());
+        strip.SetChannelStripTypeText(listener);
+        QCOMPARE(QByteArray(listener->GetTop1Text().c_str()), entry.second);
+    }
+
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 4);
+    strip->SetDSPChannelString();
+    QCOMPARE(QByteArray(strip->GetDSPChannelText()), QByteArray("5"));
+    strip->SetStereo(true);
+    strip->SetDSPChannelString();
+    QCOMPARE(QByteArray(strip->GetDSPChannelText()), QByteArray(QByteArray::number(strip->GetDSPChannel() + 1) + "/"));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)

@@ -413,15 +413,141 @@ void cChannelStripControl::DisplayGainValueText(cChannelListener* listener, UWOR
     listener->SetTextWithTimeout(text, nullptr);
 }
 
+void cChannelStripControl::DisplayValueText(cChannelListener* listener, const char* text)
+{
+    if (listener && ShowValueTexts())
+    {
+        listener->SetTextWithTimeout(text, nullptr);
+    }
+}
+
 void cChannelStripControl::DisplayPanValueText(cChannelListener* listener, UWORD pan)
 {
-    if (!listener || !ShowValueTexts())
-    {
-        return;
-    }
     char text[TEXT_SIZE];
     PanValueText(pan, text, sizeof(text));
-    listener->SetTextWithTimeout(text, nullptr);
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayFrontRearPanValueText(cChannelListener* listener, UWORD pan)
+{
+    char text[TEXT_SIZE];
+    PanValueText(pan, text, sizeof(text), 'F', 'R');
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayFrequencyValueText(cChannelListener* listener, UWORD frequency)
+{
+    char text[TEXT_SIZE + 4];
+    FrequencyValueText(UWORDToFreq(frequency), text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayDivergenceValueText(cChannelListener* listener, UWORD divergence)
+{
+    char text[TEXT_SIZE + 4];
+    DivergenceValueText(divergence, text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayStereoWidthValueText(cChannelListener* listener, UWORD width)
+{
+    char text[TEXT_SIZE + 4];
+    StereoWidthValueText(width, text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::FrequencyValueText(double hertz, char* buffer, size_t size)
+{
+    if (hertz >= 1000.0)
+    {
+        std::snprintf(buffer, size, "%.2fk", std::trunc(hertz / 1000.0 * 100.0 + 0.5) / 100.0);
+    }
+    else if (hertz >= 100.0)
+    {
+        std::snprintf(buffer, size, "%d", int(std::trunc(hertz + 0.5)));
+    }
+    else
+    {
+        std::snprintf(buffer, size, "%.1f", std::trunc(hertz * 10.0 + 0.5) / 10.0);
+    }
+}
+
+void cChannelStripControl::DivergenceValueText(UWORD divergence, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%2u %%", unsigned(divergence) * 100 / PAN_UPPER);
+}
+
+void cChannelStripControl::StereoWidthValueText(UWORD width, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%2u %%", unsigned(width));
+}
+
+char* cChannelStripControl::MIDIToString(UWORD value, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%5d", value / 2);
+    return buffer;
+}
+
+void cChannelStripControl::SetDSPChannelString()
+{
+    if (GetStripType() == INPUT_CHANNEL && mStereo)
+    {
+        std::snprintf(mDSPChannelText, sizeof(mDSPChannelText), "%d/", mDSPChannel + 1);
+    }
+    else
+    {
+        std::snprintf(mDSPChannelText, sizeof(mDSPChannelText), "%d", GetStripNumber() + 1);
+    }
+    UpdateListenersText(GetCurrentTextDisplay());
+}
+
+void cChannelStripControl::SetChannelStripTypeText(cChannelListener* listener)
+{
+    const char* label = "";
+    switch (GetStripType())
+    {
+    case INPUT_CHANNEL:
+    case DCA_CHANNEL:
+        return;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        label = "Grp";
+        break;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+        label = "Aux";
+        break;
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        label = "FX";
+        break;
+    case MAIN_CHANNEL:
+        label = "Main";
+        break;
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        label = "Mtx";
+        break;
+    case FX_RETURN_CHANNEL:
+        label = "FXRet";
+        break;
+    case MONO_WEDGE_CHANNEL:
+    case STEREO_IEM_CHANNEL:
+        label = "PAFL";
+        break;
+    case MIDI_CHANNEL:
+        label = "MIDI";
+        break;
+    default:
+        break;
+    }
+    listener->SetTop1Text(label);
+}
+
+void cChannelStripControl::UpdateListenersOfMixFlash(bool on)
+{
+    ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetMixLED(on); });
+    SendMixLEDMessage(on);
 }
 
 void cChannelStripControl::PublishUBYTE(UWORD method, UBYTE value)

@@ -154,11 +154,22 @@ public:
     void TalkbackAssignChanged() { UpdateMixOnAndSafeIcon(); }
     void FreezeAssignOff() { UpdateMixOnAndSafeIcon(); }
     void ViewChanged();
+    void SetDSPChannelString();
+    // The position's top label names the strip's kind; inputs and DCAs keep theirs.
+    void SetChannelStripTypeText(cChannelListener* listener);
+    void UpdateListenersOfMixFlash(bool on);
+    const char* GetDSPChannelText() const { return mDSPChannelText; }
     bool UsingMainMonoAssign(UBYTE number) const;
 
     // Texts a strip shows while a control moves, and the eyebrow's segments.
     static void GainValueText(UWORD gain, char* buffer, size_t size);
     static void PanValueText(UWORD pan, char* buffer, size_t size, char below = 'L', char above = 'R');
+    static void FrequencyValueText(double hertz, char* buffer, size_t size);
+    // Divergence runs 0 to 74 and shows as a percentage.
+    static void DivergenceValueText(UWORD divergence, char* buffer, size_t size);
+    static void StereoWidthValueText(UWORD width, char* buffer, size_t size);
+    // "%5d" of half the value, for the MIDI strip's faders.
+    static char* MIDIToString(UWORD value, char* buffer, size_t size);
     static UBYTE CCValueToSegmentCount(UWORD lower, UWORD upper, UWORD value, bool levelType);
 
     void ListenerConnected(cChannelListener* listener);
@@ -213,6 +224,11 @@ protected:
     void UpdateMemberOfDCAGroup();
     void DisplayGainValueText(cChannelListener* listener, UWORD gain);
     void DisplayPanValueText(cChannelListener* listener, UWORD pan);
+    void DisplayFrontRearPanValueText(cChannelListener* listener, UWORD pan);
+    void DisplayFrequencyValueText(cChannelListener* listener, UWORD frequency);
+    void DisplayDivergenceValueText(cChannelListener* listener, UWORD divergence);
+    void DisplayStereoWidthValueText(cChannelListener* listener, UWORD width);
+    void DisplayValueText(cChannelListener* listener, const char* text);
     void PublishUBYTE(UWORD method, UBYTE value);
     void PublishUWORD(UWORD method, UWORD value);
     bool ShowValueTexts() const;
