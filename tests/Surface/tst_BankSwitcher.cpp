@@ -155,6 +155,7 @@ private slots:
     void valueTextsOfFrequencyDivergenceAndWidth_data();
     void valueTextsOfFrequencyDivergenceAndWidth();
     void stripTypeLabelsAndDSPChannelText();
+    void thresholdControlAndAuxTypes();
 
 private:
     void SetMainMixMode(eMainMixMode mode);
@@ -1824,6 +1825,30 @@ void tst_BankSwitcher::stripTypeLabelsAndDSPChannelText()
     strip->SetStereo(true);
     strip->SetDSPChannelString();
     QCOMPARE(QByteArray(strip->GetDSPChannelText()), QByteArray(QByteArray::number(strip->GetDSPChannel() + 1) + "/"));
+}
+
+void tst_BankSwitcher::thresholdControlAndAuxTypes()
+{
+    QVERIFY(cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(5));
+    QVERIFY(!cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(6));
+    QVERIFY(!cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(10));
+    QCOMPARE(mTraces->CountErrors("Unhandled CompressType: 10"), 1);
+    QVERIFY(cChannelStripControl::GateTypeHasSurfaceThresholdControl(1));
+    QVERIFY(!cChannelStripControl::GateTypeHasSurfaceThresholdControl(2));
+    QVERIFY(!cChannelStripControl::GateTypeHasSurfaceThresholdControl(4));
+    QCOMPARE(mTraces->CountErrors("Unhandled GateType: 4"), 1);
+
+    // The test rack: no groups, two mono FX sends, four mono auxes, one stereo FX send.
+    Start(UNIT_TYPE_KS3);
+    const cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    const QVector<eChannelStripType> expected = {MONO_FX_SEND_CHANNEL,   MONO_FX_SEND_CHANNEL,   MONO_AUX_CHANNEL,
+                                                 MONO_AUX_CHANNEL,       MONO_AUX_CHANNEL,       MONO_AUX_CHANNEL,
+                                                 STEREO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL, STEREO_AUX_CHANNEL};
+    for (int bus = 0; bus < expected.size(); ++bus)
+    {
+        QCOMPARE(strip->GetAuxType(UBYTE(bus)), expected[bus]);
+    }
+    QCOMPARE(strip->GetMixType(2), mRack->GetMixerConfiguration().GetChannelStripTypeFromMixNumber(2));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)

@@ -819,6 +819,53 @@ bool cChannelStripControl::IsDivergenceValidForMainMixMode(eMainMixMode mode)
     return mode == MAIN_MIX_MODE_5P1 || mode == MAIN_MIX_MODE_LCR_PLUS;
 }
 
+bool cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(ULONG type)
+{
+    if (type > 9)
+    {
+        TRACE_ERROR("Unhandled CompressType: %d", int(type));
+        return false;
+    }
+    return type <= 5;
+}
+
+bool cChannelStripControl::GateTypeHasSurfaceThresholdControl(ULONG type)
+{
+    if (type > 3)
+    {
+        TRACE_ERROR("Unhandled GateType: %d", int(type));
+        return false;
+    }
+    return type <= 1;
+}
+
+eChannelStripType cChannelStripControl::GetMixType(UBYTE bus) const
+{
+    return mReridOdoDiscovery ? mReridOdoDiscovery->GetMixerConfiguration().GetChannelStripTypeFromMixNumber(bus)
+                              : NO_CHANNEL;
+}
+
+eChannelStripType cChannelStripControl::GetAuxType(UBYTE bus) const
+{
+    if (!mReridOdoDiscovery)
+    {
+        return NO_CHANNEL;
+    }
+    const sMixerConfigurationSettings& config = mReridOdoDiscovery->GetMixerConfiguration();
+    int n = bus - config.mNumberOfMonoGroups - 2 * config.mNumberOfStereoGroups;
+    if (n < config.mNumberOfMonoFXSends)
+    {
+        return MONO_FX_SEND_CHANNEL;
+    }
+    n -= config.mNumberOfMonoFXSends;
+    if (n < config.mNumberOfMonoAuxes)
+    {
+        return MONO_AUX_CHANNEL;
+    }
+    n -= config.mNumberOfMonoAuxes;
+    return n < 2 * config.mNumberOfStereoFXSends ? STEREO_FX_SEND_CHANNEL : STEREO_AUX_CHANNEL;
+}
+
 void cChannelStripControl::ToggleMainOn(cChannelListener*)
 {
     bool on = false;

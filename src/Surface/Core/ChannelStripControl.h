@@ -143,6 +143,12 @@ public:
 
     bool IsStereoWidthMode() const;
     static bool IsDivergenceValidForMainMixMode(eMainMixMode mode);
+    // Whether the strip rotary can set the threshold of a compressor or gate type.
+    static bool CompressorTypeHasSurfaceThresholdControl(ULONG type);
+    static bool GateTypeHasSurfaceThresholdControl(ULONG type);
+    eChannelStripType GetMixType(UBYTE bus) const;
+    // For a bus known to be an FX send or an aux.
+    eChannelStripType GetAuxType(UBYTE bus) const;
     bool GetDCAAssign(UBYTE dca) const { return dca < NUMBER_OF_DCAS && mDCAAssigns[dca]; }
 
     void ToggleMainOn(cChannelListener* source);
