@@ -139,8 +139,28 @@ private slots:
     void valueTextsOfPanAndGain();
     void monoMainSelectionLightsItsOwnMixKeys();
     void dcaOutsideTheTwentyFourIsDropped();
+    void channelLevelRotaryMovesTheStripAndItsOtherPositions();
+    void panFromTheEngineReachesTheRotaries();
+    void divergenceReachesItsCustomRotary();
+    void stereoWidthReachesOnlyAStereoInput();
+    void rotaryLabelsAndColours_data();
+    void rotaryLabelsAndColours();
+    void sendRotaryTakesTheChannelsColour();
+    void faderViewReadsTheFaderOfTheFirstPosition();
+    void stereoMeterShowsTheLouderChannelOnTheRight();
+    void engineStateReachesEveryPosition();
+    void graphicEQEndsWhenTheSelectedStripLosesIt();
+    void dcaMixKeySpillsInSpillMode();
+    void followPanFlagOfTheFirstEntryOnTheBus();
+    void valueTextsOfFrequencyDivergenceAndWidth_data();
+    void valueTextsOfFrequencyDivergenceAndWidth();
+    void stripTypeLabelsAndDSPChannelText();
+    void thresholdControlAndAuxTypes();
 
 private:
+    void SetMainMixMode(eMainMixMode mode);
+    void SetCustomRotary(int id, int mode, int colour = 0);
+    void SetRotaryFunction(int function);
     void CreateRack(std::initializer_list<int> stereoPairs);
     void CreateControls(eUnitType unitType);
     void AddControl(const QString& name, UWORD parameters);
@@ -1379,6 +1399,456 @@ void tst_BankSwitcher::dcaOutsideTheTwentyFourIsDropped()
     mRouter->DeliverPending();
     QVERIFY(strip->GetDCAAssign(3));
     QCOMPARE(watcher->Last(UWORD(cChannelStripControl::P_FIRST_DCA_ASSIGN + 3)), Bytes({1}));
+}
+
+void tst_BankSwitcher::SetMainMixMode(eMainMixMode mode)
+{
+    sMixerConfigurationSettings mixer = mRack->GetMixerConfiguration();
+    mixer.mMainMixMode = mode;
+    cTVNetMessage message(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+    mixer.PackTVNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::MESSAGE_LENGTH);
+    message.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
+    mRack->EntrypointMessage(message);
+    Settle();
+}
+
+void tst_BankSwitcher::SetCustomRotary(int id, int mode, int colour)
+{
+    Control("Metering Repeater")->Send(*mManager, UWORD(0x100D + id), Bytes({mode, 0, 0, colour}));
+    mRouter->DeliverPending();
+    QCOMPARE(int(mManager->GetCustomRotaryMode(eCustomRotaryId(id))), mode);
+}
+
+void tst_BankSwitcher::SetRotaryFunction(int function)
+{
+    Control("Metering Repeater")->Send(*mManager, 0x100C, Bytes({function}));
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetRotaryFunction(), ULONG(function));
+}
+
+void tst_BankSwitcher::channelLevelRotaryMovesTheStripAndItsOtherPositions()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    cChannelListener* source = Bank(BANK_LEFT)->GetListener(0);
+    cChannelListener* other = Bank(BANK_MIDDLE)->GetListener(1);
+    QCOMPARE(source->GetStrip(), strip);
+    QCOMPARE(other->GetStrip(), strip);
+    SetCustomRotary(0, CUSTOM_ROTARY_CHANNEL_LEVEL);
+    SetCustomRotary(2, CUSTOM_ROTARY_CHANNEL_LEVEL);
+    SetRotaryFunction(2);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*strip, cChannelStripControl::P_MAIN_LEVEL, false);
+    cTestControl* otherFader =
+        Control(Name("Control Surface Motor Fader %02d", mHardware->GetStripOffsetForBank(BANK_MIDDLE) + 2));
+    mRouter->DeliverPending();
+    otherFader->mReceived.clear();
+
+    strip->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x7100, source);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), Word(0x7100));
+    QCOMPARE(other->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7100));
+    QCOMPARE(source->GetCustomRotaryValue(CUSTOM_ROTARY_3), UWORD(0x7100));
+    QCOMPARE(other->GetCustomRotaryValue(CUSTOM_ROTARY_3), UWORD(0x7100));
+    QCOMPARE(source->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0));
+    QCOMPARE(source->GetLowerDisplayType(), LOWER_DISPLAY_LEVEL);
+    QCOMPARE(other->GetLowerDisplayType(), LOWER_DISPLAY_LEVEL);
+    QVERIFY(!otherFader->Received(0x1000).isEmpty());
+    char text[cChannelStripControl::TEXT_SIZE];
+    cChannelStripControl::GainValueText(0x7100, text, sizeof(text));
+    QCOMPARE(source->GetDisplayText(), std::string(text));
+
+    strip->SurfaceCustomRotaryValue(eCustomRotaryId(5), 0x8000, source);
+    QCOMPARE(mTraces->CountErrors("Unknown Custom Rotary ID: 5"), 1);
+    QCOMPARE(other->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7100));
+}
+
+void tst_BankSwitcher::panFromTheEngineReachesTheRotaries()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    SetRotaryFunction(1);
+
+    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_IMAGE_CONTROL_1, Word(50));
+    mRouter->DeliverPending();
+    for (cChannelListener* listener : {Bank(BANK_LEFT)->GetListener(0), Bank(BANK_MIDDLE)->GetListener(1)})
+    {
+        QCOMPARE(listener->GetPanRotaryValue(), UWORD(50));
+        QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_PAN);
+    }
+}
+
+void tst_BankSwitcher::divergenceReachesItsCustomRotary()
+{
+    Start(UNIT_TYPE_KS3);
+    SetMainMixMode(MAIN_MIX_MODE_LCR_PLUS);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    cChannelListener* listener = Bank(BANK_LEFT)->GetListener(0);
+    SetCustomRotary(1, CUSTOM_ROTARY_LCR_DIVERGENCE);
+    SetRotaryFunction(3);
+    cTestControl* rack = Control("Metering Repeater");
+
+    // Not in divergence mode: the value is kept only.
+    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, Word(20));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0));
+
+    rack->Send(*strip, cChannelStripControl::P_MAIN_LCR_MODE, Bytes({2}));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryRangeUpper(CUSTOM_ROTARY_2), UWORD(74));
+    QVERIFY(!listener->GetCustomRotaryRangeLevelType(CUSTOM_ROTARY_2));
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(20));
+
+    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, Word(37));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(37));
+    QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_GENERIC);
+}
+
+void tst_BankSwitcher::stereoWidthReachesOnlyAStereoInput()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    cChannelListener* listener = Bank(BANK_LEFT)->GetListener(0);
+    SetCustomRotary(3, CUSTOM_ROTARY_STEREO_WIDTH);
+    SetRotaryFunction(5);
+    cTestControl* rack = Control("Metering Repeater");
+
+    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, Word(60));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(0));
+
+    strip->SetStereo(true);
+    rack->Send(*strip, cChannelStripControl::P_STEREO_IMAGE_MODE, Bytes({7}));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(60));
+    QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_STEREO_WIDTH);
+
+    // Image mode 4 is not a width mode.
+    rack->Send(*strip, cChannelStripControl::P_STEREO_IMAGE_MODE, Bytes({4}));
+    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, Word(80));
+    mRouter->DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(60));
+}
+
+void tst_BankSwitcher::rotaryLabelsAndColours_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("label");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("error");
+    // Each case starts from the pan label in yellow (3).
+    QTest::newRow("balance") << 3 << 4 << QByteArray("Balance") << 3 << QString();
+    QTest::newRow("none") << 0 << 4 << QByteArray("") << 0 << QString();
+    QTest::newRow("divergence") << 12 << 4 << QByteArray("Diverge") << 3 << QString();
+    QTest::newRow("custom level") << 10 << 1 << QByteArray("Lev dB") << 5 << QString();
+    QTest::newRow("custom without id") << 8 << 4 << QByteArray("DirO dB") << 3
+                                       << QString("Custom rotary id not provided");
+    QTest::newRow("custom unknown id") << 7 << 6 << QByteArray("Freq Hz") << 0 << QString("Unknown Custom Rotary ID 6");
+    QTest::newRow("send") << 9 << 4 << QByteArray("Pan") << 3
+                          << QString("This function should not be called for ROTARY_TYPE_SEND");
+    QTest::newRow("out of range") << 15 << 4 << QByteArray("Pan") << 3 << QString("Rotary type out of range");
+}
+
+void tst_BankSwitcher::rotaryLabelsAndColours()
+{
+    QFETCH(int, type);
+    QFETCH(int, id);
+    QFETCH(QByteArray, label);
+    QFETCH(int, colour);
+    QFETCH(QString, error);
+    Start(UNIT_TYPE_KS3);
+    SetCustomRotary(1, CUSTOM_ROTARY_CHANNEL_LEVEL, 5);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_ROTARY_TYPE, false);
+    mRouter->DeliverPending();
+    strip->SetRotaryTypeNameColour(ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
+
+    strip->SetRotaryTypeNameColour(eChannelRotaryType(type), eCustomRotaryId(id));
+    mRouter->DeliverPending();
+    QCOMPARE(QByteArray(strip->GetRotaryFunctionName()), label);
+    QCOMPARE(int(strip->GetRotaryColour()), colour);
+    QCOMPARE(int(strip->GetRotaryType()), type);
+    QCOMPARE(watcher->Last(cBank::P_ROTARY_TYPE), Bytes({type}));
+    if (!error.isEmpty())
+    {
+        QCOMPARE(mTraces->CountErrors(error.toLatin1().constData()), 1);
+    }
+}
+
+void tst_BankSwitcher::sendRotaryTakesTheChannelsColour()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    strip->SetRotaryTypeNameColour(ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
+    strip->SetRotarySendTypeNameColour(sChannelStripKey(MONO_AUX_CHANNEL, 1));
+    QCOMPARE(QByteArray(strip->GetRotaryFunctionName()), QByteArray("Send dB"));
+    QCOMPARE(strip->GetRotaryType(), ROTARY_TYPE_SEND);
+    QCOMPARE(strip->GetRotaryColour(),
+             eRGBLEDColours(mManager->GetChannelColours()->GetChannelColour(MONO_AUX_CHANNEL, 1)));
+}
+
+// The level view reads the fader law at the first position's fader, not a
+// text kept from an earlier move.
+void tst_BankSwitcher::faderViewReadsTheFaderOfTheFirstPosition()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Control("Control Surface Motor Fader 01")->Press(0x1000, Word(200));
+    mRouter->DeliverPending();
+    QCOMPARE(Bank(BANK_LEFT)->GetFaderPosition(0), UWORD(200));
+
+    Control("Metering Repeater")->Send(*mManager, 0x100A, Bytes({1}));
+    mRouter->DeliverPending();
+    char expected[cChannelStripControl::TEXT_SIZE];
+    cChannelListener::GainToString(cFaderLookup::FADER_LAW[200], expected, sizeof(expected));
+    QCOMPARE(QByteArray(strip->GetCurrentTextDisplay()), QByteArray(expected));
+    QCOMPARE(Bank(BANK_LEFT)->GetListener(0)->GetDisplayText(), std::string(expected));
+}
+
+// A stereo strip shows nothing on the left channel's reading and the louder
+// of both channels when the right one arrives.
+void tst_BankSwitcher::stereoMeterShowsTheLouderChannelOnTheRight()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* stereo = Strip(INPUT_CHANNEL, 0);
+    stereo->SetStereo(true);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), cBank::P_METER, false);
+    watcher->Subscribe(*Bank(BANK_LEFT), UWORD(cBank::P_METER + 1), false);
+    cTestControl* rack = Control("Metering Repeater");
+    mRouter->DeliverPending();
+    watcher->mReceived.clear();
+
+    rack->Send(*stereo, cChannelStripControl::P_METER_MONO_LEFT, Word(UWORD(-1000)) + Word(UWORD(-2000)));
+    rack->Send(*Strip(INPUT_CHANNEL, 1), cChannelStripControl::P_METER_MONO_LEFT,
+               Word(UWORD(-700)) + Word(UWORD(-800)));
+    rack->Send(*stereo, cChannelStripControl::P_METER_RIGHT, Word(UWORD(-3000)) + Word(UWORD(-500)));
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Received(cBank::P_METER).size(), 1);
+    QCOMPARE(watcher->Last(cBank::P_METER), Word(UWORD(-1000)) + Word(UWORD(-500)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_METER + 1)), Word(UWORD(-700)) + Word(UWORD(-800)));
+}
+
+void tst_BankSwitcher::engineStateReachesEveryPosition()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
+    const UBYTE middle = 1;
+    cTestControl* watcher = Control("Channel Mapper");
+    for (UWORD parameter : {cBank::P_PEAKING, cBank::P_GATE_ACTIVE, cBank::P_GR_METER, cBank::P_COLOUR})
+    {
+        watcher->Subscribe(*Bank(BANK_MIDDLE), UWORD(parameter + middle), false);
+    }
+    cTestControl* rack = Control("Metering Repeater");
+    mRouter->DeliverPending();
+    const auto send = [&](UWORD method, const QByteArray& data)
+    {
+        rack->Send(*strip, method, data);
+        mRouter->DeliverPending();
+    };
+
+    send(cChannelStripControl::P_PEAK_RIGHT, Bytes({1}));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_PEAKING + middle)), Bytes({1}));
+    QVERIFY(Bank(BANK_LEFT)->GetListener(0)->GetPeaking());
+
+    // Exactly one decibel of reduction leaves the gate LED off.
+    send(cChannelStripControl::P_GATE_ENABLED, Bytes({1}));
+    send(cChannelStripControl::P_GATE_GR, Word(UWORD(-256)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_GATE_ACTIVE + middle)), Bytes({0}));
+    send(cChannelStripControl::P_GATE_GR, Word(UWORD(-257)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_GATE_ACTIVE + middle)), Bytes({1}));
+
+    send(cChannelStripControl::P_COMP_GR, Word(UWORD(-512)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_GR_METER + middle)), Bytes({0, 0, 0}));
+    send(cChannelStripControl::P_COMP_ENABLED, Bytes({1}));
+    send(cChannelStripControl::P_COMP_GR, Word(UWORD(-512)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_GR_METER + middle)), Word(UWORD(-512)) + Bytes({0}));
+
+    send(cChannelStripControl::P_COLOUR, Bytes({3}));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_COLOUR + middle)), Bytes({3}));
+
+    send(cChannelStripControl::P_NAME, QByteArray("Kick drum", 10));
+    QCOMPARE(Bank(BANK_MIDDLE)->GetListener(middle)->GetDisplayText(), std::string("Kick dru"));
+
+    strip->SelectMixChannel(MONO_WEDGE_CHANNEL, 0, 0);
+    send(cChannelStripControl::P_WEDGE_ON, Bytes({1}));
+    QVERIFY(Bank(BANK_MIDDLE)->GetListener(middle)->GetMixAssignIconShowing());
+    send(cChannelStripControl::P_IEM_ON, Bytes({0}));
+    QVERIFY(Bank(BANK_MIDDLE)->GetListener(middle)->GetMixAssignIconShowing());
+}
+
+void tst_BankSwitcher::graphicEQEndsWhenTheSelectedStripLosesIt()
+{
+    Start(UNIT_TYPE_KS1);
+    cChannelStripControl* aux = Strip(MONO_AUX_CHANNEL, 1);
+    mManager->SelectChannel(aux);
+    mManager->FlipFaderGEQ();
+    mRouter->DeliverPending();
+    QCOMPARE(int(Bank(BANK_LEFT)->GetGEQIndex(0)), 0);
+
+    // Another strip losing its graphic EQ changes nothing on the faders.
+    Control("Metering Repeater")->Send(*Strip(MONO_AUX_CHANNEL, 0), cChannelStripControl::P_GEQ_TYPE, Bytes({4}));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Bank(BANK_LEFT)->GetGEQIndex(0)), 0);
+    QCOMPARE(int(Strip(MONO_AUX_CHANNEL, 0)->GetGEQType()), 4);
+
+    Control("Metering Repeater")->Send(*aux, cChannelStripControl::P_GEQ_TYPE, Bytes({4}));
+    mRouter->DeliverPending();
+    QCOMPARE(int(Bank(BANK_LEFT)->GetGEQIndex(0)), int(cBank::INVALID_GEQ_BAND_INDEX));
+}
+
+void tst_BankSwitcher::dcaMixKeySpillsInSpillMode()
+{
+    Start(UNIT_TYPE_KS3);
+    cTestControl* watcher = Control("Channel Mapper");
+    watcher->Subscribe(*Bank(BANK_LEFT), UWORD(cBank::P_MIX + 2), false);
+    watcher->Subscribe(*mManager, cBankSwitcherManager::MIX_CHANNEL_METHOD, false);
+    Control("Metering Repeater")->Send(*mManager, 0x1018, Bytes({1}));
+    mRouter->DeliverPending();
+    QVERIFY(mManager->GetSpillModeActive());
+    const sStripConfig before = mManager->GetMixChannel();
+    watcher->mReceived.clear();
+
+    mManager->SelectMixChannel(DCA_CHANNEL, 3, 3, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(UWORD(cBank::P_MIX + 2)), Bytes({0}));
+    QVERIFY(watcher->Received(cBankSwitcherManager::MIX_CHANNEL_METHOD).isEmpty());
+    QCOMPARE(mManager->GetMixChannel(), before);
+
+    // Other mixes are selected as ever in spill mode.
+    mManager->SelectMixChannel(MONO_AUX_CHANNEL, 1, 1, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher->Last(cBankSwitcherManager::MIX_CHANNEL_METHOD), Bytes({MONO_AUX_CHANNEL, 1, 1}));
+
+    Control("Metering Repeater")->Send(*mManager, 0x1018, Bytes({0}));
+    mRouter->DeliverPending();
+    mManager->SelectMixChannel(DCA_CHANNEL, 3, 3, BANK_LEFT, 0, 2);
+    mRouter->DeliverPending();
+    QCOMPARE(mManager->GetMixChannel(), sStripConfig(DCA_CHANNEL, 3));
+    QCOMPARE(watcher->Last(cBankSwitcherManager::MIX_CHANNEL_METHOD), Bytes({DCA_CHANNEL, 3, 3}));
+}
+
+void tst_BankSwitcher::followPanFlagOfTheFirstEntryOnTheBus()
+{
+    Start(UNIT_TYPE_KS3);
+    const sMixerConfigurationSettings& mixer = mRack->GetMixerConfiguration();
+    const UBYTE aux0 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0);
+    const UBYTE aux1 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 1);
+    const UBYTE aux2 = mixer.GetNumberOfMixChannel(MONO_AUX_CHANNEL, 2);
+    cTestControl* rack = Control("Follow Pan Settings");
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux1));
+
+    // Aux 1 twice (the first entry counts), aux 2 off, and an aux the rack does not have.
+    rack->Press(0x1000, Bytes({MONO_AUX_CHANNEL, 1, 1, 0, MONO_AUX_CHANNEL, 1, 0, 0, MONO_AUX_CHANNEL, 2, 0, 1,
+                               MONO_AUX_CHANNEL, 9, 1, 0}));
+    mRouter->DeliverPending();
+    QVERIFY(mManager->IsMixNumberFollowPanOn(aux1));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux2));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(aux0));
+    QVERIFY(!mManager->IsMixNumberFollowPanOn(255));
+
+    // A list that is not whole entries leaves the previous one.
+    rack->Press(0x1000, Bytes({MONO_AUX_CHANNEL, 1, 0, 0, 0}));
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("Unexpected message length"), 1);
+    QVERIFY(mManager->IsMixNumberFollowPanOn(aux1));
+}
+
+void tst_BankSwitcher::valueTextsOfFrequencyDivergenceAndWidth_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("just below 1 kHz") << 0 << 999.96 << QByteArray("1000");
+    QTest::newRow("1 kHz") << 0 << 1000.0 << QByteArray("1.00k");
+    QTest::newRow("just below 100 Hz") << 0 << 99.96 << QByteArray("100.0");
+    QTest::newRow("20 Hz") << 0 << 20.04 << QByteArray("20.0");
+    QTest::newRow("half divergence") << 1 << 37.0 << QByteArray("50 %");
+    QTest::newRow("full divergence") << 1 << 74.0 << QByteArray("100 %");
+    QTest::newRow("no divergence") << 1 << 0.0 << QByteArray(" 0 %");
+    QTest::newRow("width") << 2 << 7.0 << QByteArray(" 7 %");
+    QTest::newRow("MIDI") << 3 << 255.0 << QByteArray("  127");
+}
+
+void tst_BankSwitcher::valueTextsOfFrequencyDivergenceAndWidth()
+{
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    char buffer[16] = {};
+    switch (kind)
+    {
+    case 0:
+        cChannelStripControl::FrequencyValueText(value, buffer, sizeof(buffer));
+        break;
+    case 1:
+        cChannelStripControl::DivergenceValueText(UWORD(value), buffer, sizeof(buffer));
+        break;
+    case 2:
+        cChannelStripControl::StereoWidthValueText(UWORD(value), buffer, sizeof(buffer));
+        break;
+    default:
+        cChannelStripControl::MIDIToString(UWORD(value), buffer, sizeof(buffer));
+        break;
+    }
+    QCOMPARE(QByteArray(buffer), text);
+}
+
+void tst_BankSwitcher::stripTypeLabelsAndDSPChannelText()
+{
+    Start(UNIT_TYPE_KS3);
+    cChannelListener* listener = Bank(BANK_LEFT)->GetListener(0);
+    listener->SetTop1Text("Before");
+    const QVector<QPair<eChannelStripType, QByteArray>> cases = {
+        {INPUT_CHANNEL, "Before"},    {DCA_CHANNEL, "Before"},        {STEREO_GROUP_CHANNEL, "Grp"},
+        {MONO_AUX_CHANNEL, "Aux"},    {STEREO_FX_SEND_CHANNEL, "FX"}, {MAIN_CHANNEL, "Main"},
+        {MONO_MATRIX_CHANNEL, "Mtx"}, {FX_RETURN_CHANNEL, "FXRet"},   {STEREO_IEM_CHANNEL, "PAFL"},
+        {MIDI_CHANNEL, "MIDI"},       {MONO_PAFL_CHANNEL, ""}};
+    for (const auto& entry : cases)
+    {
+        cChannelStripControl strip("Test Label Strip", 0, false, sStripConfig(entry.first, 4), mManager.get(),
+                                   mRack.get());
+        strip.SetChannelStripTypeText(listener);
+        QCOMPARE(QByteArray(listener->GetTop1Text().c_str()), entry.second);
+    }
+
+    cChannelStripControl* strip = Strip(INPUT_CHANNEL, 4);
+    strip->SetDSPChannelString();
+    QCOMPARE(QByteArray(strip->GetDSPChannelText()), QByteArray("5"));
+    strip->SetStereo(true);
+    strip->SetDSPChannelString();
+    QCOMPARE(QByteArray(strip->GetDSPChannelText()), QByteArray(QByteArray::number(strip->GetDSPChannel() + 1) + "/"));
+}
+
+void tst_BankSwitcher::thresholdControlAndAuxTypes()
+{
+    QVERIFY(cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(5));
+    QVERIFY(!cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(6));
+    QVERIFY(!cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(10));
+    QCOMPARE(mTraces->CountErrors("Unhandled CompressType: 10"), 1);
+    QVERIFY(cChannelStripControl::GateTypeHasSurfaceThresholdControl(1));
+    QVERIFY(!cChannelStripControl::GateTypeHasSurfaceThresholdControl(2));
+    QVERIFY(!cChannelStripControl::GateTypeHasSurfaceThresholdControl(4));
+    QCOMPARE(mTraces->CountErrors("Unhandled GateType: 4"), 1);
+
+    // The test rack: no groups, two mono FX sends, four mono auxes, one stereo FX send.
+    Start(UNIT_TYPE_KS3);
+    const cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
+    const QVector<eChannelStripType> expected = {MONO_FX_SEND_CHANNEL,   MONO_FX_SEND_CHANNEL,   MONO_AUX_CHANNEL,
+                                                 MONO_AUX_CHANNEL,       MONO_AUX_CHANNEL,       MONO_AUX_CHANNEL,
+                                                 STEREO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL, STEREO_AUX_CHANNEL};
+    for (int bus = 0; bus < expected.size(); ++bus)
+    {
+        QCOMPARE(strip->GetAuxType(UBYTE(bus)), expected[bus]);
+    }
+    QCOMPARE(strip->GetMixType(2), mRack->GetMixerConfiguration().GetChannelStripTypeFromMixNumber(2));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_BankSwitcher)

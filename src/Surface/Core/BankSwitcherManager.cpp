@@ -332,9 +332,23 @@ void cBankSwitcherManager::StripSelected(UBYTE position, eBank bank, UBYTE layer
     InformOtherObjects(mInformMessage);
 }
 
-void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE channelByte, eBank, UBYTE,
-                                            UBYTE)
+void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE channelByte, eBank bank,
+                                            UBYTE layer, UBYTE position)
 {
+    if (type == DCA_CHANNEL)
+    {
+        mSpillManager.SetPreviousSpillEligibleMixSource(UBYTE(bank), layer, position, type, number);
+        if (*mStored.mSpillModeActive)
+        {
+            // A DCA's mix key spills it instead of selecting it.
+            mSpillManager.ToggleSpill(UBYTE(bank), layer, position, type, number);
+            if (cBankSwitcher* switcher = GetBank(bank))
+            {
+                switcher->UpdateMixSwitch(position, false);
+            }
+            return;
+        }
+    }
     mMixChannel = sStripConfig(type, number);
     mMixChannelByte = channelByte;
     mSurfaceChannels.SelectMixChannel(type, number, channelByte);
@@ -1015,6 +1029,21 @@ void cBankSwitcherManager::PermissionBlocked() const
     {
         mUserIdentification->PermissionBlocked();
     }
+}
+
+bool cBankSwitcherManager::IsMixNumberFollowPanOn(UBYTE mix) const
+{
+    const sMixerConfigurationSettings& config = mRackDiscovery->GetMixerConfiguration();
+    for (const sFollowPanSetting& setting : mFollowPanSettings.GetSettings())
+    {
+        const UBYTE bus = config.GetNumberOfMixChannel(setting.mKey);
+        // 255 is the answer for a mix this configuration does not have.
+        if (bus != 255 && bus == mix)
+        {
+            return setting.mFollow;
+        }
+    }
+    return false;
 }
 
 eCustomRotaryMode cBankSwitcherManager::GetCustomRotaryMode(eCustomRotaryId id) const

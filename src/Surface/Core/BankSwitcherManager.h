@@ -28,9 +28,9 @@ class cSurfaceUserIdentification;
 // keeps the settings the banks share in its storage block, answers its
 // parameters, carries them in its status and links the banks' layers.
 // Not finished: the spill settings are stored here until the spill manager
-// takes them; the follow-pan settings and the channel colours' object come
-// with the surface's settings; of the patch reactions only the headphone
-// source is published, the others are counted.
+// takes them; the channel colours' object comes with the surface's settings;
+// of the patch reactions only the headphone source is published, the others
+// are counted.
 class cBankSwitcherManager : public cNetObject
 {
 public:
@@ -114,7 +114,11 @@ public:
     eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId id) const;
     sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId id) const;
     SLONG GetCustomRotaryColour(eCustomRotaryId id) const;
+    // The follow flag of the first follow-pan entry on that bus; false when none is.
+    bool IsMixNumberFollowPanOn(UBYTE mix) const;
     ULONG GetView() const { return *mStored.mView; }
+    ULONG GetRotaryFunction() const { return *mStored.mRotaryFunction; }
+    const cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
     bool GetShowGEQValues() const { return *mStored.mShowGEQValues; }
     bool GetShowRTAPeak() const { return *mStored.mShowRTAPeak; }
     UBYTE GetPAFLNumber() const { return *mStored.mPAFLNumber; }

@@ -6,6 +6,7 @@
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/ChannelListener.h"
 #include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -20,6 +21,42 @@ constexpr ULONG VIEW_SOCKET = 2;
 constexpr ULONG VIEW_DSP_CHANNEL = 3;
 constexpr UWORD PAN_CENTRE = 37;
 constexpr int SEGMENTS = 31;
+constexpr ULONG ROTARY_FUNCTION_PAN = 1;
+constexpr UWORD WIDTH_UPPER = 100;
+constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
+constexpr UBYTE GEQ_TYPE_NONE = 4;
+
+UBYTE LevelSegments(UWORD gain)
+{
+    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
+                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, gain, true);
+}
+
+UBYTE PanSegments(UWORD pan)
+{
+    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
+                                                       pan, false);
+}
+
+ULONG RotaryFunctionOf(int id)
+{
+    return ULONG(id + 2);
+}
+
+struct sRotaryLabel
+{
+    eRGBLEDColours mColour; // RGB_LED_OFF with mCustom: the custom rotary's colour
+    bool mCustom;
+    const char* mName;
+};
+
+// By rotary type, from none to stereo width.
+const sRotaryLabel ROTARY_LABELS[] = {
+    {RGB_LED_OFF, false, ""},           {RGB_LED_RED, false, "Gain dB"},    {RGB_LED_YELLOW, false, "Trim dB"},
+    {RGB_LED_YELLOW, false, "Balance"}, {RGB_LED_YELLOW, false, "Pan"},     {RGB_LED_OFF, true, "Thr dB"},
+    {RGB_LED_OFF, true, "Depth"},       {RGB_LED_OFF, true, "Freq Hz"},     {RGB_LED_OFF, true, "DirO dB"},
+    {RGB_LED_OFF, false, ""},           {RGB_LED_OFF, true, "Lev dB"},      {RGB_LED_OFF, true, "AMM dB"},
+    {RGB_LED_YELLOW, false, "Diverge"}, {RGB_LED_YELLOW, false, "F/R Pan"}, {RGB_LED_YELLOW, false, "StWidth"}};
 } // namespace
 
 cChannelStripControl::cChannelStripControl(const char* name, UWORD parameters, bool addToScan, sStripConfig config,
@@ -165,6 +202,12 @@ const char* cChannelStripControl::GetCurrentTextDisplay()
     }
 }
 
+void cChannelStripControl::UpdateFaderGainString()
+{
+    const UWORD gain = mChannelListeners.empty() ? 0 : mChannelListeners.front()->GetCurrentFaderValue();
+    cChannelListener::GainToString(gain, mFaderGainText, sizeof(mFaderGainText));
+}
+
 void cChannelStripControl::ViewChanged()
 {
     UpdateListenersText(GetCurrentTextDisplay());
@@ -188,6 +231,133 @@ void cChannelStripControl::UpdateListenersFader(cChannelListener* source, UWORD 
 void cChannelStripControl::UpdateListenersOnIcon(bool on)
 {
     ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetOnIcon(on); });
+}
+
+void cChannelStripControl::UpdateListenersCustomRotaryValue(eCustomRotaryId id, const cChannelListener* source,
+                                                            UWORD value)
+{
+    if (id < CUSTOM_ROTARY_1 || id >= NUMBER_OF_CUSTOM_ROTARIES)
+    {
+        TRACE_ERROR("Unknown Custom Rotary ID: %d", int(id));
+        return;
+    }
+    ForListeners(source, [id, value](cChannelListener* listener) { listener->SetCustomRotaryValue(id, value); });
+}
+
+void cChannelStripControl::UpdateListenersOtherCustomRotaryValue(eCustomRotaryId id, eCustomRotaryMode mode,
+                                                                 UWORD value)
+{
+    if (!mBankSwitcherManager)
+    {
+        return;
+    }
+    for (int other = 0; other < NUMBER_OF_CUSTOM_ROTARIES; ++other)
+    {
+        if (other == id || !IsCustomRotaryMode(other, mode))
+        {
+            continue;
+        }
+        // Send levels move together only for the same channel's send.
+        if (mode == CUSTOM_ROTARY_SEND_LEVEL && mBankSwitcherManager->GetCustomRotaryChannelStripKey(eCustomRotaryId(
+                                                    other)) != mBankSwitcherManager->GetCustomRotaryChannelStripKey(id))
+        {
+            continue;
+        }
+        UpdateListenersCustomRotaryValue(eCustomRotaryId(other), nullptr, value);
+    }
+}
+
+void cChannelStripControl::UpdateListenersLowerDisplay(eLowerDisplayType kind, UBYTE segments)
+{
+    ForListeners(nullptr, [kind, segments](cChannelListener* listener) { listener->SetLowerDisplay(kind, segments); });
+}
+
+void cChannelStripControl::UpdateListenersRotaryColour()
+{
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryColour(mRotaryColour); });
+}
+
+void cChannelStripControl::UpdateListenersRotaryFunctionName()
+{
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryFunctionName(mRotaryFunctionName); });
+}
+
+void cChannelStripControl::UpdateListenersRotaryType()
+{
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryType(mRotaryType); });
+}
+
+bool cChannelStripControl::IsCustomRotaryMode(int id, eCustomRotaryMode mode) const
+{
+    return mBankSwitcherManager && mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == mode;
+}
+
+ULONG cChannelStripControl::RotaryFunction() const
+{
+    return mBankSwitcherManager ? mBankSwitcherManager->GetRotaryFunction() : 0;
+}
+
+void cChannelStripControl::UpdateCustomRotariesOfMode(eCustomRotaryMode mode, UWORD value, eLowerDisplayType kind,
+                                                      UBYTE segments)
+{
+    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    {
+        if (!IsCustomRotaryMode(id, mode))
+        {
+            continue;
+        }
+        UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, value);
+        if (RotaryFunction() == RotaryFunctionOf(id))
+        {
+            UpdateListenersLowerDisplay(kind, segments);
+        }
+    }
+}
+
+void cChannelStripControl::SetRotaryTypeNameColour(eChannelRotaryType type, eCustomRotaryId id)
+{
+    if (type == ROTARY_TYPE_SEND)
+    {
+        TRACE_ERROR("This function should not be called for ROTARY_TYPE_SEND");
+        mRotaryType = type;
+        UpdateListenersRotaryType();
+        return;
+    }
+    if (type < ROTARY_TYPE_NONE || type > ROTARY_TYPE_STEREO_WIDTH)
+    {
+        TRACE_ERROR("Rotary type out of range");
+        mRotaryType = type;
+        UpdateListenersRotaryType();
+        return;
+    }
+    mRotaryType = type;
+    const sRotaryLabel& label = ROTARY_LABELS[type];
+    if (!label.mCustom)
+    {
+        mRotaryColour = label.mColour;
+    }
+    else if (id == NUMBER_OF_CUSTOM_ROTARIES)
+    {
+        TRACE_ERROR("Custom rotary id not provided");
+    }
+    else if (mBankSwitcherManager)
+    {
+        // The manager traces an unknown id and gives colour 0.
+        mRotaryColour = eRGBLEDColours(mBankSwitcherManager->GetCustomRotaryColour(id));
+    }
+    std::snprintf(mRotaryFunctionName, sizeof(mRotaryFunctionName), "%s", label.mName);
+    UpdateListenersRotaryType();
+}
+
+void cChannelStripControl::SetRotarySendTypeNameColour(const sChannelStripKey& key)
+{
+    mRotaryType = ROTARY_TYPE_SEND;
+    const cSurfaceChannelColours* colours = mBankSwitcherManager ? mBankSwitcherManager->GetChannelColours() : nullptr;
+    mRotaryColour = colours
+                        ? eRGBLEDColours(colours->GetChannelColour(key.mChannelStripType, key.mChannelStripTypeNumber))
+                        : RGB_LED_OFF;
+    std::snprintf(mRotaryFunctionName, sizeof(mRotaryFunctionName), "Send dB");
+    UpdateListenersRotaryType();
 }
 
 void cChannelStripControl::GainValueText(UWORD gain, char* buffer, size_t size)
@@ -243,15 +413,141 @@ void cChannelStripControl::DisplayGainValueText(cChannelListener* listener, UWOR
     listener->SetTextWithTimeout(text, nullptr);
 }
 
+void cChannelStripControl::DisplayValueText(cChannelListener* listener, const char* text)
+{
+    if (listener && ShowValueTexts())
+    {
+        listener->SetTextWithTimeout(text, nullptr);
+    }
+}
+
 void cChannelStripControl::DisplayPanValueText(cChannelListener* listener, UWORD pan)
 {
-    if (!listener || !ShowValueTexts())
-    {
-        return;
-    }
     char text[TEXT_SIZE];
     PanValueText(pan, text, sizeof(text));
-    listener->SetTextWithTimeout(text, nullptr);
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayFrontRearPanValueText(cChannelListener* listener, UWORD pan)
+{
+    char text[TEXT_SIZE];
+    PanValueText(pan, text, sizeof(text), 'F', 'R');
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayFrequencyValueText(cChannelListener* listener, UWORD frequency)
+{
+    char text[TEXT_SIZE + 4];
+    FrequencyValueText(UWORDToFreq(frequency), text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayDivergenceValueText(cChannelListener* listener, UWORD divergence)
+{
+    char text[TEXT_SIZE + 4];
+    DivergenceValueText(divergence, text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::DisplayStereoWidthValueText(cChannelListener* listener, UWORD width)
+{
+    char text[TEXT_SIZE + 4];
+    StereoWidthValueText(width, text, sizeof(text));
+    DisplayValueText(listener, text);
+}
+
+void cChannelStripControl::FrequencyValueText(double hertz, char* buffer, size_t size)
+{
+    if (hertz >= 1000.0)
+    {
+        std::snprintf(buffer, size, "%.2fk", std::trunc(hertz / 1000.0 * 100.0 + 0.5) / 100.0);
+    }
+    else if (hertz >= 100.0)
+    {
+        std::snprintf(buffer, size, "%d", int(std::trunc(hertz + 0.5)));
+    }
+    else
+    {
+        std::snprintf(buffer, size, "%.1f", std::trunc(hertz * 10.0 + 0.5) / 10.0);
+    }
+}
+
+void cChannelStripControl::DivergenceValueText(UWORD divergence, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%2u %%", unsigned(divergence) * 100 / PAN_UPPER);
+}
+
+void cChannelStripControl::StereoWidthValueText(UWORD width, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%2u %%", unsigned(width));
+}
+
+char* cChannelStripControl::MIDIToString(UWORD value, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%5d", value / 2);
+    return buffer;
+}
+
+void cChannelStripControl::SetDSPChannelString()
+{
+    if (GetStripType() == INPUT_CHANNEL && mStereo)
+    {
+        std::snprintf(mDSPChannelText, sizeof(mDSPChannelText), "%d/", mDSPChannel + 1);
+    }
+    else
+    {
+        std::snprintf(mDSPChannelText, sizeof(mDSPChannelText), "%d", GetStripNumber() + 1);
+    }
+    UpdateListenersText(GetCurrentTextDisplay());
+}
+
+void cChannelStripControl::SetChannelStripTypeText(cChannelListener* listener)
+{
+    const char* label = "";
+    switch (GetStripType())
+    {
+    case INPUT_CHANNEL:
+    case DCA_CHANNEL:
+        return;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        label = "Grp";
+        break;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+        label = "Aux";
+        break;
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        label = "FX";
+        break;
+    case MAIN_CHANNEL:
+        label = "Main";
+        break;
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        label = "Mtx";
+        break;
+    case FX_RETURN_CHANNEL:
+        label = "FXRet";
+        break;
+    case MONO_WEDGE_CHANNEL:
+    case STEREO_IEM_CHANNEL:
+        label = "PAFL";
+        break;
+    case MIDI_CHANNEL:
+        label = "MIDI";
+        break;
+    default:
+        break;
+    }
+    listener->SetTop1Text(label);
+}
+
+void cChannelStripControl::UpdateListenersOfMixFlash(bool on)
+{
+    ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetMixLED(on); });
+    SendMixLEDMessage(on);
 }
 
 void cChannelStripControl::PublishUBYTE(UWORD method, UBYTE value)
@@ -274,15 +570,7 @@ void cChannelStripControl::SurfaceFader(UWORD gain, cChannelListener* source)
     {
         mMainGain = gain;
         PublishUWORD(P_MAIN_LEVEL, gain);
-        for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
-        {
-            if (mBankSwitcherManager &&
-                mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == CUSTOM_ROTARY_CHANNEL_LEVEL)
-            {
-                ForListeners(nullptr,
-                             [id, gain](cChannelListener* l) { l->SetCustomRotaryValue(eCustomRotaryId(id), gain); });
-            }
-        }
+        UpdateCustomRotariesOfMode(CUSTOM_ROTARY_CHANNEL_LEVEL, gain, LOWER_DISPLAY_LEVEL, LevelSegments(gain));
     }
     if (GetStripType() == NO_CHANNEL)
     {
@@ -290,6 +578,29 @@ void cChannelStripControl::SurfaceFader(UWORD gain, cChannelListener* source)
     }
     UpdateListenersFader(source, gain);
     DisplayGainValueText(source, gain);
+}
+
+void cChannelStripControl::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* source)
+{
+    UpdateListenersCustomRotaryValue(id, source, value);
+    PerformCustomRotaryFunction(id, source, value);
+}
+
+void cChannelStripControl::PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* source, UWORD value)
+{
+    if (!mBankSwitcherManager || mBankSwitcherManager->GetCustomRotaryMode(id) != CUSTOM_ROTARY_CHANNEL_LEVEL)
+    {
+        return;
+    }
+    mMainGain = value;
+    PublishUWORD(P_MAIN_LEVEL, value);
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
+    DisplayGainValueText(source, value);
+    UpdateListenersOtherCustomRotaryValue(id, CUSTOM_ROTARY_CHANNEL_LEVEL, value);
+    if (mFaderOnMainLevel)
+    {
+        UpdateListenersFader(nullptr, mMainGain);
+    }
 }
 
 void cChannelStripControl::SurfaceMute(bool on, cChannelListener* source)
@@ -424,6 +735,137 @@ void cChannelStripControl::SetIEMAssign(bool on)
     }
 }
 
+void cChannelStripControl::SetImageControl1(UWORD value)
+{
+    mImageControl1 = value;
+    PublishUWORD(P_IMAGE_CONTROL_1, value);
+}
+
+void cChannelStripControl::SetImageControl2(UWORD value)
+{
+    mImageControl2 = value;
+    PublishUWORD(P_IMAGE_CONTROL_2, value);
+}
+
+void cChannelStripControl::SetMainLCRMode(UBYTE mode)
+{
+    mMainLCRMode = mode;
+    PublishUBYTE(P_MAIN_LCR_MODE, mode);
+}
+
+void cChannelStripControl::SetMainDivergence(UWORD divergence)
+{
+    mMainDivergence = UBYTE(divergence);
+    PublishUWORD(P_MAIN_DIVERGENCE, divergence);
+}
+
+void cChannelStripControl::SetMainLFESend(UWORD level)
+{
+    mMainLFESend = level;
+    PublishUWORD(P_LFE_SEND, level);
+}
+
+void cChannelStripControl::SetMainNonLFELevel(UWORD level)
+{
+    mMainNonLFELevel = level;
+    PublishUWORD(P_NON_LFE_LEVEL, level);
+}
+
+void cChannelStripControl::SetPreAmp(UWORD value)
+{
+    mPreAmp = value;
+    PublishUWORD(P_PREAMP, value);
+}
+
+void cChannelStripControl::SetStereoWidth(UWORD width)
+{
+    mStereoWidth = width;
+    PublishUWORD(P_STEREO_WIDTH, width);
+}
+
+void cChannelStripControl::SendMixLEDMessage(bool on)
+{
+    PublishUBYTE(P_MIX_LED, on);
+}
+
+void cChannelStripControl::LinkIOCardSceneSafe(const char* prefix, const char* object, UWORD base, UBYTE channel,
+                                               UBYTE remove)
+{
+    mPreAmpSceneSafe = true;
+    UpdateMixOnAndSafeIcon();
+    char source[128];
+    std::snprintf(source, sizeof(source), "%s%s", prefix, object);
+    QueueLinkCommand(source, UWORD(base + channel), GetName(), P_PREAMP_SCENE_SAFE, remove != 0, true, true);
+    int step = 1;
+    if (!mStereo)
+    {
+        if (mHasMicPre)
+        {
+            return;
+        }
+        // The other socket of the pair.
+        step = channel % 2 == 0 ? 1 : -1;
+    }
+    QueueLinkCommand(GetName(), P_PREAMP_SCENE_SAFE, source, UWORD(base + channel + step), remove != 0, false, false);
+}
+
+bool cChannelStripControl::IsStereoWidthMode() const
+{
+    return mStereoImageMode <= 3 || mStereoImageMode == 7;
+}
+
+bool cChannelStripControl::IsDivergenceValidForMainMixMode(eMainMixMode mode)
+{
+    return mode == MAIN_MIX_MODE_5P1 || mode == MAIN_MIX_MODE_LCR_PLUS;
+}
+
+bool cChannelStripControl::CompressorTypeHasSurfaceThresholdControl(ULONG type)
+{
+    if (type > 9)
+    {
+        TRACE_ERROR("Unhandled CompressType: %d", int(type));
+        return false;
+    }
+    return type <= 5;
+}
+
+bool cChannelStripControl::GateTypeHasSurfaceThresholdControl(ULONG type)
+{
+    if (type > 3)
+    {
+        TRACE_ERROR("Unhandled GateType: %d", int(type));
+        return false;
+    }
+    return type <= 1;
+}
+
+eChannelStripType cChannelStripControl::GetMixType(UBYTE bus) const
+{
+    return mReridOdoDiscovery ? mReridOdoDiscovery->GetMixerConfiguration().GetChannelStripTypeFromMixNumber(bus)
+                              : NO_CHANNEL;
+}
+
+eChannelStripType cChannelStripControl::GetAuxType(UBYTE bus) const
+{
+    if (!mReridOdoDiscovery)
+    {
+        return NO_CHANNEL;
+    }
+    const sMixerConfigurationSettings& config = mReridOdoDiscovery->GetMixerConfiguration();
+    int n = bus - config.mNumberOfMonoGroups - 2 * config.mNumberOfStereoGroups;
+    if (n < config.mNumberOfMonoFXSends)
+    {
+        return MONO_FX_SEND_CHANNEL;
+    }
+    n -= config.mNumberOfMonoFXSends;
+    if (n < config.mNumberOfMonoAuxes)
+    {
+        return MONO_AUX_CHANNEL;
+    }
+    n -= config.mNumberOfMonoAuxes;
+    return n < 2 * config.mNumberOfStereoFXSends ? STEREO_FX_SEND_CHANNEL : STEREO_AUX_CHANNEL;
+}
+
 void cChannelStripControl::ToggleMainOn(cChannelListener*)
 {
     bool on = false;
@@ -479,16 +921,7 @@ void cChannelStripControl::ReridOdoNewMainGain(cTVNetMessage& message)
     {
         UpdateListenersFader(nullptr, mMainGain);
     }
-    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
-    {
-        if (mBankSwitcherManager &&
-            mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == CUSTOM_ROTARY_CHANNEL_LEVEL)
-        {
-            const UWORD gain = mMainGain;
-            ForListeners(nullptr,
-                         [id, gain](cChannelListener* l) { l->SetCustomRotaryValue(eCustomRotaryId(id), gain); });
-        }
-    }
+    UpdateCustomRotariesOfMode(CUSTOM_ROTARY_CHANNEL_LEVEL, mMainGain, LOWER_DISPLAY_LEVEL, LevelSegments(mMainGain));
 }
 
 void cChannelStripControl::ReridOdoNewMainMute(cTVNetMessage& message)
@@ -507,6 +940,113 @@ void cChannelStripControl::StorePeak(bool& peak, const cTVNetMessage& message)
 {
     peak = message.GetDataBufferUBYTE(0) != 0;
     mPeaking = mPeakLeft || mPeakRight;
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetPeaking(mPeaking); });
+}
+
+// A stereo strip shows the louder channel of each reading once the right one arrives.
+void cChannelStripControl::NewMeter(const cTVNetMessage& message, bool right)
+{
+    const SWORD a = message.GetDataBufferSWORD(0);
+    const SWORD b = message.GetDataBufferSWORD(2);
+    if (right)
+    {
+        mMeters[0] = std::max(a, mMeters[1]);
+        mMeters[2] = std::max(b, mMeters[3]);
+    }
+    else if (mStereo)
+    {
+        mMeters[1] = a;
+        mMeters[3] = b;
+        return;
+    }
+    else
+    {
+        mMeters[0] = a;
+        mMeters[2] = b;
+    }
+    ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetMeter(mMeters[0], mMeters[2]); });
+}
+
+void cChannelStripControl::NewImageControl1(UWORD value)
+{
+    mImageControl1 = value;
+    if (!IsMainPan())
+    {
+        return;
+    }
+    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
+    if (RotaryFunction() == ROTARY_FUNCTION_PAN)
+    {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
+    }
+}
+
+void cChannelStripControl::NewImageControl2(UWORD value)
+{
+    mImageControl2 = value;
+    if (MainMixMode() == MAIN_MIX_MODE_5P1)
+    {
+        UpdateCustomRotariesOfMode(CUSTOM_ROTARY_FRONT_REAR_PAN, value, LOWER_DISPLAY_PAN, PanSegments(value));
+    }
+}
+
+void cChannelStripControl::NewDivergenceOrLCRMode()
+{
+    if (!IsDivergenceValidForMainMixMode(MainMixMode()) || mMainLCRMode != LCR_MODE_DIVERGENCE)
+    {
+        return;
+    }
+    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    {
+        if (IsCustomRotaryMode(id, CUSTOM_ROTARY_LCR_DIVERGENCE))
+        {
+            ForListeners(nullptr, [id](cChannelListener* listener)
+                         { listener->SetCustomRotaryRange(eCustomRotaryId(id), PAN_LOWER, PAN_UPPER, false); });
+        }
+    }
+    UpdateCustomRotariesOfMode(CUSTOM_ROTARY_LCR_DIVERGENCE, mMainDivergence, LOWER_DISPLAY_GENERIC,
+                               PanSegments(mMainDivergence));
+}
+
+void cChannelStripControl::NewStereoWidth()
+{
+    if (GetStripType() != INPUT_CHANNEL || !mStereo || !IsStereoWidthMode())
+    {
+        return;
+    }
+    UpdateCustomRotariesOfMode(CUSTOM_ROTARY_STEREO_WIDTH, mStereoWidth, LOWER_DISPLAY_STEREO_WIDTH,
+                               CCValueToSegmentCount(0, WIDTH_UPPER, mStereoWidth, false));
+}
+
+// A strip without a graphic EQ cannot keep it on the faders.
+void cChannelStripControl::NewGEQType(UBYTE type)
+{
+    if (type == mGEQType)
+    {
+        return;
+    }
+    mGEQType = type;
+    if (type != GEQ_TYPE_NONE || !mBankSwitcherManager || mBankSwitcherManager->GetSelectedStrip() != this)
+    {
+        return;
+    }
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        if (cBankSwitcher* switcher = mBankSwitcherManager->GetBank(eBank(bank)))
+        {
+            switcher->CancelFaderGEQ();
+        }
+    }
+    mBankSwitcherManager->UpdateLinkedLayers();
+}
+
+void cChannelStripControl::NewWedgeOrIEM(bool& member, bool on, eChannelStripType mixType)
+{
+    member = on;
+    if (mMixChannelType == mixType)
+    {
+        UpdateListenersOnIcon(on);
+    }
 }
 
 void cChannelStripControl::EntrypointMessage(cTVNetMessage& message)
@@ -572,16 +1112,19 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         ReridOdoNewMainMute(message);
         break;
     case P_IMAGE_CONTROL_1:
-        mImageControl1 = message.GetDataBufferUWORD(0);
+        NewImageControl1(message.GetDataBufferUWORD(0));
         break;
     case P_IMAGE_CONTROL_2:
-        mImageControl2 = message.GetDataBufferUWORD(0);
+        NewImageControl2(message.GetDataBufferUWORD(0));
         break;
     case P_MAIN_LCR_MODE:
         mMainLCRMode = byte;
+        RotaryFunctionChange();
+        NewDivergenceOrLCRMode();
         break;
     case P_MAIN_DIVERGENCE:
         mMainDivergence = UBYTE(message.GetDataBufferUWORD(0));
+        NewDivergenceOrLCRMode();
         break;
     case P_LFE_SEND:
         mMainLFESend = message.GetDataBufferUWORD(0);
@@ -590,12 +1133,10 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         mMainNonLFELevel = message.GetDataBufferUWORD(0);
         break;
     case P_METER_MONO_LEFT:
-        mMeters[0] = message.GetDataBufferSWORD(0);
-        mMeters[2] = message.GetDataBufferSWORD(2);
+        NewMeter(message, false);
         break;
     case P_METER_RIGHT:
-        mMeters[1] = message.GetDataBufferSWORD(0);
-        mMeters[3] = message.GetDataBufferSWORD(2);
+        NewMeter(message, true);
         break;
     case P_GATE_TYPE:
         mGateType = byte;
@@ -604,12 +1145,16 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
     case P_GATE_GR:
         // More than 1 dB of reduction lights the gate LED.
         mGateGRActive = message.GetDataBufferSWORD(0) < -256;
+        ForListeners(nullptr,
+                     [this](cChannelListener* listener) { listener->SetGateActive(mGateGRActive && mGateEnabled); });
         break;
     case P_GATE_ENABLED:
         mGateEnabled = flag;
         break;
     case P_COMP_GR:
         mCompGRMeter = message.GetDataBufferSWORD(0);
+        ForListeners(nullptr, [this](cChannelListener* listener)
+                     { listener->SetGRMeter(mCompressorEnabled ? mCompGRMeter : 0); });
         break;
     case P_COMP_ENABLED:
         mCompressorEnabled = flag;
@@ -632,16 +1177,18 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         UpdateMixOnAndSafeIcon();
         break;
     case P_WEDGE_ON:
-        mWedgeAssign = flag;
+        NewWedgeOrIEM(mWedgeAssign, flag, MONO_WEDGE_CHANNEL);
         break;
     case P_IEM_ON:
-        mIEMAssign = flag;
+        NewWedgeOrIEM(mIEMAssign, flag, STEREO_IEM_CHANNEL);
         break;
     case P_NAME:
         std::snprintf(mName, sizeof(mName), "%.*s", message.GetLength(), message.GetDataBufferString(0));
+        UpdateListenersText(GetCurrentTextDisplay());
         break;
     case P_COLOUR:
         mColour = eLCDBacklightColours(byte);
+        ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetColour(mColour); });
         break;
     case P_PREAMP_SCENE_SAFE:
         mPreAmpSceneSafe = flag;
@@ -653,12 +1200,15 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         break;
     case P_STEREO_WIDTH:
         mStereoWidth = message.GetDataBufferUWORD(0);
+        NewStereoWidth();
         break;
     case P_STEREO_IMAGE_MODE:
         mStereoImageMode = byte;
+        RotaryFunctionChange();
+        NewStereoWidth();
         break;
     case P_GEQ_TYPE:
-        mGEQType = byte;
+        NewGEQType(byte);
         break;
     default:
         if (method >= P_FIRST_DCA_ASSIGN && method <= P_LAST_DCA_ASSIGN)

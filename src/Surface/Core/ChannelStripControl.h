@@ -16,9 +16,8 @@ class cReridOdoDiscoveryObjectBase;
 // The surface's model of one channel: what its physical strip shows, the
 // engine's values arriving on its parameters, and the listeners of the bank
 // positions that show it (one strip may be shown on several positions).
-// Not finished: the rotary actions, the image and width updates, the rotary
-// labels and the fader law's text of the first listener come with the strip
-// types.
+// Not finished: the selected mix channel's name change does not yet reach the
+// surface channel set.
 class cChannelStripControl : public cNetObject
 {
 public:
@@ -95,7 +94,8 @@ public:
     virtual void CreatePAFLAssignments(UBYTE, UBYTE) {}
     virtual void SurfaceGainRotary(UWORD, cChannelListener*) {}
     virtual void SurfacePanRotary(UWORD, cChannelListener*) {}
-    virtual void SurfaceCustomRotaryValue(eCustomRotaryId, UWORD, cChannelListener*) {}
+    virtual void SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* source);
+    virtual void PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* source, UWORD value);
     virtual void SurfaceSORRotary(UWORD, cChannelListener*) {}
     virtual void SurfaceFader(UWORD gain, cChannelListener* source);
     virtual void SurfaceFaderRaw(UWORD, cChannelListener*) {}
@@ -108,7 +108,7 @@ public:
     virtual void SurfaceTalkback(bool on, cChannelListener* source);
     virtual void UpdateMainOn() {}
     virtual const char* GetCurrentTextDisplay();
-    virtual void UpdateFaderGainString() {}
+    virtual void UpdateFaderGainString();
     virtual bool IsMainPan() { return true; }
 
     // Setters of the copy/paste/reset manager and the strip types: store and publish.
@@ -119,6 +119,36 @@ public:
     void SetDCAAssign(bool on, UBYTE dca);
     void SetWedgeAssign(bool on);
     void SetIEMAssign(bool on);
+    void SetMainPan(UWORD pan) { SetImageControl1(pan); }
+    void SetImageControl1(UWORD value);
+    void SetImageControl2(UWORD value);
+    void SetMainLCRMode(UBYTE mode);
+    // The member keeps the low byte; the whole word is published.
+    void SetMainDivergence(UWORD divergence);
+    void SetMainLFESend(UWORD level);
+    void SetMainNonLFELevel(UWORD level);
+    void SetPreAmp(UWORD value);
+    void SetStereoWidth(UWORD width);
+    void SendMixLEDMessage(bool on);
+
+    // Rotary label, LED colour and type, told to every listener.
+    void SetRotaryTypeNameColour(eChannelRotaryType type, eCustomRotaryId id);
+    void SetRotarySendTypeNameColour(const sChannelStripKey& key);
+    const char* GetRotaryFunctionName() const { return mRotaryFunctionName; }
+    eRGBLEDColours GetRotaryColour() const { return mRotaryColour; }
+
+    // A preamp's scene safe on an I/O card follows the strip's, and the
+    // strip's reaches the socket's pair.
+    void LinkIOCardSceneSafe(const char* prefix, const char* object, UWORD base, UBYTE channel, UBYTE remove);
+
+    bool IsStereoWidthMode() const;
+    static bool IsDivergenceValidForMainMixMode(eMainMixMode mode);
+    // Whether the strip rotary can set the threshold of a compressor or gate type.
+    static bool CompressorTypeHasSurfaceThresholdControl(ULONG type);
+    static bool GateTypeHasSurfaceThresholdControl(ULONG type);
+    eChannelStripType GetMixType(UBYTE bus) const;
+    // For a bus known to be an FX send or an aux.
+    eChannelStripType GetAuxType(UBYTE bus) const;
     bool GetDCAAssign(UBYTE dca) const { return dca < NUMBER_OF_DCAS && mDCAAssigns[dca]; }
 
     void ToggleMainOn(cChannelListener* source);
@@ -130,11 +160,22 @@ public:
     void TalkbackAssignChanged() { UpdateMixOnAndSafeIcon(); }
     void FreezeAssignOff() { UpdateMixOnAndSafeIcon(); }
     void ViewChanged();
+    void SetDSPChannelString();
+    // The position's top label names the strip's kind; inputs and DCAs keep theirs.
+    void SetChannelStripTypeText(cChannelListener* listener);
+    void UpdateListenersOfMixFlash(bool on);
+    const char* GetDSPChannelText() const { return mDSPChannelText; }
     bool UsingMainMonoAssign(UBYTE number) const;
 
     // Texts a strip shows while a control moves, and the eyebrow's segments.
     static void GainValueText(UWORD gain, char* buffer, size_t size);
     static void PanValueText(UWORD pan, char* buffer, size_t size, char below = 'L', char above = 'R');
+    static void FrequencyValueText(double hertz, char* buffer, size_t size);
+    // Divergence runs 0 to 74 and shows as a percentage.
+    static void DivergenceValueText(UWORD divergence, char* buffer, size_t size);
+    static void StereoWidthValueText(UWORD width, char* buffer, size_t size);
+    // "%5d" of half the value, for the MIDI strip's faders.
+    static char* MIDIToString(UWORD value, char* buffer, size_t size);
     static UBYTE CCValueToSegmentCount(UWORD lower, UWORD upper, UWORD value, bool levelType);
 
     void ListenerConnected(cChannelListener* listener);
@@ -174,9 +215,26 @@ protected:
     void UpdateListenersFader(cChannelListener* source, UWORD gain);
     void UpdateListenersText(const char* text);
     void UpdateListenersOnIcon(bool on);
+    // An id outside the four custom rotaries is traced and sends nothing.
+    void UpdateListenersCustomRotaryValue(eCustomRotaryId id, const cChannelListener* source, UWORD value);
+    void UpdateListenersOtherCustomRotaryValue(eCustomRotaryId id, eCustomRotaryMode mode, UWORD value);
+    void UpdateListenersLowerDisplay(eLowerDisplayType kind, UBYTE segments);
+    void UpdateListenersRotaryColour();
+    void UpdateListenersRotaryFunctionName();
+    void UpdateListenersRotaryType();
+    // Each custom rotary in the mode follows value; the one that is the strip
+    // rotary's function also shows the eyebrow.
+    void UpdateCustomRotariesOfMode(eCustomRotaryMode mode, UWORD value, eLowerDisplayType kind, UBYTE segments);
+    bool IsCustomRotaryMode(int id, eCustomRotaryMode mode) const;
+    ULONG RotaryFunction() const;
     void UpdateMemberOfDCAGroup();
     void DisplayGainValueText(cChannelListener* listener, UWORD gain);
     void DisplayPanValueText(cChannelListener* listener, UWORD pan);
+    void DisplayFrontRearPanValueText(cChannelListener* listener, UWORD pan);
+    void DisplayFrequencyValueText(cChannelListener* listener, UWORD frequency);
+    void DisplayDivergenceValueText(cChannelListener* listener, UWORD divergence);
+    void DisplayStereoWidthValueText(cChannelListener* listener, UWORD width);
+    void DisplayValueText(cChannelListener* listener, const char* text);
     void PublishUBYTE(UWORD method, UBYTE value);
     void PublishUWORD(UWORD method, UWORD value);
     bool ShowValueTexts() const;
@@ -243,11 +301,18 @@ protected:
     UWORD mMCAFaderValue = 0x8000;
     UWORD mStereoWidth = 0;
     UBYTE mStereoImageMode = 0;
-    eChannelRotaryType mRotaryType = ROTARY_TYPE_GAIN;
+    eChannelRotaryType mRotaryType = ROTARY_TYPE_NONE;
     eRGBLEDColours mRotaryColour = RGB_LED_OFF;
     char mRotaryFunctionName[8] = {};
 
 private:
     bool HandleParameter(cTVNetMessage& message);
     void StorePeak(bool& peak, const cTVNetMessage& message);
+    void NewMeter(const cTVNetMessage& message, bool right);
+    void NewImageControl1(UWORD value);
+    void NewImageControl2(UWORD value);
+    void NewDivergenceOrLCRMode();
+    void NewStereoWidth();
+    void NewGEQType(UBYTE type);
+    void NewWedgeOrIEM(bool& member, bool on, eChannelStripType mixType);
 };

@@ -5,7 +5,7 @@ namespace
 constexpr UWORD SETTINGS_METHOD = 0x1000;
 } // namespace
 
-cSurfaceFollowPanSettings::cSurfaceFollowPanSettings() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
+cSurfaceFollowPanSettings::cSurfaceFollowPanSettings() : cFollowPanSettingsBase(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
 cSurfaceFollowPanSettings::~cSurfaceFollowPanSettings()
 {
@@ -16,7 +16,8 @@ void cSurfaceFollowPanSettings::EntrypointMessage(cTVNetMessage& message)
 {
     if (message.mMethod == SETTINGS_METHOD)
     {
-        InformOtherObjects(message);
+        // A faulty list is traced and the previous one kept.
+        UnpackTVNetMessage(mSettings, message);
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "TVNet/Core/NetObject.h"
+#include "QZTCommon/FollowPanSettingsBase.h"
 
-// The surface's copy of the rack's follow-pan settings.
-// Not finished: it takes the rack's message and passes it on; reading the
-// entries for the mixes' follow-pan flags comes with the surface settings.
-class cSurfaceFollowPanSettings : public cNetObject
+// The surface's copy of the rack's follow-pan list, which the bank switcher
+// manager reads.
+class cSurfaceFollowPanSettings : public cFollowPanSettingsBase
 {
 public:
     static constexpr const char* OBJECT_NAME = "Surface Follow Pan Settings";
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
 
     cSurfaceFollowPanSettings();
     ~cSurfaceFollowPanSettings() override;

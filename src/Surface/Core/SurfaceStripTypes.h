@@ -47,11 +47,32 @@ enum eChannelStripShiftMode : SLONG
 // What a strip's rotary controls.
 enum eChannelRotaryType : SLONG
 {
-    ROTARY_TYPE_GAIN = 0
+    ROTARY_TYPE_NONE = 0,
+    ROTARY_TYPE_PREAMP_GAIN = 1,
+    ROTARY_TYPE_TRIM = 2,
+    ROTARY_TYPE_BALANCE = 3,
+    ROTARY_TYPE_PAN = 4,
+    ROTARY_TYPE_THRESHOLD = 5,
+    ROTARY_TYPE_GATE_DEPTH = 6,
+    ROTARY_TYPE_FILTER_FREQUENCY = 7,
+    ROTARY_TYPE_DIRECT_OUT = 8,
+    ROTARY_TYPE_SEND = 9,
+    ROTARY_TYPE_CHANNEL_LEVEL = 10,
+    ROTARY_TYPE_AMM_PRIORITY = 11,
+    ROTARY_TYPE_DIVERGENCE = 12,
+    ROTARY_TYPE_FRONT_REAR_PAN = 13,
+    ROTARY_TYPE_STEREO_WIDTH = 14
 };
 
 // The colours of a strip's rotary LED ring.
 enum eRGBLEDColours : SLONG
 {
-    RGB_LED_OFF = 0
+    RGB_LED_OFF = 0,
+    RGB_LED_RED = 1,
+    RGB_LED_GREEN = 2,
+    RGB_LED_YELLOW = 3,
+    RGB_LED_BLUE = 4,
+    RGB_LED_MAGENTA = 5,
+    RGB_LED_CYAN = 6,
+    RGB_LED_WHITE = 7
 };
