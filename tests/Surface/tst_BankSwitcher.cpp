@@ -297,7 +297,8 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
     mRTAControl = std::make_unique<cSurfaceRTAControlNetObject>("Surface RTA Control", *mStorage);
 
     mDiagnostics = std::make_unique<cDiagnosticModeManager>("Diagnostic Mode Manager", *mHardware);
-    mSwitchLEDs = std::make_unique<cSwitchLEDUSBDriver>(*mHardware, nullptr, false, mDiagnostics.get());
+    mSwitchLEDs = std::make_unique<cSwitchLEDUSBDriver>(*mHardware, nullptr, false, mDiagnostics.get(),
+                                                        cSwitchLEDUSBDriver::IMAGES_ONLY);
 }
 
 void tst_BankSwitcher::Start(eUnitType unitType, std::initializer_list<int> stereoPairs)

@@ -8,6 +8,7 @@ cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager*)
 {
     bool valid = false;
     const int unitType = QSettings().value(SETTINGS_CONSOLE_ID, SETTINGS_CONSOLE_ID_DEFAULT).toInt(&valid);
-    // Any other model is the surface's to report; only unreadable text falls back.
-    SetUnitType(eUnitType(valid ? unitType : SETTINGS_CONSOLE_ID_DEFAULT));
+    // Only the surface models are accepted; anything else is the default model.
+    const bool surfaceModel = valid && unitType >= UNIT_TYPE_KS1 && unitType <= UNIT_TYPE_KC3;
+    SetUnitType(eUnitType(surfaceModel ? unitType : SETTINGS_CONSOLE_ID_DEFAULT));
 }
