@@ -280,6 +280,11 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
     {
         AddControl(name, 1);
     }
+    // The mode keys the surface switch manager links to.
+    for (const char* key : {"Setup", "Listen", "Copy", "Paste", "Reset", "Safes", "Freeze In Layers"})
+    {
+        AddControl(QString("Control Surface %1 Switch").arg(key), 1);
+    }
     AddControl("Channel Mapper", 0x160);
     AddControl("Metering Repeater", 0xDC2);
     for (const char* name :
