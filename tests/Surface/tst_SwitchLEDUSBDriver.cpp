@@ -119,10 +119,11 @@ void tst_SwitchLEDUSBDriver::consoleIdChoosesTheSurfaceModel_data()
     QTest::addColumn<int>("unitType");
     QTest::addColumn<int>("strips");
     QTest::addColumn<int>("softKeys");
-    QTest::newRow("no setting") << -1 << int(UNIT_TYPE_KS1) << 20 << 26;
-    QTest::newRow("99") << 99 << int(UNIT_TYPE_KS1) << 20 << 26;
-    QTest::newRow("KS-3") << 11 << int(UNIT_TYPE_KS3) << 36 << 26;
-    QTest::newRow("KC-2") << 13 << int(UNIT_TYPE_KC2) << 20 << 19;
+    QTest::addColumn<char>("board");
+    QTest::newRow("no setting") << -1 << int(UNIT_TYPE_KS1) << 20 << 26 << '6';
+    QTest::newRow("99") << 99 << int(UNIT_TYPE_KS1) << 20 << 26 << '6';
+    QTest::newRow("KS-3") << 11 << int(UNIT_TYPE_KS3) << 36 << 26 << '3';
+    QTest::newRow("KC-2") << 13 << int(UNIT_TYPE_KC2) << 20 << 19 << 'U';
 }
 
 void tst_SwitchLEDUSBDriver::consoleIdChoosesTheSurfaceModel()
@@ -131,8 +132,10 @@ void tst_SwitchLEDUSBDriver::consoleIdChoosesTheSurfaceModel()
     QFETCH(int, unitType);
     QFETCH(int, strips);
     QFETCH(int, softKeys);
+    QFETCH(char, board);
     Build(consoleId);
 
+    QCOMPARE(char(mHardware->GetBoardIdentifier()), board);
     QCOMPARE(int(mHardware->GetUnitType()), unitType);
     QCOMPARE(int(mDriver->GetNumberOfStrips()), strips);
     QCOMPARE(mDriver->GetNumberOfSoftKeys(), softKeys);
