@@ -4,6 +4,7 @@
 #include "Surface/Core/RadioSwitchManager.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 #include "Surface/Core/SwitchDriver.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -34,6 +35,7 @@ private slots:
     void newSubscriberLearnsTheHeldKey();
     void releaseCurrentSwitchesReleasesEveryHeldKey();
     void homeReturnsTheGroupsToTheirFirstKey();
+    void encoderFunctionKeyNeedsThePermission();
 
 private:
     void Settle();
@@ -176,6 +178,28 @@ void tst_SurfaceSwitchManager::homeReturnsTheGroupsToTheirFirstKey()
     QCOMPARE(int(encoder->GetCurrent()), 0);
     QVERIFY(!help->GetValue());
     QVERIFY(mDriver->FindSwitch("Control Surface View 01 Switch")->GetValue());
+}
+
+void tst_SurfaceSwitchManager::encoderFunctionKeyNeedsThePermission()
+{
+    // No user profile has arrived, so no permission is granted.
+    cSurfaceUserIdentification identification(nullptr, nullptr, "");
+    mDriver->SetUserIdentification(&identification);
+    mWatcher->Subscribe(identification, cUserIdentification::PERMISSION_BLOCKED_PARAMETER, false);
+    auto* encoder = static_cast<cRadioSwitchManager*>(
+        gRegistryRouter->FindLocalObject("Control Surface Encoder Function Switch Manager"));
+    QVERIFY(encoder);
+    cSwitchDriver* key = mDriver->FindSwitch("Control Surface Encoder Function 03 Switch");
+    QVERIFY(key);
+    mRouter->DeliverPending();
+
+    key->WriteSwitch(1); // the latching key switched itself on
+    mKeys->Send(*encoder, UWORD(cRadioSwitchManager::P_FIRST_KEY + 2), Bytes({1}));
+    mRouter->DeliverPending();
+    QCOMPARE(mWatcher->Received(cUserIdentification::PERMISSION_BLOCKED_PARAMETER).size(), 1);
+    QVERIFY(!key->GetValue());
+    QCOMPARE(int(encoder->GetCurrent()), 0);
+    mDriver->SetUserIdentification(nullptr);
 }
 
 CZ_TEST_MAIN(tst_SurfaceSwitchManager)
