@@ -27,6 +27,10 @@ class cChannelGRMeterDisplay;
 // (one bit a key), both active low. It builds one driver, with its network
 // object, for every control of the surface model. The editor has no board:
 // the images are the whole hardware interface and no transfer is made.
+//
+// Not finished: registering with the USB manager (its start pass); the
+// strips' rotary LEDs are registered for the diagnostic rotary test without
+// their rotary identifiers.
 class cSwitchLEDUSBDriver
 {
 public:
