@@ -136,7 +136,7 @@ bool RunBankTickBenchmark()
         cSurfaceSwitchManager switchManager("Surface Switch Manager");
         cSurfaceRTAControlNetObject rtaControl("Surface RTA Control", storage);
         cDiagnosticModeManager diagnostics("Diagnostic Mode Manager", hardware);
-        cSwitchLEDUSBDriver switchLEDs(hardware, nullptr, false, &diagnostics);
+        cSwitchLEDUSBDriver switchLEDs(hardware, nullptr, false, &diagnostics, cSwitchLEDUSBDriver::IMAGES_ONLY);
         std::vector<std::unique_ptr<cDisplayADriver>> boards;
         cDisplayADriver* displays[DISPLAY_BOARDS] = {};
         for (int board = 0; board < DISPLAY_BOARDS; ++board)

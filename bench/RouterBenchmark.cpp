@@ -4,6 +4,7 @@
 // allocates per message.
 
 #include "BankTickBenchmark.h"
+#include "SurfaceControlsTickBenchmark.h"
 #include "BenchAllocations.h"
 #include "BenchSink.h"
 #include "ChannelSelectorBenchmark.h"
@@ -441,6 +442,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--channel-selector", RunChannelSelectorBenchmark},
     {"--event-log", RunEventLogBenchmark, false},
     {"--bank-tick", RunBankTickBenchmark, false},
+    {"--surface-controls-tick", RunSurfaceControlsTickBenchmark, false},
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
 };
 } // namespace

@@ -300,6 +300,11 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
     {
         AddControl(name, 1);
     }
+    // The mode keys the surface switch manager links to.
+    for (const char* key : {"Setup", "Listen", "Copy", "Paste", "Reset", "Safes", "Freeze In Layers"})
+    {
+        AddControl(QString("Control Surface %1 Switch").arg(key), 1);
+    }
     AddControl("Channel Mapper", 0x160);
     AddControl("Metering Repeater", 0xDC2);
     for (const char* name :
@@ -317,7 +322,8 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
     mRTAControl = std::make_unique<cSurfaceRTAControlNetObject>("Surface RTA Control", *mStorage);
 
     mDiagnostics = std::make_unique<cDiagnosticModeManager>("Diagnostic Mode Manager", *mHardware);
-    mSwitchLEDs = std::make_unique<cSwitchLEDUSBDriver>(*mHardware, nullptr, false, mDiagnostics.get());
+    mSwitchLEDs = std::make_unique<cSwitchLEDUSBDriver>(*mHardware, nullptr, false, mDiagnostics.get(),
+                                                        cSwitchLEDUSBDriver::IMAGES_ONLY);
 }
 
 void tst_BankSwitcher::Start(eUnitType unitType, std::initializer_list<int> stereoPairs)

@@ -288,9 +288,9 @@ void tst_ChannelListener::unknownLowerDisplayIsTracedButPublished()
 
 UBYTE tst_ChannelListener::GRStep(bool reduced, SWORD value)
 {
-    cChannelGRMeterDisplay meter("Test GR Meter", mSwitchLEDs.get(), 30, reduced);
+    cChannelGRMeterDisplay meter("Test GR Meter", mSwitchLEDs.get(), 19, reduced);
     meter.NewMeterValueLog(value, 0);
-    return mSwitchLEDs->GetGRMeterStep(30);
+    return mSwitchLEDs->GetGRMeterStep(19);
 }
 
 void tst_ChannelListener::gainReductionLightsSteps_data()
@@ -314,7 +314,7 @@ void tst_ChannelListener::gainReductionLightsSteps()
     QFETCH(int, value);
     QFETCH(int, step);
     QCOMPARE(int(GRStep(reduced, SWORD(value))), step);
-    QCOMPARE(mDiagnostics->GetGRMeters().back(), UBYTE(30));
+    QCOMPARE(mDiagnostics->GetGRMeters().back(), UBYTE(19));
 }
 
 void tst_ChannelListener::switchDriverMakesOneMeterPerStrip()

@@ -114,7 +114,8 @@ private slots:
     void registryHoldsTheSurfaceObjectsInOrder();
     void fadersAndDisplaysFollowTheModel_data();
     void fadersAndDisplaysFollowTheModel();
-    void invalidUnitTypeGivesBothTracesAndNoDisplays();
+    void otherModelsInTheSettingsBuildTheDefaultSurface_data();
+    void otherModelsInTheSettingsBuildTheDefaultSurface();
     void ioPortCardsChooseTheLinkValues_data();
     void ioPortCardsChooseTheLinkValues();
     void slotFiveAnalogueNameHasNoComma();
@@ -238,18 +239,34 @@ void tst_Surface::fadersAndDisplaysFollowTheModel()
     QCOMPARE(Addresses(*mSurface), addresses);
 }
 
-void tst_Surface::invalidUnitTypeGivesBothTracesAndNoDisplays()
+void tst_Surface::otherModelsInTheSettingsBuildTheDefaultSurface_data()
 {
-    QSettings().setValue(SETTINGS_CONSOLE_ID, int(UNIT_TYPE_RX0));
+    QTest::addColumn<QVariant>("setting");
+    QTest::newRow("no setting") << QVariant();
+    QTest::newRow("a rack model") << QVariant(int(UNIT_TYPE_RX0));
+    QTest::newRow("99") << QVariant(99);
+    QTest::newRow("text") << QVariant(QStringLiteral("KS"));
+}
+
+// Only the surface models are taken from the settings; anything else is the default KS-1.
+void tst_Surface::otherModelsInTheSettingsBuildTheDefaultSurface()
+{
+    QFETCH(QVariant, setting);
+    if (setting.isValid())
+    {
+        QSettings().setValue(SETTINGS_CONSOLE_ID, setting);
+    }
+    else
+    {
+        QSettings().remove(SETTINGS_CONSOLE_ID);
+    }
     Build();
 
-    QCOMPARE(mTraces->CountErrors("Invalid Unit Type"), 1);
-    QCOMPARE(mTraces->CountErrors("Invalid unit type"), 1);
-    QCOMPARE(int(mSurface->GetNumberOfDisplayBoards()), 0);
-    QVERIFY(!mSurface->GetDisplayDriver(0));
-    // Construction goes on to the end.
+    QCOMPARE(int(mSurface->GetSurfaceHardwareDiscovery()->GetUnitType()), int(UNIT_TYPE_KS1));
+    QCOMPARE(mTraces->CountErrors("Invalid Unit Type"), 0);
+    QVERIFY(Find("Control Surface Channel 20 Select Switch"));
+    QVERIFY(!Find("Control Surface Channel 21 Select Switch"));
     QCOMPARE(mSurface->GetHardwareFailure(), SLONG(cSurface::NO_FAILURE));
-    QVERIFY(Find("Surface IO Custom Name Manager"));
 }
 
 void tst_Surface::ioPortCardsChooseTheLinkValues_data()
@@ -391,8 +408,10 @@ void tst_Surface::constructionQueuesTheTwoRacklessLinks()
 {
     Build();
     // "Surface SRC Bypass" following "Surface AES Sample Rate" (queued with the
-    // preamps), then the two TFT links.
-    QCOMPARE(int(gSystemBuilder->GetQueued()), 3);
+    // preamps), then the radio key groups' links to their keys (3 + 3 + 4 + 7
+    // and 6 for each of the two fader banks of the KS-1), the seven mode keys'
+    // links to the surface switch manager, then the two TFT links.
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 3 + 29 + 7);
     const sParameterLinkingCommand head = gSystemBuilder->GetHead();
     QCOMPARE(QString(head.mSourcePath), QString("Surface AES Sample Rate"));
     QCOMPARE(int(head.mSourceParam), 0x1000);

@@ -4,8 +4,7 @@
 
 namespace
 {
-// Banks of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
-constexpr int BANKS_PER_MODEL[] = {2, 3, 3, 1, 2, 2};
+// Strips of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
 constexpr UBYTE STRIPS_PER_MODEL[] = {20, 28, 36, 12, 20, 24};
 // Strips of the left, middle and right banks, per model.
 constexpr UBYTE STRIPS_PER_BANK[][3] = {{12, 0, 8}, {12, 8, 8}, {12, 12, 12}, {12, 0, 0}, {12, 0, 8}, {12, 0, 12}};
@@ -31,9 +30,13 @@ void cSurfaceHardwareDiscoveryBase::SetUnitType(eUnitType unitType)
         return;
     }
     mBanks.clear();
-    for (int bank = 0; bank < BANKS_PER_MODEL[unitType - UNIT_TYPE_KS1]; ++bank)
+    // A two-bank surface has its left and right banks, not a middle one.
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
     {
-        mBanks.push_back(eBank(bank));
+        if (STRIPS_PER_BANK[unitType - UNIT_TYPE_KS1][bank] != 0)
+        {
+            mBanks.push_back(eBank(bank));
+        }
     }
 }
 

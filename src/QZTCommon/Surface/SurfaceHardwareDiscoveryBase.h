@@ -34,6 +34,9 @@ public:
     // 0 for no model.
     UBYTE GetTotalNumberOfStrips() const;
     int GetNumberOfBanks() const { return int(mBanks.size()); }
+    const std::vector<eBank>& GetBankList() const { return mBanks; }
+    // Analogue inputs on the surface's own rear panel.
+    int GetNumberOfAnalogueInputs() const { return IsKCSurface() ? 6 : 8; }
     // 0 strips for a bank the model lacks.
     UBYTE GetNumberOfStripsForBank(eBank bank) const;
     // The surface index of the bank's first strip.

@@ -1,13 +1,212 @@
 #include "Surface/Core/RotaryUSBDriver.h"
 
+#include "Surface/Core/RotaryDriver.h"
 #include "Surface/Core/RotaryWithDeltaAndInformWatchDriver.h"
+#include "Surface/Core/RotaryWithDeltaDriver.h"
+#include "Surface/Core/SurfaceHardwareDiscovery.h"
+#include "TVNet/Core/Trace.h"
 
-cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscovery&, cUSBManager*, cSwitchLEDUSBDriver*)
-    : mProcessingTFTRotary(
-          std::make_unique<cRotaryWithDeltaAndInformWatchDriver>("Control Surface Processing TFT Rotary", 0, 65535)),
-      mSettingsTFTRotary(
-          std::make_unique<cRotaryWithDeltaAndInformWatchDriver>("Control Surface Settings TFT Rotary", 0, 65535))
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace
 {
+// An identifier the compact models never step, for rotaries they lack.
+constexpr UBYTE ABSENT = 40;
+
+enum eRotaryKind
+{
+    PLAIN,
+    WITH_DELTA,
+    WITH_DELTA_AND_INFORM_WATCH
+};
+
+struct sNamedRotary
+{
+    const char* mName;
+    eRotaryKind mKind;
+    UWORD mMinimum;
+    UWORD mMaximum;
+    bool mEnabled;
+    // Large models, KC-1 and KC-2, KC-3.
+    UBYTE mIds[3];
+};
+
+constexpr sNamedRotary NAMED_ROTARIES[] = {
+    {"Control Surface Preamp Gain Rotary", PLAIN, 34048, 48128, false, {26, ABSENT, ABSENT}},
+    {"Control Surface Preamp Trim Rotary", PLAIN, 26624, 38912, false, {27, ABSENT, ABSENT}},
+    {"Control Surface HPF Rotary", PLAIN, 10699, 41314, false, {28, ABSENT, ABSENT}},
+    {"Control Surface LPF Rotary", PLAIN, 10699, 56622, false, {29, ABSENT, ABSENT}},
+    {"Control Surface PEQ LF Gain Rotary", PLAIN, 28928, 36608, false, {23, 6, 6}},
+    {"Control Surface PEQ LM Gain Rotary", PLAIN, 28928, 36608, false, {18, 8, 8}},
+    {"Control Surface PEQ HM Gain Rotary", PLAIN, 28928, 36608, false, {21, 2, 2}},
+    {"Control Surface PEQ HF Gain Rotary", PLAIN, 28928, 36608, false, {16, 4, 4}},
+    {"Control Surface Processing Soft Upper 1 Rotary", WITH_DELTA, 0, 65535, true, {10, ABSENT, 12}},
+    {"Control Surface Processing Soft Upper 2 Rotary", WITH_DELTA, 0, 65535, true, {11, ABSENT, 13}},
+    {"Control Surface Processing Soft Upper 3 Rotary", WITH_DELTA, 0, 65535, true, {12, ABSENT, 14}},
+    {"Control Surface Processing Soft Lower 1 Rotary", WITH_DELTA, 0, 65535, true, {13, ABSENT, 15}},
+    {"Control Surface Processing Soft Lower 2 Rotary", WITH_DELTA, 0, 65535, true, {7, ABSENT, 10}},
+    {"Control Surface Processing Soft Lower 3 Rotary", WITH_DELTA, 0, 65535, true, {8, ABSENT, 11}},
+    {"Control Surface Processing TFT Rotary", WITH_DELTA_AND_INFORM_WATCH, 0, 65535, true, {9, ABSENT, 1}},
+    {"Control Surface Settings Soft Upper 1 Rotary", WITH_DELTA, 0, 65535, true, {3, 12, ABSENT}},
+    {"Control Surface Settings Soft Upper 2 Rotary", WITH_DELTA, 0, 65535, true, {4, 13, ABSENT}},
+    {"Control Surface Settings Soft Upper 3 Rotary", WITH_DELTA, 0, 65535, true, {5, 14, ABSENT}},
+    {"Control Surface Settings Soft Lower 1 Rotary", WITH_DELTA, 0, 65535, true, {6, 15, ABSENT}},
+    {"Control Surface Settings Soft Lower 2 Rotary", WITH_DELTA, 0, 65535, true, {0, 10, ABSENT}},
+    {"Control Surface Settings Soft Lower 3 Rotary", WITH_DELTA, 0, 65535, true, {1, 11, ABSENT}},
+    {"Control Surface Settings TFT Rotary", WITH_DELTA_AND_INFORM_WATCH, 0, 65535, true, {2, 1, 0}},
+};
+
+// The large models' PEQ frequency and width rotaries, one pair per band.
+struct sFreqWidthRotary
+{
+    const char* mName;
+    UWORD mMinimum;
+    UWORD mMaximum;
+    UBYTE mId;
+};
+
+constexpr UWORD WIDTH_MAXIMUM = 6272;
+constexpr sFreqWidthRotary LARGE_FREQ_WIDTH[] = {
+    {"Control Surface PEQ LF Freq Width Rotary - Child 01", 10699, 26007, 24},
+    {"Control Surface PEQ LF Freq Width Rotary - Child 02", 0, WIDTH_MAXIMUM, 22},
+    {"Control Surface PEQ LM Freq Width Rotary - Child 01", 14420, 36707, 19},
+    {"Control Surface PEQ LM Freq Width Rotary - Child 02", 0, WIDTH_MAXIMUM, 25},
+    {"Control Surface PEQ HM Freq Width Rotary - Child 01", 32098, 54709, 14},
+    {"Control Surface PEQ HM Freq Width Rotary - Child 02", 0, WIDTH_MAXIMUM, 20},
+    {"Control Surface PEQ HF Freq Width Rotary - Child 01", 41314, 56622, 17},
+    {"Control Surface PEQ HF Freq Width Rotary - Child 02", 0, WIDTH_MAXIMUM, 15},
+};
+
+UBYTE StripIds(int first, int count, UBYTE* ids, int at)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        ids[at + i] = UBYTE(first + i);
+    }
+    return UBYTE(at + count);
+}
+
+struct sStripIds
+{
+    UBYTE mIds[36];
+    int mCount;
+};
+
+sStripIds MakeStripIds(std::initializer_list<std::pair<int, int>> runs)
+{
+    sStripIds table{};
+    for (const auto& run : runs)
+    {
+        table.mCount = StripIds(run.first, run.second, table.mIds, table.mCount);
+    }
+    return table;
+}
+
+const sStripIds STRIP_IDS[] = {
+    MakeStripIds({{42, 20}}), MakeStripIds({{30, 20}, {54, 8}}), MakeStripIds({{30, 36}}),
+    MakeStripIds({{28, 12}}), MakeStripIds({{16, 20}}),          MakeStripIds({{16, 24}}),
+};
+
+int Layout(eUnitType unitType)
+{
+    if (unitType == UNIT_TYPE_KC1 || unitType == UNIT_TYPE_KC2)
+    {
+        return 1;
+    }
+    return unitType == UNIT_TYPE_KC3 ? 2 : 0;
+}
+} // namespace
+
+cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager*,
+                                   cSwitchLEDUSBDriver*)
+{
+    const eUnitType unitType = hardwareDiscovery.GetUnitType();
+    const UBYTE* ids = nullptr;
+    int count = 0;
+    const bool compact = GetRotaryIDs(ids, count, unitType);
+    const int layout = Layout(unitType);
+    for (const sNamedRotary& rotary : NAMED_ROTARIES)
+    {
+        const UBYTE id = rotary.mIds[layout];
+        std::unique_ptr<cAudioDriver> driver;
+        switch (rotary.mKind)
+        {
+        case PLAIN:
+            driver = std::make_unique<cRotaryDriver>(rotary.mName, rotary.mMinimum, rotary.mMaximum, this, id,
+                                                     rotary.mEnabled);
+            break;
+        case WITH_DELTA:
+            driver = std::make_unique<cRotaryWithDeltaDriver>(rotary.mName, rotary.mMinimum, rotary.mMaximum, this, id,
+                                                              rotary.mEnabled);
+            break;
+        case WITH_DELTA_AND_INFORM_WATCH:
+            driver = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>(rotary.mName, rotary.mMinimum,
+                                                                            rotary.mMaximum, this, id, rotary.mEnabled);
+            break;
+        }
+        mRotaries.emplace_back(rotary.mName, std::move(driver));
+    }
+    if (!compact)
+    {
+        for (const sFreqWidthRotary& rotary : LARGE_FREQ_WIDTH)
+        {
+            mRotaries.emplace_back(rotary.mName,
+                                   std::make_unique<cRotaryDriver>(rotary.mName, rotary.mMinimum, rotary.mMaximum, this,
+                                                                   rotary.mId, false));
+        }
+    }
+    std::fill(std::begin(mStepCounts), std::end(mStepCounts), SBYTE(0));
 }
 
 cRotaryUSBDriver::~cRotaryUSBDriver() = default;
+
+bool cRotaryUSBDriver::GetRotaryIDs(const UBYTE*& ids, int& count, eUnitType unitType)
+{
+    if (unitType < UNIT_TYPE_KS1 || unitType > UNIT_TYPE_KC3)
+    {
+        TRACE_ERROR("Unknown Surface Type %d", int(unitType));
+        ids = nullptr;
+        count = 0;
+        return false;
+    }
+    const sStripIds& table = STRIP_IDS[unitType - UNIT_TYPE_KS1];
+    ids = table.mIds;
+    count = table.mCount;
+    return unitType >= UNIT_TYPE_KC1;
+}
+
+SBYTE cRotaryUSBDriver::GetRotaryDelta(UBYTE id)
+{
+    if (id >= NUMBER_OF_ROTARY_IDS)
+    {
+        return 0;
+    }
+    const SBYTE steps = mStepCounts[id];
+    mStepCounts[id] = 0;
+    return steps;
+}
+
+void cRotaryUSBDriver::ResetRotaryDelta(UBYTE id)
+{
+    if (id < NUMBER_OF_ROTARY_IDS)
+    {
+        mStepCounts[id] = 0;
+    }
+}
+
+void cRotaryUSBDriver::AddRotarySteps(UBYTE id, SBYTE steps)
+{
+    if (id < NUMBER_OF_ROTARY_IDS)
+    {
+        mStepCounts[id] = SBYTE(std::clamp(mStepCounts[id] + steps, -128, 127));
+    }
+}
+
+cAudioDriver* cRotaryUSBDriver::FindRotary(const std::string& name) const
+{
+    const auto found =
+        std::find_if(mRotaries.begin(), mRotaries.end(), [&](const auto& rotary) { return rotary.first == name; });
+    return found == mRotaries.end() ? nullptr : found->second.get();
+}

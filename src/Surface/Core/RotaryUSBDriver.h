@@ -1,30 +1,52 @@
 #pragma once
 
-#include <memory>
+#include "TVNet/Core/TVNetTypes.h"
+#include "TVNet/Core/UnitType.h"
 
-class cRotaryWithDeltaAndInformWatchDriver;
+#include <memory>
+#include <string>
+#include <vector>
+
+class cAudioDriver;
 class cSurfaceHardwareDiscovery;
 class cUSBManager;
 class cSwitchLEDUSBDriver;
 
-// The surface's rotaries.
+// The surface's rotary encoders: one signed step count per rotary
+// identifier, which the rotary drivers it builds for the surface model turn
+// into values. The editor has no board: the step counts are the hardware
+// interface.
 //
-// Not finished: it keeps the surface lock and the two touch-screen rotaries
-// only; the other rotaries and the USB side come with the surface hardware
-// controls.
+// Not finished: the strips' channel rotaries ("Control Surface Channel Rotary
+// %02d", multi-function) and the compact models' PEQ frequency/width
+// rotaries, and the rotary group Enable operations.
 class cRotaryUSBDriver
 {
 public:
+    static constexpr int NUMBER_OF_ROTARY_IDS = 66;
+
     cRotaryUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager* usbManager,
                      cSwitchLEDUSBDriver* switchLEDDriver);
     ~cRotaryUSBDriver();
 
+    cRotaryUSBDriver(const cRotaryUSBDriver&) = delete;
+    cRotaryUSBDriver& operator=(const cRotaryUSBDriver&) = delete;
+
+    // The strips' rotary identifiers of a model; true for the compact models.
+    static bool GetRotaryIDs(const UBYTE*& ids, int& count, eUnitType unitType);
+
+    // The identifier's step count, which reading clears; 0 beyond the identifiers.
+    SBYTE GetRotaryDelta(UBYTE id);
+    void ResetRotaryDelta(UBYTE id);
+    // The hardware side: detents turned since the last read.
+    void AddRotarySteps(UBYTE id, SBYTE steps);
+
     void SetSurfaceLock(bool locked) { mSurfaceLock = locked; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
+    cAudioDriver* FindRotary(const std::string& name) const;
 
 private:
     bool mSurfaceLock = false;
-    // The rotaries beside the two touch screens, which the touch controls borrow.
-    std::unique_ptr<cRotaryWithDeltaAndInformWatchDriver> mProcessingTFTRotary;
-    std::unique_ptr<cRotaryWithDeltaAndInformWatchDriver> mSettingsTFTRotary;
+    SBYTE mStepCounts[NUMBER_OF_ROTARY_IDS] = {};
+    std::vector<std::pair<std::string, std::unique_ptr<cAudioDriver>>> mRotaries;
 };

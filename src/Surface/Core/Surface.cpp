@@ -868,6 +868,10 @@ void cSurface::InitialEnquiryComplete()
     mRoleManager->Init();
     FormatRackName(rackName, RACK_USER_MANAGER_NAME);
     mUserIdentification = new cSurfaceUserIdentification(this, mNonVolatileStorageManager, rackName);
+    if (mSwitchLEDUSBDriver)
+    {
+        mSwitchLEDUSBDriver->SetUserIdentification(mUserIdentification);
+    }
     mUserIdentification->Init();
 
     mMixerConfigurationSettings = rack->GetMixerConfiguration();

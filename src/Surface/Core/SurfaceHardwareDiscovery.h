@@ -7,10 +7,9 @@ class cUSBManager;
 
 // The model of this surface and its processing board's configuration.
 //
-// The editor has no board to ask: the model is the offline surface's, from
-// the settings ("Setup/ConsoleID", KS-1 when missing), and no configuration
-// is read. Not finished: reading the model and configuration from the board
-// comes with the surface hardware.
+// The editor has no board to ask: the model and its board identifier come
+// from the settings ("Setup/ConsoleID", KS-1 for anything else).
+// Not finished: the one USB manager pass that marks the configuration read.
 class cSurfaceHardwareDiscovery : public cSurfaceHardwareDiscoveryBase
 {
 public:
@@ -18,8 +17,11 @@ public:
 
     bool HasReadConfiguration() const { return mConfigurationRead; }
     UBYTE GetConfigurationByte() const { return mConfigurationByte; }
+    // The processing board's identifier, which names the model.
+    UBYTE GetBoardIdentifier() const { return mBoardIdentifier; }
 
 private:
     bool mConfigurationRead = false;
     UBYTE mConfigurationByte = 0;
+    UBYTE mBoardIdentifier = 0;
 };

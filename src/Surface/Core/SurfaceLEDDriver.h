@@ -4,19 +4,25 @@
 
 class cSwitchLEDUSBDriver;
 
-// One surface LED, driven through the switch and LED USB driver's image.
-//
-// Not finished: it remembers whether it is lit; writing the LED image comes
-// with the switch and LED USB driver.
+// One surface LED: a bit mask at a position of the switch and LED USB
+// driver's LED image.
 class cSurfaceLEDDriver : public cLEDBaseDriver
 {
 public:
-    cSurfaceLEDDriver(const char* name, cSwitchLEDUSBDriver& switchLEDDriver);
+    // diagnosticId names the rotary the LED belongs to, -1 for none.
+    cSurfaceLEDDriver(const char* name, cSwitchLEDUSBDriver* switchLEDDriver, UWORD position, UBYTE mask,
+                      int diagnosticId);
 
-    void WriteLed(UBYTE state) override { mLit = state != 0; }
+    void WriteLed(UBYTE state) override;
+    void SetEnabled(bool enabled);
     bool IsLit() const { return mLit; }
 
 private:
-    cSwitchLEDUSBDriver& mSwitchLEDDriver;
+    void Show();
+
+    cSwitchLEDUSBDriver* mSwitchLEDDriver;
+    UWORD mPosition;
+    UBYTE mMask;
+    bool mEnabled = true;
     bool mLit = false;
 };

@@ -2,14 +2,29 @@
 
 #include "TVNet/Core/NetObject.h"
 
-// The surface's switch manager.
-// Not finished: it carries the state of the Copy, Paste, Reset, Safes and
-// Freeze In Layers keys (whoever sets one informs the others); reading the
-// keys themselves comes with the surface hardware controls.
+#include <vector>
+
+// Collects the mode keys (Setup, Listen, Copy, Paste, Reset, Safes, Freeze In
+// Layers), keeps which are held, and passes presses and releases on. While a
+// key is held another is passed on only where the combination means
+// something: Safes or Freeze In Layers with Reset.
 class cSurfaceSwitchManager : public cNetObject
 {
 public:
+    enum eSurfaceSwitchType
+    {
+        SETUP_SWITCH_TYPE = 1,
+        LISTEN_SWITCH_TYPE = 2,
+        COPY_SWITCH_TYPE = 3,
+        PASTE_SWITCH_TYPE = 4,
+        RESET_SWITCH_TYPE = 5,
+        SAFES_SWITCH_TYPE = 6,
+        FREEZE_IN_LAYERS_SWITCH_TYPE = 7
+    };
+
     static constexpr UWORD NUMBER_OF_PARAMETERS = 7;
+    static constexpr UWORD P_SETUP = 0x1000;
+    static constexpr UWORD P_LISTEN = 0x1001;
     static constexpr UWORD P_COPY = 0x1002;
     static constexpr UWORD P_PASTE = 0x1003;
     static constexpr UWORD P_RESET = 0x1004;
@@ -22,10 +37,19 @@ public:
     void EntrypointMessage(cTVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
-    bool GetKey(UWORD method) const { return IsKey(method) && mKeys[method - P_COPY]; }
+    bool SwitchIsAllowedWithCurrenlyPressedSwitches(eSurfaceSwitchType type) const;
+    bool CurrentlyPressedSwitchesContains(eSurfaceSwitchType type) const;
+    // Releases every held key, telling the subscribers of each, for code that
+    // must drop held keys (a key message never does).
+    void ReleaseCurrentSwitches();
+    // Whether the key of that parameter is held.
+    bool GetKey(UWORD method) const;
 
 private:
-    static bool IsKey(UWORD method) { return method >= P_COPY && method <= P_FREEZE_IN_LAYERS; }
+    static bool IsKey(UWORD method) { return method >= P_SETUP && method <= P_FREEZE_IN_LAYERS; }
+    void HandleEntrypointMessage(cTVNetMessage& message, eSurfaceSwitchType type);
+    void CreateAssignments();
 
-    bool mKeys[P_FREEZE_IN_LAYERS - P_COPY + 1] = {};
+    std::vector<int> mPressedSwitches;
+    cTVNetMessage mInformMessage;
 };
