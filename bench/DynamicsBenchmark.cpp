@@ -1,4 +1,5 @@
 #include "DynamicsBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/DynamicsManager.h"
@@ -11,24 +12,15 @@
 
 #include <QMap>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x10000;
 constexpr int ROUNDS = 200;
 constexpr int MESSAGES_PER_TICK = 100;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr double TARGET_SHARE = 0.10;
-
-double Microseconds(tClock::duration duration)
-{
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
 
 void TickAll(cDynamicsManager& manager)
 {

@@ -1,4 +1,5 @@
 #include "MIDIBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
@@ -21,27 +22,18 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int TICK_MS = 20;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr int LATENCY_RUNS = 20;
 constexpr int BURST_PASSES = 20;
 constexpr int IDLE_PASSES = 200;
 constexpr int THROUGHPUT_BYTES = 60000;
 constexpr int WAIT_MS = 10000;
-
-double Microseconds(tClock::duration duration)
-{
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
 
 // Counts the input mixer's mute informs of one input.
 class cMuteCounter : public cNetObject

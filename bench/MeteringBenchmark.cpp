@@ -1,4 +1,5 @@
 #include "MeteringBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 #include "MeterSubscriber.h"
@@ -11,19 +12,15 @@
 #include "TVNet/Core/Syscall.h"
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int WARM_UP_TICKS = 50;
 constexpr int MEASURED_TICKS = 500;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr double TARGET_SHARE = 0.10;
 constexpr UWORD FIRST_METER_BLOCK = 0x1001;
 constexpr UWORD LAST_METER_BLOCK = 0x1007;
@@ -44,11 +41,6 @@ struct sResult
     sPhase mTick;
     double mBytesPerTick = 0.0;
 };
-
-double Microseconds(tClock::duration duration)
-{
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
 
 sResult MeasureSubscribers(int count)
 {

@@ -1,4 +1,6 @@
 #include "MixerBenchmark.h"
+#include "BenchFullConfiguration.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/AudioCoreRX.h"
@@ -9,40 +11,16 @@
 #include "TVNet/Core/Syscall.h"
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int PASSES = 20;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr double TARGET_SHARE = 0.10;
 // Long enough that every measured pass still moves.
 constexpr UWORD FADE_FRAMES = 4 * 200;
-
-double Microseconds(tClock::duration duration)
-{
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
-
-// Every bus in use: groups, auxes, mains, PAFL and matrices.
-sMixerConfigurationSettings FullConfiguration()
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfMonoGroups = 8;
-    config.mNumberOfStereoGroups = 4;
-    config.mNumberOfMonoAuxes = 16;
-    config.mNumberOfStereoAuxes = 8;
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    config.mNumberOfPAFL = 2;
-    config.mNumberOfMonoMatrices = 4;
-    config.mNumberOfStereoMatrices = 1;
-    return config;
-}
 
 // Sets every input's fader and every send to the gain, at once or faded.
 void SetAll(cInputMixer& mixer, GAIN target, UWORD frames)
