@@ -9,7 +9,6 @@
 namespace
 {
 constexpr UWORD SET_RECALL_FILTERS = 273;
-constexpr UWORD START_SCENE_UPLOAD = 263;
 constexpr UWORD SCENE_UPLOAD_PART = 264;
 constexpr UWORD SET_SCENE_CROSS_FADE_TIME = 271;
 constexpr UWORD APPLY_SCENE_UPDATE = 281;
@@ -134,23 +133,10 @@ void cReridOdoSceneManagerIntermediateData::GotSceneRecallFilter(cTVNetMessage& 
 
 void cReridOdoSceneManagerIntermediateData::SetReridOdoScene(UWORD number, cReridOdoScene& scene)
 {
-    if (!CheckState(STATE_IDLE) || !IsFound())
+    if (!StartSceneUpload(number, scene.GetHeader()))
     {
         return;
     }
-    if (number < NUMBER_OF_SCENES)
-    {
-        CacheHeader(number, scene.GetHeader());
-    }
-    else if (number != cSceneManager::CURRENT_SETTINGS_SCENE)
-    {
-        return;
-    }
-    SetState(STATE_SETTING_SCENE_AND_DATA);
-    cTVNetMessage start(2);
-    start.SetDataBufferUWORD(number, 0);
-    SendToManager(start, START_SCENE_UPLOAD);
-    SendSceneHeader(scene.GetHeader());
     SendFilter(scene.GetRecallFilter(), SCENE_UPLOAD_PART);
     SendSceneData(scene.GetData());
 }

@@ -868,6 +868,28 @@ void cSceneManagerIntermediateData::SendSceneHeader(const cSceneHeader& header)
     SendToManager(message, SCENE_UPLOAD_PART);
 }
 
+bool cSceneManagerIntermediateData::StartSceneUpload(UWORD number, const cSceneHeader& header)
+{
+    if (!CheckState(STATE_IDLE) || !IsFound())
+    {
+        return false;
+    }
+    if (number < NUMBER_OF_SCENES)
+    {
+        CacheHeader(number, header);
+    }
+    else if (number != cSceneManager::CURRENT_SETTINGS_SCENE)
+    {
+        return false;
+    }
+    SetState(STATE_SETTING_SCENE_AND_DATA);
+    cTVNetMessage start(2);
+    start.SetDataBufferUWORD(number, 0);
+    SendToManager(start, cSceneManager::START_SCENE_UPLOAD);
+    SendSceneHeader(header);
+    return true;
+}
+
 void cSceneManagerIntermediateData::SendSceneData(const cSceneData& data)
 {
     if (!CheckState(STATE_SETTING_SCENE_AND_DATA))

@@ -141,6 +141,9 @@ protected:
     void SendToManager(cTVNetMessage& message, UWORD method);
     void SendSceneHeader(const cSceneHeader& header);
     void SendSceneData(const cSceneData& data);
+    // Opens the upload of a stored scene or the current settings and sends
+    // its header; false, with nothing sent, when no upload can start now.
+    bool StartSceneUpload(UWORD number, const cSceneHeader& header);
     // Takes the oldest request if it is of the kind; under the edit lock.
     bool TakeRequestOfKind(eRequestKind kind);
     void QueueRequest(eRequestKind kind);

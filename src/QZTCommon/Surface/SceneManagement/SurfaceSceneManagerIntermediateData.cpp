@@ -11,7 +11,6 @@
 namespace
 {
 constexpr UWORD SET_RECALL_FILTERS = 273;
-constexpr UWORD START_SCENE_UPLOAD = 263;
 constexpr UWORD SCENE_UPLOAD_PART = 264;
 constexpr UWORD APPLY_SCENE_UPDATE = 281;
 constexpr int OTHER_SECTION = 6;
@@ -98,23 +97,10 @@ void cSurfaceSceneManagerIntermediateData::GotSceneRecallFilter(cTVNetMessage& m
 
 void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD number, cSurfaceScene& scene)
 {
-    if (!CheckState(STATE_IDLE) || !IsFound())
+    if (!StartSceneUpload(number, scene.GetHeader()))
     {
         return;
     }
-    if (number < NUMBER_OF_SCENES)
-    {
-        CacheHeader(number, scene.GetHeader());
-    }
-    else if (number != cSceneManager::CURRENT_SETTINGS_SCENE)
-    {
-        return;
-    }
-    SetState(STATE_SETTING_SCENE_AND_DATA);
-    cTVNetMessage start(2);
-    start.SetDataBufferUWORD(number, 0);
-    SendToManager(start, START_SCENE_UPLOAD);
-    SendSceneHeader(scene.GetHeader());
     cTVNetMessage filter;
     scene.CreateRecallFilterPartMessage(0, filter);
     SendToManager(filter, SCENE_UPLOAD_PART);
