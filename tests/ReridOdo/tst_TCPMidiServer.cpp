@@ -183,7 +183,11 @@ void tst_TCPMidiServer::fifthClientIsClosedAndALeaverFreesItsSlot()
     clients[1]->disconnectFromHost();
     clients[1].reset();
     QTRY_COMPARE_WITH_TIMEOUT(mTraces->Events().filter("Disconnected (TCP_MIDI)").size(), 1, TIMEOUT_MS);
+    const int made = mTraces->Events().filter("Connection made from").size();
     std::unique_ptr<QTcpSocket> next = Connect("TCP MIDI Manager 01");
+    // Until the server takes the slot, the leaver's manager still answers to
+    // the name: wait for the server to have made the new connection.
+    QTRY_COMPARE_WITH_TIMEOUT(mTraces->Events().filter("Connection made from").size(), made + 1, TIMEOUT_MS);
     // The leaver's manager left the registry when its slot was taken.
     QCOMPARE(mTraces->CountErrors("should have been unregistered"), 0);
     QCOMPARE(next->state(), QAbstractSocket::ConnectedState);
