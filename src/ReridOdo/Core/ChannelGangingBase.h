@@ -12,9 +12,6 @@ class cMixMixer;
 // mutes, pans and routing are tied inside the mixers, which ask here whether
 // a channel is in a gang. The records live where the derived class keeps
 // them.
-//
-// Not finished: the pans of mix gangs are not synchronised until the mix
-// mixer has its images.
 class cChannelGangingBase : public cNetObject
 {
 public:
