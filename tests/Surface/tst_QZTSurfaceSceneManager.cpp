@@ -21,6 +21,8 @@
 #include "TraceCapture.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,7 +33,8 @@ using S = cQZTSurfaceSceneManager;
 
 constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr UWORD CONTROL_BLOCKED = 0x1016;
-constexpr const char* NOT_FOUND = "Object could not be found - ";
+constexpr int SYSTEM_OBJECTS = 683;
+constexpr const char* LEFT_BANK = "Channel Left Bank Switcher";
 
 QByteArray Word(UWORD value)
 {
@@ -157,6 +160,8 @@ private slots:
     void undoStorePutsBackThePreviousContentOnce();
     void droppedBackupOfAnotherRoleIsKept();
     void undoRecallRestoresTheStateBeforeTheRecall();
+    void recallFromTheRackIsPassedOnAndReported();
+    void pasteCopiesTheScene();
     void manualUpdateQueuesWhatTheFilterSelects();
     void manualUpdateWithoutScenesWithDataEndsAtOnce();
     void leavingPreview_data();
@@ -177,6 +182,7 @@ private:
     void ConnectToRack();
     std::unique_ptr<cSurfaceScene> LoadScene(UWORD scene);
     QStringList RecordNames(const cSurfaceScene& scene) const;
+    cSceneItem& Item(const char* name) { return *mObjects.at(name); }
 
     std::unique_ptr<QTemporaryDir> mRoot;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -189,6 +195,8 @@ private:
     std::unique_ptr<S> mManager;
     std::unique_ptr<cMessageRecorder> mClient;
     std::unique_ptr<cRackSceneManager> mRack;
+    // Every object of the surface's table, answering with its state.
+    std::map<QByteArray, std::unique_ptr<cSceneItem>> mObjects;
 };
 
 void tst_QZTSurfaceSceneManager::init()
@@ -208,11 +216,22 @@ void tst_QZTSurfaceSceneManager::init()
     mSurface->mRoles = mRoles.get();
     mManager = std::make_unique<S>("Surface Scene Manager", mSurface.get(), mStorage.get());
     mClient = std::make_unique<cMessageRecorder>("Scene Client");
+    char name[cSceneData::MAX_NAME_LENGTH + 1];
+    for (const S::sSystemObjectRow& row : S::mSystemObjects)
+    {
+        for (int number = 1; number <= row.mCount; ++number)
+        {
+            std::snprintf(name, sizeof(name), row.mFormat, number);
+            mObjects[name] = std::make_unique<cSceneItem>(name, 0);
+        }
+    }
+    Item(LEFT_BANK).mState = 0x21;
 }
 
 void tst_QZTSurfaceSceneManager::cleanup()
 {
     mRack.reset();
+    mObjects.clear();
     mClient.reset();
     mManager.reset();
     mSurface.reset();
@@ -261,12 +280,10 @@ void tst_QZTSurfaceSceneManager::storeQueuesCardsThenTheSystemObjects_data()
     QTest::newRow("a card in each slot: 685, the cards first") << true;
 }
 
-// Only the left bank switcher exists: every other object is traced as not
-// found, in the order it was queued.
 void tst_QZTSurfaceSceneManager::storeQueuesCardsThenTheSystemObjects()
 {
     QFETCH(bool, cards);
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     cSceneItem card4("Surface Option Card, Slot 4", 0x44);
     cSceneItem card5("Surface Option Card, Slot 5", 0x55);
     cPortBPlusManager ports(nullptr, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Surface Port B Plus Manager", nullptr, nullptr);
@@ -279,16 +296,18 @@ void tst_QZTSurfaceSceneManager::storeQueuesCardsThenTheSystemObjects()
 
     Store(7);
 
-    const QStringList missing = mTraces->Errors().filter(NOT_FOUND);
-    QCOMPARE(missing.size(), 682);
-    QVERIFY(missing.first().contains(QString(NOT_FOUND) + "Channel Middle Bank Switcher"));
-    QVERIFY(missing.last().contains(QString(NOT_FOUND) + "Surface RTA Control"));
-    QCOMPARE(missing.filter("Surface Port B QSnake Analogue Input, Slot 5 Number 01").size(), 1);
-    const QStringList stored = RecordNames(*LoadScene(7));
-    const QStringList expected =
-        cards ? QStringList{"Surface Option Card, Slot 4", "Surface Option Card, Slot 5", "Channel Left Bank Switcher"}
-              : QStringList{"Channel Left Bank Switcher"};
-    QCOMPARE(stored, expected);
+    QStringList stored = RecordNames(*LoadScene(7));
+    if (cards)
+    {
+        QCOMPARE(stored.mid(0, 2), QStringList({"Surface Option Card, Slot 4", "Surface Option Card, Slot 5"}));
+        stored = stored.mid(2);
+    }
+    QCOMPARE(stored.size(), SYSTEM_OBJECTS);
+    QCOMPARE(stored.first(), QString(LEFT_BANK));
+    QCOMPARE(stored.last(), QString("Surface RTA Control"));
+    QCOMPARE(stored.filter("Surface Port B QSnake Analogue Input, Slot 5 Number 01").size(), 1);
+    QCOMPARE(stored.removeDuplicates(), 0);
+    QCOMPARE(mTraces->Errors(), QStringList());
     QCOMPARE(mClient->Received(M_REPLY_OK).size(), 1);
     mSurface->mPorts = nullptr;
 }
@@ -305,7 +324,7 @@ void tst_QZTSurfaceSceneManager::recallWaitsForTheRacksRTASafeAnswer()
 {
     QFETCH(UBYTE, answer);
     QFETCH(bool, rtaSafe);
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     ConnectToRack();
     Store(3);
     bank.mState = 0;
@@ -328,11 +347,12 @@ void tst_QZTSurfaceSceneManager::recallWaitsForTheRacksRTASafeAnswer()
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
     QCOMPARE(int(mManager->GetLastRecalledSceneNumber()), 3);
     QCOMPARE(mRack->Received(S::RTA_SAFE).size(), 1);
+    QCOMPARE(mTraces->Histories().filter("Surface Scene Recall: 4").size(), 1);
 }
 
 void tst_QZTSurfaceSceneManager::recallOfAnotherRoleIsRefused()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     ConnectToRack();
     Store(3);
     QVERIFY(mRoles->SetCurrentRoleID(1));
@@ -354,7 +374,7 @@ void tst_QZTSurfaceSceneManager::recallOfAnotherRoleIsRefused()
 // goes on at once, not RTA-safe, and so does the next one.
 void tst_QZTSurfaceSceneManager::recallWithoutTheRackSceneManagerDoesNotWait()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     mManager->CreateAssignments();
     Deliver();
     Store(3);
@@ -375,7 +395,7 @@ void tst_QZTSurfaceSceneManager::recallWithoutTheRackSceneManagerDoesNotWait()
 
 void tst_QZTSurfaceSceneManager::endedConnectionEndsTheWait()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     ConnectToRack();
     Store(3);
     bank.mState = 0;
@@ -398,7 +418,7 @@ void tst_QZTSurfaceSceneManager::endedConnectionEndsTheWait()
 
 void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     for (UWORD scene : {3, 5, 6, 7})
     {
         Store(scene);
@@ -409,7 +429,7 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
     QVERIFY(LoadScene(3)->GetHeader().mHasFilters);
     QVERIFY(!LoadScene(6)->GetHeader().mHasFilters);
     // Scene 6 becomes the working scene.
-    Send(cSceneManager::REQUEST_OBJECT_STATUS, Word(6) + char(26) + QByteArray("Channel Left Bank Switcher"));
+    Send(cSceneManager::REQUEST_OBJECT_STATUS, Word(6) + char(26) + QByteArray(LEFT_BANK));
     QCOMPARE(int(mManager->GetCurrentSceneNumber()), 6);
     for (UWORD parameter = cSceneManager::COPY_FILTER_STARTED; parameter <= cSceneManager::COPY_FILTER_COMPLETE;
          ++parameter)
@@ -435,7 +455,7 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
         const std::unique_ptr<cSurfaceScene> copy = LoadScene(scene);
         QVERIFY(copy->GetHeader().mHasFilters);
         QVERIFY(copy->GetRecallFilter().GetFlag(cFilter::LED_BRIGHTNESS));
-        QCOMPARE(RecordNames(*copy), QStringList{"Channel Left Bank Switcher"});
+        QCOMPARE(RecordNames(*copy).size(), SYSTEM_OBJECTS);
     }
     // The working scene is read afresh when next used.
     QCOMPARE(int(mManager->GetCurrentSceneNumber()), int(cSceneManager::NO_SCENE));
@@ -446,7 +466,7 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
 
 void tst_QZTSurfaceSceneManager::storeDropsOtherUnitsBackupsButNotTheRequesters()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     cMessageRecorder otherSurface("Other Surface Scene Manager");
     mClient->Subscribe(*mManager, S::DROP_UNDO_BACKUP_ROLE_0 + 2, false);
     otherSurface.Subscribe(*mManager, S::DROP_UNDO_BACKUP_ROLE_0 + 2, false);
@@ -463,7 +483,7 @@ void tst_QZTSurfaceSceneManager::storeDropsOtherUnitsBackupsButNotTheRequesters(
 
 void tst_QZTSurfaceSceneManager::undoStoreOutsideTheRolesRangeIsBlocked()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     cPreferencesManager preferences(nullptr);
     mSurface->mPreferences = &preferences;
     cMessageRecorder screen("Touch Screen");
@@ -488,7 +508,7 @@ void tst_QZTSurfaceSceneManager::undoStoreOutsideTheRolesRangeIsBlocked()
 
 void tst_QZTSurfaceSceneManager::undoStorePutsBackThePreviousContentOnce()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     cPreferencesManager preferences(nullptr);
     mSurface->mPreferences = &preferences;
     cMessageRecorder screen("Touch Screen");
@@ -516,7 +536,7 @@ void tst_QZTSurfaceSceneManager::undoStorePutsBackThePreviousContentOnce()
 
 void tst_QZTSurfaceSceneManager::droppedBackupOfAnotherRoleIsKept()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     cMessageRecorder rack("Rack");
     Store(4, 1);
     mClient->Send(*mManager, S::UNDO_BACKUP_INFORMATION, QByteArray());
@@ -536,7 +556,7 @@ void tst_QZTSurfaceSceneManager::droppedBackupOfAnotherRoleIsKept()
 
 void tst_QZTSurfaceSceneManager::undoRecallRestoresTheStateBeforeTheRecall()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     Store(3);
     bank.mState = 0x55;
     Store(5);
@@ -555,14 +575,51 @@ void tst_QZTSurfaceSceneManager::undoRecallRestoresTheStateBeforeTheRecall()
     QVERIFY(mTraces->Histories().filter("Undo Scene Recall").size() == 1);
 }
 
+// A recall the rack passes on reaches this surface's subscribers as a recall
+// of the editor; the surface's own recall parameters are not passed on.
+void tst_QZTSurfaceSceneManager::recallFromTheRackIsPassedOnAndReported()
+{
+    cSceneItem& bank = Item(LEFT_BANK);
+    Store(3);
+    cMessageRecorder rack("Rack Scene Manager");
+    mClient->Subscribe(*mManager, S::EDITOR_RECALLED_SCENE, false);
+    mClient->Subscribe(*mManager, cSceneManager::RECALL_ROLE_0, false);
+    Deliver();
+
+    Send(S::SURFACE_RECALL_ROLE_0, Word(3));
+    QVERIFY(mClient->Received(S::EDITOR_RECALLED_SCENE).isEmpty());
+
+    rack.Send(*mManager, cSceneManager::RECALL_ROLE_0, Word(3));
+    Deliver();
+    QCOMPARE(mClient->Received(S::EDITOR_RECALLED_SCENE), QVector<QByteArray>{Word(3) + char(0)});
+    QCOMPARE(mClient->Received(cSceneManager::RECALL_ROLE_0), QVector<QByteArray>{Word(3)});
+    QCOMPARE(int(mSurface->mRecallFilters.size()), 2);
+}
+
+void tst_QZTSurfaceSceneManager::pasteCopiesTheScene()
+{
+    cSceneItem& bank = Item(LEFT_BANK);
+    Store(3);
+    mClient->Subscribe(*mManager, cSceneManager::SCENE_HEADER_CHANGED, false);
+    Deliver();
+
+    Send(S::COPY_SCENE, Word(3));
+    Send(S::PASTE_SCENE, Word(8));
+
+    QCOMPARE(RecordNames(*LoadScene(8)).size(), SYSTEM_OBJECTS);
+    QCOMPARE(mClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QVector<QByteArray>{Word(8)});
+}
+
 void tst_QZTSurfaceSceneManager::manualUpdateQueuesWhatTheFilterSelects()
 {
-    cSceneItem softControls("Surface Soft Controls", 1);
-    cSceneItem nameColours("MIDI Strip Name Colour Manager", 2);
-    cSceneItem analogue3("Surface QSnake Analogue Input, Number 03", 3);
-    cSceneItem analogue4("Surface QSnake Analogue Input, Number 04", 4);
-    cSceneItem digital2("Surface QSnake Digital Input, Number 02", 5);
-    cSceneItem led("LED Brightness", 6);
+    cSceneItem& bank = Item(LEFT_BANK);
+    cSceneItem& softControls = Item("Surface Soft Controls");
+    cSceneItem& nameColours = Item("MIDI Strip Name Colour Manager");
+    cSceneItem& analogue3 = Item("Surface QSnake Analogue Input, Number 03");
+    cSceneItem& analogue4 = Item("Surface QSnake Analogue Input, Number 04");
+    cSceneItem& digital2 = Item("Surface QSnake Digital Input, Number 02");
+    cSceneItem& digital3 = Item("Surface QSnake Digital Input, Number 03");
+    cSceneItem& led = Item("LED Brightness");
     Store(3);
     Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE, QByteArray(1, 1));
     Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE, QByteArray("\x01\x00", 2));
@@ -579,7 +636,9 @@ void tst_QZTSurfaceSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     QCOMPARE(digital2.mUpdates, 1);
     QCOMPARE(softControls.mUpdates, 1);
     QCOMPARE(nameColours.mUpdates, 1);
+    QCOMPARE(digital3.mUpdates, 0);
     QCOMPARE(led.mUpdates, 0);
+    QCOMPARE(bank.mUpdates, 0);
     QCOMPARE(int(mSurface->mUpdateFilters.size()), 1);
     QVERIFY(mSurface->mUpdateFilters[0].GetFlag(cFilter::QSNAKE_PREAMPS_FIRST + 3));
     QCOMPARE(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
@@ -599,7 +658,7 @@ void tst_QZTSurfaceSceneManager::manualUpdateQueuesWhatTheFilterSelects()
 
 void tst_QZTSurfaceSceneManager::manualUpdateWithoutScenesWithDataEndsAtOnce()
 {
-    cSceneItem softControls("Surface Soft Controls", 1);
+    cSceneItem& softControls = Item("Surface Soft Controls");
     Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE, QByteArray(1, 1));
     Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE, QByteArray("\x01\x00", 2));
     mClient->mReceived.clear();
@@ -627,7 +686,7 @@ void tst_QZTSurfaceSceneManager::leavingPreview()
 {
     QFETCH(QByteArray, leave);
     QFETCH(int, expected);
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     mClient->Subscribe(*mManager, cSceneManager::PREVIEW_MODE, true);
     Deliver();
     QCOMPARE(mClient->Received(cSceneManager::PREVIEW_MODE), QVector<QByteArray>{QByteArray(1, 0)});
@@ -649,25 +708,35 @@ void tst_QZTSurfaceSceneManager::leavingPreview()
 
 void tst_QZTSurfaceSceneManager::downloadsOfStoredScenesAndCurrentSettings()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     Store(3);
     mClient->mReceived.clear();
 
     Send(cSceneManager::REQUEST_SCENE, Word(3));
-    // Header, filter, length and one chunk of data.
+    // Header, filter, length and the data in chunks.
     QVector<QByteArray> parts = mClient->Received(M_REPLY_OK);
-    QCOMPARE(parts.size(), 4);
+    QVERIFY(parts.size() >= 4);
     QCOMPARE(parts[1].size(), cFilter::NUMBER_OF_FLAGS);
-    QCOMPARE(parts[3], QByteArray("\x00\x1C"
-                                  "Channel Left Bank Switcher\0\x21",
-                                  30));
+    const std::unique_ptr<cSurfaceScene> stored = LoadScene(3);
+    const QByteArray data(reinterpret_cast<const char*>(stored->GetData().GetBuffer()),
+                          int(stored->GetData().GetLength()));
+    QCOMPARE(parts[2], Word(0) + Word(UWORD(data.size())));
+    QByteArray chunks;
+    for (int part = 3; part < parts.size(); ++part)
+    {
+        chunks += parts[part];
+    }
+    QCOMPARE(chunks, data);
+    QCOMPARE(data.left(30), QByteArray("\x00\x1C"
+                                       "Channel Left Bank Switcher\0\x21",
+                                       30));
 
     mClient->mReceived.clear();
     bank.mState = 0x42;
     Send(cSceneManager::REQUEST_SCENE, Word(cSceneManager::CURRENT_SETTINGS_SCENE));
     parts = mClient->Received(M_REPLY_OK);
-    QCOMPARE(parts.size(), 4);
-    QCOMPARE(parts[3].right(1), QByteArray(1, 0x42));
+    QVERIFY(parts.size() >= 4);
+    QCOMPARE(int(parts[3].at(29)), 0x42);
 
     // Scenes past the user scenes are not served.
     mClient->mReceived.clear();
@@ -677,7 +746,7 @@ void tst_QZTSurfaceSceneManager::downloadsOfStoredScenesAndCurrentSettings()
 
 void tst_QZTSurfaceSceneManager::headerEditsAreRefused()
 {
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     Store(3);
     Send(cSceneManager::SET_SCENE_NAME, Word(3) + QByteArray("Intro", 6));
     Send(cSceneManager::SET_SCENE_LOCKED, Word(3) + char(1));
@@ -731,7 +800,7 @@ void tst_QZTSurfaceSceneManager::malformedRequestsAreDropped()
     QFETCH(int, method);
     QFETCH(QByteArray, data);
     QFETCH(QString, trace);
-    cSceneItem bank("Channel Left Bank Switcher", 0x21);
+    cSceneItem& bank = Item(LEFT_BANK);
     Store(3);
     Store(5);
     Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE, QByteArray("\x01\x00", 2));
@@ -743,8 +812,8 @@ void tst_QZTSurfaceSceneManager::malformedRequestsAreDropped()
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
     const std::unique_ptr<cSurfaceScene> scene = LoadScene(3);
     QVERIFY(!scene->GetHeader().mHasFilters);
-    QCOMPARE(RecordNames(*scene), QStringList{"Channel Left Bank Switcher"});
-    QCOMPARE(RecordNames(*LoadScene(5)), QStringList{"Channel Left Bank Switcher"});
+    QCOMPARE(RecordNames(*scene).size(), SYSTEM_OBJECTS);
+    QCOMPARE(RecordNames(*LoadScene(5)).size(), SYSTEM_OBJECTS);
     QVERIFY(!QFile::exists(mStorage->SceneFilePath(cQZTSurfaceSceneManager::CLIPBOARD_SCENE)));
 }
 
