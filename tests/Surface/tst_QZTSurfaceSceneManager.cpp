@@ -166,6 +166,7 @@ private slots:
     void manualUpdateWithoutScenesWithDataEndsAtOnce();
     void leavingPreview_data();
     void leavingPreview();
+    void previewEndsWithTheConnectionThatStartedIt();
     void downloadsOfStoredScenesAndCurrentSettings();
     void headerEditsAreRefused();
     void malformedRequestsAreDropped_data();
@@ -703,6 +704,23 @@ void tst_QZTSurfaceSceneManager::leavingPreview()
     QCOMPARE(int(bank.mState), expected);
     // The preview scene is sent regardless of safes.
     QCOMPARE(bank.mSets, std::vector<UWORD>{M_ALL_SET_CURRENT_STORE});
+    QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
+}
+
+void tst_QZTSurfaceSceneManager::previewEndsWithTheConnectionThatStartedIt()
+{
+    cSceneItem& bank = Item(LEFT_BANK);
+    mClient->Subscribe(*mManager, cSceneManager::PREVIEW_MODE, false);
+    Send(cSceneManager::PREVIEW_MODE, QByteArray(1, 1));
+    bank.mState = 0x66;
+
+    mManager->ConnectionTerminated(0, false);
+    Deliver();
+
+    QVERIFY(!mManager->IsPreviewActive());
+    QCOMPARE(mSurface->mPreviewModes, std::vector<bool>({true, false}));
+    QCOMPARE(mClient->Received(cSceneManager::PREVIEW_MODE), QVector<QByteArray>{QByteArray(1, 0)});
+    QCOMPARE(int(bank.mState), 0x66);
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
 }
 
