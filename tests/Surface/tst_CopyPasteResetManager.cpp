@@ -119,6 +119,7 @@ private slots:
     void configurationChangeForgetsTheCopy();
     void bandGainResetSendsZeroDecibels();
     void rightHalfOfStereoPairWorksOnTheFirstInput();
+    void resetsThatBelongToNoChannel();
     void requestWhileBusyIsQueuedBehind();
     void lostReplyIsGivenUpAfterTheTimeout();
     void lateReplyIsNotTakenForTheNextObject();
@@ -439,6 +440,22 @@ void tst_CopyPasteResetManager::rightHalfOfStereoPairWorksOnTheFirstInput()
     expected.insert(1, "Digital Attenuator Input Channel 06");
     QCOMPARE(Log(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE), expected);
     QCOMPARE(mRequester->Last(cManager::TASK_COMPLETE_METHOD), Bytes({RESET_TASK, CHANNEL_TARGET, INPUT_CHANNEL, 4}));
+}
+
+void tst_CopyPasteResetManager::resetsThatBelongToNoChannel()
+{
+    mFakes.push_back(std::make_unique<cFakeRackObject>("Scene Manager Intermediate", mLog));
+    mFakes.push_back(std::make_unique<cFakeRackObject>("Metering Repeater", mLog));
+    mManager->SetUndoStoreAvailableQuery([] { return true; });
+    // The strip key of these means nothing, so it is not checked.
+    Request(cManager::RESET_METHOD, {UNDO_STORE_SCENE_TARGET, 99, 7});
+    Request(cManager::RESET_METHOD, {METERING_BALLISTICS_TARGET, 99, 7});
+    QCOMPARE(Log(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE),
+             (QStringList{"Scene Manager Intermediate", "Metering Repeater"}));
+    QCOMPARE(mRequester->Received(cManager::TASK_COMPLETE_METHOD),
+             (QVector<QByteArray>{Bytes({RESET_TASK, UNDO_STORE_SCENE_TARGET, 99, 7}),
+                                  Bytes({RESET_TASK, METERING_BALLISTICS_TARGET, 99, 7})}));
+    QVERIFY(mRequester->Received(cManager::STATUS_METHOD).isEmpty());
 }
 
 void tst_CopyPasteResetManager::requestWhileBusyIsQueuedBehind()

@@ -81,25 +81,6 @@ bool IsBandGainTarget(eCopyPasteResetTarget target)
            (target >= NEQ12_BAND_1_GAIN_TARGET && target <= NEQ12_BAND_12_GAIN_TARGET);
 }
 
-// The rules copy and paste share for whether a target of a strip type can be
-// taken at all.
-bool IsCopyOrPasteAdmitted(eCopyPasteResetTarget target, eChannelStripType type)
-{
-    if (IsBandGainTarget(target) || target == UNDO_STORE_SCENE_TARGET)
-    {
-        return false;
-    }
-    if (target == MIX_ASSIGNMENTS_TARGET)
-    {
-        return cMixAssignmentsCopyPasteResetManager::CanCopyPasteChannelType(type);
-    }
-    if (target == CHANNEL_TARGET && IsMonitorOrDCA(type))
-    {
-        return false;
-    }
-    return !IsFXSend(type);
-}
-
 bool IsKnownTarget(eCopyPasteResetTarget target)
 {
     return target > NO_TARGET && target < LOCAL_NUMBER_OF_COPY_PASTE_RESET_TARGETS;
@@ -237,7 +218,8 @@ void cCopyPasteResetManager::CopyMessage(const cTVNetMessage& message)
     {
         return;
     }
-    if (!IsKnownTarget(target) || !IsCopyOrPasteAdmitted(target, channel.mChannelStripType))
+    // A single band gain can only be reset.
+    if (!IsKnownTarget(target) || IsBandGainTarget(target) || !IsCPRChannelCommandAllowed(target, channel, COPY_TASK))
     {
         SendStatusMessage(COPY_REFUSED_STATUS, target);
         return;
@@ -265,7 +247,7 @@ void cCopyPasteResetManager::PasteMessage(const cTVNetMessage& message)
     {
         return;
     }
-    if (!IsKnownTarget(target) || !IsCopyOrPasteAdmitted(target, channel.mChannelStripType))
+    if (!IsKnownTarget(target) || IsBandGainTarget(target) || !IsCPRChannelCommandAllowed(target, channel, PASTE_TASK))
     {
         SendStatusMessage(PASTE_REFUSED_STATUS, target);
         return;
@@ -295,31 +277,13 @@ void cCopyPasteResetManager::ResetMessage(const cTVNetMessage& message)
     {
         return;
     }
-    const eChannelStripType type = channel.mChannelStripType;
-    bool admitted = IsKnownTarget(target);
-    bool needsChannel = true;
-    if (target == UNDO_STORE_SCENE_TARGET)
-    {
-        admitted = IsUndoStoreAvailable();
-        needsChannel = false;
-    }
-    else if (target == MIX_ASSIGNMENTS_TARGET)
-    {
-        admitted = cMixAssignmentsCopyPasteResetManager::CanResetChannelType(type);
-    }
-    else if ((target == CHANNEL_TARGET && IsMonitorOrDCA(type)) || IsFXSend(type))
-    {
-        admitted = false;
-    }
-    else if (target == METERING_BALLISTICS_TARGET)
-    {
-        needsChannel = false;
-    }
-    if (!admitted)
+    if (!IsKnownTarget(target) || !IsCPRChannelCommandAllowed(target, channel, RESET_TASK))
     {
         SendStatusMessage(RESET_REFUSED_STATUS, target);
         return;
     }
+    // The scene store's undo and the meters' ballistics belong to no channel.
+    const bool needsChannel = target != UNDO_STORE_SCENE_TARGET && target != METERING_BALLISTICS_TARGET;
     if (needsChannel && !CheckChannelExists(channel))
     {
         return;
