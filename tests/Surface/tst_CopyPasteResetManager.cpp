@@ -1,6 +1,7 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/Users/UserIdentification.h"
+#include "Surface/Core/CX5000ChannelMapperDiscovery.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "TVNet/Core/RegistryRouter.h"
@@ -118,6 +119,7 @@ private slots:
     void pasteBetweenMixAndInputIsRefused();
     void configurationChangeForgetsTheCopy();
     void bandGainResetSendsZeroDecibels();
+    void copiedPreampGoesToBothPreampsOfAStereoInput();
     void rightHalfOfStereoPairWorksOnTheFirstInput();
     void resetsThatBelongToNoChannel();
     void requestWhileBusyIsQueuedBehind();
@@ -429,6 +431,43 @@ void tst_CopyPasteResetManager::bandGainResetSendsZeroDecibels()
     QCOMPARE(mRequester->Received(cManager::TASK_COMPLETE_METHOD),
              (QVector<QByteArray>{Bytes({RESET_TASK, CHANNEL_PEQ_LF_GAIN_TARGET, INPUT_CHANNEL, 0}),
                                   Bytes({RESET_TASK, NEQ12_BAND_12_GAIN_TARGET, MONO_GROUP_CHANNEL, 1})}));
+}
+
+// A preamp is written with its own command, and a stereo input's right side
+// takes the next rack socket's preamp.
+void tst_CopyPasteResetManager::copiedPreampGoesToBothPreampsOfAStereoInput()
+{
+    cCX5000ChannelMapperDiscovery mirror("Channel Mapper Discovery", mRack.get(), nullptr, nullptr, nullptr, nullptr);
+    cTVNetMessage sources(UWORD(cChannelMapperBase::NUMBER_OF_INPUTS * cChannelMapperDiscovery::ENTRY_SIZE));
+    for (int input = 0; input < cChannelMapperBase::NUMBER_OF_INPUTS; ++input)
+    {
+        const bool patched = input == 0 || input == 4;
+        sources.SetDataBufferUBYTE(UBYTE(patched ? SOURCE_RERIDODO_INPUT : SOURCE_MUTED_CHANNEL), input * 3);
+        sources.SetDataBufferUWORD(UWORD(patched ? input : 0), input * 3 + 1);
+    }
+    sources.mMethod = 0x1000;
+    mirror.EntrypointMessage(sources);
+    cCopyPasteResetHelpers::Instance()->SetHelpers(&mirror, nullptr, nullptr, nullptr);
+    for (int number : {1, 5, 6})
+    {
+        mFakes.push_back(
+            std::make_unique<cFakeRackObject>(QString::asprintf("ReridOdo Analogue Input, Number %02d", number), mLog));
+    }
+    Request(cManager::COPY_METHOD, {PREAMP_TARGET, INPUT_CHANNEL, 0});
+    QCOMPARE(Log(M_ALL_GET_CURRENT_STORE), QStringList{"ReridOdo Analogue Input, Number 01"});
+    Request(cManager::PASTE_METHOD, {CHANNEL_TARGET, INPUT_CHANNEL, 4});
+    const QByteArray copied = Fake("ReridOdo Analogue Input, Number 01")->mStatus;
+    for (const char* name : {"ReridOdo Analogue Input, Number 05", "ReridOdo Analogue Input, Number 06"})
+    {
+        const cFakeRackObject* preamp = Fake(name);
+        QCOMPARE(preamp->mReceived.size(), 1);
+        QCOMPARE(preamp->mReceived[0].mMethod, cManager::PREAMP_SET_STATUS_METHOD);
+        QCOMPARE(preamp->Data(0), copied);
+    }
+    // An input whose source has no preamp takes nothing.
+    Request(cManager::PASTE_METHOD, {CHANNEL_TARGET, INPUT_CHANNEL, 2});
+    QCOMPARE(mRequester->Last(cManager::STATUS_METHOD), Bytes({PASTE_REFUSED_STATUS, CHANNEL_TARGET}));
+    cCopyPasteResetHelpers::Instance()->SetHelpers(nullptr, nullptr, nullptr, nullptr);
 }
 
 void tst_CopyPasteResetManager::rightHalfOfStereoPairWorksOnTheFirstInput()
