@@ -512,7 +512,7 @@ void tst_SpillManager::dcaMixKeySpillsItsMembersOverTheSurfacesBanks()
     cBankSwitcherManager manager(&rack, &switchLEDs, displays, nullptr, nullptr, nullptr, storage, hardware);
     manager.InitialEnquiryComplete(nullptr);
     cTestControl keys("Test Keys", 1);
-    keys.Subscribe(*manager.GetBank(BANK_LEFT), UWORD(cBankSwitcher::P_MIX_LED + 3), false);
+    keys.Subscribe(manager, 0x101E, false);
     mRouter->DeliverPending();
 
     // DCA 1 on the left bank's fourth strip of layer 0; inputs 1 to 10 its members.
@@ -550,6 +550,7 @@ void tst_SpillManager::dcaMixKeySpillsItsMembersOverTheSurfacesBanks()
         }
     }
     QCOMPARE(manager.GetSpillManager()->GetSpillChannel(), DCA_1);
+    QCOMPARE(keys.Received(0x101E), QVector<QByteArray>{Bytes({DCA_CHANNEL, 0})});
 
     // The second press ends the spill.
     keys.Send(*manager.GetBank(BANK_LEFT), UWORD(cBankSwitcher::P_MIX + 3), Bytes({1}));
@@ -557,6 +558,7 @@ void tst_SpillManager::dcaMixKeySpillsItsMembersOverTheSurfacesBanks()
     QVERIFY(!middle->IsSpilled());
     QVERIFY(!right->IsSpilled());
     QCOMPARE(manager.GetSpillManager()->GetSpillChannel(), BLANK);
+    QCOMPARE(keys.Last(0x101E), Bytes({NO_CHANNEL, 0}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SpillManager)
