@@ -926,11 +926,12 @@ void cSurface::InitialEnquiryComplete()
     cCopyPasteResetHelpers::Instance()->SetHelpers(mChannelMapperDiscovery, mQSnakeStatusManager,
                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes);
 
+    cCopyPasteResetHelpers::Instance()->SetSurfaceHardware(mSurfaceHardwareDiscovery);
     mCopyPasteResetManager = new cCopyPasteResetManager();
+    mCopyPasteResetManager->SetUserIdentification(mUserIdentification);
     mMixAssignmentsCopyPasteResetManager = new cMixAssignmentsCopyPasteResetManager(
         mBankSwitcherManager, mBankSwitcherManager->GetSurfaceChannels(), mInputConfigurationSettings);
-    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter();
-    mCopyPasteResetSwitchInterpreter->CreateAssignments();
+    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter(mSurfaceHardwareDiscovery);
     mFaderCalibrationManager = new cFaderCalibrationManager();
 
     mSurfaceSceneManager->CreateAssignments();
