@@ -11,7 +11,9 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -106,6 +108,7 @@ void cSouthConfigManager::ReadFile()
 
 bool cSouthConfigManager::WriteFile() const
 {
+    QDir().mkpath(QFileInfo(mFilePath).absolutePath());
     QSaveFile file(mFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     {
