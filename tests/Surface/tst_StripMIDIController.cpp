@@ -86,7 +86,8 @@ private:
     {
         char name[32];
         std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02d", number + 1);
-        return std::make_unique<cStrip>(name, UBYTE(number), nullptr, nullptr, mStorage.get());
+        return std::make_unique<cStrip>(name, sStripConfig(MIDI_CHANNEL, UBYTE(number)), nullptr, nullptr,
+                                        mStorage.get());
     }
     void Create()
     {
@@ -114,8 +115,8 @@ private:
     void ReceiveMIDI(const QByteArray& bytes) { Send(*mMIDIManager, cMIDIManager::PARAMETER_MIDI_DATA, bytes); }
     void OpenStorage(bool clear)
     {
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDirectory->filePath("sram.bin"), IMAGE_SIZE, clear,
-                                                                true);
+        mStorage =
+            std::make_unique<cNonVolatileStorageManager>(mDirectory->filePath("sram.bin"), IMAGE_SIZE, clear, true);
     }
 
     std::unique_ptr<QTemporaryDir> mDirectory;

@@ -40,17 +40,17 @@ struct sDefaultSetting
 };
 // Custom rotaries 3 and 4 repeat the numbers of 1 and 2: n + 128 would not fit a data byte.
 const sDefaultSetting DEFAULT_SETTINGS[cStripMIDIController::NUMBER_OF_MIDI_CONTROLS] = {
-    {0xB1, 0}, {0xB2, 0}, {0xB2, 32}, {0xB2, 64}, {0xB2, 96}, {0xB2, 64}, {0xB2, 96}, {0x91, 0}, {0x91, 64}, {0x91, 32}};
+    {0xB1, 0},  {0xB2, 0},  {0xB2, 32}, {0xB2, 64}, {0xB2, 96},
+    {0xB2, 64}, {0xB2, 96}, {0x91, 0},  {0x91, 64}, {0x91, 32}};
 } // namespace
 
-cStripMIDIController::cStripMIDIController(const char* name, UBYTE number, cBankSwitcherManager* manager,
+cStripMIDIController::cStripMIDIController(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                                            cReridOdoDiscoveryObjectBase* rackDiscovery,
                                            cNonVolatileStorageManager* storage)
-    : cChannelStripControl(name, NUMBER_OF_MIDI_PARAMETERS, true, sStripConfig(MIDI_CHANNEL, number), manager,
-                           rackDiscovery)
+    : cChannelStripControl(name, NUMBER_OF_MIDI_PARAMETERS, true, config, manager, rackDiscovery)
 {
-    mDSPChannel = number;
-    mLinkedDSPChannel = number;
+    mDSPChannel = config.mStripNumber;
+    mLinkedDSPChannel = config.mStripNumber;
     AllocateStorage(storage);
     if (!storage || !storage->AreSentinelsCorrect(mStartSentinel, START_SENTINEL, mEndSentinel, END_SENTINEL, name))
     {
@@ -260,7 +260,8 @@ void cStripMIDIController::FillSetting(cTVNetMessage& message, int control, int 
 
 void cStripMIDIController::InformOthersOfNewSetting(int control)
 {
-    PrepareInformMessage(mInformMessage, UWORD(P_FIRST_SETTING + control), UWORD(1 + CheckedLength(*mSettings[control])));
+    PrepareInformMessage(mInformMessage, UWORD(P_FIRST_SETTING + control),
+                         UWORD(1 + CheckedLength(*mSettings[control])));
     FillSetting(mInformMessage, control, 0);
     InformOtherObjects(mInformMessage);
 }

@@ -63,7 +63,7 @@ public:
     };
 
     // Without storage the strip keeps its settings for this run only.
-    cStripMIDIController(const char* name, UBYTE number, cBankSwitcherManager* manager,
+    cStripMIDIController(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                          cReridOdoDiscoveryObjectBase* rackDiscovery, cNonVolatileStorageManager* storage);
     ~cStripMIDIController() override;
 

@@ -44,8 +44,7 @@ public:
     // outside the eight views, and for a message or text too short for its
     // view, each with an error trace (an unknown type in a text is not traced).
     static cSouthConfigDataBase* FactoryCreateConfigData(eSouthViewType type);
-    static cSouthConfigDataBase* FactoryCreateConfigData(const cTVNetMessage& message, int& index,
-                                                         eSouthViewType type);
+    static cSouthConfigDataBase* FactoryCreateConfigData(const cTVNetMessage& message, int& index, eSouthViewType type);
     static cSouthConfigDataBase* GetBaseConfigFromMessage(const cTVNetMessage& message, int& index);
     static cSouthConfigDataBase* DeserialiseConfig(QString text);
 

@@ -7,7 +7,10 @@ class cUnifiedGraphsConfigData : public cSouthGraphsConfigDataBase
 {
 public:
     cUnifiedGraphsConfigData() : cSouthGraphsConfigDataBase(SOUTH_UNIFIED_GRAPH) {}
-    cUnifiedGraphsConfigData(const cTVNetMessage& message, int& index) : cSouthGraphsConfigDataBase(SOUTH_UNIFIED_GRAPH, message, index) {}
+    cUnifiedGraphsConfigData(const cTVNetMessage& message, int& index)
+        : cSouthGraphsConfigDataBase(SOUTH_UNIFIED_GRAPH, message, index)
+    {
+    }
     explicit cUnifiedGraphsConfigData(QStringList& fields) : cSouthGraphsConfigDataBase(SOUTH_UNIFIED_GRAPH, fields) {}
 
     cSouthConfigDataBase* Clone() const override { return new cUnifiedGraphsConfigData(*this); }
