@@ -1,4 +1,10 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "Surface/Core/BankSwitcher.h"
+#include "Surface/Core/ChannelListener.h"
+#include "Surface/Core/DiagnosticModeManager.h"
+#include "Surface/Core/DisplayADriver.h"
+#include "Surface/Core/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/SwitchLEDUSBDriver.h"
 #include "Surface/Core/MasterMIDIStripMatcher.h"
 #include "Surface/Core/StripMIDIController.h"
 #include "Surface/Core/SurfaceMIDIManager.h"
@@ -80,6 +86,7 @@ private slots:
     void trackingAnswersUnchangedUntilASettingChanges();
     void defaultValuesResetTheValuesNotTheSettings();
     void settingsSurviveARestartAndWrongSentinelsRestoreDefaults();
+    void bankPositionShowsTheStripsMIDIValues();
 
 private:
     std::unique_ptr<cStrip> MakeStrip(int number)
@@ -495,6 +502,45 @@ void tst_StripMIDIController::settingsSurviveARestartAndWrongSentinelsRestoreDef
     Create();
     QCOMPARE(SettingBytes(mStrip1->GetSetting(cStrip::MIDI_MUTE_KEY)), Bytes({3, 0x91, 0, 0xFF}));
     QCOMPARE(SettingBytes(mStrip6->GetSetting(cStrip::MIDI_MUTE_KEY)), Bytes({2, 0xC9, 0xFF}));
+}
+
+void tst_StripMIDIController::bankPositionShowsTheStripsMIDIValues()
+{
+    cSurfaceHardwareDiscovery hardware(nullptr);
+    cDiagnosticModeManager diagnostics("Diagnostic Mode Manager", hardware);
+    cSwitchLEDUSBDriver switchLEDs(hardware, nullptr, false, &diagnostics);
+    std::unique_ptr<cDisplayADriver> boards[3];
+    cDisplayADriver* displays[3] = {};
+    for (int board = 0; board < 3; ++board)
+    {
+        boards[board] = std::make_unique<cDisplayADriver>(nullptr, UBYTE(board));
+        displays[board] = boards[board].get();
+    }
+    cBankSwitcher bank("Channel Left Bank Switcher", nullptr, &switchLEDs, BANK_LEFT, displays, *mStorage, 12, 0, 6,
+                       nullptr, UNIT_TYPE_KS3);
+    Create();
+    mStrip6->SurfaceGainRotary(30, nullptr);
+    mStrip6->SurfaceFaderRaw(120, nullptr);
+    Deliver();
+    mMIDIOut->mReceived.clear();
+
+    cChannelListener* listener = bank.GetListener(2);
+    mStrip6->Connect(listener);
+    QCOMPARE(QString::fromStdString(listener->GetTop1Text()), QString("MIDI"));
+    QCOMPARE(int(listener->GetGainRotaryUpper()), 127);
+    QCOMPARE(int(listener->GetGainRotaryValue()), 30);
+    QCOMPARE(int(listener->GetCustomRotaryRangeUpper(CUSTOM_ROTARY_4)), 127);
+    QCOMPARE(listener->GetPrePostMode(), SHIFT_MODE_HIDDEN);
+
+    listener->SurfaceGainRotary(70);
+    Deliver();
+    QCOMPARE(SentMIDI(), QVector<QByteArray>{Bytes({0xB2, 5, 70})});
+    QCOMPARE(QString::fromStdString(listener->GetDisplayText()), QString("   70"));
+
+    // Matched MIDI moves the position's rotary back.
+    ReceiveMIDI(Bytes({0xB2, 5, 12}));
+    QCOMPARE(int(listener->GetGainRotaryValue()), 12);
+    mStrip6.reset();
 }
 
 CZ_TEST_GUILESS_MAIN(tst_StripMIDIController)
