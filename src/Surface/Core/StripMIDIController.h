@@ -43,7 +43,9 @@ public:
         P_FIRST_SETTING = 0x103C,
         P_FIRST_KEY_MODE = 0x1046,
         P_FIRST_MATCHED_VALUE = 0x1049,
+        // The raw fader position 0-254; its MIDI value is half of it.
         P_FADER_VALUE = 0x1053,
+        // Rotary values are 0-127 on every path: the MIDI value itself.
         P_GAIN_ROTARY_VALUE = 0x1054,
         P_PAN_ROTARY_VALUE = 0x1055,
         P_FIRST_CUSTOM_ROTARY_VALUE = 0x1056,
