@@ -448,9 +448,7 @@ void cSurface::Construct(cSurfaceIdentificationParent* identificationParent, cQS
 
     mDigitalAudioUSBManager->USBSetPortPin(DIGITAL_AUDIO_ENABLE_PIN, true);
 
-    mExternalScreenNetObject = new cExternalScreenNetObject();
-    mExternalScreenNetObject->SetVGAViewportOffset(mExternalScreenNetObject->ReadVGAViewportOffsetFromFile());
-    mExternalScreenNetObject->SetExternalAppType(mExternalScreenNetObject->ReadExternalAppTypeFromFile());
+    mExternalScreenNetObject = new cExternalScreenNetObject(cExternalScreenNetObject::OBJECT_NAME);
 
     mRoleManager = new cSurfaceRoleManager(this, storage);
     mIOCustomNameManager = new cSurfaceIOCustomNameManager("Surface IO Custom Name Manager", storage);
