@@ -58,6 +58,11 @@ template <size_t M, size_t N> void ResetPeaks(cMeteringRepeaterBase::sMeteringDa
 void Link(const char* sourceName, UWORD sourceParameter, const char* destinationName, UWORD destinationParameter,
           bool remove, bool datagram)
 {
+    if (!gSystemBuilder)
+    {
+        TRACE_ERROR("No system builder for the link \"%s\" -> \"%s\"", sourceName, destinationName);
+        return;
+    }
     sParameterLinkingCommand command;
     strlcpy(command.mSourcePath, sourceName, sizeof(command.mSourcePath));
     strlcpy(command.mDestinationPath, destinationName, sizeof(command.mDestinationPath));

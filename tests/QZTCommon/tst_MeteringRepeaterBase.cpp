@@ -1,9 +1,11 @@
 #include "QZTCommon/MeteringRepeaterBase.h"
 #include "QZTCommon/MeteringUtility.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "Surface/SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -109,6 +111,7 @@ private slots:
     void statusRoundTripAndOtherVersionIsRefused();
     void stepsAgainstTheirDirectionAreRefused();
     void newSubscriberGetsLEDAndBallistics();
+    void assignmentsLinkTheEnginesBlocks();
 
 private:
     void SendBlock(UWORD method, const cBlock& block);
@@ -123,7 +126,7 @@ private:
 
 void tst_MeteringRepeaterBase::init()
 {
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
     mRepeater = std::make_unique<cSelectingRepeater>();
     mEngine = std::make_unique<cMessageRecorder>("Metering Sources");
@@ -555,6 +558,31 @@ void tst_MeteringRepeaterBase::newSubscriberGetsLEDAndBallistics()
     QCOMPARE(Watched(cRepeater::P_INPUT_PEAK_LED + 4), QVector<QByteArray>({QByteArray(1, '\1')}));
     QCOMPARE(Watched(cRepeater::P_INPUT_PEAK_LED + 5), QVector<QByteArray>({QByteArray(1, '\0')}));
     QCOMPARE(Watched(cRepeater::P_PEAK_HOLD), QVector<QByteArray>({QByteArray::fromHex("0019")}));
+}
+
+void tst_MeteringRepeaterBase::assignmentsLinkTheEnginesBlocks()
+{
+    cTestControl sources("Bench Metering Sources", 0x20);
+    cTestControl rta("Bench RTA Control Manager", 0x20);
+    mRepeater->CreateAssignments("Bench Metering Sources", false, false);
+    mRepeater->CreateRTAAssignments("Bench RTA Control Manager", false, false);
+    for (int round = 0; round < 1000 && gSystemBuilder->GetQueued() > 0; ++round)
+    {
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+    mWatcher->Subscribe(*mRepeater, 0x1009, false);
+    mWatcher->Subscribe(*mRepeater, cRepeater::MonitorProcessingParameter(7, 7), false);
+    mWatcher->Subscribe(*mRepeater, cRepeater::P_SONOGRAM, false);
+    mRouter->DeliverPending();
+    sources.Press(0x1001, cBlock(INPUT_1_WORDS, 0).Bytes());
+    sources.Press(0x1007, cBlock(MONITOR_PROCESSING_WORDS, 0).Bytes());
+    rta.Press(0x1013, QByteArray("sonogram"));
+    mRouter->DeliverPending();
+    QCOMPARE(Watched(0x1009), QVector<QByteArray>({Meter(-22527, 0)}));
+    QCOMPARE(Watched(cRepeater::MonitorProcessingParameter(7, 7)), QVector<QByteArray>({Meter(-22527, 0)}));
+    QCOMPARE(Watched(cRepeater::P_SONOGRAM), QVector<QByteArray>({QByteArray("sonogram")}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MeteringRepeaterBase)
