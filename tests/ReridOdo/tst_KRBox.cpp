@@ -7,8 +7,8 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
-#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemBusyStatusNode.h"
+#include "TVNet/Core/SystemBuilder.h"
 
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
