@@ -171,6 +171,9 @@ protected:
     void ClearPAFLMeters();
     // The selected channel whose meters the fixed parameters carry.
     void SetSelectedChannel(eSelection selection, UBYTE index, bool stereo);
+    eSelection GetSelection() const { return mSelection; }
+    UBYTE GetSelectedIndex() const { return mSelectedIndex; }
+    bool IsSelectedStereo() const { return mSelectedStereo; }
 
     UBYTE mPAFLNumber = 0;
     UWORD* mAttackStep;

@@ -123,7 +123,7 @@ void tst_SurfaceMeteringRepeater::fxReturnSelectionResetsBothSelectedMeters()
     Select({12, 0, 3});
     QVERIFY(mRepeater->IsFXReturnSelected());
     QVERIFY(mRepeater->IsSelectedStereo());
-    QCOMPARE(int(mRepeater->GetSelectedNumber()), 3);
+    QCOMPARE(int(mRepeater->GetSelectedIndex()), 3);
     QCOMPARE(mMeters->mReceived.size(), 2);
     QCOMPARE(mMeters->mReceived[0].mMethod, cRepeater::P_SELECTED_GATE_GAIN_REDUCTION);
     QCOMPARE(mMeters->mReceived[1].mMethod, cRepeater::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
@@ -169,7 +169,7 @@ void tst_SurfaceMeteringRepeater::selectionFollowsTheStripType()
     QCOMPARE(mRepeater->IsMixSelected(), mix);
     QVERIFY(!mRepeater->IsFXReturnSelected());
     QCOMPARE(mRepeater->IsSelectedStereo(), stereo);
-    QCOMPARE(int(mRepeater->GetSelectedNumber()), number);
+    QCOMPARE(int(mRepeater->GetSelectedIndex()), number);
     QCOMPARE(mMeters->mReceived.size(), 2);
 }
 
@@ -199,7 +199,7 @@ void tst_SurfaceMeteringRepeater::selectionOutOfRangeIsDropped()
     QCOMPARE(mTraces->Errors().size(), 1);
     // Only the later DCA selection reset the meters.
     QCOMPARE(mMeters->mReceived.size(), 2);
-    QCOMPARE(int(mRepeater->GetSelectedNumber()), 2);
+    QCOMPARE(int(mRepeater->GetSelectedIndex()), 2);
 }
 
 void tst_SurfaceMeteringRepeater::paflMetersFollowTheBusOrder_data()

@@ -50,15 +50,13 @@ void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cTVNetMessage& message
     const ULONG type = message.GetDataBufferUBYTE(0);
     const UBYTE number = message.GetDataBufferUBYTE(2);
     const cReridOdoDiscoveryObject* rack = RackDiscovery();
-    bool input = false;
-    bool mix = false;
-    bool fxReturn = false;
+    eSelection selection = SELECTED_NONE;
     bool stereo = false;
     int numbers = 256;
     switch (type)
     {
     case INPUT_CHANNEL:
-        input = true;
+        selection = SELECTED_INPUT;
         numbers = NUMBER_OF_INPUTS;
         stereo = rack && rack->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(number / 2);
         break;
@@ -69,12 +67,12 @@ void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cTVNetMessage& message
     case MAIN_CHANNEL:
     case MONO_MATRIX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
-        mix = true;
+        selection = SELECTED_MIX;
         numbers = NUMBER_OF_BUSES;
         stereo = rack && rack->GetMixerConfiguration().IsMixChannelStereo(number);
         break;
     case FX_RETURN_CHANNEL:
-        fxReturn = true;
+        selection = SELECTED_FX;
         numbers = NUMBER_OF_FX_RETURNS;
         stereo = true;
         break;
@@ -89,11 +87,7 @@ void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cTVNetMessage& message
         TRACE_ERROR("Selected channel %d of strip type %d is out of range", int(number), int(type));
         return;
     }
-    mInputSelected = input;
-    mMixSelected = mix;
-    mFXReturnSelected = fxReturn;
-    mSelectedNumber = number;
-    mSelectedStereo = stereo;
+    SetSelectedChannel(selection, number, stereo);
     ResetSelectedMeters(P_SELECTED_GATE_GAIN_REDUCTION);
     ResetSelectedMeters(P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
 }

@@ -30,11 +30,11 @@ public:
     void AssignPAFLPeakMeteringIndexes();
     void NewMixerConfiguration() { AssignPAFLPeakMeteringIndexes(); }
 
-    bool IsInputSelected() const { return mInputSelected; }
-    bool IsMixSelected() const { return mMixSelected; }
-    bool IsFXReturnSelected() const { return mFXReturnSelected; }
-    UBYTE GetSelectedNumber() const { return mSelectedNumber; }
-    bool IsSelectedStereo() const { return mSelectedStereo; }
+    bool IsInputSelected() const { return GetSelection() == SELECTED_INPUT; }
+    bool IsMixSelected() const { return GetSelection() == SELECTED_MIX; }
+    bool IsFXReturnSelected() const { return GetSelection() == SELECTED_FX; }
+    using cMeteringRepeaterBase::GetSelectedIndex;
+    using cMeteringRepeaterBase::IsSelectedStereo;
 
 private:
     void ResetSelectedMeters(UWORD parameter);
@@ -43,9 +43,4 @@ private:
     UWORD mUnstored[5] = {};
     UWORD* mStartSentinel;
     UWORD* mEndSentinel;
-    bool mInputSelected = false;
-    bool mMixSelected = false;
-    bool mFXReturnSelected = false;
-    UBYTE mSelectedNumber = 0;
-    bool mSelectedStereo = false;
 };
