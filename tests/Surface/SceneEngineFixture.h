@@ -110,18 +110,20 @@ public:
     }
 
     // Stores a scene with data in both engines' folders.
-    void StoreScene(UWORD scene)
+    void StoreScene(UWORD scene, bool locked = false)
     {
         const UBYTE status[] = {1, 2, 3, UBYTE(scene)};
         cReridOdoScene rack;
         rack.GetHeader().SetName(QByteArray("Rack ") + QByteArray::number(scene));
         rack.GetData().AppendRecord("Test Rack Object", status, 4);
         rack.GetHeader().mHasData = true;
+        rack.GetHeader().mLocked = locked;
         mReridOdoStorage->SaveScene(scene, rack);
         cSurfaceScene surface;
         surface.GetHeader().SetName(QByteArray("Surface ") + QByteArray::number(scene));
         surface.GetData().AppendRecord("Test Surface Object", status, 4);
         surface.GetHeader().mHasData = true;
+        surface.GetHeader().mLocked = locked;
         mSurfaceStorage->SaveScene(scene, surface);
     }
 

@@ -5,13 +5,11 @@
 #include "QZTCommon/Surface/SceneManagement/ReridOdoSceneManagerIntermediateData.h"
 #include "QZTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QZTCommon/Surface/SurfaceScene.h"
-#include "QZTCommon/SyncFS.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/SceneCompressionHelper.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 cSceneArchiverRestorer::cSceneArchiverRestorer(eSceneDataTarget target, cSceneManagerIntermediate& manager,
                                                cSceneCompressionHelper& compressionHelper)
@@ -105,19 +103,22 @@ bool cSceneArchiverRestorer::SaveScene(const QString& file, cScene& scene)
         TRACE_ERROR("Could not create directory %s", qPrintable(mFolder.path()));
         return false;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    // The folder is the show's staging area, packed into the show's archive
+    // afterwards; the archive is what replaces the user's earlier show, so
+    // the 501 files here are written plainly, without a flush each.
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
         TRACE_ERROR("Could not open file %s", qPrintable(file));
         return false;
     }
     out << scene;
-    if (!out.commit())
+    out.close();
+    if (out.error() != QFileDevice::NoError)
     {
         TRACE_ERROR("Could not write file %s", qPrintable(file));
         return false;
     }
-    SyncFS();
     return true;
 }
 
