@@ -7,6 +7,7 @@
 #include "QZTCommon/SyncFS.h"
 #include "QZTCommon/Users/UserIdentification.h"
 #include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/RackObjectLink.h"
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "TVNet/Core/ControlMessages.h"
@@ -65,7 +66,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
     std::fill(std::begin(mWorkingCueList), std::end(mWorkingCueList), NO_SCENE);
     std::fill(std::begin(mFilteredCueList), std::end(mFilteredCueList), NO_SCENE);
     mReridOdoData = std::make_unique<cReridOdoSceneManagerIntermediateData>(
-        this, "ReridOdo Scene Manager Intermediate Data", "", "ReridOdo Scene Manager");
+        this, "ReridOdo Scene Manager Intermediate Data", GetRackUnitPrefix(), "ReridOdo Scene Manager");
     mSurfaceData = std::make_unique<cSurfaceSceneManagerIntermediateData>(
         this, "Surface Scene Manager Intermediate Data", "", "Surface Scene Manager");
     ReadCuelistFile(CUELIST_FILE_NAME, mWorkingCueList);
