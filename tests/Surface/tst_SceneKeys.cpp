@@ -61,6 +61,10 @@ private slots:
     void undoBackupWithoutARequestIsRefused();
     void touchScreenGoNeedsTheRecallPermission();
     void addingObjectsHoldsTheKeysAndMakesTheSystemBusy();
+    void undoRecallAsksFirstWithRecallConfirmation();
+    void resetToDefaultsAsksToUndoTheStore();
+    void automaticUpdateHoldsTheGoKeyOnly();
+    void disabledSurfaceControlsAreBlocked();
 
 private:
     void Press(UWORD parameter, const QByteArray& value = PRESSED)
@@ -422,6 +426,66 @@ void tst_SceneKeys::addingObjectsHoldsTheKeysAndMakesTheSystemBusy()
     QVERIFY(!Manager().IsThisBusy());
     Press(0x1003);
     QCOMPARE(Manager().GetGoSceneIndex(), UWORD(4));
+}
+
+void tst_SceneKeys::undoRecallAsksFirstWithRecallConfirmation()
+{
+    SetPreference(cPreferencesManager::P_SCENE_RECALL_CONFIRMATION, true);
+    Press(0x1005);
+    QVERIFY(mScenes->Settle());
+
+    Press(0x1000);
+    QCOMPARE(mScreen->Received(cManager::P_UNDO_RECALL_CONFIRMATION_REQUEST).size(), 1);
+    QVERIFY(mScreen->Received(cManager::P_RECALL_CONFIRMATION_REQUEST).isEmpty());
+    QVERIFY(Manager().IsConfirmationPending());
+
+    Screen(cManager::P_UNDO_RECALL_CONFIRMATION_REPLY, PRESSED);
+    QVERIFY(mScenes->Settle());
+    QVERIFY(!Manager().IsConfirmationPending());
+    QCOMPARE(mScreen->Received(cManager::P_UNDO_RECALL_PERFORMED).size(), 1);
+    QCOMPARE(mScenes->mSurfaceEngine->mUndoRecalls, 1);
+}
+
+void tst_SceneKeys::resetToDefaultsAsksToUndoTheStore()
+{
+    Screen(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, QByteArray());
+
+    QCOMPARE(mScreen->Received(cManager::P_UNDO_STORE_CONFIRMATION_REQUEST), QVector<QByteArray>{Words({0xFFFF})});
+    QVERIFY(Manager().IsConfirmationPending());
+    // Nothing was offered: the confirmation undoes nothing.
+    Screen(cManager::P_UNDO_STORE_CONFIRMATION_REPLY, PRESSED);
+    QVERIFY(!Manager().IsConfirmationPending());
+    QVERIFY(mScreen->Received(cManager::P_UNDO_STORE_PERFORMED).isEmpty());
+}
+
+void tst_SceneKeys::automaticUpdateHoldsTheGoKeyOnly()
+{
+    Manager().SceneUpdateStatusChanged(RERIDODO_SCENE_DATA, cSceneManager::eSceneUpdateScope(1));
+    Press(0x1000);
+    Press(0x1003);
+    QCOMPARE(Manager().GetGoSceneIndex(), UWORD(4));
+    QVERIFY(mScreen->Received(cManager::P_GO_PERFORMED).isEmpty());
+
+    Manager().SceneUpdateStatusChanged(RERIDODO_SCENE_DATA, cSceneManager::eSceneUpdateScope(0));
+    Press(0x1000);
+    QVERIFY(mScenes->Settle());
+    QCOMPARE(mScreen->Received(cManager::P_GO_PERFORMED).size(), 1);
+    QCOMPARE(mScenes->mSurfaceEngine->GetCurrentSceneNumber(), UWORD(4));
+}
+
+void tst_SceneKeys::disabledSurfaceControlsAreBlocked()
+{
+    SetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS, true);
+
+    for (UWORD key : {0x1000, 0x1003, 0x1004, 0x1006, 0x1009})
+    {
+        Press(key);
+    }
+
+    QCOMPARE(Blocked(), 5);
+    QCOMPARE(Manager().GetGoSceneIndex(), UWORD(3));
+    QVERIFY(mScreen->Received(cManager::P_GO_PERFORMED).isEmpty());
+    QVERIFY(mScreen->Received(cManager::P_SCENE_STORED).isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneKeys)
