@@ -65,6 +65,7 @@ private slots:
     void resetToDefaultsAsksToUndoTheStore();
     void automaticUpdateHoldsTheGoKeyOnly();
     void disabledSurfaceControlsAreBlocked();
+    void storeWithoutAWaitingGoIsNotBlockedByTheGoScene();
 
 private:
     void Press(UWORD parameter, const QByteArray& value = PRESSED)
@@ -486,6 +487,19 @@ void tst_SceneKeys::disabledSurfaceControlsAreBlocked()
     QCOMPARE(Manager().GetGoSceneIndex(), UWORD(3));
     QVERIFY(mScreen->Received(cManager::P_GO_PERFORMED).isEmpty());
     QVERIFY(mScreen->Received(cManager::P_SCENE_STORED).isEmpty());
+}
+
+void tst_SceneKeys::storeWithoutAWaitingGoIsNotBlockedByTheGoScene()
+{
+    SetRole(0, 5);
+    Manager().SetCurrentAndGoSceneIndex(3, 7, false);
+    mScenes->Deliver();
+
+    Screen(cManager::M_STORE_SCENE, Words({3}));
+    QVERIFY(mScenes->RunUntil([this] { return !mScreen->Received(cManager::P_SCENE_STORED).isEmpty(); }));
+
+    QCOMPARE(Blocked(), 0);
+    QVERIFY(mScreen->Received(cManager::P_GO_PERFORMED).isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneKeys)

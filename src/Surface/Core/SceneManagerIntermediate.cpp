@@ -1228,16 +1228,18 @@ void cSceneManagerIntermediate::StoreBeforeGo()
 
 void cSceneManagerIntermediate::PerformGoInternal()
 {
-    if (!IsSceneAllowed(SceneIndexToNumber(*mGoIndex)))
-    {
-        ControlBlocked();
-        return;
-    }
+    // Every completed store comes here: only a waiting Go is checked against
+    // the role, and a refused Go does not wait for the next store.
     if (!mGoPending)
     {
         return;
     }
     mGoPending = false;
+    if (!IsSceneAllowed(SceneIndexToNumber(*mGoIndex)))
+    {
+        ControlBlocked();
+        return;
+    }
     const UWORD go = *mGoIndex;
     if (go == NO_SCENE)
     {
