@@ -66,6 +66,7 @@ private slots:
     void automaticUpdateHoldsTheGoKeyOnly();
     void disabledSurfaceControlsAreBlocked();
     void storeWithoutAWaitingGoIsNotBlockedByTheGoScene();
+    void goGoesOnWhenItsAutomaticStoreIsRefused();
 
 private:
     void Press(UWORD parameter, const QByteArray& value = PRESSED)
@@ -500,6 +501,28 @@ void tst_SceneKeys::storeWithoutAWaitingGoIsNotBlockedByTheGoScene()
 
     QCOMPARE(Blocked(), 0);
     QVERIFY(mScreen->Received(cManager::P_GO_PERFORMED).isEmpty());
+}
+
+void tst_SceneKeys::goGoesOnWhenItsAutomaticStoreIsRefused()
+{
+    Press(0x1000);
+    mScreen->Send(*mScenes->mReridOdoEngine, cSceneManager::RECALL_ROLE_0, Words({3}));
+    QVERIFY(mScenes->RunUntil([this] { return Manager().GetReridOdoData().GetLastSceneRecalled() == 3; }));
+    QVERIFY(mScenes->Settle());
+    // The last recalled scene is now outside the role: it cannot be stored.
+    SetRole(4, 9);
+    Manager().SetGoSceneIndex(4, false);
+    SetPreference(cPreferencesManager::P_SCENE_AUTO_UPDATE, true);
+    mScreen->mReceived.clear();
+
+    Press(0x1000);
+    QVERIFY(mScenes->Settle());
+
+    QCOMPARE(Blocked(), 1);
+    QVERIFY(mScreen->Received(cManager::P_SCENE_STORED).isEmpty());
+    QCOMPARE(mScreen->Received(cManager::P_GO_PERFORMED).size(), 1);
+    QCOMPARE(mScenes->mSurfaceEngine->GetCurrentSceneNumber(), UWORD(4));
+    QVERIFY(!Manager().IsGoPending());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneKeys)

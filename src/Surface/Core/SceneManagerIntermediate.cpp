@@ -571,26 +571,27 @@ void cSceneManagerIntermediate::RecallCurrentSettings(bool surfaceOnly)
     mSurfaceData->ResetUndoStoreSceneNumber();
 }
 
-void cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
+bool cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
 {
     if (scene == NO_SCENE || !HasPermission(USER_PERMISSION_SCENE_STORE) || mRecallPending[RERIDODO_SCENE_DATA] ||
         mRecallPending[SURFACE_SCENE_DATA] || mReridOdoData->GetSceneLocked(scene) ||
         mReridOdoData->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
         mSurfaceData->GetState() != cSceneManagerIntermediateData::STATE_IDLE)
     {
-        return;
+        return false;
     }
     const sRoleProfile profile = GetRoleProfile();
     if (scene < CUE_LIST_SIZE && (scene < profile.mFirstAllowedScene || scene > profile.mLastAllowedScene))
     {
         ControlBlocked();
-        return;
+        return false;
     }
     const UBYTE role = GetRoleID();
     mStorePending[RERIDODO_SCENE_DATA] = true;
     mStorePending[SURFACE_SCENE_DATA] = true;
     mReridOdoData->SceneStoreAll(scene, role);
     mSurfaceData->SceneStoreAll(scene, role);
+    return true;
 }
 
 bool cSceneManagerIntermediate::GetSceneLocked(UWORD scene)
@@ -1218,11 +1219,11 @@ void cSceneManagerIntermediate::StoreBeforeGo()
 {
     const UWORD lastRecalled = mSurfaceData->GetLastSceneRecalled();
     if (mAutoUpdate && lastRecalled < CUE_LIST_SIZE && mReridOdoData->GetLastSceneRecalled() < CUE_LIST_SIZE &&
-        !mReridOdoData->GetSceneLocked(lastRecalled))
+        !mReridOdoData->GetSceneLocked(lastRecalled) && SceneStoreAll(lastRecalled))
     {
-        SceneStoreAll(lastRecalled);
         return;
     }
+    // A store that could not start would leave the Go waiting for good.
     PerformGoInternal();
 }
 

@@ -163,7 +163,8 @@ public:
     void Paste(UWORD scene);
     void DeleteScene(UWORD scene, bool surface);
     void RecallCurrentSettings(bool surfaceOnly);
-    void SceneStoreAll(UWORD scene);
+    // True when both engines were asked to store.
+    bool SceneStoreAll(UWORD scene);
     void StoreCurrentSettings() { SceneStoreAll(cSceneManager::CURRENT_SETTINGS_SCENE); }
     bool GetSceneLocked(UWORD scene);
     bool GetSceneExistsWithData(UWORD scene);
