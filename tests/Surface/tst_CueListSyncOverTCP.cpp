@@ -59,6 +59,7 @@ private slots:
     void init();
     void cleanup();
     void masterSendsItsListsAndItsDeletionsReachThePeer();
+    void notMasterFetchesThePeersLists();
 
 private:
     // Delivers and ticks as the engine would until the condition holds.
@@ -105,16 +106,22 @@ void tst_CueListSyncOverTCP::init()
     mPeer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mPeer->start(QCoreApplication::applicationDirPath() + "/CueListPeer", QStringList());
     QVERIFY2(mPeer->waitForStarted(WAIT_MS), qPrintable(mPeer->errorString()));
+    // The peer's traces share its standard output: only the ready line counts.
     QByteArray said;
+    QByteArray ready;
     QElapsedTimer timer;
     timer.start();
-    while (!said.contains('\n') && mPeer->state() == QProcess::Running && !timer.hasExpired(WAIT_MS))
+    while (ready.isEmpty() && mPeer->state() == QProcess::Running && !timer.hasExpired(WAIT_MS))
     {
         mPeer->waitForReadyRead(100);
         said += mPeer->readAllStandardOutput();
+        const int line = said.startsWith("ready ") ? 0 : said.indexOf("\nready ");
+        const int start = line > 0 ? line + 1 : line;
+        const int end = start >= 0 ? said.indexOf('\n', start) : -1;
+        ready = end > start ? said.mid(start, end - start) : ready;
     }
-    QVERIFY2(said.startsWith("ready "), "the peer did not start its server");
-    mPeerFolder = QString::fromUtf8(said.mid(6).trimmed());
+    QVERIFY2(!ready.isEmpty(), "the peer did not start its server");
+    mPeerFolder = QString::fromUtf8(ready.mid(6).trimmed());
 }
 
 void tst_CueListSyncOverTCP::cleanup()
@@ -200,6 +207,26 @@ void tst_CueListSyncOverTCP::masterSendsItsListsAndItsDeletionsReachThePeer()
     QVERIFY(RunUntil([this] { return !QFile::exists(Peer("A list.cue")); }));
     QVERIFY(QFile::exists(Peer("b list.cue")));
     QVERIFY(mTraces->Errors().filter("Cue list").isEmpty());
+}
+
+void tst_CueListSyncOverTCP::notMasterFetchesThePeersLists()
+{
+    mPeer->write("save PeerShow 12 14\n");
+    QVERIFY(RunUntil([this] { return QFile::exists(Peer("PeerShow.cue")); }));
+    Send(cManager::M_SET_CUE_LIST, CueList({1}));
+
+    mManager->SetRemoteSceneManagerIntermediate("127.0.0.1/Scene Manager Intermediate", false);
+    QVERIFY(RunUntil(
+        [this]
+        {
+            return ReadFile(Local("PeerShow.cue")) == QByteArray::fromHex("010c000e00") &&
+                   ReadFile(Local("Cuelist.dat")) == QByteArray::fromHex("010c000e00") && !mManager->IsSyncRunning();
+        }));
+
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"PeerShow"});
+    QCOMPARE(mManager->GetWorkingCueList()[1], UWORD(14));
+    // The peer's own files are as they were.
+    QCOMPARE(ReadFile(Peer("PeerShow.cue")), QByteArray::fromHex("010c000e00"));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_CueListSyncOverTCP)
