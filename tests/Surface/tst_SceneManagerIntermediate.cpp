@@ -91,6 +91,7 @@ private slots:
     void badCueListNamesAreRefused();
     void shortCueListIsRefused();
     void failedSaveKeepsNameAndDirtyFlag();
+    void failedLoadKeepsTheWorkingListNameAndDirtyFlag();
     void indexesAnnounceOnlyChanges();
     void stateSurvivesARestart();
     void deletingTheLoadedListClearsItsName();
@@ -316,6 +317,27 @@ void tst_SceneManagerIntermediate::failedSaveKeepsNameAndDirtyFlag()
     QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
     QVERIFY(!mTraces->Errors().filter("Could not").isEmpty());
     QCOMPARE(FileBytes("Show A.cue"), QByteArray::fromHex("010500"));
+}
+
+void tst_SceneManagerIntermediate::failedLoadKeepsTheWorkingListNameAndDirtyFlag()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show B"));
+    Send(cManager::M_SET_CUE_LIST, CueList({7}));
+    // A folder in place of the working file: the loaded list cannot be renamed onto it.
+    const QDir scenes(cFileLocations::ScenesDirectory());
+    QVERIFY(QFile::remove(scenes.filePath("Cuelist.dat")));
+    QVERIFY(scenes.mkdir("Cuelist.dat"));
+    QVERIFY(scenes.mkdir("Cuelist.dat/keep"));
+
+    Send(cManager::M_LOAD_CUE_LIST, Name("Show A"));
+
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(7));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show B"));
+    QVERIFY(mManager->IsCueListDirty());
+    QVERIFY(!mTraces->Errors().filter("Could not").isEmpty());
 }
 
 void tst_SceneManagerIntermediate::indexesAnnounceOnlyChanges()
