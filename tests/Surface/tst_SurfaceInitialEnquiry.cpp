@@ -170,6 +170,8 @@ private slots:
     void tickRefreshesTheDisplaySetupEveryFiftyTicks();
     void lockReachesEveryFaderBoardTheModelHas_data();
     void lockReachesEveryFaderBoardTheModelHas();
+    void faderCalibrationRunsOnEveryBankTheModelHas_data();
+    void faderCalibrationRunsOnEveryBankTheModelHas();
     void midiStripFiltersTakeEveryOtherByte();
 
 private:
@@ -701,10 +703,37 @@ void tst_SurfaceInitialEnquiry::lockReachesEveryFaderBoardTheModelHas()
             if (driver)
             {
                 QCOMPARE(driver->GetSurfaceLock(), locked);
-                QCOMPARE(driver->GetTouchedFader(), int(cMotorFaderUSBDriver::NO_FADER_TOUCHED));
+                // Unlocking sends every fader again.
+                QCOMPARE(driver->GetMotorFaderMoveFlag(0), !locked);
             }
         }
     }
+}
+
+void tst_SurfaceInitialEnquiry::faderCalibrationRunsOnEveryBankTheModelHas_data()
+{
+    lockReachesEveryFaderBoardTheModelHas_data();
+}
+
+void tst_SurfaceInitialEnquiry::faderCalibrationRunsOnEveryBankTheModelHas()
+{
+    QFETCH(int, unitType);
+    QFETCH(QVector<bool>, banks);
+    Build(unitType, "");
+    CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
+    cNetObject* manager = gRegistryRouter->FindLocalObject("Fader Calibration Manager");
+    QVERIFY(manager);
+
+    cTVNetMessage enter(0);
+    enter.mMethod = 0x1000;
+    manager->EntrypointMessage(enter);
+    QVector<bool> calibrating;
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        const cMotorFaderUSBDriver* driver = mSurface->GetMotorFaderDriver(eBank(bank));
+        calibrating.append(driver && driver->IsInFaderCalibration());
+    }
+    QCOMPARE(calibrating, banks);
 }
 
 // MIDI strip n is filtered by byte 35 + 2n of a scene filter.

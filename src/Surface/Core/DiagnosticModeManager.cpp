@@ -60,3 +60,26 @@ void cDiagnosticModeManager::RegisterChannelPeakLEDs()
 {
     Record(CHANNEL_PEAK_LEDS, -1, 0, -1, 0, -1);
 }
+
+void cDiagnosticModeManager::SetMotorFaderUSBDriver(cMotorFaderUSBDriver* driver, eBank bank)
+{
+    if (IsFaderBank(bank))
+    {
+        mMotorFaderDrivers[bank] = driver;
+    }
+}
+
+cMotorFaderUSBDriver* cDiagnosticModeManager::GetMotorFaderUSBDriver(eBank bank) const
+{
+    return IsFaderBank(bank) ? mMotorFaderDrivers[bank] : nullptr;
+}
+
+void cDiagnosticModeManager::GetMotorFaderData(sUSBMotorFaderTransactionBuffer& buffer, eBank bank)
+{
+    if (!IsFaderBank(bank))
+    {
+        return;
+    }
+    QMutexLocker lock(&mMotorFaderDataLock);
+    buffer = mMotorFaderData[bank];
+}

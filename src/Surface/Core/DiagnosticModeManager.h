@@ -1,6 +1,10 @@
 #pragma once
 
+#include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/USBMotorFaderTransactionBuffer.h"
 #include "TVNet/Core/NetObject.h"
+
+#include <QMutex>
 
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@ class cSurfaceHardwareDiscovery;
 class cDisplayADriver;
 class cLEDBrightnessUSBDriver;
 class cSwitchLEDUSBDriver;
+class cMotorFaderUSBDriver;
 
 // The surface's hardware diagnostic mode.
 //
@@ -77,4 +82,19 @@ private:
     std::vector<cDisplayADriver*> mDisplayDrivers;
     std::vector<UBYTE> mGRMeters;
     cLEDBrightnessUSBDriver* mLEDBrightnessDriver = nullptr;
+
+    // Motor faders: each bank's driver, and the fader data its transfers carry in a diagnostic mode.
+public:
+    static constexpr int NUMBER_OF_FADER_BANKS = 3;
+    void SetMotorFaderUSBDriver(cMotorFaderUSBDriver* driver, eBank bank);
+    cMotorFaderUSBDriver* GetMotorFaderUSBDriver(eBank bank) const;
+    // Leaves the buffer as it is for a bank outside the surface's three.
+    void GetMotorFaderData(sUSBMotorFaderTransactionBuffer& buffer, eBank bank);
+
+private:
+    static bool IsFaderBank(eBank bank) { return bank >= BANK_LEFT && bank < NUMBER_OF_FADER_BANKS; }
+
+    cMotorFaderUSBDriver* mMotorFaderDrivers[NUMBER_OF_FADER_BANKS] = {};
+    sUSBMotorFaderTransactionBuffer mMotorFaderData[NUMBER_OF_FADER_BANKS];
+    QMutex mMotorFaderDataLock;
 };

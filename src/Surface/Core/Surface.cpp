@@ -824,6 +824,19 @@ cMotorFaderUSBDriver* cSurface::GetMotorFaderDriver(eBank bank) const
     return nullptr;
 }
 
+std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
+{
+    std::vector<cMotorFaderUSBDriver*> drivers;
+    for (cMotorFaderUSBDriver* driver : {mMotorFaderLeftDriver, mMotorFaderMidDriver, mMotorFaderRightDriver})
+    {
+        if (driver)
+        {
+            drivers.push_back(driver);
+        }
+    }
+    return drivers;
+}
+
 cDisplayADriver* cSurface::GetDisplayDriver(int index) const
 {
     if (!mDisplayDrivers || index < 0 || index >= mNumberOfDisplayBoards)
@@ -931,7 +944,7 @@ void cSurface::InitialEnquiryComplete()
         mBankSwitcherManager, mBankSwitcherManager->GetSurfaceChannels(), mInputConfigurationSettings);
     mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter();
     mCopyPasteResetSwitchInterpreter->CreateAssignments();
-    mFaderCalibrationManager = new cFaderCalibrationManager();
+    mFaderCalibrationManager = new cFaderCalibrationManager([this] { return GetMotorFaderUSBDrivers(); });
 
     mSurfaceSceneManager->CreateAssignments();
 

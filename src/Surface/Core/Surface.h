@@ -7,6 +7,8 @@
 #include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/TVNetTypes.h"
 
+#include <vector>
+
 class cSurfaceIdentificationParent;
 class cQSnakeStatusManagerParent;
 class cSurfaceHardwareDiscovery;
@@ -203,6 +205,8 @@ public:
     cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryUSBDriver; }
     // Null for a bank the model does not have.
     cMotorFaderUSBDriver* GetMotorFaderDriver(eBank bank) const;
+    // The banks' motor-fader drivers the model has, in bank order.
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
 private:
     // The two values and the card flag of an I/O port's link driver.
