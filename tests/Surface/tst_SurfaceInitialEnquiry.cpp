@@ -653,24 +653,15 @@ void tst_SurfaceInitialEnquiry::tickRefreshesTheDisplaySetupEveryFiftyTicks()
     {
         mSurface->TickEvent();
     }
+    // Without a device nothing is sent, so a raised action stays pending.
     for (int board = 0; board < boards; ++board)
     {
-        QVERIFY(!mSurface->GetDisplayDriver(board)->IsRefreshAllPending());
+        QVERIFY(!mSurface->GetDisplayDriver(board)->IsConfigActionPending(cDisplayADriver::LCD_CONFIG_SETUP));
     }
     mSurface->TickEvent();
-
-    // Byte 7 is the driver's contrast.
-    const QByteArray before = QByteArray::fromHex("020e242fc4ea81");
-    const QByteArray after = QByteArray::fromHex("af85f13ff212f337");
     for (int board = 0; board < boards; ++board)
     {
-        const cDisplayADriver* display = mSurface->GetDisplayDriver(board);
-        const QByteArray setup(reinterpret_cast<const char*>(display->GetCommandBuffer()),
-                               cDisplayADriver::SETUP_LENGTH);
-        QCOMPARE(setup.left(7), before);
-        QCOMPARE(setup.mid(8), after);
-        QVERIFY(display->IsRefreshAllPending());
-        QVERIFY(!display->IsSetupSent());
+        QVERIFY(mSurface->GetDisplayDriver(board)->IsConfigActionPending(cDisplayADriver::LCD_CONFIG_SETUP));
     }
     // The editor runs no touch-screen process, so the watch never sees it exit.
     QVERIFY(mSurface->GetTouchScreenWatch());

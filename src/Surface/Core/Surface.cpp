@@ -1085,7 +1085,7 @@ void cSurface::TickEvent()
         {
             if (cDisplayADriver* display = GetDisplayDriver(board))
             {
-                display->WriteSetup();
+                display->SetDisplaySetupAction();
             }
         }
     }
