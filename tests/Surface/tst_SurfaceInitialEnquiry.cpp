@@ -16,7 +16,7 @@
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
-#include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
+#include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface.h"
@@ -30,6 +30,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemBusyStatusNode.h"
 
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -352,12 +353,18 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     QVERIFY(options);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(5));
     cChannelSelectorLite* selector = mSurface->GetChannelSelector();
+    // Every update of the processing controls sets the preamp gain rotary's LED.
+    cTestControl watcher("Test LED Watcher", 1);
+    watcher.Subscribe(*selector->GetVisibilityActuator(), 0x1000, false);
+    mRouter->DeliverPending();
     cTVNetMessage select(3);
     select.mMethod = cChannelSelectorLite::SELECTED_CHANNEL_METHOD;
     select.SetDataBufferUBYTE(INPUT_CHANNEL, 0);
     select.SetDataBufferUBYTE(5, 2);
     selector->EntrypointMessage(select);
-    const int shown = selector->GetVisibilityManager()->GetUpdates().size();
+    mRouter->DeliverPending();
+    const int shown = watcher.Received(0x1000).size();
+    QVERIFY(shown > 0);
     cTVNetMessage withdrawn(1);
     withdrawn.mMethod = 0x1005;
     withdrawn.SetDataBufferUBYTE(0, 0);
@@ -365,7 +372,8 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     QVERIFY(!options->GetInputPreAmpTrimOnSurface(5));
     // The surface passes the change on to its channel selector, which shows
     // the selected input 5 anew.
-    QCOMPARE(selector->GetVisibilityManager()->GetUpdates().size(), shown + 1);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher.Received(0x1000).size(), shown + 1);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(127));
     cTVNetMessage outside(1);
     outside.mMethod = 0x1080;

@@ -4,6 +4,8 @@
 #include "Surface/Core/RotaryWithDeltaAndInformWatchDriver.h"
 #include "Surface/Core/RotaryWithDeltaDriver.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
+#include "TVNet/Core/MultiContinuousControllerDriverBase.h"
+#include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Trace.h"
 
 #include <algorithm>
@@ -126,6 +128,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscovery& hardwareDisc
     const UBYTE* ids = nullptr;
     int count = 0;
     const bool compact = GetRotaryIDs(ids, count, unitType);
+    mCompact = compact;
     const int layout = Layout(unitType);
     for (const sNamedRotary& rotary : NAMED_ROTARIES)
     {
@@ -209,4 +212,92 @@ cAudioDriver* cRotaryUSBDriver::FindRotary(const std::string& name) const
     const auto found =
         std::find_if(mRotaries.begin(), mRotaries.end(), [&](const auto& rotary) { return rotary.first == name; });
     return found == mRotaries.end() ? nullptr : found->second.get();
+}
+
+void cRotaryUSBDriver::EnableRotary(const char* name, bool enable)
+{
+    if (auto* rotary = dynamic_cast<cRotaryDriver*>(FindRotary(name)))
+    {
+        rotary->SetEnabled(enable);
+    }
+}
+
+// Function 0 is the band's frequency, function 1 its width: the two plain
+// rotaries of a large model, or the functions of a compact model's controller.
+void cRotaryUSBDriver::EnableBandFunction(const char* band, int function, bool enable)
+{
+    char name[64];
+    if (!mCompact)
+    {
+        std::snprintf(name, sizeof(name), "Control Surface PEQ %s Freq Width Rotary - Child %02d", band, function + 1);
+        EnableRotary(name, enable);
+        return;
+    }
+    std::snprintf(name, sizeof(name), "Control Surface PEQ %s Freq Width Rotary", band);
+    if (auto* controller = dynamic_cast<cMultiContinuousControllerDriverBase*>(gRegistryRouter->FindLocalObject(name)))
+    {
+        controller->SetEnabled(UBYTE(function), enable);
+    }
+}
+
+void cRotaryUSBDriver::EnablePreAmpGainControl(bool enable)
+{
+    EnableRotary("Control Surface Preamp Gain Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnablePreAmpTrimControl(bool enable)
+{
+    EnableRotary("Control Surface Preamp Trim Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnableHPFControls(bool enable)
+{
+    EnableRotary("Control Surface HPF Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnableLPFControls(bool enable)
+{
+    EnableRotary("Control Surface LPF Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnablePEQLFGainControl(bool enable)
+{
+    EnableRotary("Control Surface PEQ LF Gain Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnablePEQHFGainControl(bool enable)
+{
+    EnableRotary("Control Surface PEQ HF Gain Rotary", enable);
+}
+
+void cRotaryUSBDriver::EnablePEQLFWidthControl(bool enable)
+{
+    EnableBandFunction("LF", 1, enable);
+}
+
+void cRotaryUSBDriver::EnablePEQHFWidthControl(bool enable)
+{
+    EnableBandFunction("HF", 1, enable);
+}
+
+void cRotaryUSBDriver::EnablePEQControls(bool enable)
+{
+    if (!enable)
+    {
+        EnablePEQLFGainControl(false);
+        EnablePEQHFGainControl(false);
+    }
+    EnableRotary("Control Surface PEQ LM Gain Rotary", enable);
+    EnableRotary("Control Surface PEQ HM Gain Rotary", enable);
+    for (const char* band : {"LF", "LM", "HM", "HF"})
+    {
+        EnableBandFunction(band, 0, enable);
+    }
+    EnableBandFunction("LM", 1, enable);
+    EnableBandFunction("HM", 1, enable);
+    if (!enable)
+    {
+        EnableBandFunction("LF", 1, false);
+        EnableBandFunction("HF", 1, false);
+    }
 }

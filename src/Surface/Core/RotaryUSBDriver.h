@@ -45,7 +45,26 @@ public:
     bool GetSurfaceLock() const { return mSurfaceLock; }
     cAudioDriver* FindRotary(const std::string& name) const;
 
+    // The processing section's rotary groups, enabled or disabled as the
+    // selected channel and the user's permissions allow; a rotary the model
+    // lacks is passed over. On the compact models frequency (function 0) and
+    // width (function 1) of a band share one multi-function controller.
+    void EnablePreAmpGainControl(bool enable);
+    void EnablePreAmpTrimControl(bool enable);
+    void EnableHPFControls(bool enable);
+    void EnableLPFControls(bool enable);
+    void EnablePEQLFGainControl(bool enable);
+    void EnablePEQHFGainControl(bool enable);
+    void EnablePEQLFWidthControl(bool enable);
+    void EnablePEQHFWidthControl(bool enable);
+    // Enabling leaves the LF and HF gains and widths to their own operations.
+    void EnablePEQControls(bool enable);
+
 private:
+    void EnableRotary(const char* name, bool enable);
+    void EnableBandFunction(const char* band, int function, bool enable);
+
+    bool mCompact = false;
     bool mSurfaceLock = false;
     SBYTE mStepCounts[NUMBER_OF_ROTARY_IDS] = {};
     std::vector<std::pair<std::string, std::unique_ptr<cAudioDriver>>> mRotaries;

@@ -911,6 +911,9 @@ void cSurface::InitialEnquiryComplete()
                                                 mRotaryUSBDriver, mChannelMapperDiscovery, mPreAmpOptionDiscovery,
                                                 mQSnakeStatusManager, mPortBPlusManager);
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelector);
+    mChannelSelector->SetPermissionCheck([this](eUserPermissions permission) {
+        return mUserIdentification && mUserIdentification->GetCurrentUserPermission(permission);
+    });
 
     // The clock source selector does not exist yet; it is made with the same far end below.
     const eGigaVNXConnection farEnd = mGigaVNXDriver->GetFarEndConnection();
