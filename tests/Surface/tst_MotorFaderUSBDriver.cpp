@@ -1,5 +1,6 @@
 #include "QZTCommon/FileLocations.h"
 #include "ReridOdo/Core/USBManager.h"
+#include "Surface/Core/DiagnosticModeManager.h"
 #include "Surface/Core/FaderCalibrationManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
@@ -40,12 +41,13 @@ void WriteFile(const QString& path, const QByteArray& contents)
 // One fader bank with a recording device behind its USB manager.
 struct sBank
 {
-    sBank(eUnitType unitType, eBank bank, const char* version) : mManager("Motor Fader Test", version)
+    sBank(eUnitType unitType, eBank bank, const char* version, cDiagnosticModeManager* diagnostics = nullptr)
+        : mManager("Motor Fader Test", version)
     {
         mDiscovery.SetUnitType(unitType);
         mDevice.open(QIODevice::WriteOnly);
         mManager.SetDevice(&mDevice, version);
-        mDriver = std::make_unique<cMotorFaderUSBDriver>(mDiscovery, &mManager, bank, nullptr);
+        mDriver = std::make_unique<cMotorFaderUSBDriver>(mDiscovery, &mManager, bank, diagnostics);
     }
     ~sBank()
     {
@@ -95,6 +97,7 @@ private slots:
     void pidCalibrationNeedsBoardVersion_data();
     void pidCalibrationNeedsBoardVersion();
     void identificationFollowsTheBoardVersion();
+    void banksRegisterWithTheDiagnosticModeManager();
     void calibrateAnswersEverySubscriber();
     void pidCheckAnswersWhetherEveryBankIsDone();
 
@@ -438,6 +441,24 @@ void tst_MotorFaderUSBDriver::identificationFollowsTheBoardVersion()
     QVERIFY(!bank.mDriver->HasReadBoard());
     bank.mDriver->TakeBoardReply(reply);
     QCOMPARE(int(bank.mDriver->GetConfigurationByte()), 0);
+}
+
+void tst_MotorFaderUSBDriver::banksRegisterWithTheDiagnosticModeManager()
+{
+    cSurfaceHardwareDiscovery hardware(nullptr);
+    hardware.SetUnitType(UNIT_TYPE_KS3);
+    cDiagnosticModeManager diagnostics("Diagnostic Mode Manager", hardware);
+    sBank left(UNIT_TYPE_KS3, BANK_LEFT, "Version 3.4", &diagnostics);
+    sBank middle(UNIT_TYPE_KS3, BANK_MIDDLE, "Version 3.4", &diagnostics);
+    QCOMPARE(diagnostics.GetMotorFaderUSBDriver(BANK_LEFT), left.mDriver.get());
+    QCOMPARE(diagnostics.GetMotorFaderUSBDriver(BANK_MIDDLE), middle.mDriver.get());
+    QVERIFY(!diagnostics.GetMotorFaderUSBDriver(BANK_RIGHT));
+    QVERIFY(!diagnostics.GetMotorFaderUSBDriver(eBank(3)));
+
+    // Outside a diagnostic mode the transfers carry the bank's own faders.
+    QCOMPARE(diagnostics.GetMode(), 0);
+    middle.mDriver->SetMotorFaderScaleValue(4, 77);
+    QCOMPARE(UBYTE(middle.Transfer()[7]), UBYTE(77));
 }
 
 void tst_MotorFaderUSBDriver::calibrateAnswersEverySubscriber()
