@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 #include <unistd.h>
 
@@ -83,6 +84,7 @@ private slots:
     void transferWaitsForItsTurnAndForTheLock();
     void moveBitsStayUntilCleared();
     void faderBeyondTheBankIsIgnored();
+    void flagsAreReadWhileTransfersRun();
     void shortedFadersAreTracedOnceAndTheirRecovery();
     void lostSupplyStopsTransfersUntilPIDExit();
     void positionFileFillsMissingSlotsWithDefaults();
@@ -201,6 +203,42 @@ void tst_MotorFaderUSBDriver::faderBeyondTheBankIsIgnored()
     QVERIFY(!bank.mDriver->GetMotorFaderCalibrationMoveFlag(faders));
     const QByteArray transfer = bank.Transfer();
     QCOMPARE(transfer.mid(3), QByteArray(36, '\0'));
+}
+
+// The transfer step rewrites the move-sent bits in the USB manager's cycle
+// while the object network reads and sets them: both sides take the driver's
+// mutex (a thread sanitizer build reports it when one does not).
+void tst_MotorFaderUSBDriver::flagsAreReadWhileTransfersRun()
+{
+    sBank bank(UNIT_TYPE_KS1, BANK_LEFT, "Version 3.4");
+    constexpr int TRANSFERS = 2000;
+    std::unique_ptr<QThread> cycles(QThread::create(
+        [&bank]
+        {
+            for (int transfer = 0; transfer < TRANSFERS; ++transfer)
+            {
+                bank.mDriver->SetKicked(true);
+                bank.mDriver->USBSetup();
+            }
+        }));
+    cycles->start();
+    for (int round = 0; round < TRANSFERS; ++round)
+    {
+        const UBYTE fader = UBYTE(round % 12);
+        bank.mDriver->SetMotorFaderMoveSentFlag(fader, false);
+        bank.mDriver->GetMotorFaderMoveSentFlag(fader);
+        bank.mDriver->SetMotorFaderMoveFlag(fader, round % 2 == 0);
+        bank.mDriver->GetMotorFaderMoveFlag(fader);
+        bank.mDriver->GetMotorFaderCalibrationMoveFlag(fader);
+    }
+    QVERIFY(cycles->wait(30000));
+    // Once the cycles have stopped, one more transfer marks exactly the faders to move as sent.
+    bank.mDriver->SetKicked(true);
+    bank.mDriver->USBSetup();
+    for (UBYTE fader = 0; fader < 12; ++fader)
+    {
+        QCOMPARE(bank.mDriver->GetMotorFaderMoveSentFlag(fader), bank.mDriver->GetMotorFaderMoveFlag(fader));
+    }
 }
 
 void tst_MotorFaderUSBDriver::shortedFadersAreTracedOnceAndTheirRecovery()
