@@ -361,7 +361,7 @@ void cSurface::Construct(cSurfaceIdentificationParent* identificationParent, cQS
     mSurfaceIdentification->SetProcessingBoardVersion(mProcessingUSBManager->GetVersion());
     mSurfaceIdentification->SetProcessingBoardHWConfig(
         mSurfaceHardwareDiscovery->HasReadConfiguration() &&
-        (mSurfaceHardwareDiscovery->GetConfigurationByte() & PROCESSING_HW_CONFIG_BIT) != 0);
+        (mSurfaceHardwareDiscovery->GetBoardIdentifier() & PROCESSING_HW_CONFIG_BIT) != 0);
 
     mDigitalAudioUSBManager = new cUSBManager(DIGITAL_AUDIO_DEVICE, DIGITAL_AUDIO_VERSION);
     if (mDigitalAudioUSBManager->GetFailure())
