@@ -9,6 +9,7 @@
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
+#include "TVNet/Core/MultiContinuousControllerDriverBase.h"
 #include "TVNet/Core/SystemBuilder.h"
 
 #include "RouterFixture.h"
@@ -430,6 +431,17 @@ void tst_ProcessingSurfaceVisibility::lumoWidthShiftSwapsFrequencyAndWidthLEDs()
     QCOMPARE(LED(A::LED_LM_WIDTH), 0);
     QCOMPARE(LED(A::LED_HF_FREQ), 1);
     QCOMPARE(LED(A::LED_HF_WIDTH), 0);
+    // Frequency and width share one controller per band: function 0 and function 1.
+    const auto controller = [](const char* band)
+    {
+        return dynamic_cast<cMultiContinuousControllerDriverBase*>(gRegistryRouter->FindLocalObject(
+            QStringLiteral("Control Surface PEQ %1 Freq Width Rotary").arg(band).toLatin1().constData()));
+    };
+    QVERIFY(controller("LF") && controller("HF"));
+    QVERIFY(controller("LF")->IsEnabled(0));
+    QVERIFY(controller("LF")->IsEnabled(1));
+    QVERIFY(controller("HF")->IsEnabled(0));
+    QVERIFY(!controller("HF")->IsEnabled(1));
 
     cTVNetMessage shift(1);
     shift.mMethod = A::WIDTH_SHIFT_METHOD;
@@ -451,6 +463,8 @@ void tst_ProcessingSurfaceVisibility::lumoWidthShiftSwapsFrequencyAndWidthLEDs()
     // Still relit without EQ permission.
     mPermissions.clear();
     Update(INPUT_CHANNEL);
+    QVERIFY(!controller("LF")->IsEnabled(1));
+    QVERIFY(!controller("LM")->IsEnabled(0));
     QCOMPARE(LED(A::LED_LM_WIDTH), 0);
     shift.SetDataBufferUBYTE(0, 0);
     mActuator->EntrypointMessage(shift);
