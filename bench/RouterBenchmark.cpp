@@ -16,6 +16,7 @@
 #include "GraphicEQBenchmark.h"
 #include "MIDIBenchmark.h"
 #include "MeteringBenchmark.h"
+#include "MeteringRepeaterBenchmark.h"
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
 #include "SceneHasFiltersBenchmark.h"
@@ -444,6 +445,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--bank-tick", RunBankTickBenchmark, false},
     {"--surface-controls-tick", RunSurfaceControlsTickBenchmark, false},
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
+    {"--metering-repeater", RunMeteringRepeaterBenchmark, false},
 };
 } // namespace
 

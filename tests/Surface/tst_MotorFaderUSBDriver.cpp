@@ -494,7 +494,7 @@ void tst_MotorFaderUSBDriver::banksRegisterWithTheDiagnosticModeManager()
     QVERIFY(!diagnostics.GetMotorFaderUSBDriver(eBank(3)));
 
     // Outside a diagnostic mode the transfers carry the bank's own faders.
-    QCOMPARE(diagnostics.GetMode(), 0);
+    QCOMPARE(int(diagnostics.GetMode()), 0);
     middle.mDriver->SetMotorFaderScaleValue(4, 77);
     QCOMPARE(UBYTE(middle.Transfer()[7]), UBYTE(77));
 }

@@ -418,16 +418,15 @@ void tst_SwitchLEDUSBDriver::stripRotaryLEDsAreRegisteredWithTheirRotaries()
     const cSwitchLEDUSBDriver::sStripRecord* record = mDriver->GetStripRecord(UBYTE(strip));
     QVERIFY(record);
     int found = 0;
-    for (const cDiagnosticModeManager::sRegistration& registration : mDiagnostics->GetRegistrations())
+    for (const cDiagnosticModeManager::sRGBLED& led : mDiagnostics->GetRGBLEDs())
     {
-        if (registration.mKind == cDiagnosticModeManager::RGB_LED && registration.mPosition == record->mRGBByte &&
-            registration.mMaskOrNibble == record->mRGBNibble)
-        {
-            QCOMPARE(registration.mRotaryId, rotaryId);
-            ++found;
-        }
+        found += led.mLED == record->mRGBByte && led.mHighNibble == (record->mRGBNibble != 0) ? 1 : 0;
     }
     QCOMPARE(found, 1);
+    const auto rotaries = mDiagnostics->GetRotaryRGBLEDs();
+    QVERIFY(rotaries.count(rotaryId) == 1);
+    QCOMPARE(int(rotaries.at(rotaryId).mLED), int(record->mRGBByte));
+    QCOMPARE(rotaries.at(rotaryId).mHighNibble, record->mRGBNibble != 0);
 }
 
 void tst_SwitchLEDUSBDriver::newSubscriberOfALayerKeyLearnsItIsOn()

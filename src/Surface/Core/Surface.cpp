@@ -448,9 +448,7 @@ void cSurface::Construct(cSurfaceIdentificationParent* identificationParent, cQS
 
     mDigitalAudioUSBManager->USBSetPortPin(DIGITAL_AUDIO_ENABLE_PIN, true);
 
-    mExternalScreenNetObject = new cExternalScreenNetObject();
-    mExternalScreenNetObject->SetVGAViewportOffset(mExternalScreenNetObject->ReadVGAViewportOffsetFromFile());
-    mExternalScreenNetObject->SetExternalAppType(mExternalScreenNetObject->ReadExternalAppTypeFromFile());
+    mExternalScreenNetObject = new cExternalScreenNetObject(cExternalScreenNetObject::OBJECT_NAME);
 
     mRoleManager = new cSurfaceRoleManager(this, storage);
     mIOCustomNameManager = new cSurfaceIOCustomNameManager("Surface IO Custom Name Manager", storage);
@@ -942,11 +940,12 @@ void cSurface::InitialEnquiryComplete()
     cCopyPasteResetHelpers::Instance()->SetHelpers(mChannelMapperDiscovery, mQSnakeStatusManager,
                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes);
 
+    cCopyPasteResetHelpers::Instance()->SetSurfaceHardware(mSurfaceHardwareDiscovery);
     mCopyPasteResetManager = new cCopyPasteResetManager();
+    mCopyPasteResetManager->SetUserIdentification(mUserIdentification);
     mMixAssignmentsCopyPasteResetManager = new cMixAssignmentsCopyPasteResetManager(
         mBankSwitcherManager, mBankSwitcherManager->GetSurfaceChannels(), mInputConfigurationSettings);
-    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter();
-    mCopyPasteResetSwitchInterpreter->CreateAssignments();
+    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter(mSurfaceHardwareDiscovery);
     mFaderCalibrationManager = new cFaderCalibrationManager([this] { return GetMotorFaderUSBDrivers(); });
 
     mSurfaceSceneManager->CreateAssignments();

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "Surface/Core/StripConfig.h"
+#include "Surface/Core/SurfaceChannelsInterface.h"
 #include "Surface/Core/SurfaceStripTypes.h"
 #include "TVNet/Core/TVNetTypes.h"
 
@@ -23,7 +24,7 @@ class cReridOdoDiscoveryObjectBase;
 // (mix selection aside) and the links themselves are not made; it holds which
 // expander locations and I/O port sockets have their strip links made and the
 // MCA strip values.
-class cSurfaceChannels
+class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
     static constexpr int NUMBER_OF_QSNAKE_LOCATIONS = cQSnakeStatusManager::SURFACE_PORTB_2 + 1;
@@ -39,7 +40,7 @@ public:
     cSurfaceChannels(cBankSwitcherManager* manager, cReridOdoDiscoveryObjectBase* rackDiscovery,
                      cNonVolatileStorageManager* storage, UBYTE paflNumber, cQSnakeStatusManager* surfaceStatus,
                      cQSnakeStatusManager* rackStatus, cPortBSocketType** socketTypes);
-    ~cSurfaceChannels();
+    ~cSurfaceChannels() override;
 
     cSurfaceChannels(const cSurfaceChannels&) = delete;
     cSurfaceChannels& operator=(const cSurfaceChannels&) = delete;
@@ -48,7 +49,7 @@ public:
     // Null when the configuration lacks the channel; type 0 is the blank strip.
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const;
     cChannelStripControl* GetUnusedChannel() const { return mUnusedChannel.get(); }
-    std::vector<cChannelStripControl*> GetAllChannelStrips() const;
+    std::vector<cChannelStripControl*> GetAllChannelStrips() const override;
 
     void NewMixerConfiguration(bool loading);
     void NewInputConfiguration();
