@@ -16,6 +16,7 @@
 #include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "SurfaceTestControls.h"
+#include "DisplayChecks.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -726,7 +727,7 @@ void tst_BankSwitcher::graphicEQGoesOntoTheFaders()
     QCOMPARE(Bank(BANK_RIGHT)->GetShownStrip(7), aux);
     QCOMPARE(Bank(BANK_RIGHT)->GetShownStrip(6), mManager->GetSurfaceChannels()->GetUnusedChannel());
     // The band labels are on the displays (left position 3 is display 3 of board 0).
-    QCOMPARE(QString::fromStdString(mDisplays[0]->GetDisplay(3)->mTexts[1]), QStringLiteral(" 63  "));
+    QVERIFY(ShowsText(*mDisplays[0], 3, cChannelListener::LCD_MAIN, " 63"));
     QCOMPARE(mSwitchLEDs->GetLCDisplayColour(3), LCD_BACKLIGHT_RED);
 
     Control("Control Surface Motor Fader 04")->Press(0x1000, Word(200));
@@ -938,15 +939,15 @@ void tst_BankSwitcher::valueTextGivesWayAfterTheTimeout()
     Start(UNIT_TYPE_KS3);
     cChannelListener* listener = Bank(BANK_MIDDLE)->GetListener(1);
     // Middle position 1 is surface strip 13: board 3, display 1.
-    const cDisplayADriver::sDisplay* display = mDisplays[3]->GetDisplay(1);
+    const cDisplayADriver& board = *mDisplays[3];
     listener->SetTextWithTimeout("-3.0", "Vox");
     for (int tick = 0; tick < cChannelListener::TEXT_TIMEOUT_TICKS - 1; ++tick)
     {
         Bank(BANK_MIDDLE)->ActionTick();
     }
-    QCOMPARE(QString::fromStdString(display->mTexts[1]), QStringLiteral("-3.0"));
+    QVERIFY(ShowsText(board, 1, cChannelListener::LCD_MAIN, "-3.0"));
     Bank(BANK_MIDDLE)->ActionTick();
-    QCOMPARE(QString::fromStdString(display->mTexts[1]), QStringLiteral("Vox"));
+    QVERIFY(ShowsText(board, 1, cChannelListener::LCD_MAIN, "Vox"));
     mRouter->DeliverPending();
 
     listener->SetTextWithTimeout("-6.0", "Vox");
@@ -956,7 +957,7 @@ void tst_BankSwitcher::valueTextGivesWayAfterTheTimeout()
     {
         Bank(BANK_MIDDLE)->ActionTick();
     }
-    QCOMPARE(QString::fromStdString(display->mTexts[1]), QStringLiteral("Gtr"));
+    QVERIFY(ShowsText(board, 1, cChannelListener::LCD_MAIN, "Gtr"));
 }
 
 void tst_BankSwitcher::gainReductionReachesTheLEDs_data()

@@ -11,6 +11,7 @@
 #include "RouterFixture.h"
 #include "SurfaceTestControls.h"
 #include "TVNet/Core/RegistryRouter.h"
+#include "DisplayChecks.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -224,7 +225,7 @@ void tst_ChannelListener::mixChannelIconTexts()
     listener->SetBottomText("old");
     listener->SetMixChannelIcon(eChannelStripType(type));
     // Position 6 is display 2 of the second board.
-    QCOMPARE(QString::fromStdString(mDisplays[1]->GetDisplay(2)->mTexts[cChannelListener::LCD_BOTTOM]), text);
+    QVERIFY(ShowsText(*mDisplays[1], 2, cChannelListener::LCD_BOTTOM, text.toLatin1().constData()));
 }
 
 void tst_ChannelListener::gainText_data()
@@ -277,12 +278,12 @@ void tst_ChannelListener::unknownLowerDisplayIsTracedButPublished()
     mRouter->DeliverPending();
     cChannelListener* listener = mBank->GetListener(0);
     listener->SetLowerDisplay(LOWER_DISPLAY_PAN, 12);
-    QCOMPARE(mDisplays[0]->GetDisplay(0)->mEyebrow, cDisplayADriver::EYEBROW_PAN);
-    QCOMPARE(int(mDisplays[0]->GetDisplay(0)->mEyebrowSegments), 12);
+    const auto pan12 = [](cDisplayADriver& display) { display.ShowPan(0, 12); };
+    QVERIFY(ShowsEyebrow(*mDisplays[0], 0, pan12));
     listener->SetLowerDisplay(eLowerDisplayType(9), 3);
     mRouter->DeliverPending();
     QCOMPARE(mTraces->CountErrors("Unknown LowerDisplayType"), 1);
-    QCOMPARE(mDisplays[0]->GetDisplay(0)->mEyebrow, cDisplayADriver::EYEBROW_PAN);
+    QVERIFY(ShowsEyebrow(*mDisplays[0], 0, pan12));
     QCOMPARE(mWatcher->Received(cBank::P_LOWER_DISPLAY), QVector<QByteArray>({Bytes({3}), Bytes({9})}));
 }
 
@@ -350,7 +351,7 @@ void tst_ChannelListener::stripFollowsPeaksAndDCAs()
     strip->Connect(listener);
     QVERIFY(listener->GetInDCAGroup());
     QVERIFY(listener->GetPeaking());
-    QVERIFY(mDisplays[1]->GetDisplay(3)->mDCA);
+    QVERIFY(mDisplays[1]->GetDCA(3));
     mWatcher->Send(*strip, cChannelStripControl::P_PEAK_RIGHT, Bytes({0}));
     mRouter->DeliverPending();
     QVERIFY(!strip->IsPeaking());

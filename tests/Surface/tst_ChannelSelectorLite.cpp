@@ -3,7 +3,7 @@
 #include "QZTCommon/QZTDefines.h"
 #include "Surface/Core/ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelSelectorLite.h"
-#include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
+#include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 
 #include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
@@ -93,10 +93,10 @@ private slots:
 private:
     void Deliver(cTVNetMessage message) { mSelector->EntrypointMessage(message); }
     void Patch(cTVNetMessage message) { mMirror->EntrypointMessage(message); }
-    const QVector<cProcessingSurfaceVisibilityManager::sUpdate>& Updates() const
-    {
-        return mSelector->GetVisibilityManager()->GetUpdates();
-    }
+    // Every permission, and a recorder of the processing controls' LEDs.
+    void WatchProcessingLEDs();
+    // The last state sent for the LED; -1 when none was.
+    int LED(UWORD method) const;
 
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -105,6 +105,7 @@ private:
     std::unique_ptr<cPortBPlusManager> mSlots;
     std::unique_ptr<cChannelSelectorLite> mSelector;
     QStringList mSelectorLinks;
+    std::unique_ptr<cMessageRecorder> mLEDs;
 };
 
 void tst_ChannelSelectorLite::init()
@@ -126,6 +127,7 @@ void tst_ChannelSelectorLite::init()
 
 void tst_ChannelSelectorLite::cleanup()
 {
+    mLEDs.reset();
     mSelector.reset();
     mSlots.reset();
     mMirror.reset();
@@ -136,13 +138,47 @@ void tst_ChannelSelectorLite::cleanup()
     mTraces.reset();
 }
 
+void tst_ChannelSelectorLite::WatchProcessingLEDs()
+{
+    mSelector->SetPermissionCheck([](eUserPermissions) { return true; });
+    mLEDs = std::make_unique<cMessageRecorder>("Processing LED Watcher");
+    for (UWORD led = 0; led < cProcessingSurfaceVisibilityActuator::NUMBER_OF_LEDS; ++led)
+    {
+        mLEDs->Subscribe(*mSelector->GetVisibilityActuator(), UWORD(0x1000 + led), false);
+    }
+    mRouter->DeliverPending();
+}
+
+int tst_ChannelSelectorLite::LED(UWORD method) const
+{
+    int state = -1;
+    for (const cTVNetMessage& message : mLEDs->mReceived)
+    {
+        if (message.mMethod == method)
+        {
+            state = message.GetDataBufferUBYTE(0);
+        }
+    }
+    return state;
+}
+
 void tst_ChannelSelectorLite::everyRackSelectorParameterIsLinkedTwoWay()
 {
-    QCOMPARE(mSelectorLinks.size(), 219);
-    for (int i = 0; i < mSelectorLinks.size(); ++i)
+    // The processing controls' actuator links its LEDs and the width shift switch first.
+    const int actuatorLinks = cProcessingSurfaceVisibilityActuator::NUMBER_OF_LEDS + 1;
+    QCOMPARE(mSelectorLinks.size(), actuatorLinks + 219);
+    const QString actuator = cProcessingSurfaceVisibilityActuator::OBJECT_NAME;
+    QCOMPARE(mSelectorLinks[0],
+             Describe(actuator, 0x1000, "Control Surface Preamp Gain Rotary LED", 0x1000, false, false, false));
+    QCOMPARE(mSelectorLinks[15],
+             Describe(actuator, 0x100F, "Control Surface HF Width Rotary LED", 0x1000, false, false, false));
+    QCOMPARE(mSelectorLinks[16],
+             Describe("Control Surface Width Shift Switch", 0x1000, actuator, 0x1010, true, false, false));
+    for (int i = 0; i < 219; ++i)
     {
-        QCOMPARE(mSelectorLinks[i], Describe(SELECTOR, UWORD(0x1000 + i), cChannelSelectorLite::OBJECT_NAME,
-                                             UWORD(0x1000 + i), true, true, false));
+        QCOMPARE(mSelectorLinks[actuatorLinks + i],
+                 Describe(SELECTOR, UWORD(0x1000 + i), cChannelSelectorLite::OBJECT_NAME, UWORD(0x1000 + i), true, true,
+                          false));
     }
 }
 
@@ -170,22 +206,28 @@ void tst_ChannelSelectorLite::selectionTellsTheVisibilityManager_data()
     QTest::addColumn<int>("stripType");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("channelType");
-    QTest::newRow("input") << int(INPUT_CHANNEL) << 3 << int(AUDIO_CHANNEL_TYPE_INPUT);
-    QTest::newRow("stereo aux") << int(STEREO_AUX_CHANNEL) << 1 << int(AUDIO_CHANNEL_TYPE_MIX);
-    QTest::newRow("main") << int(MAIN_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_MIX);
-    QTest::newRow("FX return") << int(FX_RETURN_CHANNEL) << 2 << int(AUDIO_CHANNEL_TYPE_FX_RETURN);
-    QTest::newRow("wedge") << int(MONO_WEDGE_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_PAFL_MONITOR);
-    QTest::newRow("FX send") << int(MONO_FX_SEND_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE);
-    QTest::newRow("DCA") << int(DCA_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE);
-    QTest::newRow("MIDI") << int(MIDI_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE);
-    QTest::newRow("input without number") << int(INPUT_CHANNEL) << 255 << int(AUDIO_CHANNEL_TYPE_NONE);
+    QTest::addColumn<bool>("filters");
+    QTest::addColumn<bool>("eq");
+    QTest::newRow("input") << int(INPUT_CHANNEL) << 3 << int(AUDIO_CHANNEL_TYPE_INPUT) << true << true;
+    QTest::newRow("stereo aux") << int(STEREO_AUX_CHANNEL) << 1 << int(AUDIO_CHANNEL_TYPE_MIX) << false << true;
+    QTest::newRow("main") << int(MAIN_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_MIX) << false << true;
+    QTest::newRow("FX return") << int(FX_RETURN_CHANNEL) << 2 << int(AUDIO_CHANNEL_TYPE_FX_RETURN) << false << true;
+    QTest::newRow("wedge") << int(MONO_WEDGE_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_PAFL_MONITOR) << false << false;
+    QTest::newRow("FX send") << int(MONO_FX_SEND_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE) << false << false;
+    QTest::newRow("DCA") << int(DCA_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE) << false << false;
+    QTest::newRow("MIDI") << int(MIDI_CHANNEL) << 0 << int(AUDIO_CHANNEL_TYPE_NONE) << false << false;
+    QTest::newRow("input without number") << int(INPUT_CHANNEL) << 255 << int(AUDIO_CHANNEL_TYPE_NONE) << true << true;
 }
 
+// The selected strip's type decides which processing controls light up.
 void tst_ChannelSelectorLite::selectionTellsTheVisibilityManager()
 {
     QFETCH(int, stripType);
     QFETCH(int, number);
     QFETCH(int, channelType);
+    QFETCH(bool, filters);
+    QFETCH(bool, eq);
+    WatchProcessingLEDs();
     cMessageRecorder listener("Selection Listener");
     listener.Subscribe(*mSelector, cChannelSelectorLite::SELECTED_CHANNEL_METHOD, false);
     mRouter->DeliverPending();
@@ -193,28 +235,43 @@ void tst_ChannelSelectorLite::selectionTellsTheVisibilityManager()
     Deliver(BytesMessage(cChannelSelectorLite::SELECTED_CHANNEL_METHOD,
                          QByteArray().append(char(stripType)).append(char(7)).append(char(number))));
     mRouter->DeliverPending();
-    QCOMPARE(Updates().size(), 1);
-    QCOMPARE(int(Updates()[0].mChannelType), channelType);
-    QCOMPARE(int(Updates()[0].mStripType), stripType);
-    QCOMPARE(int(Updates()[0].mNumber), number);
+    QCOMPARE(int(mSelector->GetSelectedChannelType()), channelType);
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_HPF_FREQ), int(filters));
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_LPF_FREQ), int(filters));
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_LM_GAIN), int(eq));
     QCOMPARE(listener.mReceived.size(), 1);
 }
 
 void tst_ChannelSelectorLite::bandTypesAndShortSelectionsAreHandled()
 {
-    Deliver(BytesMessage(cChannelSelectorLite::LF_BAND_TYPE_METHOD, QByteArray(1, 2)));
+    WatchProcessingLEDs();
+    Deliver(BytesMessage(cChannelSelectorLite::SELECTED_CHANNEL_METHOD,
+                         QByteArray().append(char(INPUT_CHANNEL)).append(char(0)).append(char(4))));
+    Deliver(BytesMessage(cChannelSelectorLite::LF_BAND_TYPE_METHOD, QByteArray(1, 1)));
     Deliver(BytesMessage(cChannelSelectorLite::HF_BAND_TYPE_METHOD, QByteArray(1, 3)));
-    Deliver(BytesMessage(0x10D2, QByteArray(1, 1)));
-    QCOMPARE(Updates().size(), 3);
-    QCOMPARE(int(Updates().last().mLFBandType), 2);
-    QCOMPARE(int(Updates().last().mHFBandType), 3);
+    mRouter->DeliverPending();
+    // LF shelf: gain without width; low-pass HF: neither.
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_LF_GAIN), 1);
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_LF_WIDTH), 0);
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_HF_GAIN), 0);
+    QCOMPARE(LED(0x1000 + cProcessingSurfaceVisibilityActuator::LED_HF_WIDTH), 0);
+
+    // An HF shelf cannot be the LF band.
+    Deliver(BytesMessage(cChannelSelectorLite::LF_BAND_TYPE_METHOD, QByteArray(1, 2)));
+    QCOMPARE(mTraces->CountErrors("Unsupported EQ type"), 1);
+    mRouter->DeliverPending();
+    const int messages = mLEDs->mReceived.size();
 
     Deliver(BytesMessage(cChannelSelectorLite::SELECTED_CHANNEL_METHOD, QByteArray(2, 1)));
     Deliver(BytesMessage(cChannelSelectorLite::LF_BAND_TYPE_METHOD, QByteArray()));
     QCOMPARE(mTraces->CountErrors("Selected channel message too short"), 1);
     QCOMPARE(mTraces->CountErrors("EQ band type without data"), 1);
-    QCOMPARE(Updates().size(), 3);
-    QCOMPARE(mSelector->GetSelectedChannelType(), AUDIO_CHANNEL_TYPE_NONE);
+    // A refresh shows the refused messages changed nothing.
+    Deliver(BytesMessage(0x10D2, QByteArray(1, 1)));
+    mRouter->DeliverPending();
+    QCOMPARE(mTraces->CountErrors("Unsupported EQ type"), 2);
+    QVERIFY(mLEDs->mReceived.size() > messages);
+    QCOMPARE(mSelector->GetSelectedChannelType(), AUDIO_CHANNEL_TYPE_INPUT);
 }
 
 void tst_ChannelSelectorLite::surfaceSocketLinksThePreAmp_data()

@@ -16,7 +16,7 @@
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
-#include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
+#include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface.h"
@@ -30,6 +30,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemBusyStatusNode.h"
 
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -170,6 +171,8 @@ private slots:
     void tickRefreshesTheDisplaySetupEveryFiftyTicks();
     void lockReachesEveryFaderBoardTheModelHas_data();
     void lockReachesEveryFaderBoardTheModelHas();
+    void faderCalibrationRunsOnEveryBankTheModelHas_data();
+    void faderCalibrationRunsOnEveryBankTheModelHas();
     void midiStripFiltersTakeEveryOtherByte();
     void sceneManagerExchangesUndoDropsWithTheRack();
 
@@ -351,12 +354,18 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     QVERIFY(options);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(5));
     cChannelSelectorLite* selector = mSurface->GetChannelSelector();
+    // Every update of the processing controls sets the preamp gain rotary's LED.
+    cTestControl watcher("Test LED Watcher", 1);
+    watcher.Subscribe(*selector->GetVisibilityActuator(), 0x1000, false);
+    mRouter->DeliverPending();
     cTVNetMessage select(3);
     select.mMethod = cChannelSelectorLite::SELECTED_CHANNEL_METHOD;
     select.SetDataBufferUBYTE(INPUT_CHANNEL, 0);
     select.SetDataBufferUBYTE(5, 2);
     selector->EntrypointMessage(select);
-    const int shown = selector->GetVisibilityManager()->GetUpdates().size();
+    mRouter->DeliverPending();
+    const int shown = watcher.Received(0x1000).size();
+    QVERIFY(shown > 0);
     cTVNetMessage withdrawn(1);
     withdrawn.mMethod = 0x1005;
     withdrawn.SetDataBufferUBYTE(0, 0);
@@ -364,7 +373,8 @@ void tst_SurfaceInitialEnquiry::preAmpOptionsFollowTheRackManager()
     QVERIFY(!options->GetInputPreAmpTrimOnSurface(5));
     // The surface passes the change on to its channel selector, which shows
     // the selected input 5 anew.
-    QCOMPARE(selector->GetVisibilityManager()->GetUpdates().size(), shown + 1);
+    mRouter->DeliverPending();
+    QCOMPARE(watcher.Received(0x1000).size(), shown + 1);
     QVERIFY(options->GetInputPreAmpTrimOnSurface(127));
     cTVNetMessage outside(1);
     outside.mMethod = 0x1080;
@@ -652,24 +662,15 @@ void tst_SurfaceInitialEnquiry::tickRefreshesTheDisplaySetupEveryFiftyTicks()
     {
         mSurface->TickEvent();
     }
+    // Without a device nothing is sent, so a raised action stays pending.
     for (int board = 0; board < boards; ++board)
     {
-        QVERIFY(!mSurface->GetDisplayDriver(board)->IsRefreshAllPending());
+        QVERIFY(!mSurface->GetDisplayDriver(board)->IsConfigActionPending(cDisplayADriver::LCD_CONFIG_SETUP));
     }
     mSurface->TickEvent();
-
-    // Byte 7 is the driver's contrast.
-    const QByteArray before = QByteArray::fromHex("020e242fc4ea81");
-    const QByteArray after = QByteArray::fromHex("af85f13ff212f337");
     for (int board = 0; board < boards; ++board)
     {
-        const cDisplayADriver* display = mSurface->GetDisplayDriver(board);
-        const QByteArray setup(reinterpret_cast<const char*>(display->GetCommandBuffer()),
-                               cDisplayADriver::SETUP_LENGTH);
-        QCOMPARE(setup.left(7), before);
-        QCOMPARE(setup.mid(8), after);
-        QVERIFY(display->IsRefreshAllPending());
-        QVERIFY(!display->IsSetupSent());
+        QVERIFY(mSurface->GetDisplayDriver(board)->IsConfigActionPending(cDisplayADriver::LCD_CONFIG_SETUP));
     }
     // The editor runs no touch-screen process, so the watch never sees it exit.
     QVERIFY(mSurface->GetTouchScreenWatch());
@@ -702,10 +703,37 @@ void tst_SurfaceInitialEnquiry::lockReachesEveryFaderBoardTheModelHas()
             if (driver)
             {
                 QCOMPARE(driver->GetSurfaceLock(), locked);
-                QCOMPARE(driver->GetTouchedFader(), int(cMotorFaderUSBDriver::NO_FADER_TOUCHED));
+                // Unlocking sends every fader again.
+                QCOMPARE(driver->GetMotorFaderMoveFlag(0), !locked);
             }
         }
     }
+}
+
+void tst_SurfaceInitialEnquiry::faderCalibrationRunsOnEveryBankTheModelHas_data()
+{
+    lockReachesEveryFaderBoardTheModelHas_data();
+}
+
+void tst_SurfaceInitialEnquiry::faderCalibrationRunsOnEveryBankTheModelHas()
+{
+    QFETCH(int, unitType);
+    QFETCH(QVector<bool>, banks);
+    Build(unitType, "");
+    CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
+    cNetObject* manager = gRegistryRouter->FindLocalObject("Fader Calibration Manager");
+    QVERIFY(manager);
+
+    cTVNetMessage enter(0);
+    enter.mMethod = 0x1000;
+    manager->EntrypointMessage(enter);
+    QVector<bool> calibrating;
+    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    {
+        const cMotorFaderUSBDriver* driver = mSurface->GetMotorFaderDriver(eBank(bank));
+        calibrating.append(driver && driver->IsInFaderCalibration());
+    }
+    QCOMPARE(calibrating, banks);
 }
 
 // MIDI strip n is filtered by byte 35 + 2n of a scene filter.

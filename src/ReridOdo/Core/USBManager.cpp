@@ -153,6 +153,12 @@ void cUSBManager::USBSetPortPin(UBYTE pin, bool value)
     }
 }
 
+void cUSBManager::SetDevice(QIODevice* device, const char* versionText)
+{
+    mDevice = device;
+    strlcpy(mVersion, versionText ? versionText : "", sizeof(mVersion));
+}
+
 void cUSBManager::SetFailingDevices(const QStringList& devicePaths)
 {
     QMutexLocker lock(&gFailingDevicesLock);

@@ -61,6 +61,8 @@ public:
     // board; nothing in the program does, so no manager it builds ever counts
     // as having one. The device is not owned.
     void SetDevice(QIODevice* device) { mDevice = device; }
+    // As above, with the version text a board on that device would report.
+    void SetDevice(QIODevice* device, const char* versionText);
     // Drivers write their frames to it and read the answers; null without a device.
     QIODevice* GetDevice() const { return mDevice; }
     // Held by a driver whose work must not interleave with a transfer cycle.

@@ -11,6 +11,7 @@
 #include "TVNet/Core/Trace.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -196,6 +197,11 @@ void cChannelSelectorLite::CX5000ChannelSelectSwitchPressed(const cTVNetMessage&
     mSelectedNumber = message.GetDataBufferUBYTE(2);
     mSelectedChannelType = ChannelTypeOfStrip(mSelectedStripType, mSelectedNumber);
     Refresh();
+}
+
+void cChannelSelectorLite::SetPermissionCheck(std::function<bool(eUserPermissions)> check)
+{
+    mVisibilityManager->SetPermissionCheck(std::move(check));
 }
 
 void cChannelSelectorLite::Refresh()

@@ -7,11 +7,13 @@
 #include "QZTCommon/IPStereoConfigurationData.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/QSnakeStatusManager.h"
+#include "QZTCommon/Users/UserPermissions.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 class cSwitchLEDUSBDriver;
@@ -83,6 +85,9 @@ public:
     eChannelStripType GetSelectedStripType() const { return mSelectedStripType; }
     UBYTE GetSelectedNumber() const { return mSelectedNumber; }
     cProcessingSurfaceVisibilityManager* GetVisibilityManager() const { return mVisibilityManager; }
+    cProcessingSurfaceVisibilityActuator* GetVisibilityActuator() const { return mActuator; }
+    // How the processing controls learn the current user's permissions.
+    void SetPermissionCheck(std::function<bool(eUserPermissions)> check);
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
 

@@ -246,3 +246,26 @@ std::map<int, cDiagnosticModeManager::sRGBLED> cDiagnosticModeManager::GetRotary
     QMutexLocker lock(&mRegistrationMutex);
     return mRotaryRGBLEDs;
 }
+
+void cDiagnosticModeManager::SetMotorFaderUSBDriver(cMotorFaderUSBDriver* driver, eBank bank)
+{
+    if (IsFaderBank(bank))
+    {
+        mMotorFaderDrivers[bank] = driver;
+    }
+}
+
+cMotorFaderUSBDriver* cDiagnosticModeManager::GetMotorFaderUSBDriver(eBank bank) const
+{
+    return IsFaderBank(bank) ? mMotorFaderDrivers[bank] : nullptr;
+}
+
+void cDiagnosticModeManager::GetMotorFaderData(sUSBMotorFaderTransactionBuffer& buffer, eBank bank)
+{
+    if (!IsFaderBank(bank))
+    {
+        return;
+    }
+    QMutexLocker lock(&mMotorFaderDataLock);
+    buffer = mMotorFaderData[bank];
+}

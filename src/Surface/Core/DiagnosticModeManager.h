@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/USBMotorFaderTransactionBuffer.h"
 #include "TVNet/Core/NetObject.h"
 
 #include <QMutex>
@@ -13,6 +15,7 @@ class cSurfaceHardwareDiscovery;
 class cDisplayADriver;
 class cLEDBrightnessUSBDriver;
 class cSwitchLEDUSBDriver;
+class cMotorFaderUSBDriver;
 
 // The surface's register of hardware test points. While the surface's drivers
 // are built they register every LED, key, RGB LED and meter bar here, and the
@@ -135,4 +138,19 @@ private:
     std::vector<UBYTE> mGRMeters;
     // The keys without an LED a running test still waits for; no test runs here.
     std::vector<std::string> mSwitchesWithoutLEDToTest;
+
+    // Motor faders: each bank's driver, and the fader data its transfers carry in a diagnostic mode.
+public:
+    static constexpr int NUMBER_OF_FADER_BANKS = 3;
+    void SetMotorFaderUSBDriver(cMotorFaderUSBDriver* driver, eBank bank);
+    cMotorFaderUSBDriver* GetMotorFaderUSBDriver(eBank bank) const;
+    // Leaves the buffer as it is for a bank outside the surface's three.
+    void GetMotorFaderData(sUSBMotorFaderTransactionBuffer& buffer, eBank bank);
+
+private:
+    static bool IsFaderBank(eBank bank) { return bank >= BANK_LEFT && bank < NUMBER_OF_FADER_BANKS; }
+
+    cMotorFaderUSBDriver* mMotorFaderDrivers[NUMBER_OF_FADER_BANKS] = {};
+    sUSBMotorFaderTransactionBuffer mMotorFaderData[NUMBER_OF_FADER_BANKS];
+    QMutex mMotorFaderDataLock;
 };

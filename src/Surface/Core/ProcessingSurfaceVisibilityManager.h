@@ -2,46 +2,43 @@
 
 #include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/Users/UserPermissions.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 
-#include <QVector>
+#include <functional>
+#include <utility>
 
-class cProcessingSurfaceVisibilityActuator;
+class cProcessingSurfaceVisibilityActuatorInterface;
 class cChannelMapperDiscovery;
 class cPreAmpOptionDiscovery;
 
-// Decides which processing controls of the surface the selected channel offers.
-// Not finished: it notes each selection it is told of; the decisions and the
-// actuator calls come with the surface hardware controls.
+// Decides which of the processing section's controls the selected channel
+// offers: by its strip type, its LF and HF band types, whether its source has
+// a mic preamp or a trim, and the current user's permissions. It keeps no
+// state: every update decides everything afresh.
 class cProcessingSurfaceVisibilityManager
 {
 public:
-    struct sUpdate
-    {
-        eAudioChannelType mChannelType;
-        eChannelStripType mStripType;
-        UBYTE mNumber;
-        eParametricEQType mLFBandType;
-        eParametricEQType mHFBandType;
-    };
+    // Whether the current user holds a permission; without one the user holds none.
+    using tPermissionCheck = std::function<bool(eUserPermissions)>;
 
-    cProcessingSurfaceVisibilityManager(cProcessingSurfaceVisibilityActuator* actuator,
-                                        cChannelMapperDiscovery* channelMapper, cPreAmpOptionDiscovery* preAmpOptions)
-        : mActuator(actuator), mChannelMapper(channelMapper), mPreAmpOptions(preAmpOptions)
-    {
-    }
+    cProcessingSurfaceVisibilityManager(cProcessingSurfaceVisibilityActuatorInterface* actuator,
+                                        cChannelMapperDiscovery* channelMapper, cPreAmpOptionDiscovery* preAmpOptions);
 
-    void UpdateSurfaceControls(eAudioChannelType channelType, eChannelStripType stripType, UBYTE number,
-                               eParametricEQType lfBandType, eParametricEQType hfBandType)
-    {
-        mUpdates.append({channelType, stripType, number, lfBandType, hfBandType});
-    }
+    void SetPermissionCheck(tPermissionCheck check) { mPermissionCheck = std::move(check); }
 
-    const QVector<sUpdate>& GetUpdates() const { return mUpdates; }
+    void UpdateSurfaceControls(eAudioChannelType channelType, eChannelStripType stripType, UBYTE channelNumber,
+                               eParametricEQType lfType, eParametricEQType hfType);
+    bool CurrentChannelHasEQPermission(eChannelStripType stripType) const;
 
 private:
-    cProcessingSurfaceVisibilityActuator* mActuator;
+    bool HasPermission(eUserPermissions permission) const;
+    void UpdateEQ(eChannelStripType stripType, eParametricEQType lfType, eParametricEQType hfType);
+    void EnablePreAmps(bool micPre, bool trim);
+    void EnableFilters(bool enable);
+
+    cProcessingSurfaceVisibilityActuatorInterface* mActuator;
     cChannelMapperDiscovery* mChannelMapper;
     cPreAmpOptionDiscovery* mPreAmpOptions;
-    QVector<sUpdate> mUpdates;
+    tPermissionCheck mPermissionCheck;
 };

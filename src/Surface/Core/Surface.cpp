@@ -822,6 +822,19 @@ cMotorFaderUSBDriver* cSurface::GetMotorFaderDriver(eBank bank) const
     return nullptr;
 }
 
+std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
+{
+    std::vector<cMotorFaderUSBDriver*> drivers;
+    for (cMotorFaderUSBDriver* driver : {mMotorFaderLeftDriver, mMotorFaderMidDriver, mMotorFaderRightDriver})
+    {
+        if (driver)
+        {
+            drivers.push_back(driver);
+        }
+    }
+    return drivers;
+}
+
 cDisplayADriver* cSurface::GetDisplayDriver(int index) const
 {
     if (!mDisplayDrivers || index < 0 || index >= mNumberOfDisplayBoards)
@@ -896,6 +909,9 @@ void cSurface::InitialEnquiryComplete()
                                                 mRotaryUSBDriver, mChannelMapperDiscovery, mPreAmpOptionDiscovery,
                                                 mQSnakeStatusManager, mPortBPlusManager);
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelector);
+    mChannelSelector->SetPermissionCheck([this](eUserPermissions permission) {
+        return mUserIdentification && mUserIdentification->GetCurrentUserPermission(permission);
+    });
 
     // The clock source selector does not exist yet; it is made with the same far end below.
     const eGigaVNXConnection farEnd = mGigaVNXDriver->GetFarEndConnection();
@@ -930,7 +946,7 @@ void cSurface::InitialEnquiryComplete()
     mMixAssignmentsCopyPasteResetManager = new cMixAssignmentsCopyPasteResetManager(
         mBankSwitcherManager, mBankSwitcherManager->GetSurfaceChannels(), mInputConfigurationSettings);
     mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter(mSurfaceHardwareDiscovery);
-    mFaderCalibrationManager = new cFaderCalibrationManager();
+    mFaderCalibrationManager = new cFaderCalibrationManager([this] { return GetMotorFaderUSBDrivers(); });
 
     mSurfaceSceneManager->CreateAssignments();
 
@@ -1071,7 +1087,7 @@ void cSurface::TickEvent()
         {
             if (cDisplayADriver* display = GetDisplayDriver(board))
             {
-                display->WriteSetup();
+                display->SetDisplaySetupAction();
             }
         }
     }

@@ -8,6 +8,8 @@
 #include "Surface/Core/SurfaceSceneRoot.h"
 #include "TVNet/Core/TVNetTypes.h"
 
+#include <vector>
+
 class cSurfaceIdentificationParent;
 class cQSnakeStatusManagerParent;
 class cSurfaceHardwareDiscovery;
@@ -207,6 +209,8 @@ public:
     cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryUSBDriver; }
     // Null for a bank the model does not have.
     cMotorFaderUSBDriver* GetMotorFaderDriver(eBank bank) const;
+    // The banks' motor-fader drivers the model has, in bank order.
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
 private:
     // The two values and the card flag of an I/O port's link driver.
