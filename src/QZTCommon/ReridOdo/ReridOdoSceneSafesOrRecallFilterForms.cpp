@@ -70,9 +70,14 @@ constexpr sFileLayout FULL_LAYOUT{cFilter::FILE_VERSION};
 // One array of every third byte. Taking a stride of three apart needs byte
 // shuffles, which the baseline instruction set lacks: an AVX2 copy is chosen at
 // load time where the processor has it (this file is built with the vectoriser's
-// full cost model so both copies are vectorised).
-__attribute__((target_clones("avx2", "default"))) void EveryThird(UBYTE* __restrict flags,
-                                                                  const UBYTE* __restrict in, int count)
+// full cost model so both copies are vectorised). The choice runs before the
+// thread sanitizer's run-time is ready, so sanitized builds keep one copy.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define CZ_AVX2_CLONE
+#else
+#define CZ_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
+CZ_AVX2_CLONE void EveryThird(UBYTE* __restrict flags, const UBYTE* __restrict in, int count)
 {
     for (int i = 0; i < count; ++i)
     {
