@@ -1,10 +1,13 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "Surface/Core/SurfaceRoleManager.h"
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -20,6 +23,34 @@ cShowFileManager::cShowFileManager(cSurfaceRoleManager* roleManager)
 cShowFileManager::~cShowFileManager()
 {
     Unregister();
+}
+
+void cShowFileManager::EntrypointMessage(cTVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case P_CURRENT_SHOW:
+        // Byte 0 is the recall result; the rack's last show comes this way too.
+        if (HasParameterData(message, 1, GetName()))
+        {
+            SetCurrentShowName(message, 1);
+            InformOtherObjects(message);
+        }
+        return;
+    case P_LAST_SHOW_NAME:
+        SetCurrentShowName(message, 0);
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cShowFileManager::SetCurrentShowName(const cTVNetMessage& message, int offset)
+{
+    const char* text = reinterpret_cast<const char*>(message.GetData()) + offset;
+    const int available = std::max(0, int(message.GetLength()) - offset);
+    mCurrentShowName = QByteArray(text, int(strnlen(text, size_t(std::min(available, MAX_SHOW_NAME)))));
 }
 
 void cShowFileManager::NewMixerConfiguration(bool)
