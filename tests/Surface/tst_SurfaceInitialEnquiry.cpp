@@ -12,6 +12,7 @@
 #include "Surface/Core/BankSwitcherManager.h"
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/DisplayADriver.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFaderUSBDriver.h"
@@ -146,6 +147,7 @@ class tst_SurfaceInitialEnquiry : public QObject
 private slots:
     void init();
     void cleanup();
+    void undoOfAStoreIsOfferedWhenTheSceneKeysHaveABackup();
 
     void enquiryQueuesTheSurfaceLinksInOrder_data();
     void enquiryQueuesTheSurfaceLinksInOrder();
@@ -775,6 +777,33 @@ void tst_SurfaceInitialEnquiry::sceneManagerExchangesUndoDropsWithTheRack()
                              TWO_WAY, false);
     }
     QCOMPARE(links, expected);
+}
+
+// Copy, paste and reset offers the undo of a scene store only while the
+// scene keys' manager holds a backup the current role may undo.
+void tst_SurfaceInitialEnquiry::undoOfAStoreIsOfferedWhenTheSceneKeysHaveABackup()
+{
+    Build(9, "host");
+    CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
+    cSyscallLocker lock;
+    auto* manager =
+        dynamic_cast<cCopyPasteResetManager*>(gRegistryRouter->FindLocalObject(cCopyPasteResetManager::OBJECT_NAME));
+    QVERIFY(manager);
+    QVERIFY(!manager->IsUndoStoreAvailable());
+    // Reset held asks for the backup; the answer names scene 5 of role 0, valid.
+    cSceneManagerIntermediate* keys = mSurface->GetSceneManagerIntermediate();
+    cTVNetMessage reset(1);
+    reset.mMethod = cSceneManagerIntermediate::P_RESET_SWITCH;
+    reset.SetDataBufferUBYTE(1, 0);
+    keys->EntrypointMessage(reset);
+    cTVNetMessage backup(6);
+    backup.SetDataBufferUBYTE(0, 0);
+    backup.SetDataBufferUWORD(5, 1);
+    backup.SetDataBufferUWORD(1, 3);
+    backup.SetDataBufferUBYTE(1, 5);
+    keys->GotSurfaceUndoBackupInfo(backup);
+    QVERIFY(keys->IsUndoStoreAvailable());
+    QVERIFY(manager->IsUndoStoreAvailable());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SurfaceInitialEnquiry)

@@ -135,6 +135,8 @@ public:
     void SetUserIdentification(const cUserIdentification* identification) { mUserIdentification = identification; }
     // Whether an undo backup of the last scene store exists; none is until set.
     void SetUndoStoreAvailableQuery(std::function<bool()> query) { mUndoStoreAvailable = std::move(query); }
+    // Whether the last scene store can be undone, as the scene keys' manager knows.
+    bool IsUndoStoreAvailable() const;
 
     eState GetState() const { return mState; }
     int GetNumberOfQueuedCommands() const { return int(mCommands.size()); }
@@ -171,7 +173,6 @@ private:
     // False, with a trace, for a request shorter than its three bytes.
     bool GetCPRMessageDetails(const cTVNetMessage& message, eCopyPasteResetTarget& target,
                               sChannelStripKey& channel) const;
-    bool IsUndoStoreAvailable() const;
     bool HasPermission(int permission) const;
     // Traces and answers false for a channel the configuration lacks.
     static bool CheckChannelExists(sChannelStripKey channel);

@@ -961,6 +961,8 @@ void cSurface::InitialEnquiryComplete()
     mSceneManagerIntermediate->SetRoleManager(mRoleManager);
     mSceneManagerIntermediate->SetUserIdentification(mUserIdentification);
     mSceneManagerIntermediate->SetPreferencesManager(mPreferencesManager);
+    mCopyPasteResetManager->SetUndoStoreAvailableQuery(
+        [this] { return mSceneManagerIntermediate && mSceneManagerIntermediate->IsUndoStoreAvailable(); });
     SetSceneListsRoleID();
     CurrentRoleProfileChanged();
 
