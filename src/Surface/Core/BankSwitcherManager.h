@@ -82,6 +82,8 @@ public:
     void NewPMXOutputPatch();
     void LinkExternalInput(UBYTE bus, bool remove);
     void ChangeSurfaceHeadphoneSource();
+    // The channel colours changed: the strips take theirs again.
+    void UpdateChannelColours();
 
     // Selection and the banks' calls.
     // A null strip is traced and changes nothing.
@@ -120,6 +122,7 @@ public:
     ULONG GetRotaryFunction() const { return *mStored.mRotaryFunction; }
     const cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
     bool GetShowGEQValues() const { return *mStored.mShowGEQValues; }
+    bool GetNoSendsOnFaders() const { return *mStored.mNoSendsOnFaders != 0; }
     bool GetShowRTAPeak() const { return *mStored.mShowRTAPeak; }
     UBYTE GetPAFLNumber() const { return *mStored.mPAFLNumber; }
     bool GetLayerLink(eBank bank) const { return bank <= BANK_RIGHT && mStored.mLayerLinks[bank]; }
