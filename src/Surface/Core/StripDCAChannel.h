@@ -18,6 +18,9 @@ public:
                      cReridOdoDiscoveryObjectBase* rackDiscovery);
     ~cStripDCAChannel() override;
 
+    // Not finished: its mix-key flashing on the action tick is missing.
+    void ActionTick() override {}
+
     void SetMCAActive(bool active);
     // Back to 0 dB; in MCA mode the fader and its text follow.
     void SetMCAToZero();

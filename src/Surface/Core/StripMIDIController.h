@@ -32,6 +32,9 @@ public:
                          cReridOdoDiscoveryObjectBase* rackDiscovery, cNonVolatileStorageManager* storage);
     ~cStripMIDIController() override;
 
+    // Not finished: the fader hold-off on the action tick is missing.
+    void ActionTick() override {}
+
     // The control's message (fader, gain, pan, custom rotaries 1-4, mute, PAFL, mix).
     const sCustomMIDIMessage* GetMessage(int control) const;
     bool GetKeyLatches(int key) const { return key >= 0 && key < NUMBER_OF_KEY_MODES && *mKeyModes[key] != 0; }
