@@ -52,24 +52,24 @@ private slots:
         QTest::newRow("another slot") << int(cQSnakeStatusManager::MIXRACK_PORTB_2) << int(SOURCE_IO_MODULE_3_INPUT)
                                       << 3 << false;
         // The surface's own sockets, numbered as on its gigabit port.
-        QTest::newRow("surface local input") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT)
-                                             << 3 << false;
-        QTest::newRow("surface link first") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT)
-                                            << 12 << true;
-        QTest::newRow("surface link last") << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT) << 43
-                                           << true;
+        QTest::newRow("surface local input")
+            << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT) << 3 << false;
+        QTest::newRow("surface link first")
+            << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT) << 12 << true;
+        QTest::newRow("surface link last")
+            << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_GVNX_INPUT) << 43 << true;
         QTest::newRow("surface link, rack numbering")
             << int(cQSnakeStatusManager::SURFACE_QSNAKE) << int(SOURCE_RERIDODO_INPUT) << 12 << false;
-        QTest::newRow("surface slot 4 first") << int(cQSnakeStatusManager::SURFACE_PORTB_1) << int(SOURCE_GVNX_INPUT)
-                                              << 44 << true;
-        QTest::newRow("surface slot 4 last") << int(cQSnakeStatusManager::SURFACE_PORTB_1) << int(SOURCE_GVNX_INPUT)
-                                             << 171 << true;
+        QTest::newRow("surface slot 4 first")
+            << int(cQSnakeStatusManager::SURFACE_PORTB_1) << int(SOURCE_GVNX_INPUT) << 44 << true;
+        QTest::newRow("surface slot 4 last")
+            << int(cQSnakeStatusManager::SURFACE_PORTB_1) << int(SOURCE_GVNX_INPUT) << 171 << true;
         QTest::newRow("surface slot 4, a slot 5 socket")
             << int(cQSnakeStatusManager::SURFACE_PORTB_1) << int(SOURCE_GVNX_INPUT) << 172 << false;
-        QTest::newRow("surface slot 5 first") << int(cQSnakeStatusManager::SURFACE_PORTB_2) << int(SOURCE_GVNX_INPUT)
-                                              << 172 << true;
-        QTest::newRow("surface slot 5 last") << int(cQSnakeStatusManager::SURFACE_PORTB_2) << int(SOURCE_GVNX_INPUT)
-                                             << 299 << true;
+        QTest::newRow("surface slot 5 first")
+            << int(cQSnakeStatusManager::SURFACE_PORTB_2) << int(SOURCE_GVNX_INPUT) << 172 << true;
+        QTest::newRow("surface slot 5 last")
+            << int(cQSnakeStatusManager::SURFACE_PORTB_2) << int(SOURCE_GVNX_INPUT) << 299 << true;
         QTest::newRow("surface USB") << int(cQSnakeStatusManager::SURFACE_PORTB_2) << int(SOURCE_GVNX_INPUT) << 300
                                      << false;
     }

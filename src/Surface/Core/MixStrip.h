@@ -75,6 +75,7 @@ public:
     const char* GetSocketIDText() const { return mSocketIDText; }
     UWORD GetMeterSourceBase() const { return mMeterSourceBase; }
     bool HasExternalInput() const { return !mNoExternalInput; }
+    bool HasAnaloguePreAmp() const { return mHasMicPre; }
     bool GetMatrixOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixOn[bus]; }
     UWORD GetMatrixLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixLevel[bus] : 0; }
 

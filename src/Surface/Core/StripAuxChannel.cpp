@@ -66,10 +66,6 @@ cStripAuxChannel::cStripAuxChannel(const char* name, sStripConfig config, cBankS
                 socketTypes),
       mIsFXSend(isFXSend)
 {
-    if (mIsFXSend)
-    {
-        std::snprintf(mSocketIDText, sizeof(mSocketIDText), "      ");
-    }
     sMixerConfigurationSettings mixer;
     if (rackDiscovery)
     {
@@ -98,6 +94,16 @@ cStripAuxChannel::cStripAuxChannel(const char* name, sStripConfig config, cBankS
         break;
     }
     SetBus(UBYTE(bus), config.mStripType == STEREO_FX_SEND_CHANNEL || config.mStripType == STEREO_AUX_CHANNEL);
+    // The label is looked up again now the stereo flag is known: a stereo bus
+    // is found by its left bus and shown with its slash.
+    if (mIsFXSend)
+    {
+        std::snprintf(mSocketIDText, sizeof(mSocketIDText), "      ");
+    }
+    else
+    {
+        SetSocketIDString();
+    }
     std::fill(std::begin(mInputSendLevel), std::end(mInputSendLevel), SEND_LEVEL_OFF);
     std::fill(std::begin(mGroupSendLevel), std::end(mGroupSendLevel), SEND_LEVEL_OFF);
     std::fill(std::begin(mFXReturnSendLevel), std::end(mFXReturnSendLevel), SEND_LEVEL_OFF);

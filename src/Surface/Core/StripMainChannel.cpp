@@ -13,6 +13,7 @@ cStripMainChannel::cStripMainChannel(const char* name, sStripConfig config, cBan
         rackDiscovery ? rackDiscovery->GetMixerConfiguration() : sMixerConfigurationSettings();
     const UBYTE bus = mixer.GetNumberOfMixChannel(config.mStripType, config.mStripNumber);
     SetBus(bus, bus < NUMBER_OF_BUSES && mixer.IsMixChannelStereo(bus));
+    SetSocketIDString();
     SetDSPChannelString();
 }
 

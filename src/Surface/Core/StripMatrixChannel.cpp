@@ -14,6 +14,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, sStripConfig config, 
         rackDiscovery ? rackDiscovery->GetMixerConfiguration() : sMixerConfigurationSettings();
     const UBYTE bus = mixer.GetNumberOfMixChannel(config.mStripType, config.mStripNumber);
     SetBus(bus, bus < NUMBER_OF_BUSES && mixer.IsMixChannelStereo(bus));
+    SetSocketIDString();
     SetDSPChannelString();
 }
 
