@@ -4,6 +4,7 @@
 #include "Surface/Core/StripInputChannel.h"
 #include "Surface/Core/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 
 #include "Common/Misc/FaderLookup.h"
 #include "SurfaceStripsFixture.h"
@@ -28,6 +29,15 @@ sMixerConfigurationSettings SmallMixer()
     return mixer;
 }
 
+// A surface user without any profile yet: every permission is refused.
+class cRefusingUser : public cSurfaceUserIdentification
+{
+public:
+    cRefusingUser() : cSurfaceUserIdentification(nullptr, nullptr, "User Profile Manager") {}
+    void PermissionBlocked() override { ++mBlocked; }
+    int mBlocked = 0;
+};
+
 cChannelStripControl* Find(const char* name)
 {
     return dynamic_cast<cChannelStripControl*>(gRegistryRouter->FindLocalObject(name));
@@ -50,6 +60,7 @@ private slots:
     void colourOfAKeyBeyondItsKindIsOff_data();
     void colourOfAKeyBeyondItsKindIsOff();
     void ownMixOnKeyTurnsAllSendsOffThenOn();
+    void ownMixOnKeyWithoutPermissionIsBlocked();
     void busStripRefusesAnUnknownMeterType();
     void selectedMixNameReachesTheMCAStrips();
 
@@ -375,6 +386,30 @@ void tst_SurfaceChannels::ownMixOnKeyTurnsAllSendsOffThenOn()
     QCOMPARE(inputMixer->Last(UWORD(0x5F00 + 64 * 100 + bus)), Bytes({1}));
     QCOMPARE(returns->mReceived.size(), 16);
     QCOMPARE(mixes->Last(UWORD(0x2280 + bus)), Bytes({1}));
+}
+
+void tst_SurfaceChannels::ownMixOnKeyWithoutPermissionIsBlocked()
+{
+    Start(SmallMixer());
+    mSurface->AddRackObject("User Profile Manager", 0x20);
+    mSurface->AddRackObject("Surface Scene Manager", 0x20);
+    cRefusingUser user;
+    mSurface->mManager->SetUserIdentification(&user);
+    auto* aux = dynamic_cast<cStripAuxChannel*>(mSurface->Channels()->GetChannel(MONO_AUX_CHANNEL, 0));
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    const int bus = aux->GetBusNumber();
+    inputMixer->Press(UWORD(0x5F00 + 64 * 2 + bus), Bytes({1}));
+    mSurface->mRouter.DeliverPending();
+    inputMixer->mReceived.clear();
+    mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 0, UBYTE(bus));
+
+    aux->ToggleOn(nullptr);
+    aux->TogglePre();
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(user.mBlocked, 2);
+    QVERIFY(aux->GetInputSendAssign(2));
+    QVERIFY(inputMixer->mReceived.isEmpty());
+    mSurface->mManager->SetUserIdentification(nullptr);
 }
 
 void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
