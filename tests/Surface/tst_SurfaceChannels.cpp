@@ -56,6 +56,8 @@ private slots:
     void stripListsKeepTheirRoomForTheLargestConfiguration();
     void inputLevelGoesBothWaysAndSendsGoOnTheFader();
     void gainSourceFollowsThePatchAndVirtualSoundCheck();
+    void gainTextShowsThePreampLessItsPad_data();
+    void gainTextShowsThePreampLessItsPad();
     void coloursRefreshTheStripsOnceTheLastArrived();
     void colourOfAKeyBeyondItsKindIsOff_data();
     void colourOfAKeyBeyondItsKindIsOff();
@@ -266,6 +268,38 @@ void tst_SurfaceChannels::gainSourceFollowsThePatchAndVirtualSoundCheck()
     QCOMPARE(trim->Last(0x1000), Word(0x8100));
     // The preamp no longer hears the strip.
     QCOMPARE(preamp->Received(0x1001).size(), 1);
+}
+
+void tst_SurfaceChannels::gainTextShowsThePreampLessItsPad_data()
+{
+    QTest::addColumn<bool>("pad");
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("pad in") << true << 0x8500 << 0x7100;
+    QTest::newRow("pad out") << false << 0x8500 << 0x8500;
+    QTest::newRow("rounded down to whole dB") << false << 0x8580 << 0x8500;
+}
+
+void tst_SurfaceChannels::gainTextShowsThePreampLessItsPad()
+{
+    QFETCH(bool, pad);
+    QFETCH(int, gain);
+    QFETCH(int, shown);
+    Start(SmallMixer());
+    cTestControl* preamp = mSurface->AddRackObject("ReridOdo Analogue Input, Number 05", 5);
+    PatchInput(4, SOURCE_RERIDODO_INPUT, 4);
+    QVERIFY(mSurface->Settle());
+    preamp->Press(0x1004, Bytes({pad ? 1 : 0}));
+    mSurface->mRouter.DeliverPending();
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
+
+    listener->SurfaceGainRotary(UWORD(gain));
+    mSurface->mRouter.DeliverPending();
+    char text[cChannelStripControl::TEXT_SIZE];
+    cChannelStripControl::GainValueText(UWORD(shown), text, sizeof(text));
+    QCOMPARE(listener->GetDisplayText(), std::string(text));
+    QCOMPARE(preamp->Last(0x1001), Word(UWORD(gain)));
+    QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_GAIN);
 }
 
 void tst_SurfaceChannels::coloursRefreshTheStripsOnceTheLastArrived()
