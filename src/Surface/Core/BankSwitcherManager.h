@@ -28,9 +28,7 @@ class cSurfaceUserIdentification;
 // keeps the settings the banks share in its storage block, answers its
 // parameters, carries them in its status and links the banks' layers.
 // Not finished: the spill settings are stored here until the spill manager
-// takes them; the channel colours' object comes with the surface's settings;
-// of the patch reactions only the headphone source is published, the others
-// are counted.
+// takes them.
 class cBankSwitcherManager : public cNetObject
 {
 public:
