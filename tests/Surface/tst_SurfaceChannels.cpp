@@ -63,6 +63,7 @@ private slots:
     void colourOfAKeyBeyondItsKindIsOff();
     void ownMixOnKeyTurnsAllSendsOffThenOn();
     void ownMixOnKeyWithoutPermissionIsBlocked();
+    void paflNumberChangeRelinksEveryStrip();
     void busStripRefusesAnUnknownMeterType();
     void selectedMixNameReachesTheMCAStrips();
 
@@ -444,6 +445,34 @@ void tst_SurfaceChannels::ownMixOnKeyWithoutPermissionIsBlocked()
     QVERIFY(aux->GetInputSendAssign(2));
     QVERIFY(inputMixer->mReceived.isEmpty());
     mSurface->mManager->SetUserIdentification(nullptr);
+}
+
+void tst_SurfaceChannels::paflNumberChangeRelinksEveryStrip()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfPAFL = 2;
+    Start(mixer);
+    cChannelStripControl* input = mSurface->Channels()->GetChannel(INPUT_CHANNEL, 4);
+    cChannelStripControl* aux = mSurface->Channels()->GetChannel(MONO_AUX_CHANNEL, 1);
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
+    mSurface->Control("Metering Repeater")->Send(*mSurface->mManager, 0x1015, Bytes({1}));
+    QVERIFY(mSurface->Settle());
+
+    inputMixer->Press(UWORD(0x3500 + 10 * 4 + 1), Bytes({1}));
+    mixes->Press(UWORD(0xA280 + 10 * 1 + 1), Bytes({1}));
+    mSurface->mRouter.DeliverPending();
+    QVERIFY(input->GetPAFL());
+    QVERIFY(aux->GetPAFL());
+    // The first PAFL bus no longer reaches the strips.
+    inputMixer->Press(UWORD(0x3500 + 10 * 4), Bytes({0}));
+    mSurface->mRouter.DeliverPending();
+    QVERIFY(input->GetPAFL());
+    inputMixer->mReceived.clear();
+    input->SurfacePAFL(false, nullptr);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(inputMixer->Last(UWORD(0x3500 + 10 * 4 + 1)), Bytes({0}));
+    QVERIFY(inputMixer->Received(UWORD(0x3500 + 10 * 4)).isEmpty());
 }
 
 void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
