@@ -12,7 +12,9 @@
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -75,6 +77,17 @@ const char* const RACK_SLOT_PREAMPS[] = {"ReridOdo Port B QSnake Analogue Input,
                                          "ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
                                          "ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d"};
 const UWORD RACK_SLOT_SAFE_BASES[] = {0x1198, 0x1218, 0x1298};
+const char* const RACK_SLOT_LABELS[] = {"P1-%u%s", "P2-%u%s", "P3-%u%s"};
+
+// A bad patch entry can carry any 16-bit number: the label keeps what fits.
+void FormatLabel(char* label, size_t size, const char* format, unsigned number, const char* suffix)
+{
+    char text[24];
+    std::snprintf(text, sizeof(text), format, number, suffix);
+    const size_t length = std::min(std::strlen(text), size - 1);
+    std::memcpy(label, text, length);
+    label[length] = 0;
+}
 } // namespace
 
 cStripInputChannel::cStripInputChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
@@ -277,25 +290,25 @@ void cStripInputChannel::SetSocketIDString()
     case SOURCE_RERIDODO_INPUT:
         if (n <= 63)
         {
-            std::snprintf(label, size, "R-%u%s", n + 1, slash);
+            FormatLabel(label, size, "R-%u%s", n + 1, slash);
         }
         break;
     case SOURCE_GVNX_INPUT:
         if (n <= 11)
         {
-            std::snprintf(label, size, "S-%u%s", n + 1, slash);
+            FormatLabel(label, size, "S-%u%s", n + 1, slash);
         }
         else if (n <= 43)
         {
-            std::snprintf(label, size, "EX5-%u", n - 11);
+            FormatLabel(label, size, "EX5-%u", n - 11, "");
         }
         else if (n <= 171)
         {
-            std::snprintf(label, size, "P4-%u", n - 43);
+            FormatLabel(label, size, "P4-%u", n - 43, "");
         }
         else if (n <= 299)
         {
-            std::snprintf(label, size, "P5-%u", n - 171);
+            FormatLabel(label, size, "P5-%u", n - 171, "");
         }
         else if (n == 300)
         {
@@ -309,25 +322,25 @@ void cStripInputChannel::SetSocketIDString()
     case SOURCE_IO_MODULE_1_INPUT:
     case SOURCE_IO_MODULE_2_INPUT:
     case SOURCE_IO_MODULE_3_INPUT:
-        std::snprintf(label, size, "P%d-%u", int(source.mSourceType) - 1, n + 1);
+        FormatLabel(label, size, RACK_SLOT_LABELS[source.mSourceType - SOURCE_IO_MODULE_1_INPUT], n + 1, "");
         break;
     case SOURCE_QSNAKE_1_INPUT:
-        std::snprintf(label, size, "EX1-%u", n + 1);
+        FormatLabel(label, size, "EX1-%u", n + 1, "");
         break;
     case SOURCE_QSNAKE_2_INPUT:
-        std::snprintf(label, size, "EX3-%u", n + 1);
+        FormatLabel(label, size, "EX3-%u", n + 1, "");
         break;
     case SOURCE_MONO_GROUP_OUT:
-        std::snprintf(label, size, "Grp%u", n + 1);
+        FormatLabel(label, size, "Grp%u", n + 1, "");
         break;
     case SOURCE_STEREO_GROUP_OUT:
-        std::snprintf(label, size, "sGrp%u", n / 2 + 1);
+        FormatLabel(label, size, "sGrp%u", n / 2 + 1, "");
         break;
     case SOURCE_MONO_AUX_OUT:
-        std::snprintf(label, size, "Aux%u", n + 1);
+        FormatLabel(label, size, "Aux%u", n + 1, "");
         break;
     case SOURCE_STEREO_AUX_OUT:
-        std::snprintf(label, size, "sAux%u", n / 2 + 1);
+        FormatLabel(label, size, "sAux%u", n / 2 + 1, "");
         break;
     case SOURCE_MAIN_OUT:
         if (n <= 1)
@@ -348,16 +361,16 @@ void cStripInputChannel::SetSocketIDString()
         }
         break;
     case SOURCE_MONO_MATRIX_OUT:
-        std::snprintf(label, size, "Mtx%u", n + 1);
+        FormatLabel(label, size, "Mtx%u", n + 1, "");
         break;
     case SOURCE_STEREO_MATRIX_OUT:
-        std::snprintf(label, size, "sMtx%u", n / 2 + 1);
+        FormatLabel(label, size, "sMtx%u", n / 2 + 1, "");
         break;
     case SOURCE_PAFL_OUT:
-        std::snprintf(label, size, "PFL%u", n / 2 + 1);
+        FormatLabel(label, size, "PFL%u", n / 2 + 1, "");
         break;
     case SOURCE_FX_OUT:
-        std::snprintf(label, size, "FX-%u%s", n / 2 + 1, slash);
+        FormatLabel(label, size, "FX-%u%s", n / 2 + 1, slash);
         break;
     case SOURCE_MONITOR_OUTPUT:
         if (n == 9)
