@@ -182,6 +182,7 @@ public:
 
     const sStripConfig& GetStripConfig() const { return mStripConfig; }
     const char* GetChannelName() const { return mName; }
+    UWORD GetMainGain() const { return mMainGain; }
     eChannelStripType GetMixChannelType() const { return mMixChannelType; }
     UBYTE GetMixChannelNumber() const { return mMixChannelNumber; }
     eChannelStripType GetStripType() const { return mStripConfig.mStripType; }
