@@ -2,6 +2,7 @@
 #include "Surface/Core/StripAuxChannel.h"
 #include "Surface/Core/StripDCAChannel.h"
 #include "Surface/Core/StripInputChannel.h"
+#include "Surface/Core/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -54,6 +55,8 @@ private slots:
 
     void stripsOfTheConfigurationAreNamedAfterTheirChannels();
     void stripListsKeepTheirRoomForTheLargestConfiguration();
+    void midiStripsKeepTheirMessagesInStorage_data();
+    void midiStripsKeepTheirMessagesInStorage();
     void inputLevelGoesBothWaysAndSendsGoOnTheFader();
     void gainSourceFollowsThePatchAndVirtualSoundCheck();
     void gainTextShowsThePreampLessItsPad_data();
@@ -181,6 +184,37 @@ void tst_SurfaceChannels::stripListsKeepTheirRoomForTheLargestConfiguration()
     QCOMPARE(strips.back(), channels->GetChannel(STEREO_IEM_CHANNEL, 0));
     QCOMPARE(channels->GetFXSendChannelForFXReturn(5), channels->GetChannel(STEREO_FX_SEND_CHANNEL, 1));
     QVERIFY(!channels->GetFXSendChannelForFXReturn(8));
+}
+
+void tst_SurfaceChannels::midiStripsKeepTheirMessagesInStorage_data()
+{
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("fader of MIDI 1") << 0 << 0 << Bytes({3, 0xB1, 0, 0xFF});
+    QTest::newRow("pan of MIDI 6") << 5 << 2 << Bytes({3, 0xB2, 5 + 32, 0xFF});
+    // Custom rotaries 3 and 4 repeat the controllers of 1 and 2.
+    QTest::newRow("custom rotary 3 of MIDI 6") << 5 << 5 << Bytes({3, 0xB2, 5 + 64, 0xFF});
+    QTest::newRow("mix key of MIDI 32") << 31 << 9 << Bytes({3, 0x91, 31 + 32, 0xFF});
+}
+
+// Fresh storage gives every MIDI strip its default messages, which are
+// written into the image and read back after a restart.
+void tst_SurfaceChannels::midiStripsKeepTheirMessagesInStorage()
+{
+    QFETCH(int, strip);
+    QFETCH(int, control);
+    QFETCH(QByteArray, message);
+    for (int start = 0; start < 2; ++start)
+    {
+        Start(SmallMixer());
+        const cStripMIDIController::sCustomMIDIMessage* stored =
+            mSurface->Channels()->GetMIDIStrip(strip)->GetMessage(control);
+        QVERIFY(stored);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored), 4), message);
+        QVERIFY(!mSurface->Channels()->GetMIDIStrip(strip)->GetKeyLatches(0));
+        mSurface.reset();
+    }
 }
 
 void tst_SurfaceChannels::inputLevelGoesBothWaysAndSendsGoOnTheFader()
