@@ -64,9 +64,12 @@ private slots:
     void coloursRefreshTheStripsOnceTheLastArrived();
     void colourOfAKeyBeyondItsKindIsOff_data();
     void colourOfAKeyBeyondItsKindIsOff();
+    void auxShowsAStereoInputsSendAsABalance_data();
+    void auxShowsAStereoInputsSendAsABalance();
     void ownMixOnKeyTurnsAllSendsOffThenOn();
     void ownMixOnKeyWithoutPermissionIsBlocked();
     void paflNumberChangeRelinksEveryStrip();
+    void showRecallRebuildsTheStripsOnceWithTheLatestPAFL();
     void busStripRefusesAnUnknownMeterType();
     void selectedMixNameReachesTheMCAStrips();
 
@@ -410,6 +413,30 @@ void tst_SurfaceChannels::colourOfAKeyBeyondItsKindIsOff()
     QCOMPARE(mTraces->CountErrors("know the colour"), trace.isEmpty() ? 0 : 1);
 }
 
+void tst_SurfaceChannels::auxShowsAStereoInputsSendAsABalance_data()
+{
+    QTest::addColumn<int>("aux");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("rotary");
+    QTest::newRow("stereo aux, mono input") << int(STEREO_AUX_CHANNEL) << 2 << int(ROTARY_TYPE_PAN);
+    QTest::newRow("stereo aux, stereo pair") << int(STEREO_AUX_CHANNEL) << 0 << int(ROTARY_TYPE_BALANCE);
+    QTest::newRow("mono aux has no pan") << int(MONO_AUX_CHANNEL) << 2 << int(ROTARY_TYPE_NONE);
+}
+
+void tst_SurfaceChannels::auxShowsAStereoInputsSendAsABalance()
+{
+    QFETCH(int, aux);
+    QFETCH(int, input);
+    QFETCH(int, rotary);
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfStereoAuxes = 1;
+    Start(mixer, {0});
+    SetRotaryFunction(1);
+    mSurface->Channels()->SelectMixChannel(INPUT_CHANNEL, UBYTE(input), UBYTE(input));
+    cChannelStripControl* strip = mSurface->Channels()->GetChannel(eChannelStripType(aux), 0);
+    QCOMPARE(int(strip->GetRotaryType()), rotary);
+}
+
 void tst_SurfaceChannels::ownMixOnKeyTurnsAllSendsOffThenOn()
 {
     sMixerConfigurationSettings mixer = SmallMixer();
@@ -507,6 +534,32 @@ void tst_SurfaceChannels::paflNumberChangeRelinksEveryStrip()
     mSurface->mRouter.DeliverPending();
     QCOMPARE(inputMixer->Last(UWORD(0x3500 + 10 * 4 + 1)), Bytes({0}));
     QVERIFY(inputMixer->Received(UWORD(0x3500 + 10 * 4)).isEmpty());
+}
+
+// A recall's mixer configuration leaves no strips until its input
+// configuration arrives; a PAFL change in between is only kept.
+void tst_SurfaceChannels::showRecallRebuildsTheStripsOnceWithTheLatestPAFL()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfPAFL = 2;
+    Start(mixer);
+    cSurfaceChannels* channels = mSurface->Channels();
+    mSurface->mManager->NewMixerConfiguration(true);
+    QVERIFY(channels->GetAllChannelStrips().empty());
+    QVERIFY(!Find("Surface Strip, Input Channel 05"));
+    QVERIFY(Find("Surface Strip, MIDI 01"));
+    QVERIFY(Find("Surface Strip, Unused Channel"));
+    channels->PAFLNumberChanged(1);
+    QVERIFY(mSurface->Settle());
+
+    mSurface->mManager->NewInputConfiguration();
+    QVERIFY(mSurface->Settle());
+    cChannelStripControl* input = channels->GetChannel(INPUT_CHANNEL, 4);
+    QVERIFY(input);
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    inputMixer->Press(UWORD(0x3500 + 10 * 4 + 1), Bytes({1}));
+    mSurface->mRouter.DeliverPending();
+    QVERIFY(input->GetPAFL());
 }
 
 void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
