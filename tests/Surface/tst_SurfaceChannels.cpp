@@ -59,6 +59,8 @@ private slots:
     void midiStripsKeepTheirMessagesInStorage();
     void inputLevelGoesBothWaysAndSendsGoOnTheFader();
     void gainSourceFollowsThePatchAndVirtualSoundCheck();
+    void sendRotaryOnAGroupChangesNoSend();
+    void priorityRotaryOfAChannelOutsideTheMicMixerSnapsBack();
     void gainTextShowsThePreampLessItsPad_data();
     void gainTextShowsThePreampLessItsPad();
     void coloursRefreshTheStripsOnceTheLastArrived();
@@ -306,6 +308,50 @@ void tst_SurfaceChannels::gainSourceFollowsThePatchAndVirtualSoundCheck()
     QCOMPARE(trim->Last(0x1000), Word(0x8100));
     // The preamp no longer hears the strip.
     QCOMPARE(preamp->Received(0x1001).size(), 1);
+}
+
+void tst_SurfaceChannels::sendRotaryOnAGroupChangesNoSend()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfMonoGroups = 1;
+    Start(mixer);
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    mSurface->Channels()->SelectMixChannel(MONO_GROUP_CHANNEL, 0, 0);
+    inputMixer->mReceived.clear();
+    listener->SurfaceSORRotary(0x7000);
+    mSurface->mRouter.DeliverPending();
+    QVERIFY(inputMixer->mReceived.isEmpty());
+    // The same turn with an aux selected sets input 5's send to it (bus 1).
+    mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 0, 1);
+    listener->SurfaceSORRotary(0x7000);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(inputMixer->Last(UWORD(0x9F00 + 64 * 4 + 1)), Word(0x7000));
+}
+
+void tst_SurfaceChannels::priorityRotaryOfAChannelOutsideTheMicMixerSnapsBack()
+{
+    Start(SmallMixer());
+    mSurface->Control("Metering Repeater")->Send(*mSurface->mManager, 0x100D, Bytes({9, 0, 0, 0}));
+    mSurface->mRouter.DeliverPending();
+    SetRotaryFunction(2);
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
+    cTestControl* mics = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("AutoMicMixer"));
+    mics->Press(UWORD(0x1086 + 4), Word(0x7800));
+    mSurface->mRouter.DeliverPending();
+    mics->mReceived.clear();
+
+    listener->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x8000);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7800));
+    QVERIFY(mics->mReceived.isEmpty());
+    // As an input of the mic mixer the turn sets its priority.
+    mics->Press(UWORD(0x1001 + 4), Bytes({1}));
+    mSurface->mRouter.DeliverPending();
+    listener->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x8000);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(mics->Last(UWORD(0x1086 + 4)), Word(0x8000));
+    QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_AMM);
 }
 
 void tst_SurfaceChannels::gainTextShowsThePreampLessItsPad_data()
