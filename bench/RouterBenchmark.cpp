@@ -16,6 +16,7 @@
 #include "GraphicEQBenchmark.h"
 #include "MIDIBenchmark.h"
 #include "MeteringBenchmark.h"
+#include "MeteringRepeaterBenchmark.h"
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
 #include "SceneHasFiltersBenchmark.h"
@@ -446,6 +447,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--surface-controls-tick", RunSurfaceControlsTickBenchmark, false},
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
     {"--surface-strips", RunSurfaceStripsBenchmark, false},
+    {"--metering-repeater", RunMeteringRepeaterBenchmark, false},
 };
 } // namespace
 

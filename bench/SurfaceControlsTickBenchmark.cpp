@@ -1,6 +1,7 @@
 #include "SurfaceControlsTickBenchmark.h"
 
 #include "Surface/Core/DiagnosticModeManager.h"
+#include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
 #include "TVNet/Core/MeterNet.h"
@@ -20,7 +21,7 @@ constexpr int TICKS = 20000;
 constexpr double TICK_MICROSECONDS = 20000.0;
 constexpr int STRIPS = 36;
 
-// Microseconds per tick: the meter values (when given), the switch poll and
+// Microseconds per tick: the meter values (when given), the switch and rotary poll and
 // the delivery of what both sent.
 double TimeTicks(const std::vector<UWORD>& meters)
 {
@@ -56,6 +57,8 @@ bool RunSurfaceControlsTickBenchmark()
         hardware.SetUnitType(UNIT_TYPE_KS3);
         cDiagnosticModeManager diagnostics("Diagnostic Mode Manager", hardware);
         cSwitchLEDUSBDriver switchLEDs(hardware, nullptr, false, &diagnostics);
+        // The rotaries are read on the same tick: 36 channel rotaries of seven functions each.
+        cRotaryUSBDriver rotaries(hardware, nullptr, &switchLEDs);
         for (int pass = 0;
              pass < 1000 && (gRegistryRouter->GetNumberOfMessagesInBuffer() > 0 || gSystemBuilder->IsBusy()); ++pass)
         {
@@ -85,7 +88,7 @@ bool RunSurfaceControlsTickBenchmark()
         TimeTicks(meters);
         const double metered = TimeTicks(meters);
         std::printf("Surface controls tick (KS-3, %d meters, %d ticks)\n", int(meters.size()), TICKS);
-        std::printf("  switches only:       %8.2f us per tick (%.3f %% of the 20 ms tick)\n", idle,
+        std::printf("  without meters:      %8.2f us per tick (%.3f %% of the 20 ms tick)\n", idle,
                     100.0 * idle / TICK_MICROSECONDS);
         std::printf("  with every meter:    %8.2f us per tick (%.3f %% of the 20 ms tick, target < 5 %%)\n", metered,
                     100.0 * metered / TICK_MICROSECONDS);

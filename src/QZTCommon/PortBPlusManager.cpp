@@ -59,12 +59,12 @@ UBYTE cPortBPlusManager::GetCardID(UBYTE port) const
     return UBYTE(card);
 }
 
-cPortBPlusOptionCardDriver* cPortBPlusManager::GetOptionCardDriver(UBYTE port) const
+cOptionCardDriverBase* cPortBPlusManager::GetOptionCardDriver(UBYTE port) const
 {
     return port < mNumberOfPorts && port < MAX_PORTS ? mOptionCardDrivers[port].get() : nullptr;
 }
 
-void cPortBPlusManager::SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver)
+void cPortBPlusManager::SetOptionCardDriver(UBYTE port, std::unique_ptr<cOptionCardDriverBase> driver)
 {
     if (port >= mNumberOfPorts || port >= MAX_PORTS)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QZTCommon/PortBPlusOptionCardDriver.h"
+#include "QZTCommon/OptionCardDriverBase.h"
 #include "TVNet/Core/NetObject.h"
 
 #include <memory>
@@ -42,14 +42,14 @@ public:
 
     // The driver of the card in a port; none until a card driver is set, and
     // none for a port the unit does not have. The manager owns the drivers.
-    cPortBPlusOptionCardDriver* GetOptionCardDriver(UBYTE port) const;
-    void SetOptionCardDriver(UBYTE port, std::unique_ptr<cPortBPlusOptionCardDriver> driver);
+    cOptionCardDriverBase* GetOptionCardDriver(UBYTE port) const;
+    void SetOptionCardDriver(UBYTE port, std::unique_ptr<cOptionCardDriverBase> driver);
 
 private:
     static constexpr int MAX_PORTS = 3;
 
     UBYTE mNumberOfPorts;
     UBYTE mFirstSlot;
-    std::unique_ptr<cPortBPlusOptionCardDriver> mOptionCardDrivers[MAX_PORTS];
+    std::unique_ptr<cOptionCardDriverBase> mOptionCardDrivers[MAX_PORTS];
     std::unique_ptr<cPortBPlusAESOptionCard> mAESOptionCards[MAX_PORTS];
 };

@@ -206,7 +206,7 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
     }
     if (method >= RECALL_ROLE_0 && method < RECALL_ROLE_0 + NUMBER_OF_ROLES)
     {
-        SceneRecall(message, UBYTE(method - RECALL_ROLE_0));
+        SceneRecall(message, UBYTE(method - RECALL_ROLE_0), true);
         return;
     }
     if (method >= EMBEDDED_RECALL_ROLE_0 && method < EMBEDDED_RECALL_ROLE_0 + NUMBER_OF_ROLES)
@@ -382,12 +382,14 @@ void cSceneManager::FoundObject(const char* name, UWORD connectionId, UWORD hand
     {
         mSeekingRemote = false;
         StoreRemoteSceneManagerHandle(connectionId, handle);
-        if (mHeldSeek[0])
-        {
-            const QByteArray held(mHeldSeek);
-            mHeldSeek[0] = 0;
-            Seek(held.constData());
-        }
+        ReleaseHeldSeek();
+        return;
+    }
+    if (mSeekingOwn)
+    {
+        mSeekingOwn = false;
+        OwnObjectFound(name, connectionId, handle);
+        ReleaseHeldSeek();
         return;
     }
     mSeekingObject = false;
@@ -475,6 +477,7 @@ void cSceneManager::RunAction(int action, eEvent event, eState oldState, cTVNetM
         SceneActionAcknowledged(*message);
         break;
     case ACTION_SURFACE_PENDING_RECALL:
+        SurfacePendingSceneRecall();
         break;
     default:
         TRACE_ERROR("Unknown Scene Manager Action");
@@ -642,7 +645,7 @@ void cSceneManager::WriteBackCurrentScene()
 void cSceneManager::Seek(const char* name)
 {
     mSeekingObject = true;
-    if (mSeekingRemote)
+    if (mSeekingRemote || mSeekingOwn)
     {
         qstrncpy(mHeldSeek, name, sizeof(mHeldSeek));
         return;
@@ -651,6 +654,45 @@ void cSceneManager::Seek(const char* name)
     {
         TRACE_ERROR("Scene manager seek of %s while another is pending", name);
     }
+}
+
+void cSceneManager::ReleaseHeldSeek()
+{
+    if (mHeldSeek[0])
+    {
+        const QByteArray held(mHeldSeek);
+        mHeldSeek[0] = 0;
+        Seek(held.constData());
+    }
+}
+
+bool cSceneManager::StartOwnSeek(const char* name)
+{
+    if (IsSeeking() || mSeekingRemote || mSeekingOwn)
+    {
+        return false;
+    }
+    mSeekingOwn = true;
+    SeekObject(name);
+    return true;
+}
+
+bool cSceneManager::UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD& source, std::vector<UWORD>& targets)
+{
+    const int length = message.GetLength();
+    const int count = length >= 4 ? message.GetDataBufferUWORD(2) : -1;
+    if (count < 0 || length < 4 + 2 * count)
+    {
+        TRACE_ERROR("Recall filter copy of %d bytes without its scene list", length);
+        return false;
+    }
+    source = message.GetDataBufferUWORD(0);
+    targets.clear();
+    for (int i = 0; i < count; ++i)
+    {
+        targets.push_back(message.GetDataBufferUWORD(4 + 2 * i));
+    }
+    return true;
 }
 
 void cSceneManager::AddObjectToScene(const sSceneObjectInfo& entry)
@@ -1023,6 +1065,10 @@ void cSceneManager::AddAllObjectsToScene(UWORD scene, UBYTE role, UWORD handle, 
     {
         ProcessEvent(EVENT_NEXT, nullptr);
     }
+    if (IsUserScene(scene))
+    {
+        SendRemoveSurfaceUndoBackup(handle, connectionId, role);
+    }
 }
 
 void cSceneManager::RemoveAllButPreserved(cSceneData& data)
@@ -1043,7 +1089,7 @@ void cSceneManager::RemoveAllButPreserved(cSceneData& data)
     data.SetLength(kept);
 }
 
-void cSceneManager::SceneRecall(const cTVNetMessage& message, UBYTE role)
+void cSceneManager::SceneRecall(const cTVNetMessage& message, UBYTE role, bool passOn)
 {
     if (message.GetLength() < 2)
     {
@@ -1065,9 +1111,10 @@ void cSceneManager::SceneRecall(const cTVNetMessage& message, UBYTE role)
     }
     SetLastSceneNumberRecalled(role, scene, flag);
     SceneRecall(scene, role);
-    if (message.mConnectionId != NOBODY)
+    if (passOn && message.mConnectionId != NOBODY)
     {
         InformOtherObjects(message);
+        EditorSceneRecallInformOthers(scene, role);
     }
 }
 
@@ -1103,6 +1150,11 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     if (!IsStatePassive())
     {
         mRecallQueue.push_back({scene, role});
+        return;
+    }
+    if (SurfaceWaitForRTASafe(scene, role))
+    {
+        ProcessEvent(EVENT_WAIT_BEFORE_RECALL, nullptr);
         return;
     }
     if (IsUserScene(scene))

@@ -236,6 +236,28 @@ protected:
     virtual void SendSceneRecallComplete();
     virtual void LogRecallScene(UWORD scene);
     virtual void LogSceneDelete(UWORD scene);
+    // Before a recall starts in an idle state: true when the derived class
+    // holds it back until it raises EVENT_RECALL_WAIT_OVER, whose action is
+    // SurfacePendingSceneRecall.
+    virtual bool SurfaceWaitForRTASafe(UWORD, UBYTE) { return false; }
+    virtual void SurfacePendingSceneRecall() {}
+    // After a capture into a user scene has been queued, with its requester.
+    virtual void SendRemoveSurfaceUndoBackup(UWORD, UWORD, UBYTE) {}
+    // A recall request from the network was passed on.
+    virtual void EditorSceneRecallInformOthers(UWORD, UBYTE) {}
+
+    // A recall request message: an undo capture first when idle, then the
+    // recall; with passOn a request from the network goes on to the
+    // parameter's subscribers.
+    void SceneRecall(const cTVNetMessage& message, UBYTE role, bool passOn);
+    // A seek of the derived class's own, answered through OwnObjectFound;
+    // object seeks asked for meanwhile wait for it. False, and nothing
+    // started, while another seek is pending.
+    bool StartOwnSeek(const char* name);
+    virtual void OwnObjectFound(const char*, UWORD, UWORD) {}
+    // Recall filter copy (284): UWORD source, UWORD count, count target
+    // scenes; false, with a trace, when the list does not fit the message.
+    static bool UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD& source, std::vector<UWORD>& targets);
 
     // Makes the scene current, writing back a modified previous one.
     void UpdatemScene(UWORD scene, UBYTE role);
@@ -302,7 +324,6 @@ private:
     void SkipRecallRecord();
     void CheckRecallQ();
     void CheckRecallAndSyncQ();
-    void SceneRecall(const cTVNetMessage& message, UBYTE role);
     void EmbeddedSceneRecall(const cTVNetMessage& message, UBYTE role);
 
     void StoreScene(const cTVNetMessage& message);
@@ -356,6 +377,7 @@ private:
     bool PackObjectStatusIntoMessage(UWORD scene, const char* name, UWORD& position);
 
     void Seek(const char* name);
+    void ReleaseHeldSeek();
     void UpdateBusy();
 
     cSceneStorageManagerBase* mStorage;
@@ -421,6 +443,7 @@ private:
     UWORD mRemoteConnection = NOBODY;
     bool mRemoteLinked = false;
     bool mSeekingRemote = false;
+    bool mSeekingOwn = false;
     // An object seek asked for while the remote manager is sought waits for it.
     char mHeldSeek[cSceneData::MAX_NAME_LENGTH + 1] = {};
     std::deque<sSyncEntry> mSyncQueue;

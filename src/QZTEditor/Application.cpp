@@ -776,7 +776,7 @@ void cApplication::ApplyScalingFactor(float factor)
     const float fontScale = float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale());
     cTouchScreenFontManager::Init(fontScale);
     cFXGUIFontManager::Init(fontScale);
-    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
+    cQMLEngineManager::Instance()->ReloadScreenScaling();
 }
 
 void cApplication::CreateTouchScreen()

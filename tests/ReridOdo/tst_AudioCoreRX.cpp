@@ -247,7 +247,8 @@ void tst_AudioCoreRX::wrongSentinelLoadsDefaults()
     }
     CreateCore();
     QCOMPARE(QByteArray(mRack->mCore->GetChannelName(INPUT_CHANNEL, 0)), QByteArray("Vox"));
-    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MONO_GROUP_CHANNEL, 0)), QByteArray(""));
+    // The default name is the channel's number.
+    QCOMPARE(QByteArray(mRack->mCore->GetChannelName(MONO_GROUP_CHANNEL, 0)), QByteArray("1"));
     QCOMPARE(mRack->mCore->GetChannelColour(MONO_GROUP_CHANNEL, 0), UBYTE(LCD_BACKLIGHT_BLUE));
 }
 

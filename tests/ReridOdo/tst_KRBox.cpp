@@ -42,6 +42,7 @@ private slots:
     void hardwareFailureStopsTheBuild();
     void scenePreviewAndFiltersLeaveTheRackRunning();
     void programChangeReachesTheSceneManagerAsARoleZeroRecall();
+    void meteringRepeaterHearsTheMeterBlocksAndTheRTA();
 
 private:
     void Build();
@@ -288,6 +289,27 @@ void tst_KRBox::programChangeReachesTheSceneManagerAsARoleZeroRecall()
     // The scene manager hears the MIDI manager's scene parameter.
     QCOMPARE(int(midi->GetNumberOfInformListItems(0x1004)), 1);
     QCOMPARE(int(scenes->GetNumberOfInformListItems(0x1000)), 1);
+}
+
+void tst_KRBox::meteringRepeaterHearsTheMeterBlocksAndTheRTA()
+{
+    Build();
+    for (int round = 0; round < 10000 && gSystemBuilder->GetQueued() > 0; ++round)
+    {
+        cSyscallLocker lock;
+        gSystemBuilder->ActionTick();
+        mRouter->DeliverPending();
+    }
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 0);
+    cNetObject* sources = gRegistryRouter->FindLocalObject("Metering Sources");
+    cNetObject* rta = gRegistryRouter->FindLocalObject("RTA Control Manager");
+    QVERIFY(sources && rta);
+    for (UWORD block = 0x1001; block <= 0x1007; ++block)
+    {
+        QCOMPARE(int(sources->GetNumberOfInformListItems(block)), 1);
+    }
+    QCOMPARE(int(rta->GetNumberOfInformListItems(0x1012)), 1);
+    QCOMPARE(int(rta->GetNumberOfInformListItems(0x1013)), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_KRBox)

@@ -47,6 +47,12 @@ public:
             Add(prefix + QString::asprintf("Direct Output, Input Channel %02d", input), 2);
             Add(prefix + QString::asprintf("Stereo Image Input Channel %02d", input), 2);
         }
+        // Surface objects the MIDI strips link to.
+        for (const char* name : {"MIDI Strip Name Colour Manager", "Surface Scene Safe Manager", "Surface MIDI Manager",
+                                 "MIDI Strip Matcher"})
+        {
+            Add(name, 0x400);
+        }
         for (int bus = 1; bus <= BUSES; ++bus)
         {
             Add(prefix + QString::asprintf("Compressor, Mix Channel %02d - Intermediate", bus), 9);

@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/LEDBrightnessNetObject.h"
 #include "Surface/Core/LEDBrightnessUSBDriver.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -14,6 +15,30 @@
 namespace
 {
 constexpr long long IMAGE_SIZE = 1 << 16;
+
+// Records what would go to the surface's board, one write a record; it takes
+// at most mAccepted bytes of a write.
+class cRecordingDevice : public QIODevice
+{
+public:
+    cRecordingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    QList<QByteArray> mWritten;
+    qint64 mAccepted = 1 << 20;
+
+protected:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 accepted = std::min(size, mAccepted);
+        mWritten.append(QByteArray(data, int(accepted)));
+        return accepted;
+    }
+};
+
+QByteArray DutyRecord(int line, int duty)
+{
+    return Bytes({0x00, 0x06, 0x0D, line, duty >> 8, duty & 0xFF});
+}
 
 QVector<int> Lines(const cLEDBrightnessUSBDriver& driver)
 {
@@ -52,15 +77,22 @@ private slots:
     void malformedStatusIsRefused_data();
     void malformedStatusIsRefused();
     void shortParameterIsRefused();
+    void commandRecordsGoToTheBoard();
+    void changedLinesAreSentOnTheNextPass();
+    void shortWriteIsTraced();
 
 private:
     void Start();
+    // A driver whose manager has a board device recording its records.
+    void StartOnBoard();
     cLEDBrightnessNetObject* Object() const;
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cRecordingDevice> mBoard;
+    std::unique_ptr<cUSBManager> mManager;
     std::unique_ptr<cLEDBrightnessUSBDriver> mDriver;
     std::unique_ptr<cTestControl> mPeer;
 };
@@ -78,6 +110,8 @@ void tst_LEDBrightness::init()
 void tst_LEDBrightness::cleanup()
 {
     mDriver.reset();
+    mManager.reset();
+    mBoard.reset();
     mStorage.reset();
     mPeer.reset();
     mTraces.reset();
@@ -187,6 +221,76 @@ void tst_LEDBrightness::shortParameterIsRefused()
     mRouter->DeliverPending();
     QCOMPARE(mTraces->Errors().size(), 1);
     QCOMPARE(int(Object()->GetParameter(0)), 512);
+}
+
+void tst_LEDBrightness::StartOnBoard()
+{
+    mDriver.reset();
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
+    mBoard = std::make_unique<cRecordingDevice>();
+    mManager = std::make_unique<cUSBManager>("/dev/test", "x");
+    mManager->SetDevice(mBoard.get());
+    mDriver = std::make_unique<cLEDBrightnessUSBDriver>(mManager.get(), *mStorage);
+}
+
+void tst_LEDBrightness::commandRecordsGoToTheBoard()
+{
+    StartOnBoard();
+    cUSBManager& manager = *mManager;
+    cRecordingDevice& device = *mBoard;
+    QCOMPARE(manager.GetDriverCount(), 1);
+    QCOMPARE(int(manager.GetDriverEntry(0).mPriority), 32);
+    QCOMPARE(int(manager.GetDriverEntry(0).mKickPeriod), 0);
+
+    // PWM on, then every line whose duty is not 0 (line 7 stays dark).
+    QList<QByteArray> expected = {Bytes({0x00, 0x04, 0x13, 0x01})};
+    const int duties[] = {512, 512, 512, 512, 20, 1024, 512, 0, 512, 512};
+    for (int line = 0; line < cLEDBrightnessUSBDriver::NUMBER_OF_LINES; ++line)
+    {
+        if (duties[line] != 0)
+        {
+            expected.append(DutyRecord(line, duties[line]));
+        }
+    }
+    QCOMPARE(device.mWritten, expected);
+    QCOMPARE(int(mDriver->GetDirtyLines()), 0);
+
+    // Going away switches the PWM off.
+    device.mWritten.clear();
+    mDriver.reset();
+    QCOMPARE(device.mWritten, QList<QByteArray>({Bytes({0x00, 0x04, 0x13, 0x00})}));
+    QCOMPARE(manager.GetDriverCount(), 0);
+}
+
+void tst_LEDBrightness::changedLinesAreSentOnTheNextPass()
+{
+    StartOnBoard();
+    cUSBManager& manager = *mManager;
+    cRecordingDevice& device = *mBoard;
+    device.mWritten.clear();
+
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 2), Word(9));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 3), Word(2000));
+    mRouter->DeliverPending();
+    QCOMPARE(int(mDriver->GetDirtyLines()), 0x302);
+    manager.USBStart();
+    QCOMPARE(device.mWritten, QList<QByteArray>({DutyRecord(1, 9), DutyRecord(8, 1024), DutyRecord(9, 1024)}));
+
+    // Nothing changed, nothing sent.
+    manager.USBStart();
+    QCOMPARE(device.mWritten.size(), 3);
+}
+
+void tst_LEDBrightness::shortWriteIsTraced()
+{
+    StartOnBoard();
+    mBoard->mAccepted = 3;
+    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, Word(100));
+    mRouter->DeliverPending();
+    mManager->USBStart();
+    // Lines 0, 2 and 3 follow "LEDs".
+    QCOMPARE(mTraces->CountErrors("Error Tx File"), 3);
+    QCOMPARE(mBoard->mWritten.last(), DutyRecord(3, 100).left(3));
 }
 
 CZ_TEST_MAIN(tst_LEDBrightness)

@@ -91,6 +91,7 @@ private slots:
     void badCueListNamesAreRefused();
     void shortCueListIsRefused();
     void failedSaveKeepsNameAndDirtyFlag();
+    void failedLoadKeepsTheWorkingListNameAndDirtyFlag();
     void indexesAnnounceOnlyChanges();
     void stateSurvivesARestart();
     void deletingTheLoadedListClearsItsName();
@@ -103,7 +104,45 @@ private slots:
     void newScreenIsAskedToFetchTheCueFileList();
     void sceneChangesNeedTheirPermission();
 
+    void bindingAsMasterSendsTheWorkingListThenEveryNamedList();
+    void bindingAsNotMasterFetchesTheWorkingListBeforeTheNames();
+    void failedFetchStopsAndKeepsItsEntryForTheNextBinding();
+    void onlyTheBoundRemoteAnswersTheSynchronisation();
+    void shortSynchronisationMessagesAreRefused_data();
+    void shortSynchronisationMessagesAreRefused();
+    void fetchOfAListIsServedFromItsFile_data();
+    void fetchOfAListIsServedFromItsFile();
+    void receivedNamedListBecomesTheWorkingList();
+    void sendThatCannotBeWrittenIsAnsweredAsFailed();
+    void localChangesAreAnnouncedWithoutARemote();
+    void remoteStatusChangesAreRepeatedHere();
+    void remoteNamesThatCannotBeFilesAreRefused();
+
 private:
+    void Bind(bool master)
+    {
+        mManager->SetRemoteSceneManagerIntermediate("Test Remote Scene Manager", master);
+        mRouter->DeliverPending();
+    }
+    // The remote manager's answer to the last request.
+    void Answer(UWORD method, const QByteArray& data = QByteArray())
+    {
+        mRemote->Send(*mManager, method, data);
+        mRouter->DeliverPending();
+    }
+    // The methods the remote was sent, with the name each begins with.
+    QStringList RemoteRequests() const
+    {
+        QStringList requests;
+        for (const cTVNetMessage& message : mRemote->mReceived)
+        {
+            const QByteArray data(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+            requests.append(
+                QStringLiteral("0x%1 %2").arg(message.mMethod, 0, 16).arg(QString::fromUtf8(data.constData())));
+        }
+        return requests;
+    }
+
     void Create()
     {
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
@@ -129,6 +168,7 @@ private:
     std::unique_ptr<cManager> mManager;
     std::unique_ptr<cMessageRecorder> mScreen;
     std::unique_ptr<cMessageRecorder> mListener;
+    std::unique_ptr<cMessageRecorder> mRemote;
 };
 
 void tst_SceneManagerIntermediate::init()
@@ -142,6 +182,7 @@ void tst_SceneManagerIntermediate::init()
     SetSystemBuilder(mBuilder);
     mScreen = std::make_unique<cMessageRecorder>("Test Scene Screen");
     mListener = std::make_unique<cMessageRecorder>("Test Scene Listener");
+    mRemote = std::make_unique<cMessageRecorder>("Test Remote Scene Manager");
     Create();
 }
 
@@ -150,6 +191,7 @@ void tst_SceneManagerIntermediate::cleanup()
     mManager.reset();
     mStorage.reset();
     mListener.reset();
+    mRemote.reset();
     mScreen.reset();
     mTraces.reset();
     mRouter.reset();
@@ -275,6 +317,27 @@ void tst_SceneManagerIntermediate::failedSaveKeepsNameAndDirtyFlag()
     QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show A"});
     QVERIFY(!mTraces->Errors().filter("Could not").isEmpty());
     QCOMPARE(FileBytes("Show A.cue"), QByteArray::fromHex("010500"));
+}
+
+void tst_SceneManagerIntermediate::failedLoadKeepsTheWorkingListNameAndDirtyFlag()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show B"));
+    Send(cManager::M_SET_CUE_LIST, CueList({7}));
+    // A folder in place of the working file: the loaded list cannot be renamed onto it.
+    const QDir scenes(cFileLocations::ScenesDirectory());
+    QVERIFY(QFile::remove(scenes.filePath("Cuelist.dat")));
+    QVERIFY(scenes.mkdir("Cuelist.dat"));
+    QVERIFY(scenes.mkdir("Cuelist.dat/keep"));
+
+    Send(cManager::M_LOAD_CUE_LIST, Name("Show A"));
+
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(7));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show B"));
+    QVERIFY(mManager->IsCueListDirty());
+    QVERIFY(!mTraces->Errors().filter("Could not").isEmpty());
 }
 
 void tst_SceneManagerIntermediate::indexesAnnounceOnlyChanges()
@@ -458,6 +521,265 @@ void tst_SceneManagerIntermediate::newScreenIsAskedToFetchTheCueFileList()
     // Sorted by name without regard to case.
     QCOMPARE(mScreen->Received(cManager::P_CUE_FILE_NAME),
              (QVector<QByteArray>{NameField("A list"), NameField("b list")}));
+}
+
+void tst_SceneManagerIntermediate::bindingAsMasterSendsTheWorkingListThenEveryNamedList()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("b list"));
+    Send(cManager::M_SET_CUE_LIST, CueList({9}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("A list"));
+    Send(cManager::M_SET_CUE_LIST, CueList({4}));
+    mManager.reset();
+    mStorage.reset();
+    Create();
+
+    Bind(true);
+    QVERIFY(mManager->IsRemoteFound());
+    QVERIFY(mBuilder->Links().contains(
+        Describe("Test Remote Scene Manager", 0x100F, "Scene Manager Intermediate", 0x100F, false, true, false)));
+    QVERIFY(mManager->IsSyncRunning());
+    // One transfer at a time: the next goes out when the last is answered.
+    QCOMPARE(RemoteRequests(), QStringList{"0x111 Cuelist.dat"});
+    Answer(M_REPLY_OK);
+    Answer(M_REPLY_OK);
+    Answer(M_REPLY_OK);
+
+    QCOMPARE(RemoteRequests(), (QStringList{"0x111 Cuelist.dat", "0x111 A list", "0x111 b list"}));
+    const QVector<QByteArray> sent = mRemote->Received(cManager::M_SEND_CUE_LIST);
+    QCOMPARE(sent[0], NameField("Cuelist.dat") + CueList({4}));
+    QCOMPARE(sent[1], NameField("A list") + CueList({9}));
+    QCOMPARE(sent[2], NameField("b list") + CueList({5, 7}));
+    QVERIFY(!mManager->IsSyncRunning());
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 0);
+    // The file list is announced afresh when the queue runs empty.
+    QCOMPARE(mListener->Received(cManager::P_CUE_FILE_NAME).size(), 4);
+}
+
+void tst_SceneManagerIntermediate::bindingAsNotMasterFetchesTheWorkingListBeforeTheNames()
+{
+    Bind(false);
+    QCOMPARE(RemoteRequests(), (QStringList{"0x110 Cuelist.dat", "0x10c "}));
+    QCOMPARE(mRemote->Received(cManager::M_FETCH_CUE_LIST), QVector<QByteArray>{NameField("Cuelist.dat")});
+
+    // The remote's names queue behind the running fetch.
+    Answer(cManager::P_CUE_FILE_NAME, NameField("Show X"));
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 2);
+    Answer(M_REPLY_OK, CueList({8, 6}));
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("0108000600"));
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(8));
+    QCOMPARE(RemoteRequests().last(), QString("0x110 Show X"));
+    Answer(M_REPLY_OK, CueList({2}));
+
+    QCOMPARE(FileBytes("Show X.cue"), QByteArray::fromHex("010200"));
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show X"});
+    // A list named by the remote's file list is not loaded.
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(8));
+    QVERIFY(!mManager->IsSyncRunning());
+}
+
+void tst_SceneManagerIntermediate::failedFetchStopsAndKeepsItsEntryForTheNextBinding()
+{
+    Bind(false);
+    Answer(M_REPLY_FAIL);
+
+    QVERIFY(!mManager->IsSyncRunning());
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 1);
+    QCOMPARE(mTraces->CountErrors("Sync of Cue List Cuelist.dat failed"), 1);
+
+    mManager->SetRemoteSceneManagerIntermediate(QString(), false);
+    QVERIFY(!mManager->IsRemoteFound());
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 1);
+    mRemote->mReceived.clear();
+    Bind(false);
+    QCOMPARE(RemoteRequests().first(), QString("0x110 Cuelist.dat"));
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 2);
+}
+
+void tst_SceneManagerIntermediate::onlyTheBoundRemoteAnswersTheSynchronisation()
+{
+    Bind(true);
+    QCOMPARE(RemoteRequests(), QStringList{"0x111 Cuelist.dat"});
+
+    // A reply from another object is no answer of the remote.
+    Send(M_REPLY_FAIL, QByteArray());
+    QVERIFY(mManager->IsSyncRunning());
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 1);
+
+    Answer(M_REPLY_OK);
+    QVERIFY(!mManager->IsSyncRunning());
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 0);
+}
+
+void tst_SceneManagerIntermediate::shortSynchronisationMessagesAreRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("send") << "send";
+    QTest::newRow("fetch reply") << "fetch reply";
+    QTest::newRow("status") << "status";
+}
+
+void tst_SceneManagerIntermediate::shortSynchronisationMessagesAreRefused()
+{
+    QFETCH(QString, what);
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    if (what == "send")
+    {
+        Send(cManager::M_SEND_CUE_LIST, (NameField("Cuelist.dat") + CueList({6})).left(1020));
+        QCOMPARE(mScreen->Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(mTraces->CountErrors("Cue list send too short: 1020 bytes"), 1);
+    }
+    else if (what == "fetch reply")
+    {
+        Bind(false);
+        Answer(M_REPLY_OK, CueList({6}).left(999));
+        QVERIFY(!mManager->IsSyncRunning());
+        QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 1);
+        QCOMPARE(mTraces->CountErrors("Cue list message too short: 999 bytes"), 1);
+    }
+    else
+    {
+        mListener->Subscribe(*mManager, cManager::P_CUE_FILE_DELETED, false);
+        mRouter->DeliverPending();
+        Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+        Send(cManager::P_CUE_FILE_STATUS, (QByteArray(1, 2) + NameField("Show A")).left(21));
+        QCOMPARE(mTraces->CountErrors("Cue file status too short: 21 bytes"), 1);
+        QVERIFY(mListener->Received(cManager::P_CUE_FILE_DELETED).isEmpty());
+        // The whole message deletes the list.
+        Send(cManager::P_CUE_FILE_STATUS, QByteArray(1, 2) + NameField("Show A"));
+        QCOMPARE(mListener->Received(cManager::P_CUE_FILE_DELETED), QVector<QByteArray>{NameField("Show A")});
+    }
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(5));
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("010500"));
+}
+
+void tst_SceneManagerIntermediate::fetchOfAListIsServedFromItsFile_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("working list") << Name("Cuelist.dat") << int(M_REPLY_OK) << CueList({3});
+    QTest::newRow("named list") << Name("Show A") << int(M_REPLY_OK) << CueList({5, 7});
+    QTest::newRow("unknown list") << Name("Show B") << int(M_REPLY_FAIL) << QByteArray();
+    QTest::newRow("name with a path") << Name("../Show A") << int(M_REPLY_FAIL) << QByteArray();
+    QTest::newRow("names are exact") << Name("show a") << int(M_REPLY_FAIL) << QByteArray();
+}
+
+void tst_SceneManagerIntermediate::fetchOfAListIsServedFromItsFile()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, reply);
+    QFETCH(QByteArray, list);
+    Send(cManager::M_SET_CUE_LIST, CueList({5, 7}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({3}));
+
+    Send(cManager::M_FETCH_CUE_LIST, name);
+
+    QCOMPARE(mScreen->Received(UWORD(reply)), QVector<QByteArray>{list});
+}
+
+void tst_SceneManagerIntermediate::receivedNamedListBecomesTheWorkingList()
+{
+    Send(cManager::M_SEND_CUE_LIST, NameField("Show B") + CueList({11, 12}));
+
+    QCOMPARE(mScreen->Received(M_REPLY_OK), QVector<QByteArray>{QByteArray()});
+    QCOMPARE(FileBytes("Show B.cue"), QByteArray::fromHex("010b000c00"));
+    QCOMPARE(FileBytes("Cuelist.dat"), QByteArray::fromHex("010b000c00"));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show B"));
+    QCOMPARE(mManager->GetCueFileNames(), QStringList{"Show B"});
+
+    // The working list is written and taken without loading anything.
+    Send(cManager::M_SEND_CUE_LIST, NameField("Cuelist.dat") + CueList({13}));
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(13));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show B"));
+}
+
+void tst_SceneManagerIntermediate::sendThatCannotBeWrittenIsAnsweredAsFailed()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    QVERIFY(QDir(cFileLocations::ScenesDirectory()).mkdir("Show C.cue"));
+
+    Send(cManager::M_SEND_CUE_LIST, NameField("Show C") + CueList({6}));
+
+    QCOMPARE(mScreen->Received(M_REPLY_FAIL).size(), 1);
+    QVERIFY(mScreen->Received(M_REPLY_OK).isEmpty());
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(5));
+    QVERIFY(mManager->GetLoadedCueListName().isEmpty());
+}
+
+void tst_SceneManagerIntermediate::localChangesAreAnnouncedWithoutARemote()
+{
+    mListener->Subscribe(*mManager, cManager::P_CUE_FILE_STATUS, false);
+    mRouter->DeliverPending();
+
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_LOAD_CUE_LIST, Name("Show A"));
+    Send(cManager::M_DELETE_CUE_LIST, Name("Show A"));
+
+    QCOMPARE(mListener->Received(cManager::P_CUE_FILE_STATUS),
+             (QVector<QByteArray>{QByteArray(1, 1) + NameField("Cuelist.dat"), QByteArray(1, 0) + NameField("Show A"),
+                                  QByteArray(1, 1) + NameField("Show A"), QByteArray(1, 3) + NameField("Show A"),
+                                  QByteArray(1, 2) + NameField("Show A")}));
+
+    // Bound, added and changed lists travel as files instead.
+    Bind(true);
+    Answer(M_REPLY_OK);
+    mListener->mReceived.clear();
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show D"));
+    QCOMPARE(RemoteRequests().last(), QString("0x111 Show D"));
+    QVERIFY(mListener->Received(cManager::P_CUE_FILE_STATUS).isEmpty());
+}
+
+void tst_SceneManagerIntermediate::remoteStatusChangesAreRepeatedHere()
+{
+    Send(cManager::M_SET_CUE_LIST, CueList({5}));
+    Send(cManager::M_SAVE_CUE_LIST, Name("Show A"));
+    Send(cManager::M_SET_CUE_LIST, CueList({6}));
+    Bind(true);
+    Answer(M_REPLY_OK);
+    Answer(M_REPLY_OK);
+    QVERIFY(!mManager->IsSyncRunning());
+
+    // Loaded there: loaded here.
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 3) + NameField("Show A"));
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(5));
+
+    // Changed there while idle: fetched, then loaded.
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 1) + NameField("Show E"));
+    QCOMPARE(RemoteRequests().last(), QString("0x110 Show E"));
+    Answer(M_REPLY_OK, CueList({21}));
+    QCOMPARE(FileBytes("Show E.cue"), QByteArray::fromHex("011500"));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show E"));
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(21));
+
+    // The working list changed there: fetched, nothing loaded.
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 1) + NameField("Cuelist.dat"));
+    Answer(M_REPLY_OK, CueList({22}));
+    QCOMPARE(mManager->GetWorkingCueList()[0], UWORD(22));
+    QCOMPARE(mManager->GetLoadedCueListName(), QString("Show E"));
+
+    // Deleted there: deleted here.
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 2) + NameField("Show A"));
+    QVERIFY(!QFile::exists(QDir(cFileLocations::ScenesDirectory()).filePath("Show A.cue")));
+    QVERIFY(!mManager->GetCueFileNames().contains("Show A"));
+}
+
+void tst_SceneManagerIntermediate::remoteNamesThatCannotBeFilesAreRefused()
+{
+    Bind(false);
+    Answer(M_REPLY_OK, CueList({1}));
+    const int requests = mRemote->mReceived.size();
+
+    Answer(cManager::P_CUE_FILE_NAME, Name("../../escape"));
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 1) + NameField("a/b"));
+    Answer(cManager::P_CUE_FILE_STATUS, QByteArray(1, 3) + NameField(".hidden"));
+
+    QCOMPARE(mTraces->CountErrors("Cue list name refused"), 3);
+    QCOMPARE(mRemote->mReceived.size(), requests);
+    QCOMPARE(mManager->GetNumberOfQueuedCueLists(), 0);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneManagerIntermediate)

@@ -213,11 +213,10 @@ void tst_SurfaceChannels::midiStripsKeepTheirMessagesInStorage()
     for (int start = 0; start < 2; ++start)
     {
         Start(SmallMixer());
-        const cStripMIDIController::sCustomMIDIMessage* stored =
-            mSurface->Channels()->GetMIDIStrip(strip)->GetMessage(control);
-        QVERIFY(stored);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored), 4), message);
-        QVERIFY(!mSurface->Channels()->GetMIDIStrip(strip)->GetKeyLatches(0));
+        const cStripMIDIController::sCustomMIDIMessage& stored =
+            mSurface->Channels()->GetMIDIStrip(strip)->GetSetting(control);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), 4), message);
+        QVERIFY(!mSurface->Channels()->GetMIDIStrip(strip)->GetKeyMode(0));
         mSurface.reset();
     }
 }

@@ -171,6 +171,7 @@ private slots:
     void lockReachesEveryFaderBoardTheModelHas_data();
     void lockReachesEveryFaderBoardTheModelHas();
     void midiStripFiltersTakeEveryOtherByte();
+    void sceneManagerExchangesUndoDropsWithTheRack();
 
 private:
     void Build(int unitType, const char* prefix);
@@ -759,6 +760,21 @@ void tst_SurfaceInitialEnquiry::midiStripFiltersTakeEveryOtherByte()
     cSurfaceSceneSafesOrRecallFilter empty;
     mSurface->SetUpdateFilters(empty);
     QVERIFY(!strips->GetSceneUpdateFilter(0));
+}
+
+// Undo-store drops of roles 0 to 4 travel both ways with the rack's scene manager.
+void tst_SurfaceInitialEnquiry::sceneManagerExchangesUndoDropsWithTheRack()
+{
+    Build(9, "host");
+    CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
+    const QStringList links = mBuilder->Links().filter(QRegularExpression("^Surface Scene Manager 0x102"));
+    QStringList expected;
+    for (UWORD parameter = 0x1022; parameter <= 0x1026; ++parameter)
+    {
+        expected += Describe("Surface Scene Manager", parameter, "host/ReridOdo Scene Manager", parameter, false,
+                             TWO_WAY, false);
+    }
+    QCOMPARE(links, expected);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SurfaceInitialEnquiry)

@@ -43,7 +43,7 @@ private:
     cQuietMixRackApplication mApplication;
     std::unique_ptr<cReridOdoDiscoveryObject> mDiscovery;
     std::unique_ptr<cTestControl> mMeteringRepeater;
-    // Rack objects the fixture's audio core has no part of.
+    // Objects the fixture's audio core has no part of.
     std::vector<std::unique_ptr<cTestControl>> mRackStandIns;
     std::unique_ptr<cSurfaceChannels> mChannels;
 };
@@ -58,9 +58,11 @@ void tst_SurfaceStripsInRack::init()
     QVERIFY(RunBuilder());
     mDiscovery = std::make_unique<cReridOdoDiscoveryObject>("Test Rack Discovery", "", &mApplication, true, 0);
     mMeteringRepeater = std::make_unique<cTestControl>("Metering Repeater", 0xDC2);
-    for (const char* name : {"MIDI Manager"})
+    // The rack's MIDI manager, and the surface objects the MIDI strips link to.
+    for (const char* name : {"MIDI Manager", "MIDI Strip Name Colour Manager", "Surface Scene Safe Manager",
+                             "Surface MIDI Manager", "MIDI Strip Matcher"})
     {
-        mRackStandIns.push_back(std::make_unique<cTestControl>(name, 0x20));
+        mRackStandIns.push_back(std::make_unique<cTestControl>(name, 0x400));
     }
 }
 

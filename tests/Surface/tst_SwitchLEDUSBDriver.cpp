@@ -1,5 +1,7 @@
 #include "QZTCommon/QZTDefines.h"
+#include "ReridOdo/Core/USBManager.h"
 #include "Surface/Core/DiagnosticModeManager.h"
+#include "Surface/Core/LayerSwitchDriver.h"
 #include "Surface/Core/RadioSwitchManager.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceMeterDisplayDriver.h"
@@ -12,6 +14,7 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QBuffer>
 #include <QSettings>
 #include <memory>
 
@@ -45,6 +48,12 @@ private slots:
     void stripsOutsideTheSurfaceAreRefused();
     void viewKeysBehaveAsRadioButtons();
     void radioManagerRefusesAKeyItLacks();
+    void registersWithTheUSBManagerForOneSetup();
+    void discoveryReadsTheBoardOnlyWithADevice();
+    void stripRotaryLEDsAreRegisteredWithTheirRotaries_data();
+    void stripRotaryLEDsAreRegisteredWithTheirRotaries();
+    void newSubscriberOfALayerKeyLearnsItIsOn();
+    void layerKeyWrittenOffReportsOnce();
 
 private:
     void Build(int consoleId);
@@ -342,6 +351,125 @@ void tst_SwitchLEDUSBDriver::radioManagerRefusesAKeyItLacks()
     Settle();
     QCOMPARE(mTraces->CountErrors("Radio Switch Control Surface View Switch Manager, Out-of-range, 5"), 1);
     QCOMPARE(int(static_cast<cRadioSwitchManager*>(manager)->GetCurrent()), 0);
+}
+
+void tst_SwitchLEDUSBDriver::registersWithTheUSBManagerForOneSetup()
+{
+    QSettings().remove(SETTINGS_CONSOLE_ID);
+    mHardware = std::make_unique<cSurfaceHardwareDiscovery>(nullptr);
+    cUSBManager manager("/dev/test", "x");
+    {
+        cSwitchLEDUSBDriver driver(*mHardware, &manager, false, nullptr, cSwitchLEDUSBDriver::IMAGES_ONLY);
+        QCOMPARE(manager.GetDriverCount(), 1);
+        QCOMPARE(manager.GetDriverEntry(0).mDriver, static_cast<cUSBDriverBase*>(&driver));
+        QCOMPARE(int(manager.GetDriverEntry(0).mPriority), 32);
+        QCOMPARE(int(manager.GetDriverEntry(0).mKickPeriod), 1);
+        // Without a device the manager's start pass did not run.
+        QVERIFY(driver.USBSetup());
+        QVERIFY(!driver.USBSetup());
+    }
+    QCOMPARE(manager.GetDriverCount(), 0);
+
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    manager.SetDevice(&device);
+    cSwitchLEDUSBDriver driver(*mHardware, &manager, false, nullptr, cSwitchLEDUSBDriver::IMAGES_ONLY);
+    QVERIFY(!driver.USBSetup());
+    QCOMPARE(device.size(), 0);
+}
+
+void tst_SwitchLEDUSBDriver::discoveryReadsTheBoardOnlyWithADevice()
+{
+    QSettings().setValue(SETTINGS_CONSOLE_ID, 13);
+    cUSBManager manager("/dev/test", "x");
+    {
+        cSurfaceHardwareDiscovery discovery(&manager);
+        QVERIFY(!discovery.HasReadConfiguration());
+        QCOMPARE(int(discovery.GetUnitType()), int(UNIT_TYPE_KC2));
+    }
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    manager.SetDevice(&device);
+    cSurfaceHardwareDiscovery discovery(&manager);
+    QVERIFY(discovery.HasReadConfiguration());
+    QCOMPARE(char(discovery.GetBoardIdentifier()), 'U');
+    // One pass: it leaves the manager again.
+    QCOMPARE(manager.GetDriverCount(), 0);
+    QCOMPARE(mTraces->Errors(), QStringList());
+}
+
+void tst_SwitchLEDUSBDriver::stripRotaryLEDsAreRegisteredWithTheirRotaries_data()
+{
+    QTest::addColumn<int>("consoleId");
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("rotaryId");
+    QTest::newRow("KS-1 first") << 9 << 0 << 42;
+    QTest::newRow("KS-1 last") << 9 << 19 << 61;
+    QTest::newRow("KS-2 right bank") << 10 << 20 << 54;
+    QTest::newRow("KC-2 second") << 13 << 1 << 17;
+}
+
+void tst_SwitchLEDUSBDriver::stripRotaryLEDsAreRegisteredWithTheirRotaries()
+{
+    QFETCH(int, consoleId);
+    QFETCH(int, strip);
+    QFETCH(int, rotaryId);
+    Build(consoleId);
+    const cSwitchLEDUSBDriver::sStripRecord* record = mDriver->GetStripRecord(UBYTE(strip));
+    QVERIFY(record);
+    int found = 0;
+    for (const cDiagnosticModeManager::sRGBLED& led : mDiagnostics->GetRGBLEDs())
+    {
+        found += led.mLED == record->mRGBByte && led.mHighNibble == (record->mRGBNibble != 0) ? 1 : 0;
+    }
+    QCOMPARE(found, 1);
+    const auto rotaries = mDiagnostics->GetRotaryRGBLEDs();
+    QVERIFY(rotaries.count(rotaryId) == 1);
+    QCOMPARE(int(rotaries.at(rotaryId).mLED), int(record->mRGBByte));
+    QCOMPARE(rotaries.at(rotaryId).mHighNibble, record->mRGBNibble != 0);
+}
+
+void tst_SwitchLEDUSBDriver::newSubscriberOfALayerKeyLearnsItIsOn()
+{
+    Build(9);
+    cLayerSwitchDriver layer("Test Layer Switch", mDriver.get(), 50, 0x01, cSwitchDriver::NO_LED, 0);
+    cNetObject* key = Find("Test Layer Switch");
+    QVERIFY(key);
+    UBYTE* switches = mDriver->GetSwitchImage();
+    Tick();
+    switches[50] = UBYTE(~0x01);
+    Tick();
+    switches[50] = 0xFF;
+    Tick();
+
+    mWatcher->Subscribe(*key, SWITCH_VALUE, true);
+    mRouter->DeliverPending();
+    QCOMPARE(mWatcher->Received(SWITCH_VALUE), QVector<QByteArray>({Bytes({1})}));
+}
+
+void tst_SwitchLEDUSBDriver::layerKeyWrittenOffReportsOnce()
+{
+    Build(9);
+    cLayerSwitchDriver layer("Test Layer Switch", mDriver.get(), 50, 0x01, cSwitchDriver::NO_LED, 0);
+    cNetObject* key = Find("Test Layer Switch");
+    QVERIFY(key);
+    cTestControl bank("Test Bank", 1);
+    mWatcher->Subscribe(*key, SWITCH_VALUE, false);
+    mRouter->DeliverPending();
+    UBYTE* switches = mDriver->GetSwitchImage();
+    Tick();
+    switches[50] = UBYTE(~0x01);
+    Tick();
+    switches[50] = 0xFF;
+    Tick();
+
+    // Another layer of the bank was chosen: the bank switches this key off.
+    bank.Send(*key, SWITCH_VALUE, Bytes({0}));
+    mRouter->DeliverPending();
+    Tick();
+    switches[50] = UBYTE(~0x01);
+    Tick();
+    QCOMPARE(mWatcher->Received(SWITCH_VALUE), QVector<QByteArray>({Bytes({1}), Bytes({0}), Bytes({1})}));
 }
 
 CZ_TEST_MAIN(tst_SwitchLEDUSBDriver)

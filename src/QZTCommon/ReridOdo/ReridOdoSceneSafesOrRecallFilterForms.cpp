@@ -67,6 +67,19 @@ struct sFileLayout
 };
 constexpr sFileLayout FULL_LAYOUT{cFilter::FILE_VERSION};
 
+// One array of every third byte. Taking a stride of three apart needs byte
+// shuffles, which the baseline instruction set lacks: an AVX2 copy is chosen at
+// load time where the processor has it (this file is built with the vectoriser's
+// full cost model so both copies are vectorised).
+__attribute__((target_clones("avx2", "default"))) void EveryThird(UBYTE* __restrict flags,
+                                                                  const UBYTE* __restrict in, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        flags[i] = in[3 * i];
+    }
+}
+
 // Takes flag bytes in order; anything but 0 reads as set. A filter is
 // 108,146 flags and a configuration change reads every scene's, so runs of
 // flags are taken in loops of their own, and plainly copied when every byte
@@ -103,8 +116,8 @@ public:
         const UBYTE* __restrict in = mData + mPosition;
         if (mClean)
         {
-            // One array at a time: the compiler turns a loop of this shape into
-            // vector instructions, one that fills three arrays not.
+            // One array at a time: the compiler vectorises a loop of this
+            // shape, not one that fills three arrays.
             EveryThird(first, in, count);
             EveryThird(second, in + 1, count);
             EveryThird(third, in + 2, count);
@@ -124,13 +137,6 @@ public:
 
 private:
     static UBYTE Flag(UBYTE byte) { return UBYTEToBool(byte) ? 1 : 0; }
-    static void EveryThird(UBYTE* __restrict flags, const UBYTE* __restrict in, int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            flags[i] = in[3 * i];
-        }
-    }
     // Eight bytes at a time: the whole block is scanned for every scene read.
     static bool AreAllFlagBytes(const UBYTE* data, int length)
     {

@@ -4,17 +4,51 @@
 
 namespace
 {
-// Strips of the models KS-1, KS-2, KS-3, KC-1, KC-2 and KC-3.
-constexpr UBYTE STRIPS_PER_MODEL[] = {20, 28, 36, 12, 20, 24};
-// Strips of the left, middle and right banks, per model.
-constexpr UBYTE STRIPS_PER_BANK[][3] = {{12, 0, 8}, {12, 8, 8}, {12, 12, 12}, {12, 0, 0}, {12, 0, 8}, {12, 0, 12}};
+using sBankRecord = cSurfaceHardwareDiscoveryBase::sBankRecord;
+using tBankTable = cSurfaceHardwareDiscoveryBase::tBankTable;
+constexpr ULONG NONE = cSurfaceHardwareDiscoveryBase::NO_ORDINAL;
+
+struct sModel
+{
+    UBYTE mNumberOfBanks;
+    UBYTE mTotalNumberOfStrips;
+    UBYTE mFlag;
+    tBankTable mBanks;
+};
+
+// The models from unit type 9 (KS-1) to 14 (KC-3).
+constexpr sModel MODELS[] = {
+    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
+    {3, 28, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {1, 12, 19, 8, 1, BANK_MIDDLE}, {1, 20, 27, 8, 2, BANK_RIGHT}}},
+    {3, 36, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {1, 12, 23, 12, 1, BANK_MIDDLE}, {1, 24, 35, 12, 2, BANK_RIGHT}}},
+    {1, 12, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, 0}, {0, 0, 0, 0, NONE, 0}}},
+    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
+    {2, 24, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 23, 12, 1, 0}}},
+};
+
 constexpr const char* BANK_SWITCHER_NAMES[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                "Channel Right Bank Switcher"};
+
+bool IsSurfaceModel(eUnitType unitType)
+{
+    return unitType >= UNIT_TYPE_KS1 && unitType <= UNIT_TYPE_KC3;
+}
+
+bool IsBank(eBank bank)
+{
+    return bank >= BANK_LEFT && bank <= BANK_RIGHT;
+}
 } // namespace
+
+cSurfaceHardwareDiscoveryBase::cSurfaceHardwareDiscoveryBase()
+    : mBankTable(MODELS[0].mBanks), mNumberOfBanks(MODELS[0].mNumberOfBanks),
+      mTotalNumberOfStrips(MODELS[0].mTotalNumberOfStrips), mModelFlag(MODELS[0].mFlag)
+{
+}
 
 const char* cSurfaceHardwareDiscoveryBase::GetBankSwitcherName(eBank bank) const
 {
-    if (bank < BANK_LEFT || bank > BANK_RIGHT)
+    if (!IsBank(bank))
     {
         TRACE_ERROR("Unknown Bank %d", int(bank));
         return "";
@@ -25,18 +59,21 @@ const char* cSurfaceHardwareDiscoveryBase::GetBankSwitcherName(eBank bank) const
 void cSurfaceHardwareDiscoveryBase::SetUnitType(eUnitType unitType)
 {
     mUnitType = unitType;
-    if (unitType < UNIT_TYPE_KS1 || unitType > UNIT_TYPE_KC3)
+    if (!IsSurfaceModel(unitType))
     {
         return;
     }
+    const sModel& model = MODELS[unitType - UNIT_TYPE_KS1];
+    mBankTable = model.mBanks;
+    mNumberOfBanks = model.mNumberOfBanks;
+    mTotalNumberOfStrips = model.mTotalNumberOfStrips;
+    mModelFlag = model.mFlag;
+    // A surface found again, or found as another model, keeps only that
+    // model's banks.
     mBanks.clear();
-    // A two-bank surface has its left and right banks, not a middle one.
-    for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
+    for (int k = 0; k < mNumberOfBanks; ++k)
     {
-        if (STRIPS_PER_BANK[unitType - UNIT_TYPE_KS1][bank] != 0)
-        {
-            mBanks.push_back(eBank(bank));
-        }
+        mBanks.push_back(eBank(mBankTable[k].mPresentBank));
     }
 }
 
@@ -45,30 +82,12 @@ bool cSurfaceHardwareDiscoveryBase::IsKCSurface() const
     return mUnitType >= UNIT_TYPE_KC1 && mUnitType <= UNIT_TYPE_KC3;
 }
 
-UBYTE cSurfaceHardwareDiscoveryBase::GetTotalNumberOfStrips() const
-{
-    if (mUnitType < UNIT_TYPE_KS1 || mUnitType > UNIT_TYPE_KC3)
-    {
-        return 0;
-    }
-    return STRIPS_PER_MODEL[mUnitType - UNIT_TYPE_KS1];
-}
-
 UBYTE cSurfaceHardwareDiscoveryBase::GetNumberOfStripsForBank(eBank bank) const
 {
-    if (mUnitType < UNIT_TYPE_KS1 || mUnitType > UNIT_TYPE_KC3 || bank < BANK_LEFT || bank > BANK_RIGHT)
-    {
-        return 0;
-    }
-    return STRIPS_PER_BANK[mUnitType - UNIT_TYPE_KS1][bank];
+    return IsBank(bank) ? mBankTable[bank].mNumberOfStrips : 0;
 }
 
 UBYTE cSurfaceHardwareDiscoveryBase::GetStripOffsetForBank(eBank bank) const
 {
-    UBYTE offset = 0;
-    for (int before = BANK_LEFT; before < bank && before <= BANK_RIGHT; ++before)
-    {
-        offset = UBYTE(offset + GetNumberOfStripsForBank(eBank(before)));
-    }
-    return offset;
+    return IsBank(bank) ? mBankTable[bank].mFirstStrip : 0;
 }

@@ -1,7 +1,7 @@
 #include "QtGUIComponents/Widgets/ListboxCCDeltaDriverQObject.h"
 
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "QtGUIComponents/Widgets/UserControlCCDeltaDriver.h"
+#include "QtGUIComponents/Widgets/ControllerDeltaStepper.h"
 #include "TVNet/Core/ContinuousControllerWithDelta.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void cListboxCCDeltaDriverQObject::ApplyDeltaForSmallRange(unsigned Entries, SWO
 
 void cListboxCCDeltaDriverQObject::ApplyDeltaForLargeRange(unsigned Entries, SWORD Delta)
 {
-    ApplyRawModifierInt(Delta, unsigned(cUserControlCCDeltaDriver::AcceleratedSteps(double(Entries), Delta)), Entries);
+    ApplyRawModifierInt(Delta, unsigned(cControllerDeltaStepper::AcceleratedSteps(double(Entries), Delta)), Entries);
 }
 
 void cListboxCCDeltaDriverQObject::ApplyRawModifierInt(SWORD Delta, unsigned Steps, unsigned Entries)

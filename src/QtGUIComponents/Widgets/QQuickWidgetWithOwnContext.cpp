@@ -1,7 +1,7 @@
 #include "QtGUIComponents/Widgets/QQuickWidgetWithOwnContext.h"
 
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/QMLEngineManager.h"
 
 #include <QOpenGLContext>
 #include <QQmlComponent>
@@ -10,29 +10,19 @@
 #include <QQuickWindow>
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
-    : QQuickWidget(parent), mContext(new QQmlContext(engine()->rootContext(), this))
+    : QQuickWidget(GetQmlEngine(), parent), mContext(new QQmlContext(GetQmlEngine()->rootContext(), this))
 {
-    SetScreenScalingFactor();
-    mWidgets.append(this);
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
-cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext()
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent), mContext(context)
 {
-    mWidgets.removeOne(this);
 }
 
-void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
+QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine()
 {
-    for (cQQuickWidgetWithOwnContext* widget : qAsConst(mWidgets))
-    {
-        widget->SetScreenScalingFactor();
-    }
-}
-
-void cQQuickWidgetWithOwnContext::SetScreenScalingFactor()
-{
-    engine()->rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"),
-                                                cScreenScaling::GetScalingFactor());
+    return cQMLEngineManager::Instance()->GetEngine();
 }
 
 void cQQuickWidgetWithOwnContext::UseSoftwareSceneGraphWithoutOpenGL()
@@ -52,9 +42,10 @@ void cQQuickWidgetWithOwnContext::UseSoftwareSceneGraphWithoutOpenGL()
 
 void cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
 {
+    mSource = url;
     mContext->setContextProperty(QStringLiteral("_sourceUrl"), url);
-    mContext->setContextProperty(QStringLiteral("_visible"), isVisible());
-    QQmlComponent* component = new QQmlComponent(engine(), url, this);
+    SetVisibleProperty(isVisible());
+    auto* component = new QQmlComponent(engine(), url, this);
     QObject* root = component->isReady() ? component->create(mContext) : nullptr;
     if (root == nullptr)
     {
@@ -62,5 +53,23 @@ void cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
         delete component;
         return;
     }
+    root->setParent(this);
     setContent(url, component, root);
+}
+
+void cQQuickWidgetWithOwnContext::SetVisibleProperty(bool visible)
+{
+    mContext->setContextProperty(QStringLiteral("_visible"), visible);
+}
+
+void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
+{
+    SetVisibleProperty(true);
+    QQuickWidget::showEvent(event);
+}
+
+void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
+{
+    SetVisibleProperty(false);
+    QQuickWidget::hideEvent(event);
 }

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <QList>
 #include <QQuickWidget>
 #include <QUrl>
 
 class QQmlContext;
+class QQmlEngine;
 
-// A QML view whose document runs in a context of its own, so that each view
-// can be given its own context properties.
-// Not finished: each view has an engine of its own, which carries the screen
-// scaling factor, until the shared QML engine exists; following the view's
-// visibility comes with the widget toolkit.
+// A QML view on the program's one shared engine whose document runs in a
+// context of its own, so that each view can be given its own context
+// properties. The document sees "_visible" follow the view.
 class cQQuickWidgetWithOwnContext : public QQuickWidget
 {
     Q_OBJECT
 
 public:
     explicit cQQuickWidgetWithOwnContext(QWidget* parent);
-    ~cQQuickWidgetWithOwnContext() override;
+    // The document lives in the given context, which must outlive the view.
+    cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent);
+
+    // The engine every QML view shares.
+    static QQmlEngine* GetQmlEngine();
 
     // Takes the context properties of this view.
     QQmlContext* GetContext() const { return mContext; }
@@ -27,16 +29,20 @@ public:
     // first view is made.
     static void UseSoftwareSceneGraphWithoutOpenGL();
 
-    // Creates the document in the own context; a document that does not load
-    // leaves the view empty and logs why.
+public slots:
+    // Creates the document in the view's context; a document that does not
+    // load leaves the view empty and logs why.
     void setSource(const QUrl& url);
+    // Views whose documents depend on settings reload them here.
+    virtual void ReloadQml() {}
 
-    // Gives every view the current scaling factor. GUI thread only.
-    static void ReloadScreenScaling();
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    void SetScreenScalingFactor();
+    void SetVisibleProperty(bool visible);
 
+    QUrl mSource;
     QQmlContext* mContext;
-    static inline QList<cQQuickWidgetWithOwnContext*> mWidgets;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtGUIComponents/Widgets/ControllerDeltaStepper.h"
 #include "TVNet/Core/ContinuousControllerWithDeltaDriver.h"
 
 class cUserControl;
@@ -10,9 +11,6 @@ class cUserControl;
 class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver
 {
 public:
-    static constexpr UWORD LARGE_RANGE_THRESHOLD = 136;
-    static constexpr UBYTE MAX_STEPS_DIVISOR = 10;
-
     cUserControlCCDeltaDriver(cUserControl* Control, const char* Name, UWORD Minimum, UWORD Maximum, bool LevelType,
                               bool Create);
 
@@ -22,19 +20,10 @@ public:
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
 
-    void ApplyDeltaForSmallRange(UWORD Span, SWORD Delta);
-    void ApplyDeltaForLargeRange(double Span, SWORD Delta);
-    // The steps a delta moves over a large span: its own count when slow, a
-    // growing share of the span when fast.
-    static int AcceleratedSteps(double Span, SWORD Delta);
-    // Moves the value by Steps in the direction of Delta's sign, at least one
-    // step until a bound is reached.
-    void ApplyRawModifierInt(SWORD Delta, int Steps);
-
-    SWORD GetAccumulator() const { return mAccumulator; }
+    SWORD GetAccumulator() const { return mStepper.GetAccumulator(); }
     cUserControl* GetControl() const { return mControl; }
 
 private:
     cUserControl* mControl;
-    SWORD mAccumulator = 0;
+    cControllerDeltaStepper mStepper;
 };

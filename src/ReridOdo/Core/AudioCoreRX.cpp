@@ -67,6 +67,7 @@
 #include "ReridOdo/Core/PreampModelIntermediate.h"
 #include "ReridOdo/Core/RTAControlDriver.h"
 #include "ReridOdo/Core/ReridOdoIOCustomNameManager.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/ReridOdoMacAddressManager.h"
 #include "ReridOdo/Core/ReridOdoMicPreDriver.h"
 #include "ReridOdo/Core/ReridOdoQSnakeAnalogueInputDriver.h"

@@ -206,6 +206,7 @@ public:
     void SetSuppressEditorLocalDependencies(bool suppress, bool second);
 
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager);
+    cMeteringRepeaterBase* GetMeteringRepeater() const { return mMeteringRepeater; }
     cReridOdoMIDIManager* GetReridOdoMIDIManager() const { return mMIDIManager; }
     // The unit of the return's left equaliser, which speaks for the pair; none
     // for a return out of range.

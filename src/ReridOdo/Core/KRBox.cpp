@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ApplicationBase.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/MeteringRepeaterBase.h"
 #include "QZTCommon/PortBPlusManager.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/QZTSceneStorageManager.h"
@@ -274,4 +275,6 @@ void cKRBox::CreateAssignments()
     QueueLinkCommand(MIDI_MANAGER_NAME, MIDI_MANAGER_PARAMETER, MMC_MEDIATOR_NAME, MMC_MEDIATOR_MIDI_METHOD, false,
                      true, false);
     cReridOdoMIDIManager::CreateAssignments("ReridOdo Scene Manager");
+    mAudioCore->GetMeteringRepeater()->CreateAssignments("Metering Sources", false, false);
+    mAudioCore->GetMeteringRepeater()->CreateRTAAssignments("RTA Control Manager", false, false);
 }

@@ -281,7 +281,7 @@ void cQZTReridOdoSceneManager::AddAllOptionCardObject(sSceneObjectInfo& entry)
     }
     for (UBYTE slot = 0; slot < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_SLOTS; ++slot)
     {
-        const cPortBPlusOptionCardDriver* driver = ports->GetOptionCardDriver(slot);
+        const cOptionCardDriverBase* driver = ports->GetOptionCardDriver(slot);
         const cNetObject* object = driver ? driver->GetNetObject() : nullptr;
         if (object)
         {
@@ -651,19 +651,13 @@ void cQZTReridOdoSceneManager::SceneSetRecallFilters(const cTVNetMessage& messag
 
 void cQZTReridOdoSceneManager::CopyRecallFilters(const cTVNetMessage& message)
 {
-    const int length = message.GetLength();
-    const int count = length >= 4 ? message.GetDataBufferUWORD(2) : -1;
-    if (count < 0 || length < 4 + 2 * count)
+    UWORD source = NO_SCENE;
+    std::vector<UWORD> targets;
+    if (!UnpackCopyRecallFilters(message, source, targets))
     {
-        TRACE_ERROR("Recall filter copy of %d bytes without its scene list", length);
         return;
     }
-    std::vector<UWORD> targets;
-    for (int i = 0; i < count; ++i)
-    {
-        targets.push_back(message.GetDataBufferUWORD(4 + 2 * i));
-    }
-    CopyRecallFilters(message.GetDataBufferUWORD(0), targets);
+    CopyRecallFilters(source, targets);
     ExamineSyncQueue();
 }
 
@@ -1582,7 +1576,7 @@ void cQZTReridOdoSceneManager::BuildManualScopeUpdate(UWORD scene, const cReridO
     cPortBPlusManager* ports = audioCore ? audioCore->GetPortBPlusManager() : nullptr;
     for (UBYTE slot = 0; ports && slot < cReridOdoSceneSafesOrRecallFilter::NUMBER_OF_PORT_B_SLOTS; ++slot)
     {
-        const cPortBPlusOptionCardDriver* driver = ports->GetOptionCardDriver(slot);
+        const cOptionCardDriverBase* driver = ports->GetOptionCardDriver(slot);
         const cNetObject* object = driver ? driver->GetNetObject() : nullptr;
         if (other[OTHER_PORT_B_SLOT_0 + slot] && object)
         {

@@ -1290,6 +1290,10 @@ void cReridOdoMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool 
 
 void cReridOdoMIDIManager::SendChannelName(const sChannelStripKey& key, const char* name)
 {
+    if (mStoringReceivedName)
+    {
+        return;
+    }
     // Bytes of 0x80 and above would become status bytes: they go as spaces.
     int characters[NAME_LENGTH] = {};
     for (int i = 0; name && i < NAME_LENGTH && name[i] != '\0'; ++i)
@@ -1509,7 +1513,9 @@ bool cReridOdoMIDIManager::SetNameOfChannel(sSysex& sysex)
     }
     if (IsNamedStrip(key))
     {
+        mStoringReceivedName = true;
         mAudioCore->SetChannelName(key.mChannelStripType, key.mChannelStripTypeNumber, name);
+        mStoringReceivedName = false;
     }
     return true;
 }

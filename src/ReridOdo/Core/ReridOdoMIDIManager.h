@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/ChannelNameMIDISender.h"
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "ReridOdo/Core/MIDIManager.h"
@@ -22,7 +23,7 @@ class cParametricEQUnit;
 //
 // System-exclusive messages read and set names, colours, pad, phantom power,
 // send levels and group or aux assignments, and ask for any value.
-class cReridOdoMIDIManager : public cMIDIManager
+class cReridOdoMIDIManager : public cMIDIManager, public cChannelNameMIDISender
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
@@ -90,7 +91,7 @@ public:
     void SendFXSendGain(UBYTE send, UWORD word);
     void SendFXSendMute(UBYTE send, bool on);
     void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on);
-    void SendChannelName(const sChannelStripKey& key, const char* name);
+    void SendChannelName(const sChannelStripKey& key, const char* name) override;
     void SendPreampGain(UBYTE socket, UWORD gain);
 
     // Incoming values waiting for the next tick, as the mixers clear them;
@@ -215,6 +216,8 @@ private:
     UWORD* mSecondSentinel = nullptr;
 
     bool mChangesPending = false;
+    // Set while a name that came in as MIDI is stored, so it is not sent back.
+    bool mStoringReceivedName = false;
     sPending<NUMBER_OF_INPUTS> mInputMute;
     sPending<NUMBER_OF_INPUTS> mInputLevel;
     sPending<NUMBER_OF_INPUTS * NUMBER_OF_DCAS> mInputDCA;

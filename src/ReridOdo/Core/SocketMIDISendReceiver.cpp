@@ -39,13 +39,15 @@ cSocketMIDISendReceiver::~cSocketMIDISendReceiver()
 void cSocketMIDISendReceiver::CreateMIDIManager()
 {
     const QByteArray name = QByteArray("TCP MIDI Manager ") + QByteArray::number(mSlot).rightJustified(2, '0');
+    // Queued under the same lock: whoever finds the manager also finds its
+    // links waiting to be made.
     SyscallMessagesPollLock();
     mMIDIManager = new cMIDIManager(name.constData(), this, cMIDIManager::MIN_NUMBER_OF_PARAMETERS);
-    SyscallMessagesPollUnLock();
     QueueLinkCommand(ENGINE_MIDI_MANAGER, cMIDIManager::PARAMETER_MIDI_DATA, name.constData(),
                      cMIDIManager::PARAMETER_MIDI_DATA, false, false, true);
     QueueLinkCommand(ENGINE_MIDI_MANAGER, cMIDIManager::PARAMETER_MIDI_DATA_DIRECT, name.constData(),
                      cMIDIManager::PARAMETER_MIDI_DATA_DIRECT, false, false, true);
+    SyscallMessagesPollUnLock();
 }
 
 UWORD cSocketMIDISendReceiver::GetData(UBYTE* buffer)

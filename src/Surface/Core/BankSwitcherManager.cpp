@@ -103,6 +103,11 @@ cBankSwitcherManager::cBankSwitcherManager(cReridOdoDiscoveryObjectBase* rackDis
             hardware.GetNumberOfStripsForBank(which), hardware.GetStripOffsetForBank(which), NUMBER_OF_LAYERS,
             &mSurfaceChannels, hardware.GetUnitType());
     }
+    mSpillManager = std::make_unique<cSpillManager>(
+        mStored.mSpillModeActive, mStored.mSpillOrder, mStored.mSpillLayout, mStored.mSpillBanks,
+        mStored.mSpillDirection, mStored.mSpillKeepFrozenChannels, mStored.mSpillPlaceSoftkeyActivatedDCAOnSurface,
+        this, cSpillManager::tBanks{mBanks[BANK_LEFT].get(), mBanks[BANK_MIDDLE].get(), mBanks[BANK_RIGHT].get()},
+        &mSurfaceChannels);
     ComputePAFLBusSlots();
     CopyPAFLLinksToBanks();
     CreateAssignments();
@@ -154,6 +159,7 @@ cBankSwitcherManager::sStoredSettings cBankSwitcherManager::AllocateSettings(cNo
 cBankSwitcherManager::~cBankSwitcherManager()
 {
     Unregister();
+    mSpillManager.reset();
     for (std::unique_ptr<cBankSwitcher>& bank : mBanks)
     {
         bank.reset();
@@ -183,7 +189,7 @@ void cBankSwitcherManager::InitialEnquiryComplete(cCX5000ChannelMapperDiscovery*
 
 void cBankSwitcherManager::NewInputConfiguration()
 {
-    mSpillManager.Unspill();
+    mSpillManager->Unspill();
     mSurfaceChannels.NewInputConfiguration();
     SelectDefaultMixChannel();
     for (std::unique_ptr<cBankSwitcher>& bank : mBanks)
@@ -195,7 +201,7 @@ void cBankSwitcherManager::NewInputConfiguration()
 
 void cBankSwitcherManager::NewMixerConfiguration(bool loading)
 {
-    mSpillManager.Unspill();
+    mSpillManager->Unspill();
     mSurfaceChannels.NewMixerConfiguration(loading);
     for (std::unique_ptr<cBankSwitcher>& bank : mBanks)
     {
@@ -350,11 +356,11 @@ void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number
 {
     if (type == DCA_CHANNEL)
     {
-        mSpillManager.SetPreviousSpillEligibleMixSource(UBYTE(bank), layer, position, type, number);
+        mSpillManager->SetPreviousSpillEligibleMixSource(UBYTE(bank), layer, position, type, number);
         if (*mStored.mSpillModeActive)
         {
             // A DCA's mix key spills it instead of selecting it.
-            mSpillManager.ToggleSpill(UBYTE(bank), layer, position, type, number);
+            mSpillManager->ToggleSpill(UBYTE(bank), layer, position, type, number);
             if (cBankSwitcher* switcher = GetBank(bank))
             {
                 switcher->UpdateMixSwitch(position, false);
@@ -375,6 +381,11 @@ void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number
 void cBankSwitcherManager::SelectDefaultMixChannel()
 {
     SelectMixChannel(mDefaultMixChannel.mStripType, mDefaultMixChannel.mStripNumber, 0, eBank(3), 0, 0);
+}
+
+void cBankSwitcherManager::SendSpillChannelMessage()
+{
+    Publish(SPILL_CHANNEL_METHOD);
 }
 
 void cBankSwitcherManager::BankLayerChanged(eBank bank)
@@ -424,12 +435,12 @@ bool cBankSwitcherManager::LayerLinked(UBYTE bank, bool spill) const
     {
         return false;
     }
-    return spill ? mSpillManager.BankIsCurrentSpillBank(bank) : mStored.mLayerLinks[bank] != 0;
+    return spill ? mSpillManager->BankIsCurrentSpillBank(bank) : mStored.mLayerLinks[bank] != 0;
 }
 
 void cBankSwitcherManager::HomeKeyPresssed()
 {
-    mSpillManager.Unspill();
+    mSpillManager->Unspill();
     SelectDefaultMixChannel();
     SelectChannel(mSurfaceChannels.GetUnusedChannel());
     for (std::unique_ptr<cBankSwitcher>& bank : mBanks)
@@ -539,18 +550,18 @@ void cBankSwitcherManager::EntrypointMessage(cTVNetMessage& message)
         passOn = false;
         break;
     case SPILL_MODE_METHOD:
-        *mStored.mSpillModeActive = UBYTEToBool(value);
+        mSpillManager->SetSpillModeActive(message);
         break;
     case SPILL_ORDER_METHOD:
-        *mStored.mSpillOrder = value;
+        mSpillManager->SetSpillOrder(message);
         break;
     case SPILL_LAYOUT_METHOD:
-        *mStored.mSpillLayout = value;
+        mSpillManager->SetSpillLayout(message);
         break;
     case SPILL_BANK_METHOD:
     case SPILL_BANK_METHOD + 1:
     case SPILL_BANK_METHOD + 2:
-        mStored.mSpillBanks[method - SPILL_BANK_METHOD] = UBYTEToBool(value);
+        mSpillManager->SetSpillBank(message);
         break;
     case SPILL_CHANNEL_METHOD:
         TRACE_ERROR("Spill channel should not be set from outside BSM");
@@ -560,13 +571,13 @@ void cBankSwitcherManager::EntrypointMessage(cTVNetMessage& message)
         passOn = false;
         break;
     case SPILL_DIRECTION_METHOD:
-        *mStored.mSpillDirection = UBYTEToBool(value);
+        mSpillManager->SetSpillDirection(message);
         break;
     case SPILL_KEEP_FROZEN_METHOD:
-        *mStored.mSpillKeepFrozenChannels = UBYTEToBool(value);
+        mSpillManager->SetSpillKeepFrozenChannels(message);
         break;
     case SPILL_PLACE_DCA_METHOD:
-        *mStored.mSpillPlaceSoftkeyActivatedDCAOnSurface = UBYTEToBool(value);
+        mSpillManager->SetSpillPlaceSoftkeyActivatedDCAOnSurface(message);
         break;
     default:
         if (method >= CUSTOM_ROTARY_METHOD && method < SHOW_GEQ_VALUES_METHOD)
@@ -664,6 +675,10 @@ bool cBankSwitcherManager::ParameterBytes(UWORD method, QByteArray& bytes) const
         return true;
     case SPILL_PLACE_DCA_METHOD:
         byte(*mStored.mSpillPlaceSoftkeyActivatedDCAOnSurface);
+        return true;
+    case SPILL_CHANNEL_METHOD:
+        byte(mSpillManager->GetSpillChannel().mStripType);
+        byte(mSpillManager->GetSpillChannel().mStripNumber);
         return true;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QZTCommon/Users/UserPermissions.h"
+#include "Surface/Core/BankSwitcherManagerInterface.h"
 #include "Surface/Core/SpillManager.h"
 #include "Surface/Core/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -27,9 +28,7 @@ class cSurfaceUserIdentification;
 // The surface's fader banks and layers, and the strips bound to channels: it
 // keeps the settings the banks share in its storage block, answers its
 // parameters, carries them in its status and links the banks' layers.
-// Not finished: the spill settings are stored here until the spill manager
-// takes them.
-class cBankSwitcherManager : public cNetObject
+class cBankSwitcherManager : public cNetObject, public cBankSwitcherManagerInterface
 {
 public:
     static constexpr const char* OBJECT_NAME = "Bank Switcher Manager";
@@ -89,7 +88,9 @@ public:
     void StripSelected(UBYTE position, eBank bank, UBYTE layer);
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE channelByte, eBank bank, UBYTE layer,
                           UBYTE position);
-    void SelectDefaultMixChannel();
+    void SelectDefaultMixChannel() override;
+    eChannelStripType GetSelectedMixChannelType() const override { return mMixChannel.mStripType; }
+    void SendSpillChannelMessage() override;
     void BankLayerChanged(eBank bank);
     void UpdateLinkedLayers();
     bool LayerLinked(UBYTE bank, bool spill) const;
@@ -129,7 +130,7 @@ public:
     UBYTE GetSpillDirection() const { return *mStored.mSpillDirection; }
 
     cBankSwitcher* GetBank(eBank bank) const;
-    cSpillManager* GetSpillManager() { return &mSpillManager; }
+    cSpillManager* GetSpillManager() { return mSpillManager.get(); }
     cReridOdoDiscoveryObjectBase* GetReridOdoDiscovery() const { return mRackDiscovery; }
     int GetNumberOfInputPatchRefreshes() const { return mInputPatchRefreshes; }
     int GetNumberOfOutputPatchRefreshes() const { return mOutputPatchRefreshes; }
@@ -193,9 +194,9 @@ private:
     cReridOdoDiscoveryObjectBase* mRackDiscovery;
     sStoredSettings mStored;
     cSurfaceChannels mSurfaceChannels;
-    cSpillManager mSpillManager;
     std::unique_ptr<cSurfaceChannelColours> mChannelColours;
     std::unique_ptr<cBankSwitcher> mBanks[3];
+    std::unique_ptr<cSpillManager> mSpillManager;
     cSurfaceFollowPanSettings mFollowPanSettings;
     cCX5000ChannelMapperDiscovery* mChannelMapperDiscovery = nullptr;
     const cSurfaceSceneSafesOrRecallFilter* mRecallFilters = nullptr;

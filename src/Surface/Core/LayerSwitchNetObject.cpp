@@ -11,17 +11,17 @@ cLayerSwitchNetObject::cLayerSwitchNetObject(const char* name, cLayerSwitchDrive
 void cLayerSwitchNetObject::ActionTick()
 {
     const UBYTE value = mLayerDriver->ReadSwitch();
-    if (mFirstLayerTick)
+    if (mFirstTick)
     {
-        mFirstLayerTick = false;
-        mLayerValue = value;
+        mFirstTick = false;
+        mState = value;
         return;
     }
-    if (value == mLayerValue && !mLayerDriver->WasPressed())
+    if (value == mState && !mLayerDriver->WasPressed())
     {
         return;
     }
-    mLayerValue = value;
+    mState = value;
     PrepareInformMessage(mReplyMessage, M_SWITCH_STATE, 1);
     mReplyMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mReplyMessage);

@@ -4,7 +4,9 @@
 
 class cLayerSwitchDriver;
 
-// The network side of a layer key: reports changes and every new press.
+// The network side of a layer key: reports changes and every new press. It
+// keeps the switch object's state, so a new subscriber and a state written
+// from the network see what the ticks report.
 class cLayerSwitchNetObject : public cSwitchObject
 {
 public:
@@ -14,6 +16,4 @@ public:
 
 private:
     cLayerSwitchDriver* mLayerDriver;
-    bool mFirstLayerTick = true;
-    UBYTE mLayerValue = 0;
 };

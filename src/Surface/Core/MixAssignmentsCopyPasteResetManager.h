@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 
 class cBankSwitcherManager;
@@ -25,6 +26,12 @@ public:
     int GetNumberOfInputStrips() const { return mNumberOfInputStrips; }
     // The first input channel of a strip; 0 past the last strip.
     UBYTE GetFirstInputChannel(int strip) const;
+
+    // Which strip types have mix assignments to copy, paste or reset, and
+    // which may take each other's.
+    static bool CanCopyPasteChannelType(eChannelStripType type);
+    static bool CanResetChannelType(eChannelStripType type);
+    static bool AreCompatibleChannelTypes(eChannelStripType a, eChannelStripType b);
 
 private:
     sInputConfigurationSettings mInputConfiguration;

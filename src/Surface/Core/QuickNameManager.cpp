@@ -1,3 +1,222 @@
 #include "Surface/Core/QuickNameManager.h"
 
-cQuickNameManager::cQuickNameManager() {}
+#include "QZTCommon/FileLocations.h"
+#include "QZTCommon/QZTDefines.h"
+#include "QZTCommon/SyncFS.h"
+#include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/Trace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace
+{
+constexpr int NAME_CHARACTERS_SENT = 8;
+} // namespace
+
+cQuickNameManager::cQuickNameManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
+{
+    const QString directory = cFileLocations::QuickNameDirectory();
+    if (!QDir().mkpath(directory))
+    {
+        TRACE_ERROR("Could not create directory %s", qPrintable(directory));
+        return;
+    }
+    const std::unique_ptr<QFile> file = GetFile(QUICK_NAME_CHANNEL, directory);
+    ReadFile(QUICK_NAME_CHANNEL, file.get());
+}
+
+cQuickNameManager::~cQuickNameManager()
+{
+    Unregister();
+}
+
+std::unique_ptr<QFile> cQuickNameManager::GetFile(eQuickNameType type, const QString& directory)
+{
+    if (type != QUICK_NAME_CHANNEL)
+    {
+        TRACE_ERROR("Unknown Quick Name type");
+        return nullptr;
+    }
+    return std::make_unique<QFile>(directory + CHANNEL_QUICK_NAME_FILE_NAME);
+}
+
+QString cQuickNameManager::Storable(const QString& name)
+{
+    // A line break would move every later name down a line of the file.
+    QString storable = name;
+    storable.remove('\r');
+    storable.remove('\n');
+    return storable;
+}
+
+QString cQuickNameManager::TextAt(const cTVNetMessage& message, int index)
+{
+    if (index >= message.GetLength())
+    {
+        return QString();
+    }
+    const char* text = reinterpret_cast<const char*>(message.GetData()) + index;
+    return QString::fromLocal8Bit(text, int(strnlen(text, size_t(message.GetLength() - index))));
+}
+
+void cQuickNameManager::ReadFile(eQuickNameType type, QFile* file)
+{
+    if (!file)
+    {
+        return;
+    }
+    if (!file->exists())
+    {
+        WriteFile(type);
+        return;
+    }
+    QStringList lines;
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        TRACE_ERROR("Could not open file %s", qPrintable(file->fileName()));
+    }
+    else
+    {
+        QTextStream stream(file);
+        const int version = stream.readLine().toInt() & 0xFF;
+        if (version != VERSION)
+        {
+            file->close();
+            WriteFile(type);
+            return;
+        }
+        while (!stream.atEnd())
+        {
+            lines.append(stream.readLine());
+        }
+        file->close();
+    }
+    if (lines.size() != NUMBER_OF_NAMES)
+    {
+        // A wrong file never changes the names: it is replaced by them.
+        WriteFile(type);
+        return;
+    }
+    for (int index = 0; index < NUMBER_OF_NAMES; ++index)
+    {
+        if (lines[index] != mNames[index])
+        {
+            SetQuickNameAndInform(UBYTE(type), UBYTE(index), lines[index]);
+        }
+    }
+}
+
+void cQuickNameManager::WriteFile(eQuickNameType type)
+{
+    const QString directory = cFileLocations::QuickNameDirectory();
+    const std::unique_ptr<QFile> target = GetFile(type, directory);
+    if (!target)
+    {
+        return;
+    }
+    if (!QDir().mkpath(directory))
+    {
+        TRACE_ERROR("Could not create directory %s", qPrintable(directory));
+        return;
+    }
+    QSaveFile file(target->fileName());
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        QTextStream stream(&file);
+        stream << VERSION << '\n';
+        for (const QString& name : mNames)
+        {
+            stream << name << '\n';
+        }
+        stream.flush();
+        written = file.commit();
+    }
+    if (!written)
+    {
+        TRACE_ERROR("Could not write to file %s", qPrintable(target->fileName()));
+    }
+    SyncFS();
+}
+
+void cQuickNameManager::LoadFromShowFile(const QDir& directory)
+{
+    const std::unique_ptr<QFile> file = GetFile(QUICK_NAME_CHANNEL, directory.absolutePath() + QDir::separator());
+    if (!file)
+    {
+        TRACE_ERROR("No QuickName: %d file found at: %s", int(QUICK_NAME_CHANNEL),
+                    qPrintable(directory.absolutePath()));
+        return;
+    }
+    ReadFile(QUICK_NAME_CHANNEL, file.get());
+    WriteFile(QUICK_NAME_CHANNEL);
+}
+
+void cQuickNameManager::FillNameMessage(cTVNetMessage& message, int index) const
+{
+    const QByteArray bytes = mNames[index].toLocal8Bit().left(NAME_CHARACTERS_SENT);
+    for (int byte = 0; byte < NAME_MESSAGE_LENGTH; ++byte)
+    {
+        message.SetDataBufferUBYTE(byte < bytes.size() ? UBYTE(bytes[byte]) : 0, byte);
+    }
+}
+
+bool cQuickNameManager::SetQuickNameAndInform(UBYTE type, UBYTE index, const QString& name)
+{
+    if (type != QUICK_NAME_CHANNEL || !IsNameIndex(index))
+    {
+        TRACE_ERROR("Quick name %d of type %d has no place", int(index), int(type));
+        return false;
+    }
+    SetQuickName(index, name);
+    cTVNetMessage message;
+    PrepareInformMessage(message, UWORD(P_FIRST_NAME + NUMBER_OF_NAMES * type + index), NAME_MESSAGE_LENGTH);
+    FillNameMessage(message, index);
+    InformOtherObjects(message);
+    return true;
+}
+
+void cQuickNameManager::EntrypointMessage(cTVNetMessage& message)
+{
+    const int index = int(message.mMethod) - P_FIRST_NAME;
+    if (IsNameIndex(index))
+    {
+        SetQuickName(index, TextAt(message, 0));
+        WriteFile(QUICK_NAME_CHANNEL);
+        InformOtherObjects(message);
+        return;
+    }
+    if (message.mMethod == M_SET_QUICK_NAME)
+    {
+        if (!HasParameterData(message, 2, GetName()))
+        {
+            return;
+        }
+        if (SetQuickNameAndInform(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1), TextAt(message, 2)))
+        {
+            WriteFile(QUICK_NAME_CHANNEL);
+        }
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cQuickNameManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    const int index = int(sourceMethod) - P_FIRST_NAME;
+    if (!IsNameIndex(index))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    PrepareSyncReply(mReplyMessage, connectionId, handle, method, NAME_MESSAGE_LENGTH);
+    FillNameMessage(mReplyMessage, index);
+    SyscallSendMessage(mReplyMessage);
+}

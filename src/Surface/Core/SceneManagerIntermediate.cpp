@@ -7,6 +7,8 @@
 #include "QZTCommon/SyncFS.h"
 #include "QZTCommon/Users/UserIdentification.h"
 #include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/RackObjectLink.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/LinkCommandQueue.h"
@@ -29,6 +31,11 @@ constexpr int NAME_FIELD = cSceneManagerIntermediate::NAME_LENGTH + 1;
 constexpr int CUE_LIST_BYTES = 2 * cSceneManagerIntermediate::CUE_LIST_SIZE;
 constexpr UWORD HIGHEST_FILE_ENTRY = 500;
 constexpr UWORD SEEK_CACHE_SIZE = 4;
+constexpr UWORD NO_ADDRESS = 0xFFFF;
+constexpr int UNDO_BACKUP_INFO_LENGTH = 6;
+constexpr int CUE_FILE_STATUS_LENGTH = 1 + NAME_FIELD;
+constexpr int SEND_REQUEST_LENGTH = NAME_FIELD + CUE_LIST_BYTES;
+constexpr UBYTE UNDO_BACKUP_STATUS_VALID = 1;
 
 template <typename T> T* Allocate(cNonVolatileStorageManager& storage, unsigned long size = sizeof(T))
 {
@@ -37,7 +44,7 @@ template <typename T> T* Allocate(cNonVolatileStorageManager& storage, unsigned 
 } // namespace
 
 cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage)
-    : cSeekObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, SEEK_CACHE_SIZE)
+    : cSeekObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, SEEK_CACHE_SIZE), cSystemBusyTrigger(OBJECT_NAME)
 {
     mSentinelBeginning = Allocate<UWORD>(storage);
     mLoadedName = Allocate<char>(storage, NAME_FIELD);
@@ -59,7 +66,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
     std::fill(std::begin(mWorkingCueList), std::end(mWorkingCueList), NO_SCENE);
     std::fill(std::begin(mFilteredCueList), std::end(mFilteredCueList), NO_SCENE);
     mReridOdoData = std::make_unique<cReridOdoSceneManagerIntermediateData>(
-        this, "ReridOdo Scene Manager Intermediate Data", "", "ReridOdo Scene Manager");
+        this, "ReridOdo Scene Manager Intermediate Data", GetRackUnitPrefix(), "ReridOdo Scene Manager");
     mSurfaceData = std::make_unique<cSurfaceSceneManagerIntermediateData>(
         this, "Surface Scene Manager Intermediate Data", "", "Surface Scene Manager");
     ReadCuelistFile(CUELIST_FILE_NAME, mWorkingCueList);
@@ -113,6 +120,69 @@ void cSceneManagerIntermediate::EntrypointMessage(cTVNetMessage& message)
 {
     switch (message.mMethod)
     {
+    case M_REPLY_OK:
+    case M_REPLY_FAIL:
+        // Seek answers come from the registry; only the bound remote's
+        // replies belong to a running synchronisation.
+        if (mSyncRunning && IsRemoteReply(message))
+        {
+            SyncRemoteCueFileLists(&message);
+        }
+        else
+        {
+            cSeekObject::EntrypointMessage(message);
+        }
+        return;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
+        RequestUndoSceneStoreConfirmation(false, false);
+        return;
+    case M_UNDO_RECALL:
+        UndoRecall();
+        return;
+    case M_GO:
+        if (HasPermission(USER_PERMISSION_SCENE_RECALL))
+        {
+            PerformGo(false, false);
+        }
+        else
+        {
+            PermissionBlocked();
+        }
+        return;
+    case M_UNDO_STORE:
+        SceneUndoStore();
+        return;
+    case M_FETCH_CUE_LIST:
+        DownloadCueListFile(message);
+        return;
+    case M_SEND_CUE_LIST:
+        UploadCueListFile(message);
+        return;
+    case P_CUE_FILE_NAME:
+        RemoteAddCueFileToList(message);
+        return;
+    case P_CUE_FILE_STATUS:
+        CueListFileStatusChanged(message);
+        return;
+    case P_GO_SWITCH:
+    case P_NEXT_SWITCH:
+    case P_PREVIOUS_SWITCH:
+    case P_RESET_SWITCH:
+    case P_STORE_SWITCH:
+    case P_INSERT_NEW_SWITCH:
+    case P_GO_AND_ADVANCE_SWITCH:
+    case P_GO_WITHOUT_ADVANCE_SWITCH:
+        if (HasParameterData(message, 1, GetName()))
+        {
+            TakeKey(message.mMethod, message.GetDataBufferUBYTE(0) != 0);
+        }
+        return;
+    case P_RECALL_CONFIRMATION_REPLY:
+    case P_UNDO_RECALL_CONFIRMATION_REPLY:
+    case P_STORE_CONFIRMATION_REPLY:
+    case P_UNDO_STORE_CONFIRMATION_REPLY:
+        TakeConfirmationReply(message);
+        return;
     case M_COPY:
         if (HasParameterData(message, 2, GetName()))
         {
@@ -190,12 +260,12 @@ void cSceneManagerIntermediate::EntrypointMessage(cTVNetMessage& message)
         if (message.mMethod == M_LOAD_CUE_LIST)
         {
             LoadCuelistFile(name);
-            CueListFileStatusChanged(3, name);
+            CueListFileStatusChanged(CUE_FILE_LOADED, name);
         }
         else
         {
             DeleteCuelistFile(name);
-            CueListFileStatusChanged(2, name);
+            CueListFileStatusChanged(CUE_FILE_DELETED, name);
         }
         return;
     }
@@ -271,10 +341,7 @@ void cSceneManagerIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
         break;
     case P_FILTERED_CUE_LIST:
         PrepareSyncReply(mReplyMessage, connectionId, handle, method, CUE_LIST_BYTES);
-        for (int entry = 0; entry < CUE_LIST_SIZE; ++entry)
-        {
-            mReplyMessage.SetDataBufferUWORD(mFilteredCueList[entry], 2 * entry);
-        }
+        PutCueListInMessage(mReplyMessage, mFilteredCueList, 0);
         break;
     case P_LOADED_CUE_LIST_NAME:
         PrepareSyncReply(mReplyMessage, connectionId, handle, method, NAME_FIELD);
@@ -504,30 +571,27 @@ void cSceneManagerIntermediate::RecallCurrentSettings(bool surfaceOnly)
     mSurfaceData->ResetUndoStoreSceneNumber();
 }
 
-void cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
+bool cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
 {
     if (scene == NO_SCENE || !HasPermission(USER_PERMISSION_SCENE_STORE) || mRecallPending[RERIDODO_SCENE_DATA] ||
         mRecallPending[SURFACE_SCENE_DATA] || mReridOdoData->GetSceneLocked(scene) ||
         mReridOdoData->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
         mSurfaceData->GetState() != cSceneManagerIntermediateData::STATE_IDLE)
     {
-        return;
+        return false;
     }
-    if (scene < CUE_LIST_SIZE && mRoleManager &&
-        (scene < mRoleManager->GetCurrentRoleProfile().mFirstAllowedScene ||
-         scene > mRoleManager->GetCurrentRoleProfile().mLastAllowedScene))
+    const sRoleProfile profile = GetRoleProfile();
+    if (scene < CUE_LIST_SIZE && (scene < profile.mFirstAllowedScene || scene > profile.mLastAllowedScene))
     {
-        if (mPreferencesManager)
-        {
-            mPreferencesManager->ControlBlocked();
-        }
-        return;
+        ControlBlocked();
+        return false;
     }
-    const UBYTE role = mRoleManager ? UBYTE(mRoleManager->GetCurrentRoleID()) : 0;
+    const UBYTE role = GetRoleID();
     mStorePending[RERIDODO_SCENE_DATA] = true;
     mStorePending[SURFACE_SCENE_DATA] = true;
     mReridOdoData->SceneStoreAll(scene, role);
     mSurfaceData->SceneStoreAll(scene, role);
+    return true;
 }
 
 bool cSceneManagerIntermediate::GetSceneLocked(UWORD scene)
@@ -585,6 +649,7 @@ void cSceneManagerIntermediate::AddingObjectBusyStatusChanged(eSceneDataTarget t
     mAddingObjectsCounts[target] = count;
     mAddingObjectsBusy =
         mAddingObjectsCounts[RERIDODO_SCENE_DATA] != 0 || mAddingObjectsCounts[SURFACE_SCENE_DATA] != 0;
+    SetTriggerIsBusy(mAddingObjectsBusy);
 }
 
 void cSceneManagerIntermediate::SceneUpdateStatusChanged(eSceneDataTarget target,
@@ -642,6 +707,8 @@ void cSceneManagerIntermediate::SceneStored(eSceneDataTarget target, UWORD scene
     {
         return;
     }
+    // A Go that waited for its automatic store goes on now.
+    PerformGoInternal();
     AnnounceScene(P_SCENE_STORED, scene);
 }
 
@@ -767,10 +834,7 @@ void cSceneManagerIntermediate::AnnounceFilteredCueList()
 {
     cTVNetMessage message;
     PrepareInformMessage(message, P_FILTERED_CUE_LIST, CUE_LIST_BYTES);
-    for (int entry = 0; entry < CUE_LIST_SIZE; ++entry)
-    {
-        message.SetDataBufferUWORD(mFilteredCueList[entry], 2 * entry);
-    }
+    PutCueListInMessage(message, mFilteredCueList, 0);
     InformOtherObjects(message);
 }
 
@@ -796,24 +860,46 @@ void cSceneManagerIntermediate::CueListChanged()
 
 void cSceneManagerIntermediate::SetCueList(const cTVNetMessage& message)
 {
-    if (message.GetLength() < CUE_LIST_BYTES)
+    if (!SetCueListData(message, CUELIST_FILE_NAME, mWorkingCueList, 0))
     {
-        TRACE_ERROR("Cue list message too short: %d bytes", message.GetLength());
         SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
         return;
+    }
+    CueListChanged();
+    CueListFileStatusChanged(CUE_FILE_CHANGED, CUELIST_FILE_NAME);
+    if (!IsCueListDirty())
+    {
+        SetDirty(true);
+    }
+}
+
+bool cSceneManagerIntermediate::SetCueListData(const cTVNetMessage& message, const QString& fileName, UWORD* table,
+                                               int offset)
+{
+    if (message.GetLength() < offset + CUE_LIST_BYTES)
+    {
+        TRACE_ERROR("Cue list message too short: %d bytes", message.GetLength());
+        return false;
     }
     UWORD list[CUE_LIST_SIZE];
     for (int entry = 0; entry < CUE_LIST_SIZE; ++entry)
     {
-        list[entry] = message.GetDataBufferUWORD(2 * entry);
+        list[entry] = message.GetDataBufferUWORD(offset + 2 * entry);
     }
-    std::copy(std::begin(list), std::end(list), std::begin(mWorkingCueList));
-    WriteCuelistFile(CUELIST_FILE_NAME, mWorkingCueList);
-    CueListChanged();
-    CueListFileStatusChanged(1, CUELIST_FILE_NAME);
-    if (!IsCueListDirty())
+    // The table keeps its list when the file keeps its own.
+    if (!WriteCuelistFile(fileName, list))
     {
-        SetDirty(true);
+        return false;
+    }
+    std::copy(std::begin(list), std::end(list), table);
+    return true;
+}
+
+void cSceneManagerIntermediate::PutCueListInMessage(cTVNetMessage& message, const UWORD* table, int offset) const
+{
+    for (int entry = 0; entry < CUE_LIST_SIZE; ++entry)
+    {
+        message.SetDataBufferUWORD(table[entry], offset + 2 * entry);
     }
 }
 
@@ -932,12 +1018,12 @@ void cSceneManagerIntermediate::SaveCuelistFile(const cTVNetMessage& message)
     SetDirty(false);
     if (existed)
     {
-        CueListFileStatusChanged(1, name);
+        CueListFileStatusChanged(CUE_FILE_CHANGED, name);
         return;
     }
     mCueFileNames.append(name);
     AnnounceName(P_CUE_FILE_NAME, name);
-    CueListFileStatusChanged(0, name);
+    CueListFileStatusChanged(CUE_FILE_ADDED, name);
 }
 
 void cSceneManagerIntermediate::DeleteCuelistFile(const QString& name)
@@ -960,7 +1046,7 @@ void cSceneManagerIntermediate::DeleteCuelistFile(const QString& name)
 void cSceneManagerIntermediate::ReloadCuelistFile()
 {
     LoadCuelistFile(GetLoadedCueListName());
-    CueListFileStatusChanged(1, GetLoadedCueListName());
+    CueListFileStatusChanged(CUE_FILE_CHANGED, GetLoadedCueListName());
 }
 
 void cSceneManagerIntermediate::BuildCueFileList()
@@ -1005,12 +1091,934 @@ void cSceneManagerIntermediate::LastCuelistFileNameChanged(bool dirty)
 void cSceneManagerIntermediate::CuelistFilesRestored(const QString& name, bool dirty)
 {
     ReadCuelistFile(CUELIST_FILE_NAME, mWorkingCueList);
-    CueListFileStatusChanged(1, CUELIST_FILE_NAME);
+    CueListFileStatusChanged(CUE_FILE_CHANGED, CUELIST_FILE_NAME);
     BuildCueFileList();
     for (const QString& file : mCueFileNames)
     {
-        CueListFileStatusChanged(1, file);
+        CueListFileStatusChanged(CUE_FILE_CHANGED, file);
     }
     SetLoadedName(name.left(NAME_LENGTH));
     SetDirty(dirty);
+}
+
+void cSceneManagerIntermediate::ControlBlocked() const
+{
+    if (mPreferencesManager)
+    {
+        mPreferencesManager->ControlBlocked();
+    }
+}
+
+bool cSceneManagerIntermediate::GetPreference(UWORD parameter) const
+{
+    return mPreferencesManager && mPreferencesManager->GetFlag(parameter);
+}
+
+sRoleProfile cSceneManagerIntermediate::GetRoleProfile() const
+{
+    return mRoleManager ? mRoleManager->GetCurrentRoleProfile() : sRoleProfile();
+}
+
+UBYTE cSceneManagerIntermediate::GetRoleID() const
+{
+    return mRoleManager ? UBYTE(mRoleManager->GetCurrentRoleID()) : 0;
+}
+
+bool cSceneManagerIntermediate::KeyGate(bool pressed) const
+{
+    return pressed && !mAddingObjectsBusy && !mConfirmationPending;
+}
+
+void cSceneManagerIntermediate::TakeKey(UWORD parameter, bool pressed)
+{
+    switch (parameter)
+    {
+    case P_GO_SWITCH:
+        GoSwitchPressed(pressed, mResetHeld, false, false);
+        break;
+    case P_GO_AND_ADVANCE_SWITCH:
+        GoSwitchPressed(pressed, mResetHeld, true, true);
+        break;
+    case P_GO_WITHOUT_ADVANCE_SWITCH:
+        GoSwitchPressed(pressed, mResetHeld, true, false);
+        break;
+    case P_NEXT_SWITCH:
+        NextSwitchPressed(pressed);
+        break;
+    case P_PREVIOUS_SWITCH:
+        PreviousSwitchPressed(pressed);
+        break;
+    case P_STORE_SWITCH:
+    case P_INSERT_NEW_SWITCH:
+        StoreOrNewSwitchPressed(parameter, pressed, mResetHeld, false, false);
+        break;
+    default:
+        mResetHeld = pressed;
+        if (pressed)
+        {
+            RequestUndoBackupInfo();
+        }
+        break;
+    }
+}
+
+void cSceneManagerIntermediate::ConsumeReset()
+{
+    mResetHeld = false;
+    AnnounceFlag(P_RESET_SWITCH, false);
+}
+
+void cSceneManagerIntermediate::GoSwitchPressed(bool pressed, bool resetHeld, bool incrementOverride, bool increment)
+{
+    if (!KeyGate(pressed) || mAutomaticUpdateScopeActive)
+    {
+        return;
+    }
+    if (!HasPermission(USER_PERMISSION_SCENE_RECALL))
+    {
+        PermissionBlocked();
+        return;
+    }
+    if (GetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS) ||
+        !IsSceneAllowed(SceneIndexToNumber(*mGoIndex)))
+    {
+        ControlBlocked();
+        return;
+    }
+    const bool confirm = GetPreference(cPreferencesManager::P_SCENE_RECALL_CONFIRMATION);
+    if (resetHeld)
+    {
+        ConsumeReset();
+        if (confirm)
+        {
+            RequestUndoSceneRecallConfirmation();
+        }
+        else
+        {
+            UndoRecall();
+        }
+        return;
+    }
+    if (confirm)
+    {
+        RequestSceneRecallConfirmation(incrementOverride, increment);
+        return;
+    }
+    PerformGo(incrementOverride, increment);
+}
+
+void cSceneManagerIntermediate::PerformGo(bool incrementOverride, bool increment)
+{
+    mGoPending = true;
+    mIncrementOverride = incrementOverride;
+    mIncrementOnOverride = increment;
+    StoreBeforeGo();
+}
+
+void cSceneManagerIntermediate::StoreBeforeGo()
+{
+    const UWORD lastRecalled = mSurfaceData->GetLastSceneRecalled();
+    if (mAutoUpdate && lastRecalled < CUE_LIST_SIZE && mReridOdoData->GetLastSceneRecalled() < CUE_LIST_SIZE &&
+        !mReridOdoData->GetSceneLocked(lastRecalled) && SceneStoreAll(lastRecalled))
+    {
+        return;
+    }
+    // A store that could not start would leave the Go waiting for good.
+    PerformGoInternal();
+}
+
+void cSceneManagerIntermediate::PerformGoInternal()
+{
+    // Every completed store comes here: only a waiting Go is checked against
+    // the role, and a refused Go does not wait for the next store.
+    if (!mGoPending)
+    {
+        return;
+    }
+    mGoPending = false;
+    if (!IsSceneAllowed(SceneIndexToNumber(*mGoIndex)))
+    {
+        ControlBlocked();
+        return;
+    }
+    const UWORD go = *mGoIndex;
+    if (go == NO_SCENE)
+    {
+        return;
+    }
+    Recall(SceneIndexToNumber(go));
+    SetCurrentSceneIndex(go, false);
+    if (mIncrementOverride ? mIncrementOnOverride : mAutoIncrement)
+    {
+        IncrementGoSceneIndex();
+    }
+    AnnounceEmpty(P_GO_PERFORMED);
+}
+
+void cSceneManagerIntermediate::NextSwitchPressed(bool pressed)
+{
+    if (!KeyGate(pressed))
+    {
+        return;
+    }
+    if (GetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS))
+    {
+        ControlBlocked();
+        return;
+    }
+    IncrementGoSceneIndex();
+}
+
+void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed)
+{
+    if (!KeyGate(pressed))
+    {
+        return;
+    }
+    if (GetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS))
+    {
+        ControlBlocked();
+        return;
+    }
+    DecrementGoSceneIndex();
+}
+
+void cSceneManagerIntermediate::IncrementGoSceneIndex()
+{
+    if (*mGoIndex >= CUE_LIST_SIZE)
+    {
+        *mGoIndex = 0;
+        return;
+    }
+    const sRoleProfile profile = GetRoleProfile();
+    bool outsideRole = false;
+    for (int index = *mGoIndex + 1; index < CUE_LIST_SIZE; ++index)
+    {
+        const UWORD scene = SceneIndexToNumber(UWORD(index));
+        if (!GetSceneExistsWithData(scene))
+        {
+            continue;
+        }
+        if (scene <= profile.mLastAllowedScene)
+        {
+            SetGoSceneIndex(UWORD(index), false);
+            return;
+        }
+        outsideRole = true;
+        // Without a cue list every later scene is outside the role too.
+        if (!mCueListSelected)
+        {
+            break;
+        }
+    }
+    if (outsideRole)
+    {
+        ControlBlocked();
+    }
+}
+
+void cSceneManagerIntermediate::DecrementGoSceneIndex()
+{
+    if (*mGoIndex >= CUE_LIST_SIZE)
+    {
+        *mGoIndex = 0;
+        return;
+    }
+    const sRoleProfile profile = GetRoleProfile();
+    bool outsideRole = false;
+    for (int index = *mGoIndex - 1; index >= 0; --index)
+    {
+        const UWORD scene = SceneIndexToNumber(UWORD(index));
+        if (!GetSceneExistsWithData(scene))
+        {
+            continue;
+        }
+        if (scene >= profile.mFirstAllowedScene)
+        {
+            SetGoSceneIndex(UWORD(index), false);
+            return;
+        }
+        outsideRole = true;
+        if (!mCueListSelected)
+        {
+            break;
+        }
+    }
+    if (outsideRole)
+    {
+        ControlBlocked();
+    }
+}
+
+void cSceneManagerIntermediate::StoreOrNewSwitchPressed(UWORD which, bool pressed, bool resetHeld,
+                                                        bool incrementOverride, bool increment)
+{
+    if (!KeyGate(pressed))
+    {
+        return;
+    }
+    if (!HasPermission(USER_PERMISSION_SCENE_STORE))
+    {
+        PermissionBlocked();
+        return;
+    }
+    if (GetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS))
+    {
+        ControlBlocked();
+        return;
+    }
+    if (resetHeld)
+    {
+        ConsumeReset();
+        if (mBackupUndoStatus != UNDO_BACKUP_STATUS_VALID)
+        {
+            return;
+        }
+        if (mRequestedUndoRole == mBackupUndoRole)
+        {
+            RequestUndoSceneStoreConfirmation(incrementOverride, increment);
+        }
+        else
+        {
+            ControlBlocked();
+        }
+        return;
+    }
+    if (which == P_STORE_SWITCH)
+    {
+        StoreScene();
+    }
+    else
+    {
+        InsertNewScene();
+    }
+}
+
+void cSceneManagerIntermediate::StoreScene()
+{
+    const UWORD scene = GetCurrentSceneNumber();
+    if (mReridOdoData->GetSceneLocked(scene))
+    {
+        ControlBlocked();
+        return;
+    }
+    if (GetPreference(cPreferencesManager::P_SCENE_STORE_CONFIRMATION) && GetSceneExistsWithData(scene))
+    {
+        RequestSceneStroreAllConfirmation(scene);
+        return;
+    }
+    SceneStoreAll(scene);
+}
+
+bool cSceneManagerIntermediate::FindFreeScene(UWORD first, UWORD last, UWORD& scene)
+{
+    for (int candidate = first; candidate <= std::min<int>(last, CUE_LIST_SIZE - 1); ++candidate)
+    {
+        if (!GetSceneExistsWithData(UWORD(candidate)))
+        {
+            scene = UWORD(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cSceneManagerIntermediate::InsertNewScene()
+{
+    const UWORD current = GetCurrentSceneNumber();
+    const sRoleProfile profile = GetRoleProfile();
+    UWORD scene = NO_SCENE;
+    bool found = current <= profile.mLastAllowedScene && FindFreeScene(current, profile.mLastAllowedScene, scene);
+    if (!found && current > profile.mFirstAllowedScene)
+    {
+        found = FindFreeScene(profile.mFirstAllowedScene, UWORD(current - 1), scene);
+    }
+    if (!found)
+    {
+        AnnounceEmpty(P_NO_FREE_SCENE);
+        return;
+    }
+    SceneStoreAll(scene);
+    if (!mCueListSelected)
+    {
+        SetCurrentAndGoSceneIndex(scene, scene, true);
+    }
+}
+
+void cSceneManagerIntermediate::RaiseConfirmation(UWORD parameter, UWORD value)
+{
+    mConfirmationPending = true;
+    AnnounceScene(parameter, value);
+}
+
+void cSceneManagerIntermediate::SaveOverride(bool incrementOverride, bool increment)
+{
+    mSavedIncrementOverride = incrementOverride;
+    mSavedIncrementOnOverride = increment;
+}
+
+void cSceneManagerIntermediate::RequestSceneRecallConfirmation(bool incrementOverride, bool increment)
+{
+    SaveOverride(incrementOverride, increment);
+    RaiseConfirmation(P_RECALL_CONFIRMATION_REQUEST, *mGoIndex);
+}
+
+void cSceneManagerIntermediate::RequestUndoSceneRecallConfirmation()
+{
+    RaiseConfirmation(P_UNDO_RECALL_CONFIRMATION_REQUEST, 0);
+}
+
+void cSceneManagerIntermediate::RequestSceneStroreAllConfirmation(UWORD scene)
+{
+    RaiseConfirmation(P_STORE_CONFIRMATION_REQUEST, scene);
+}
+
+void cSceneManagerIntermediate::RequestUndoSceneStoreConfirmation(bool incrementOverride, bool increment)
+{
+    SaveOverride(incrementOverride, increment);
+    RaiseConfirmation(P_UNDO_STORE_CONFIRMATION_REQUEST, mBackupUndoScene);
+}
+
+void cSceneManagerIntermediate::TakeConfirmationReply(const cTVNetMessage& message)
+{
+    const int length = message.mMethod == P_STORE_CONFIRMATION_REPLY ? 3 : 1;
+    if (!HasParameterData(message, length, GetName()))
+    {
+        return;
+    }
+    const bool confirmed = message.GetDataBufferUBYTE(0) != 0;
+    switch (message.mMethod)
+    {
+    case P_RECALL_CONFIRMATION_REPLY:
+        SceneRecallConfirmationReply(confirmed);
+        break;
+    case P_UNDO_RECALL_CONFIRMATION_REPLY:
+        SceneUndoRecallConfirmationReply(confirmed);
+        break;
+    case P_STORE_CONFIRMATION_REPLY:
+        SceneStroreAllConfirmationReply(confirmed, message.GetDataBufferUWORD(1));
+        break;
+    default:
+        SceneUndoStoreConfirmationReply(confirmed);
+        break;
+    }
+}
+
+void cSceneManagerIntermediate::SceneRecallConfirmationReply(bool confirmed)
+{
+    mConfirmationPending = false;
+    if (confirmed)
+    {
+        PerformGo(mSavedIncrementOverride, mSavedIncrementOnOverride);
+    }
+}
+
+void cSceneManagerIntermediate::SceneUndoRecallConfirmationReply(bool confirmed)
+{
+    mConfirmationPending = false;
+    if (confirmed)
+    {
+        UndoRecall();
+    }
+}
+
+void cSceneManagerIntermediate::SceneStroreAllConfirmationReply(bool confirmed, UWORD scene)
+{
+    mConfirmationPending = false;
+    if (confirmed)
+    {
+        SceneStoreAll(scene);
+    }
+}
+
+void cSceneManagerIntermediate::SceneUndoStoreConfirmationReply(bool confirmed)
+{
+    mConfirmationPending = false;
+    if (confirmed)
+    {
+        SceneUndoStore();
+    }
+}
+
+void cSceneManagerIntermediate::RequestUndoBackupInfo()
+{
+    mRequestedUndoRole = GetRoleID();
+    mSurfaceData->GetSurfaceUndoBackupInfo(mRequestedUndoRole);
+}
+
+void cSceneManagerIntermediate::GotSurfaceUndoBackupInfo(cTVNetMessage& message)
+{
+    if (message.GetLength() < UNDO_BACKUP_INFO_LENGTH)
+    {
+        TRACE_ERROR("GotSurfaceUndoBackupInfo - message too short: %d bytes", message.GetLength());
+        return;
+    }
+    if (mRequestedUndoRole == NO_ROLE)
+    {
+        TRACE_ERROR("GotSurfaceUndoBackupInfo - Invalid RoleID.");
+        ControlBlocked();
+        mUndoStoreAvailable = false;
+        return;
+    }
+    mBackupUndoRole = message.GetDataBufferUBYTE(0);
+    mBackupUndoScene = message.GetDataBufferUWORD(1);
+    mBackupUndoStatus = message.GetDataBufferUWORD(3);
+    mUndoBackupHasData = message.GetDataBufferUBYTE(5) != 0 ? UNDO_BACKUP_WITH_DATA : UNDO_BACKUP_WITHOUT_DATA;
+    if (mBackupUndoStatus == UNDO_BACKUP_STATUS_VALID && mBackupUndoScene == NO_SCENE)
+    {
+        mUndoStoreAvailable = false;
+        return;
+    }
+    const sRoleProfile profile = GetRoleProfile();
+    if (mBackupUndoStatus == UNDO_BACKUP_STATUS_VALID && mRequestedUndoRole == mBackupUndoRole &&
+        mBackupUndoScene >= profile.mFirstAllowedScene && mBackupUndoScene <= profile.mLastAllowedScene &&
+        !mReridOdoData->GetSceneLocked(mBackupUndoScene))
+    {
+        mUndoStoreAvailable = true;
+        return;
+    }
+    mUndoStoreAvailable = false;
+    mRequestedUndoRole = NO_ROLE;
+}
+
+bool cSceneManagerIntermediate::SceneUndoStore()
+{
+    if (!HasPermission(USER_PERMISSION_SCENE_STORE) || mRecallPending[RERIDODO_SCENE_DATA] ||
+        mRecallPending[SURFACE_SCENE_DATA] || mReridOdoData->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
+        mSurfaceData->GetState() != cSceneManagerIntermediateData::STATE_IDLE)
+    {
+        ControlBlocked();
+        return false;
+    }
+    if (!mUndoStoreAvailable)
+    {
+        return false;
+    }
+    mStorePending[RERIDODO_SCENE_DATA] = true;
+    mStorePending[SURFACE_SCENE_DATA] = true;
+    mSurfaceData->SceneUndoStore(NO_SCENE, mRequestedUndoRole);
+    mReridOdoData->SceneUndoStore(NO_SCENE, mRequestedUndoRole);
+    AnnounceScene(P_UNDO_STORE_PERFORMED, mBackupUndoScene);
+    return true;
+}
+
+void cSceneManagerIntermediate::UndoSceneStoreDone(cTVNetMessage&)
+{
+    ResetLocalUndoBackupInfo();
+}
+
+void cSceneManagerIntermediate::ResetLocalUndoBackupInfo()
+{
+    mRequestedUndoRole = NO_ROLE;
+    mBackupUndoRole = NO_ROLE;
+    mBackupUndoScene = NO_SCENE;
+    mBackupUndoStatus = 0;
+    mUndoBackupHasData = UNDO_BACKUP_UNKNOWN;
+    mUndoStoreAvailable = false;
+}
+
+void cSceneManagerIntermediate::UndoRecall()
+{
+    if (!HasPermission(USER_PERMISSION_SCENE_RECALL))
+    {
+        PermissionBlocked();
+        return;
+    }
+    mSuppressNextRecallAnnouncement = true;
+    mReridOdoData->UndoRecall();
+    mSurfaceData->UndoRecall();
+    SetCurrentAndGoSceneIndex(mUndoCurrentIndex, mUndoGoIndex, false);
+    AnnounceEmpty(P_UNDO_RECALL_PERFORMED);
+}
+
+void cSceneManagerIntermediate::ImportScene(UWORD scene, cReridOdoScene& reridOdoScene, cSurfaceScene& surfaceScene)
+{
+    if (mReridOdoData->GetSceneLocked(scene) || mSurfaceData->GetSceneLocked(scene))
+    {
+        return;
+    }
+    mReridOdoData->SetReridOdoScene(scene, reridOdoScene);
+    mSurfaceData->SetSurfaceScene(scene, surfaceScene);
+}
+
+void cSceneManagerIntermediate::PostGetReridOdoScene(UWORD scene)
+{
+    mReridOdoData->PostGetScene(scene);
+}
+
+void cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
+{
+    mSurfaceData->PostGetScene(scene);
+}
+
+void cSceneManagerIntermediate::SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer* restorer)
+{
+    if (target != RERIDODO_SCENE_DATA && target != SURFACE_SCENE_DATA)
+    {
+        TRACE_ERROR("Unhandled Unit Type");
+        return;
+    }
+    mArchiverRestorers[target] = restorer;
+}
+
+cSceneArchiverRestorer* cSceneManagerIntermediate::GetSceneArchiverRestorer(eSceneDataTarget target) const
+{
+    return target == RERIDODO_SCENE_DATA || target == SURFACE_SCENE_DATA ? mArchiverRestorers[target] : nullptr;
+}
+
+void cSceneManagerIntermediate::SceneReceived(eSceneDataTarget target)
+{
+    if (IsTarget(target) && mArchiverRestorers[target])
+    {
+        mArchiverRestorers[target]->GetSceneSuccessful(GetData(target).GetDownloadedScene());
+    }
+}
+
+void cSceneManagerIntermediate::GetSceneFailed(eSceneDataTarget target)
+{
+    if (IsTarget(target) && mArchiverRestorers[target])
+    {
+        mArchiverRestorers[target]->GetSceneFailed();
+    }
+}
+
+void cSceneManagerIntermediate::SceneSet(eSceneDataTarget target)
+{
+    if (IsTarget(target) && mArchiverRestorers[target])
+    {
+        mArchiverRestorers[target]->SetSceneSuccessful();
+    }
+}
+
+void cSceneManagerIntermediate::SetSceneFailed(eSceneDataTarget target)
+{
+    if (IsTarget(target) && mArchiverRestorers[target])
+    {
+        mArchiverRestorers[target]->SetSceneFailed();
+    }
+}
+
+void cSceneManagerIntermediate::GotAllHeaders(eSceneDataTarget target)
+{
+    IsTarget(target);
+}
+
+QString cSceneManagerIntermediate::CueListFileName(const QString& name)
+{
+    return name == CUELIST_FILE_NAME ? name : name + CUELIST_EXTENSION;
+}
+
+bool cSceneManagerIntermediate::TakeRemoteName(const QString& name)
+{
+    if (IsValidCueListName(name))
+    {
+        return true;
+    }
+    TRACE_ERROR("Cue list name refused: \"%s\"", qPrintable(name));
+    return false;
+}
+
+void cSceneManagerIntermediate::SetRemoteSceneManagerIntermediate(const QString& path, bool localIsMaster)
+{
+    if (path.isEmpty())
+    {
+        mRemotePath.clear();
+        mRemoteConnection = NO_ADDRESS;
+        mRemoteHandle = NO_ADDRESS;
+        mSyncRunning = false;
+        mSeekPending = false;
+        mRemoteFound = false;
+        mLocalIsMaster = false;
+        return;
+    }
+    mRemotePath = path.toUtf8();
+    mLocalIsMaster = localIsMaster;
+    mSeekPending = true;
+    SeekObject(mRemotePath.constData());
+}
+
+void cSceneManagerIntermediate::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    if (!mSeekPending)
+    {
+        TRACE_ERROR("FoundObject in Incorrect State");
+        return;
+    }
+    mSeekPending = false;
+    if (connectionId == NO_ADDRESS || handle == NO_ADDRESS)
+    {
+        TRACE_ERROR("Seek Remote Scene Manager Intermediate Failed");
+        return;
+    }
+    mRemoteFound = true;
+    mRemoteConnection = connectionId;
+    mRemoteHandle = handle;
+    QueueLinkCommand(mRemotePath.constData(), P_CUE_FILE_STATUS, OBJECT_NAME, P_CUE_FILE_STATUS, false, false, true);
+    if (mLocalIsMaster)
+    {
+        AddCueListToSyncQueue(CUELIST_FILE_NAME, SYNC_SEND);
+        for (const QString& name : mCueFileNames)
+        {
+            AddCueListToSyncQueue(name, SYNC_SEND);
+        }
+        mSyncRunning = true;
+        SyncRemoteCueFileLists(nullptr);
+        return;
+    }
+    AddCueListToSyncQueue(CUELIST_FILE_NAME, SYNC_FETCH);
+    mSyncRunning = true;
+    SyncRemoteCueFileLists(nullptr);
+    // The names come back on 0x100B and queue behind the running fetch.
+    cTVNetMessage request(0);
+    SendToRemote(request, M_SYNC_CUE_FILE_LIST);
+}
+
+bool cSceneManagerIntermediate::IsRemoteReply(const cTVNetMessage& message) const
+{
+    return mRemoteFound && message.mConnectionId == mRemoteConnection && message.mSource == mRemoteHandle;
+}
+
+void cSceneManagerIntermediate::AddCueListToSyncQueue(const QString& name, eSyncDirection direction)
+{
+    if (mRemoteFound)
+    {
+        mSyncQueue.push_back({name, direction});
+    }
+}
+
+void cSceneManagerIntermediate::StartSync()
+{
+    // Entries kept from an earlier binding wait for the next one.
+    if (!mSyncRunning && mRemoteFound)
+    {
+        mSyncRunning = true;
+        SyncRemoteCueFileLists(nullptr);
+    }
+}
+
+void cSceneManagerIntermediate::SendToRemote(cTVNetMessage& message, UWORD method)
+{
+    message.mConnectionId = mRemoteConnection;
+    message.mDestination = mRemoteHandle;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    SyscallSendMessage(message);
+}
+
+void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cTVNetMessage* reply)
+{
+    if (mSyncQueue.empty())
+    {
+        mSyncRunning = false;
+        BuildCueFileList();
+        return;
+    }
+    const sSyncEntry entry = mSyncQueue.front();
+    const QByteArray name = entry.mName.toUtf8().left(NAME_LENGTH);
+    if (!reply)
+    {
+        if (entry.mDirection == SYNC_FETCH)
+        {
+            cTVNetMessage request(NAME_FIELD);
+            request.SetDataBufferString(name.constData(), 0);
+            SendToRemote(request, M_FETCH_CUE_LIST);
+            return;
+        }
+        UWORD list[CUE_LIST_SIZE];
+        if (entry.mName == CUELIST_FILE_NAME)
+        {
+            std::copy(std::begin(mWorkingCueList), std::end(mWorkingCueList), list);
+        }
+        else
+        {
+            ReadCuelistFile(CueListFileName(entry.mName), list);
+        }
+        cTVNetMessage request(SEND_REQUEST_LENGTH);
+        request.SetDataBufferString(name.constData(), 0);
+        PutCueListInMessage(request, list, NAME_FIELD);
+        SendToRemote(request, M_SEND_CUE_LIST);
+        return;
+    }
+    if (entry.mDirection == SYNC_FETCH)
+    {
+        if (reply->mMethod == M_REPLY_OK && FetchedCueList(entry, *reply))
+        {
+            mSyncQueue.pop_front();
+            if (mLoadAfterDownload)
+            {
+                mLoadAfterDownload = false;
+                LoadCuelistFile(entry.mName);
+            }
+            SyncRemoteCueFileLists(nullptr);
+            return;
+        }
+        TRACE_ERROR("Sync of Cue List %s failed", name.constData());
+        mSyncRunning = false;
+        return;
+    }
+    if (reply->mMethod == M_REPLY_OK)
+    {
+        mSyncQueue.pop_front();
+        SyncRemoteCueFileLists(nullptr);
+        return;
+    }
+    TRACE_ERROR("Sync of Cue List %s Failed", name.constData());
+    mSyncQueue.clear();
+    mSyncRunning = false;
+}
+
+bool cSceneManagerIntermediate::FetchedCueList(const sSyncEntry& entry, const cTVNetMessage& reply)
+{
+    if (entry.mName == CUELIST_FILE_NAME)
+    {
+        if (!SetCueListData(reply, CUELIST_FILE_NAME, mWorkingCueList, 0))
+        {
+            return false;
+        }
+        CueListChanged();
+        return true;
+    }
+    UWORD scratch[CUE_LIST_SIZE];
+    return SetCueListData(reply, CueListFileName(entry.mName), scratch, 0);
+}
+
+void cSceneManagerIntermediate::RemoteAddCueFileToList(const cTVNetMessage& message)
+{
+    const QString name = ReadName(message, 0);
+    if (!TakeRemoteName(name))
+    {
+        return;
+    }
+    AddCueListToSyncQueue(name, SYNC_FETCH);
+    StartSync();
+}
+
+void cSceneManagerIntermediate::DownloadCueListFile(const cTVNetMessage& message)
+{
+    QString name;
+    if (!TakeCueListName(message, name))
+    {
+        return;
+    }
+    UWORD list[CUE_LIST_SIZE];
+    bool found = true;
+    if (name == CUELIST_FILE_NAME)
+    {
+        std::copy(std::begin(mWorkingCueList), std::end(mWorkingCueList), list);
+    }
+    else
+    {
+        found = mCueFileNames.contains(name) && ReadCuelistFile(CueListFileName(name), list);
+    }
+    if (!found)
+    {
+        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+        return;
+    }
+    PrepareSyncReply(mReplyMessage, message.mConnectionId, message.mSource, M_REPLY_OK, CUE_LIST_BYTES);
+    PutCueListInMessage(mReplyMessage, list, 0);
+    mReplyMessage.mSource = mHandle;
+    SyscallSendMessage(mReplyMessage);
+}
+
+void cSceneManagerIntermediate::UploadCueListFile(const cTVNetMessage& message)
+{
+    if (message.GetLength() < SEND_REQUEST_LENGTH)
+    {
+        TRACE_ERROR("Cue list send too short: %d bytes", message.GetLength());
+        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+        return;
+    }
+    QString name;
+    if (!TakeCueListName(message, name))
+    {
+        return;
+    }
+    bool written = false;
+    if (name == CUELIST_FILE_NAME)
+    {
+        written = SetCueListData(message, CUELIST_FILE_NAME, mWorkingCueList, NAME_FIELD);
+        CueListChanged();
+    }
+    else
+    {
+        UWORD scratch[CUE_LIST_SIZE];
+        written = SetCueListData(message, CueListFileName(name), scratch, NAME_FIELD);
+        BuildCueFileList();
+        // A received named list becomes this unit's working list.
+        if (written)
+        {
+            LoadCuelistFile(name);
+        }
+    }
+    SendEmptyReply(message.mConnectionId, message.mSource, written ? M_REPLY_OK : M_REPLY_FAIL);
+}
+
+void cSceneManagerIntermediate::CueListFileStatusChanged(UBYTE action, const QString& name)
+{
+    if (!mRemoteFound)
+    {
+        InformOtherObjectsOfCueFileListStatusChanged(action, name);
+        return;
+    }
+    switch (action)
+    {
+    case CUE_FILE_ADDED:
+    case CUE_FILE_CHANGED:
+        AddCueListToSyncQueue(name, SYNC_SEND);
+        StartSync();
+        break;
+    case CUE_FILE_DELETED:
+    case CUE_FILE_LOADED:
+        InformOtherObjectsOfCueFileListStatusChanged(action, name);
+        break;
+    default:
+        TRACE_ERROR("Unhandled  eCueFileAction %d", int(action));
+        break;
+    }
+}
+
+void cSceneManagerIntermediate::CueListFileStatusChanged(const cTVNetMessage& message)
+{
+    if (message.GetLength() < CUE_FILE_STATUS_LENGTH)
+    {
+        TRACE_ERROR("Cue file status too short: %d bytes", message.GetLength());
+        return;
+    }
+    const UBYTE action = message.GetDataBufferUBYTE(0);
+    const QString name = ReadName(message, 1);
+    if (!TakeRemoteName(name))
+    {
+        return;
+    }
+    switch (action)
+    {
+    case CUE_FILE_ADDED:
+    case CUE_FILE_CHANGED:
+        AddCueListToSyncQueue(name, SYNC_FETCH);
+        if (!mSyncRunning && mRemoteFound)
+        {
+            mLoadAfterDownload = name != CUELIST_FILE_NAME;
+            StartSync();
+        }
+        break;
+    case CUE_FILE_DELETED:
+        DeleteCuelistFile(name);
+        break;
+    case CUE_FILE_LOADED:
+        LoadCuelistFile(name);
+        break;
+    default:
+        TRACE_ERROR("Unhandled  eCueFileAction %d", int(action));
+        break;
+    }
+}
+
+void cSceneManagerIntermediate::InformOtherObjectsOfCueFileListStatusChanged(UBYTE action, const QString& name)
+{
+    cTVNetMessage message;
+    PrepareInformMessage(message, P_CUE_FILE_STATUS, CUE_FILE_STATUS_LENGTH);
+    message.SetDataBufferUBYTE(action, 0);
+    message.SetDataBufferString(name.toUtf8().left(NAME_LENGTH).constData(), 1);
+    InformOtherObjects(message);
 }

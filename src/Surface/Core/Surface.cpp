@@ -361,7 +361,7 @@ void cSurface::Construct(cSurfaceIdentificationParent* identificationParent, cQS
     mSurfaceIdentification->SetProcessingBoardVersion(mProcessingUSBManager->GetVersion());
     mSurfaceIdentification->SetProcessingBoardHWConfig(
         mSurfaceHardwareDiscovery->HasReadConfiguration() &&
-        (mSurfaceHardwareDiscovery->GetConfigurationByte() & PROCESSING_HW_CONFIG_BIT) != 0);
+        (mSurfaceHardwareDiscovery->GetBoardIdentifier() & PROCESSING_HW_CONFIG_BIT) != 0);
 
     mDigitalAudioUSBManager = new cUSBManager(DIGITAL_AUDIO_DEVICE, DIGITAL_AUDIO_VERSION);
     if (mDigitalAudioUSBManager->GetFailure())
@@ -448,9 +448,7 @@ void cSurface::Construct(cSurfaceIdentificationParent* identificationParent, cQS
 
     mDigitalAudioUSBManager->USBSetPortPin(DIGITAL_AUDIO_ENABLE_PIN, true);
 
-    mExternalScreenNetObject = new cExternalScreenNetObject();
-    mExternalScreenNetObject->SetVGAViewportOffset(mExternalScreenNetObject->ReadVGAViewportOffsetFromFile());
-    mExternalScreenNetObject->SetExternalAppType(mExternalScreenNetObject->ReadExternalAppTypeFromFile());
+    mExternalScreenNetObject = new cExternalScreenNetObject(cExternalScreenNetObject::OBJECT_NAME);
 
     mRoleManager = new cSurfaceRoleManager(this, storage);
     mIOCustomNameManager = new cSurfaceIOCustomNameManager("Surface IO Custom Name Manager", storage);
@@ -926,11 +924,12 @@ void cSurface::InitialEnquiryComplete()
     cCopyPasteResetHelpers::Instance()->SetHelpers(mChannelMapperDiscovery, mQSnakeStatusManager,
                                                    mReridOdoQSnakeStatusManager, mPortBSocketTypes);
 
+    cCopyPasteResetHelpers::Instance()->SetSurfaceHardware(mSurfaceHardwareDiscovery);
     mCopyPasteResetManager = new cCopyPasteResetManager();
+    mCopyPasteResetManager->SetUserIdentification(mUserIdentification);
     mMixAssignmentsCopyPasteResetManager = new cMixAssignmentsCopyPasteResetManager(
         mBankSwitcherManager, mBankSwitcherManager->GetSurfaceChannels(), mInputConfigurationSettings);
-    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter();
-    mCopyPasteResetSwitchInterpreter->CreateAssignments();
+    mCopyPasteResetSwitchInterpreter = new cCopyPasteResetSwitchInterpreter(mSurfaceHardwareDiscovery);
     mFaderCalibrationManager = new cFaderCalibrationManager();
 
     mSurfaceSceneManager->CreateAssignments();

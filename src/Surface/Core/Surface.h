@@ -5,6 +5,7 @@
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/SurfaceSceneRoot.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 class cSurfaceIdentificationParent;
@@ -83,7 +84,7 @@ class cSurfaceRTAControlNetObject;
 //
 // The application reaches it through two interfaces: the identification's
 // parent and the expander status managers' parent.
-class cSurface
+class cSurface : public cSurfaceSceneRoot
 {
 public:
     // Why the surface stopped building; the board that failed.
@@ -111,7 +112,7 @@ public:
     static constexpr const char* PORTB_QSNAKE_DRIVER_NAME_FORMAT = "Surface Port B Plus QSnake Option Card, %d";
 
     cSurface(cSurfaceIdentificationParent* identificationParent, cQSnakeStatusManagerParent* statusParent);
-    virtual ~cSurface();
+    ~cSurface() override;
 
     cSurface(const cSurface&) = delete;
     cSurface& operator=(const cSurface&) = delete;
@@ -141,7 +142,7 @@ public:
     cFindMe* GetFindMe() const { return mFindMe; }
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification; }
     // Null on a surface without roles.
-    cSurfaceRoleManager* GetRoleManager() const { return mRoleManager; }
+    cSurfaceRoleManager* GetRoleManager() const override { return mRoleManager; }
 
     // The rack discovery's initial-enquiry callback, on the dispatcher thread:
     // builds what needs the rack and queues the links to it. Runs once.
@@ -175,10 +176,13 @@ public:
     void UserChanged();
     void RoleChanged();
     void CurrentRoleProfileChanged();
-    void SetUpdateFilters(cSurfaceSceneSafesOrRecallFilter& filter);
-    void SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter& filter, UBYTE roleIndex, bool flag);
-    void SetScenePreviewMode(bool preview);
-    void SceneRecalled();
+    void SetUpdateFilters(cSurfaceSceneSafesOrRecallFilter& filter) override;
+    void SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter& filter, UBYTE roleIndex, bool flag) override;
+    void SetScenePreviewMode(bool preview) override;
+    void SceneRecalled() override;
+    // What the surface scene manager asks of the surface; null before it exists.
+    cPortBPlusManager* GetPortBPlusManager() const override { return mPortBPlusManager; }
+    cPreferencesManager* GetPreferencesManager() const override { return mPreferencesManager; }
     // Takes the dispatcher lock itself.
     void SetSuppressEditorLocalDependencies(bool suppress);
 

@@ -4,10 +4,11 @@
 
 class cChannelStripControl;
 
-// What the spill manager needs of the surface's strips.
+// What the spill manager sees of the surface's strips.
 class cSurfaceChannelsInterface
 {
 public:
-    virtual std::vector<cChannelStripControl*> GetAllChannelStrips() const = 0;
     virtual ~cSurfaceChannelsInterface() = default;
+    // Every channel's strip: inputs, FX returns, DCAs, mixes, wedge and IEM.
+    virtual std::vector<cChannelStripControl*> GetAllChannelStrips() const = 0;
 };

@@ -11,8 +11,12 @@ constexpr UBYTE BOARD_IDENTIFIERS[] = {'5', '3', 'V', 'U', 'S'};
 constexpr UBYTE KS1_BOARD_IDENTIFIER = '6';
 } // namespace
 
-cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager*)
+cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager* usbManager) : cUSBDriverBase(usbManager)
 {
+    AddDriver(USB_PRIORITY, 0);
+    USBStart();
+    RemoveDriver();
+
     bool valid = false;
     const int unitType = QSettings().value(SETTINGS_CONSOLE_ID, SETTINGS_CONSOLE_ID_DEFAULT).toInt(&valid);
     // Only the surface models are accepted; anything else is the KS-1.

@@ -5,6 +5,7 @@
 #include "Surface/Core/LayerSwitchDriver.h"
 #include "Surface/Core/RadioSwitchManager.h"
 #include "Surface/Core/RotaryFnRadioSwitchMgr.h"
+#include "Surface/Core/RotaryUSBDriver.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceLEDDriver.h"
 #include "Surface/Core/SurfaceMeterDisplayDriver.h"
@@ -165,9 +166,10 @@ std::string Name(const char* format, int number)
 }
 } // namespace
 
-cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager*, bool lumo,
-                                         cDiagnosticModeManager* diagnosticModeManager, eControls controls)
-    : mHardwareDiscovery(hardwareDiscovery), mDiagnosticModeManager(diagnosticModeManager), mLumo(lumo)
+cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager* usbManager,
+                                         bool lumo, cDiagnosticModeManager* diagnosticModeManager, eControls controls)
+    : cUSBDriverBase(usbManager), mHardwareDiscovery(hardwareDiscovery), mDiagnosticModeManager(diagnosticModeManager),
+      mLumo(lumo)
 {
     if (mDiagnosticModeManager)
     {
@@ -186,9 +188,18 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwa
     if (controls == IMAGES_ONLY)
     {
         InitGRMeters();
-        return;
     }
-    InitDriversForChannels();
+    else
+    {
+        InitControls(unitType);
+    }
+    AddDriver(USB_PRIORITY, USB_KICK_PERIOD);
+    USBStart();
+}
+
+void cSwitchLEDUSBDriver::InitControls(eUnitType unitType)
+{
+    InitDriversForChannels(unitType);
     if (mDiagnosticModeManager)
     {
         mDiagnosticModeManager->RegisterChannelPeakLEDs();
@@ -207,7 +218,21 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwa
     InitDriversForSoftkeys();
 }
 
-cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver() = default;
+cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver()
+{
+    // No transfer cycle may reach the images while their drivers are deleted.
+    RemoveDriver();
+}
+
+bool cSwitchLEDUSBDriver::USBSetup()
+{
+    if (!mSetupPending)
+    {
+        return false;
+    }
+    mSetupPending = false;
+    return true;
+}
 
 void cSwitchLEDUSBDriver::InitStripRecords(eUnitType unitType)
 {
@@ -229,8 +254,15 @@ void cSwitchLEDUSBDriver::InitStripRecords(eUnitType unitType)
     mStrips = UBYTE(std::min<int>(mHardwareDiscovery.GetTotalNumberOfStrips(), int(mStripRecords.size())));
 }
 
-void cSwitchLEDUSBDriver::InitDriversForChannels()
+void cSwitchLEDUSBDriver::InitDriversForChannels(eUnitType unitType)
 {
+    // The rotary LEDs are tested with the strips' rotaries.
+    const UBYTE* rotaryIds = nullptr;
+    int rotaries = 0;
+    if (mStrips > 0)
+    {
+        cRotaryUSBDriver::GetRotaryIDs(rotaryIds, rotaries, unitType);
+    }
     for (int s = 0; s < mStrips; ++s)
     {
         const sStripRecord& r = mStripRecords[size_t(s)];
@@ -254,7 +286,8 @@ void cSwitchLEDUSBDriver::InitDriversForChannels()
         mStripLEDs.push_back(std::make_unique<cSurfaceLEDDriver>(
             Name("Control Surface Channel %02d DCA Mute LED", n).c_str(), this, r.mDCAByte, r.mDCAMask, -1));
         mStripRGBLEDs.push_back(std::make_unique<cSurfaceRGBLEDDriver>(
-            Name("Control Surface Channel %02d Rotary LED", n).c_str(), this, r.mRGBByte, r.mRGBNibble != 0, -1));
+            Name("Control Surface Channel %02d Rotary LED", n).c_str(), this, r.mRGBByte, r.mRGBNibble != 0,
+            s < rotaries ? int(rotaryIds[s]) : -1));
         mStripLEDs.push_back(std::make_unique<cSurfaceLEDDriver>(
             Name("Control Surface Channel %02d Gate Active", n).c_str(), this, r.mGateByte, r.mGateMask, -1));
     }

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/Surface/LCDBacklightColours.h"
 #include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "ReridOdo/Core/USBDriverBase.h"
 #include "Surface/Core/SurfaceStripTypes.h"
 #include "TVNet/Core/TVNetTypes.h"
 
@@ -27,13 +28,11 @@ class cChannelGRMeterDisplay;
 // (one bit a key), both active low. It builds one driver, with its network
 // object, for every control of the surface model. The editor has no board:
 // the images are the whole hardware interface and no transfer is made.
-//
-// Not finished: registering with the USB manager (its start pass); the
-// strips' rotary LEDs are registered for the diagnostic rotary test without
-// their rotary identifiers.
-class cSwitchLEDUSBDriver
+class cSwitchLEDUSBDriver : public cUSBDriverBase
 {
 public:
+    static constexpr UBYTE USB_PRIORITY = 32;
+    static constexpr UBYTE USB_KICK_PERIOD = 1;
     static constexpr int LED_IMAGE_SIZE = 253;
     static constexpr int SWITCH_IMAGE_SIZE = 52;
     // The most strips a surface has.
@@ -69,7 +68,7 @@ public:
 
     cSwitchLEDUSBDriver(const cSurfaceHardwareDiscovery& hardwareDiscovery, cUSBManager* usbManager, bool lumo,
                         cDiagnosticModeManager* diagnosticModeManager, eControls controls = ALL_CONTROLS);
-    ~cSwitchLEDUSBDriver();
+    ~cSwitchLEDUSBDriver() override;
 
     cSwitchLEDUSBDriver(const cSwitchLEDUSBDriver&) = delete;
     cSwitchLEDUSBDriver& operator=(const cSwitchLEDUSBDriver&) = delete;
@@ -79,6 +78,9 @@ public:
     void SetSurfaceLock(bool locked) { mSurfaceLock = locked; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
     cDiagnosticModeManager* GetDiagnosticModeManager() const { return mDiagnosticModeManager; }
+    // Its one setup pass after it is registered; nothing is transferred.
+    bool USBSetup() override;
+    void USBReturn() override {}
     UBYTE GetNumberOfStrips() const { return mStrips; }
 
     // Writers of the driver's own LED image, and of an image of the caller's.
@@ -132,7 +134,8 @@ public:
 private:
     bool IsStrip(UBYTE strip, const char* trace) const;
     void InitStripRecords(eUnitType unitType);
-    void InitDriversForChannels();
+    void InitControls(eUnitType unitType);
+    void InitDriversForChannels(eUnitType unitType);
     void InitGRMeters();
     void InitDriversForSections(eUnitType unitType);
     void InitDriversForSoftkeys();
@@ -143,6 +146,7 @@ private:
     cDiagnosticModeManager* mDiagnosticModeManager;
     bool mLumo;
     bool mSurfaceLock = false;
+    bool mSetupPending = true;
     UBYTE mStrips = 0;
     UBYTE mLEDImage[LED_IMAGE_SIZE];
     UBYTE mSwitchImage[SWITCH_IMAGE_SIZE];

@@ -1,19 +1,28 @@
 #pragma once
 
-#include "TVNet/Core/NetObject.h"
+#include "QZTCommon/StoredSettingBase.h"
 
 class cSwitchLEDUSBDriver;
 class cNonVolatileStorageManager;
 
-// The surface's talkback settings.
-//
-// Not finished: it registers; the talkback settings and their storage come with the
-// surface settings.
-class cTalkbackSettings : public cNetObject
+// Whether the surface's talkback key latches, kept in storage and published on
+// its one parameter.
+class cTalkbackSettings : public cStoredSettingBase<UBYTE>
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD P_LATCHING = M_SETTING;
+    static constexpr UWORD START_SENTINEL = 21570;
+    static constexpr UWORD END_SENTINEL = 21573;
 
     cTalkbackSettings(const char* name, cSwitchLEDUSBDriver* switchLEDDriver, cNonVolatileStorageManager& storage);
     ~cTalkbackSettings() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    bool GetLatching() const { return *mSetting != 0; }
+
+private:
+    void SetTalkBackSwitchLatchingState();
+
+    cSwitchLEDUSBDriver* mSwitchLEDUSBDriver;
 };

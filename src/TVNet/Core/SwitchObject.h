@@ -30,8 +30,11 @@ public:
 
     UBYTE GetState() const { return mState; }
 
-private:
+protected:
+    // What the subscribers were last told; a subclass's tick keeps them.
     UBYTE mState = 0;
-    cSwitchBaseDriver* mDriver;
     bool mFirstTick = true;
+
+private:
+    cSwitchBaseDriver* mDriver;
 };

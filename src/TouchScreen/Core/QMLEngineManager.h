@@ -2,30 +2,21 @@
 
 #include <QQmlEngine>
 
-// The QML engine every QML widget of the touch screen shares.
-// Not finished: a plain engine, without the scaling context property and the
-// graphics image provider.
+// The QML engine every QML view of the program shares, with the scaling
+// factors its documents read from the root context.
+// Not finished: the graphics image provider is registered by Init once it exists.
 class cQMLEngineManager
 {
 public:
-    static cQMLEngineManager* Instance()
-    {
-        if (!mInstance)
-        {
-            mInstance = new cQMLEngineManager;
-        }
-        return mInstance;
-    }
-    static void DeleteInstance()
-    {
-        delete mInstance;
-        mInstance = nullptr;
-    }
+    static cQMLEngineManager* Instance();
+    static void DeleteInstance();
 
     QQmlEngine* GetEngine() { return &mEngine; }
+    // Sets "_screenScalingFactor" and "_fontScalingFactor" from the current scaling.
+    void ReloadScreenScaling();
 
 private:
-    cQMLEngineManager() = default;
+    cQMLEngineManager();
 
     QQmlEngine mEngine;
     static inline cQMLEngineManager* mInstance = nullptr;

@@ -2,6 +2,12 @@
 
 #include "Common/Qt/TraceEvent.h"
 #include "QZTCommon/TVCCFormat.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtBooleanSwitchDriver.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtIntegerSwitchDriver.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
 
@@ -15,7 +21,15 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<UWORD>("UWORD");
     // The event logger's signals cross threads.
     sTraceEvent::RegisterMetaTypes();
+    qRegisterMetaType<GAIN>("GAIN");
     qmlRegisterType<cTVCCFormat>("TVDrivers", 1, 0, "TVCCFormat");
+    qmlRegisterType<cQtSignalSlotSwitchDriver>("TVDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+    qmlRegisterType<cQtBooleanSwitchDriver>("TVDrivers", 1, 0, "QtBooleanSwitchDriver");
+    qmlRegisterType<cQtIntegerSwitchDriver>("TVDrivers", 1, 0, "QtIntegerSwitchDriver");
+    qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("TVDrivers", 1, 0,
+                                                             "QtSignalSlotContinuousControllerDriver");
+    qmlRegisterType<cQtSignalSlotMeterDriver>("TVDrivers", 1, 0, "QtSignalSlotMeterDriver");
+    qmlRegisterType<cQtSignalSlotStringDriver>("TVDrivers", 1, 0, "QtSignalSlotStringDriver");
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
     qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
                                           cUISettings::UISettingsSingletonProvider);

@@ -79,6 +79,10 @@ public:
     static const char* StateToString(int state);
     eState GetState() const { return mState; }
     bool IsFound() const { return mFound; }
+    // On the dispatcher thread.
+    UWORD GetLastSceneRecalled() const { return mLastRecalledScene; }
+    // The scene the last download filled, read after SceneReceived.
+    cScene& GetDownloadedScene() { return DownloadTarget(); }
 
     // Sent at once.
     void PostGetScene(UWORD scene);

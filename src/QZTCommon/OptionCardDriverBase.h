@@ -4,14 +4,14 @@ class cNetObject;
 
 // The driver of the option card in one I/O port; the I/O port manager owns
 // one per occupied port, and users find the kind of card by its type.
-class cPortBPlusOptionCardDriver
+class cOptionCardDriverBase
 {
 public:
-    cPortBPlusOptionCardDriver() = default;
-    virtual ~cPortBPlusOptionCardDriver() = default;
+    cOptionCardDriverBase() = default;
+    virtual ~cOptionCardDriverBase() = default;
 
-    cPortBPlusOptionCardDriver(const cPortBPlusOptionCardDriver&) = delete;
-    cPortBPlusOptionCardDriver& operator=(const cPortBPlusOptionCardDriver&) = delete;
+    cOptionCardDriverBase(const cOptionCardDriverBase&) = delete;
+    cOptionCardDriverBase& operator=(const cOptionCardDriverBase&) = delete;
 
     // The object that carries the card's settings into scenes; null when the
     // card has none.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "TVNet/Core/TVNetTypes.h"
+
+// What the user asks of copy, paste and reset: one byte each in messages.
+
+enum eCopyPasteResetTask : ULONG
+{
+    NO_TASK = 0,
+    COPY_TASK = 1,
+    PASTE_TASK = 2,
+    RESET_TASK = 3
+};
+
+// A whole channel or one block of it.
+enum eCopyPasteResetTarget : ULONG
+{
+    NO_TARGET = 0,
+    CHANNEL_TARGET = 1,
+    MIX_ASSIGNMENTS_TARGET = 2,
+    INPUT_DIRECT_OUT_TARGET = 3,
+    PREAMP_AND_DIGITAL_ATTENUATOR_TARGET = 4,
+    PREAMP_TARGET = 5,
+    DIGITAL_ATTENUATOR_TARGET = 6,
+    STEREO_IMAGE_TARGET = 7,
+    PREAMP_MODEL_TARGET = 8,
+    HPF_LPF_TARGET = 9,
+    HPF_TARGET = 10,
+    LPF_TARGET = 11,
+    GATE_TARGET = 12,
+    GATE_SC_TARGET = 13,
+    CHANNEL_PEQ_TARGET = 14,
+    CHANNEL_PEQ_LF_GAIN_TARGET = 15,
+    CHANNEL_PEQ_LM_GAIN_TARGET = 16,
+    CHANNEL_PEQ_HM_GAIN_TARGET = 17,
+    CHANNEL_PEQ_HF_GAIN_TARGET = 18,
+    GEQ_TARGET = 19,
+    COMPRESSOR_TARGET = 20,
+    FX_UNIT_PEQ_TARGET = 21,
+    FX_UNIT_PEQ_LF_GAIN_TARGET = 22,
+    FX_UNIT_PEQ_LM_GAIN_TARGET = 23,
+    FX_UNIT_PEQ_HM_GAIN_TARGET = 24,
+    FX_UNIT_PEQ_HF_GAIN_TARGET = 25,
+    METERING_BALLISTICS_TARGET = 26,
+    DYNAMICS_INSERT_A_TARGET = 27,
+    DYNAMICS_INSERT_B_TARGET = 28,
+    AMM_PRIORITY_TARGET = 29,
+    UNDO_STORE_SCENE_TARGET = 30,
+    NEQ12_BAND_1_GAIN_TARGET = 31,
+    NEQ12_BAND_12_GAIN_TARGET = 42,
+    LOCAL_NUMBER_OF_COPY_PASTE_RESET_TARGETS = 43
+};
+
+// Only refusals are ever reported.
+enum eCopyPasteResetStatus : ULONG
+{
+    COPY_REFUSED_STATUS = 1,
+    PASTE_REFUSED_STATUS = 3,
+    RESET_REFUSED_STATUS = 5
+};
