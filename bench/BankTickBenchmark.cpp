@@ -11,6 +11,7 @@
 #include "Surface/Core/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
+#include "Surface/RackStandIns.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -133,6 +134,8 @@ bool RunBankTickBenchmark()
         cSurfaceHardwareDiscovery hardware(nullptr);
         hardware.SetUnitType(UNIT_TYPE_KS3);
         std::vector<std::unique_ptr<cCountingControl>> controls = CreateControls(hardware);
+        // The strips link to the rack's objects.
+        cRackStandIns rackObjects;
         cSurfaceSwitchManager switchManager("Surface Switch Manager");
         cSurfaceRTAControlNetObject rtaControl("Surface RTA Control", storage);
         cDiagnosticModeManager diagnostics("Diagnostic Mode Manager", hardware);

@@ -20,6 +20,7 @@
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
 #include "SceneHasFiltersBenchmark.h"
+#include "SurfaceStripsBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "ControlTickBenchmark.h"
@@ -445,6 +446,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--bank-tick", RunBankTickBenchmark, false},
     {"--surface-controls-tick", RunSurfaceControlsTickBenchmark, false},
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
+    {"--surface-strips", RunSurfaceStripsBenchmark, false},
     {"--metering-repeater", RunMeteringRepeaterBenchmark, false},
 };
 } // namespace

@@ -93,6 +93,12 @@ bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(eQSnakeLocation loca
         return source.mSourceType == SOURCE_IO_MODULE_2_INPUT;
     case MIXRACK_PORTB_3:
         return source.mSourceType == SOURCE_IO_MODULE_3_INPUT;
+    case SURFACE_QSNAKE:
+        return source.mSourceType == SOURCE_GVNX_INPUT && source.mSourceNumber >= 12 && source.mSourceNumber <= 43;
+    case SURFACE_PORTB_1:
+        return source.mSourceType == SOURCE_GVNX_INPUT && source.mSourceNumber >= 44 && source.mSourceNumber <= 171;
+    case SURFACE_PORTB_2:
+        return source.mSourceType == SOURCE_GVNX_INPUT && source.mSourceNumber >= 172 && source.mSourceNumber <= 299;
     default:
         return false;
     }

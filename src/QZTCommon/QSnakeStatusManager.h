@@ -67,8 +67,8 @@ public:
     // Links the manager to the named expander link driver.
     void CreateAssignments(const char* linkDriverName);
 
-    // Whether a patch source is a socket of the expanders at a rack location;
-    // surface locations answer false.
+    // Whether a patch source is a socket of the expanders at a location; the
+    // surface's own sockets are numbered as on its gigabit port.
     static bool IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source);
 
     // A device at this location changed: the parent hears that it is

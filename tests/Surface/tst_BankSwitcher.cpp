@@ -14,6 +14,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 
 #include "QuietApplications.h"
+#include "RackStandIns.h"
 #include "RouterFixture.h"
 #include "SurfaceTestControls.h"
 #include "DisplayChecks.h"
@@ -33,8 +34,10 @@ namespace
 constexpr long long IMAGE_SIZE = 1 << 20;
 constexpr int LAYERS = 6;
 constexpr int DISPLAY_BOARDS = 9;
-// The manager's settings come first in its storage, sentinels included.
-constexpr int MANAGER_SETTINGS_SIZE = 107;
+// The manager's settings come first in its storage, sentinels included,
+// then the 32 MIDI strips' blocks: two sentinels, ten 17-byte messages and
+// three key modes each.
+constexpr int MANAGER_SETTINGS_SIZE = 107 + 32 * (2 + 10 * 17 + 3 + 2);
 using cBank = cBankSwitcher;
 
 // A strip that keeps what the bank hands it.
@@ -188,6 +191,7 @@ private:
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayBoards;
     cDisplayADriver* mDisplays[DISPLAY_BOARDS] = {};
     std::map<std::string, std::unique_ptr<cTestControl>> mControls;
+    std::unique_ptr<cRackStandIns> mRackObjects;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceRTAControlNetObject> mRTAControl;
     std::unique_ptr<cBankSwitcherManager> mManager;
@@ -210,6 +214,7 @@ void tst_BankSwitcher::cleanup()
     mRTAControl.reset();
     mSwitchManager.reset();
     mControls.clear();
+    mRackObjects.reset();
     mSwitchLEDs.reset();
     mDiagnostics.reset();
     mDisplayBoards.clear();
@@ -307,6 +312,7 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
         AddControl(QString("Control Surface %1 Switch").arg(key), 1);
     }
     AddControl("Channel Mapper", 0x160);
+    mRackObjects = std::make_unique<cRackStandIns>();
     AddControl("Metering Repeater", 0xDC2);
     for (const char* name :
          {"Control Surface GEQ Fader Flip Switch", "Control Surface Home Switch", "Control Surface View Switch Manager",
@@ -572,7 +578,8 @@ void tst_BankSwitcher::selectKeySelectsTheShownStrip()
     Control("Control Surface Channel 05 Select Switch")->Press(0x1000, Bytes({1}));
     mRouter->DeliverPending();
     QCOMPARE(mManager->GetSelectedStrip(), Strip(INPUT_CHANNEL, 16));
-    QCOMPARE(watcher->Last(cBankSwitcherManager::SELECTED_CHANNEL_METHOD), Bytes({INPUT_CHANNEL, 16, 0}));
+    // The third byte is the input strip's channel number.
+    QCOMPARE(watcher->Last(cBankSwitcherManager::SELECTED_CHANNEL_METHOD), Bytes({INPUT_CHANNEL, 16, 16}));
     QCOMPARE(watcher->Last(cBankSwitcherManager::STRIP_SELECTED_METHOD), Bytes({4, BANK_LEFT, 1}));
     QVERIFY(Bank(BANK_LEFT)->GetSelectLED(4));
     // The same strip shown on another bank lights its key there too.

@@ -183,6 +183,7 @@ private:
     void CompleteEnquiry(const sMixerConfigurationSettings& settings);
     void SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool loading);
     void SendInputConfiguration(const QByteArray& pairs);
+    void PatchInput(int input, eAudioSourceType type, UWORD number);
     template <typename T> T* Find(const char* name) const
     {
         return dynamic_cast<T*>(gRegistryRouter->FindLocalObject(name));
@@ -250,6 +251,21 @@ void tst_SurfaceInitialEnquiry::SendInputConfiguration(const QByteArray& pairs)
     }
     message.mMethod = cReridOdoDiscoveryObjectBase::P_INPUT_CONFIGURATION;
     cDiscovery::Instance()->GetReridOdoDiscoveryObject()->EntrypointMessage(message);
+}
+
+// Source A of every input is rack socket n for input n, but the one given.
+void tst_SurfaceInitialEnquiry::PatchInput(int input, eAudioSourceType type, UWORD number)
+{
+    constexpr int INPUTS = 128;
+    cTVNetMessage message(3 * INPUTS);
+    for (int entry = 0; entry < INPUTS; ++entry)
+    {
+        const bool given = entry == input;
+        message.SetDataBufferUBYTE(UBYTE(given ? type : SOURCE_RERIDODO_INPUT), 3 * entry);
+        message.SetDataBufferUWORD(given ? number : UWORD(entry), 3 * entry + 1);
+    }
+    message.mMethod = 0x1000;
+    mSurface->GetChannelMapperDiscovery()->EntrypointMessage(message);
 }
 
 // The rack's first mixer configuration completes its initial enquiry.
@@ -567,31 +583,43 @@ void tst_SurfaceInitialEnquiry::expanderStatusDropsAndRemakesStripLinks()
 {
     Build(9, "");
     CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
-    const cSurfaceChannels* channels = mSurface->GetBankSwitcherManager()->GetSurfaceChannels();
+    // Input 3 takes socket 6 of the rack's first I/O slot, a card without preamps.
+    PatchInput(2, SOURCE_IO_MODULE_1_INPUT, 5);
+    mBuilder->mCommands.clear();
+    const QString trim = Describe("Digital Attenuator Input Channel 03", 0x1000, "Surface Strip, Input Channel 03",
+                                  0x1030, true, true, false);
     sQSnakeDeviceStatus status;
 
-    mSurface->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_PORTB_1, status);
-    QVERIFY(channels->HasQSnakeAssignments(cQSnakeStatusManager::SURFACE_PORTB_1));
-    mSurface->QSnakeDeviceStatusChanging(cQSnakeStatusManager::SURFACE_PORTB_1, status);
-    QVERIFY(!channels->HasQSnakeAssignments(cQSnakeStatusManager::SURFACE_PORTB_1));
-    // A rack location only reaches the selector and the strips.
-    mSurface->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_QSNAKE, status);
-    QVERIFY(channels->HasQSnakeAssignments(cQSnakeStatusManager::MIXRACK_QSNAKE));
+    mSurface->QSnakeDeviceStatusChanging(cQSnakeStatusManager::MIXRACK_PORTB_1, status);
+    QVERIFY(mBuilder->Links().contains(QString(trim).append(" remove")));
+    mBuilder->mCommands.clear();
+    mSurface->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_1, status);
+    QVERIFY(mBuilder->Links().contains(trim));
+    // Another location's change leaves the input's links alone.
+    mBuilder->mCommands.clear();
+    mSurface->QSnakeDeviceStatusChanged(cQSnakeStatusManager::MIXRACK_PORTB_2, status);
+    QVERIFY(mBuilder->Links().filter("Input Channel 03").isEmpty());
 }
 
 void tst_SurfaceInitialEnquiry::socketTypeChangeDropsAndRemakesStripLinks()
 {
     Build(9, "");
     CompleteEnquiry(MixerConfiguration(MAIN_MIX_MODE_LR));
-    const cSurfaceChannels* channels = mSurface->GetBankSwitcherManager()->GetSurfaceChannels();
+    PatchInput(2, SOURCE_IO_MODULE_1_INPUT, 5);
+    mBuilder->mCommands.clear();
 
-    mSurface->PortBInputSocketTypeChanged(1, 3);
-    QVERIFY(channels->HasPortBAssignments(1, 3));
-    mSurface->PortBInputSocketTypeChanging(1, 3);
-    QVERIFY(!channels->HasPortBAssignments(1, 3));
-    // A socket from a message outside the table is traced and dropped.
-    mSurface->PortBInputSocketTypeChanged(200, 3);
-    QCOMPARE(mTraces->CountErrors("Invalid Port B socket 200, 3"), 1);
+    const QString trim = Describe("Digital Attenuator Input Channel 03", 0x1000, "Surface Strip, Input Channel 03",
+                                  0x1030, true, true, false);
+    mSurface->PortBInputSocketTypeChanging(0, 5);
+    QCOMPARE(mBuilder->Links(), QStringList(QString(trim).append(" remove")));
+    mBuilder->mCommands.clear();
+    mSurface->PortBInputSocketTypeChanged(0, 5);
+    QCOMPARE(mBuilder->Links(), QStringList(trim));
+    // Another socket, and a slot from a message outside the five, change nothing.
+    mBuilder->mCommands.clear();
+    mSurface->PortBInputSocketTypeChanged(0, 6);
+    mSurface->PortBInputSocketTypeChanged(200, 5);
+    QVERIFY(mBuilder->Links().isEmpty());
 }
 
 void tst_SurfaceInitialEnquiry::recallFiltersAreHandedOut()

@@ -253,6 +253,7 @@ void cBankSwitcherManager::CancelFlipFaderGEQ()
 void cBankSwitcherManager::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter)
 {
     mRecallFilters = &filter;
+    mSurfaceChannels.SetRecallFilters(filter);
     for (int bank = BANK_LEFT; bank <= BANK_RIGHT; ++bank)
     {
         mBanks[bank]->SetRecallSafe(filter.GetFlag(cSurfaceSceneSafesOrRecallFilter::FADER_BANKS_FIRST + bank));
@@ -262,36 +263,48 @@ void cBankSwitcherManager::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& fi
 void cBankSwitcherManager::NewIPChannelPatch()
 {
     ++mInputPatchRefreshes;
+    mSurfaceChannels.NewIPChannelPatch();
 }
 
 void cBankSwitcherManager::NewLocalOutputPatch()
 {
     ++mOutputPatchRefreshes;
+    mSurfaceChannels.NewOutputPatch();
 }
 
 void cBankSwitcherManager::NewGVNXOutputPatch()
 {
     ++mOutputPatchRefreshes;
+    mSurfaceChannels.NewOutputPatch();
 }
 
 void cBankSwitcherManager::NewQSnake1OutputPatch()
 {
     ++mOutputPatchRefreshes;
+    mSurfaceChannels.NewOutputPatch();
 }
 
 void cBankSwitcherManager::NewQSnake2OutputPatch()
 {
     ++mOutputPatchRefreshes;
+    mSurfaceChannels.NewOutputPatch();
 }
 
 void cBankSwitcherManager::NewPMXOutputPatch()
 {
     ++mOutputPatchRefreshes;
+    mSurfaceChannels.NewOutputPatch();
 }
 
-void cBankSwitcherManager::LinkExternalInput(UBYTE, bool)
+void cBankSwitcherManager::LinkExternalInput(UBYTE bus, bool remove)
 {
     ++mExternalInputLinks;
+    mSurfaceChannels.LinkExternalInput(bus, remove ? 1 : 0);
+}
+
+void cBankSwitcherManager::UpdateChannelColours()
+{
+    mSurfaceChannels.ChannelColoursChanged();
 }
 
 void cBankSwitcherManager::ChangeSurfaceHeadphoneSource()

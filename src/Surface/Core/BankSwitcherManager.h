@@ -28,9 +28,6 @@ class cSurfaceUserIdentification;
 // The surface's fader banks and layers, and the strips bound to channels: it
 // keeps the settings the banks share in its storage block, answers its
 // parameters, carries them in its status and links the banks' layers.
-// Not finished: the channel colours' object comes with the surface's
-// settings; of the patch reactions only the headphone source is published,
-// the others are counted.
 class cBankSwitcherManager : public cNetObject, public cBankSwitcherManagerInterface
 {
 public:
@@ -82,6 +79,8 @@ public:
     void NewPMXOutputPatch();
     void LinkExternalInput(UBYTE bus, bool remove);
     void ChangeSurfaceHeadphoneSource();
+    // The channel colours changed: the strips take theirs again.
+    void UpdateChannelColours();
 
     // Selection and the banks' calls.
     // A null strip is traced and changes nothing.
@@ -122,6 +121,7 @@ public:
     ULONG GetRotaryFunction() const { return *mStored.mRotaryFunction; }
     const cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }
     bool GetShowGEQValues() const { return *mStored.mShowGEQValues; }
+    bool GetNoSendsOnFaders() const { return *mStored.mNoSendsOnFaders != 0; }
     bool GetShowRTAPeak() const { return *mStored.mShowRTAPeak; }
     UBYTE GetPAFLNumber() const { return *mStored.mPAFLNumber; }
     bool GetLayerLink(eBank bank) const { return bank <= BANK_RIGHT && mStored.mLayerLinks[bank]; }

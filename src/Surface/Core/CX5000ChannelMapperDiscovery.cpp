@@ -60,6 +60,10 @@ void cCX5000ChannelMapperDiscovery::FarEndGigaVNXIdChanged(eGigaVNXConnection cu
     {
         mChannelSelector->LinkSurfacePreAmps(current, LINK);
     }
+    if (cSurfaceChannels* channels = SurfaceChannels())
+    {
+        channels->LinkSurfacePreAmps(current, 0);
+    }
     UpdateBankSwitcher(&cBankSwitcherManager::ChangeSurfaceHeadphoneSource);
 }
 
@@ -151,6 +155,10 @@ void cCX5000ChannelMapperDiscovery::VirtualSoundCheckUpdated()
     {
         mChannelSelector->UpdateInputPreAmp();
     }
+    if (cSurfaceChannels* channels = SurfaceChannels())
+    {
+        channels->UpdateInputPreAmps();
+    }
 }
 
 void cCX5000ChannelMapperDiscovery::VirtualSoundCheckUpdated(UBYTE input)
@@ -158,6 +166,10 @@ void cCX5000ChannelMapperDiscovery::VirtualSoundCheckUpdated(UBYTE input)
     if (mChannelSelector)
     {
         mChannelSelector->UpdateInputPreAmp(input);
+    }
+    if (cSurfaceChannels* channels = SurfaceChannels())
+    {
+        channels->UpdateInputPreAmp(input);
     }
 }
 
@@ -229,6 +241,10 @@ void cCX5000ChannelMapperDiscovery::FarEndGigaVNXIdChanging(eGigaVNXConnection p
     {
         mChannelSelector->LinkSurfacePreAmps(previous, REMOVE);
     }
+    if (cSurfaceChannels* channels = SurfaceChannels())
+    {
+        channels->LinkSurfacePreAmps(previous, 1);
+    }
 }
 
 void cCX5000ChannelMapperDiscovery::LinkInputMicPre(UBYTE input, bool remove)
@@ -237,6 +253,10 @@ void cCX5000ChannelMapperDiscovery::LinkInputMicPre(UBYTE input, bool remove)
     if (mChannelSelector)
     {
         mChannelSelector->LinkInputPreAmp(input, GetFarEndGigaVNXConnection(), remove);
+    }
+    if (cSurfaceChannels* channels = SurfaceChannels())
+    {
+        channels->LinkInputPreAmp(input, GetFarEndGigaVNXConnection(), remove ? 1 : 0);
     }
 }
 
@@ -315,6 +335,11 @@ void cCX5000ChannelMapperDiscovery::ChangeHeadphoneSourceOnModule(eGigaVNXConnec
     {
         UpdateBankSwitcher(&cBankSwitcherManager::ChangeSurfaceHeadphoneSource);
     }
+}
+
+cSurfaceChannels* cCX5000ChannelMapperDiscovery::SurfaceChannels() const
+{
+    return mBankSwitcherManager ? mBankSwitcherManager->GetSurfaceChannels() : nullptr;
 }
 
 void cCX5000ChannelMapperDiscovery::UpdateBankSwitcher(void (cBankSwitcherManager::*update)())

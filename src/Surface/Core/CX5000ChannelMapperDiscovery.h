@@ -6,13 +6,13 @@ class cReridOdoDiscoveryObjectBase;
 class cQSnakeStatusManager;
 class cPortBSocketType;
 class cBankSwitcherManager;
+class cSurfaceChannels;
 class cZerodBInput;
 
 // The surface's mirror of the rack's patch bay: when a source changes it re-links
-// the preamp controls of the channel selector to the right preamp, and presets
-// a surface input used as an insert return to the zero-level input's values.
-// Not finished: the surface's input strips come with the bank switchers, so only
-// the channel selector's preamp controls are re-linked.
+// the preamp controls of the channel selector and the input strips to the right
+// preamp, and presets a surface input used as an insert return to the
+// zero-level input's values.
 class cCX5000ChannelMapperDiscovery : public cChannelMapperDiscovery
 {
 public:
@@ -56,6 +56,8 @@ private:
     // Linking and removing at once copies the zero-level values into the input.
     void PresetMicPreToZerodB(sAudioSource source);
     void ChangeHeadphoneSourceOnModule(eGigaVNXConnection module);
+    // Null for a mirror made without bank switchers.
+    cSurfaceChannels* SurfaceChannels() const;
     // Does nothing for a mirror made without bank switchers.
     void UpdateBankSwitcher(void (cBankSwitcherManager::*update)());
 

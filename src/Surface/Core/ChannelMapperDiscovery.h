@@ -98,6 +98,12 @@ public:
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     cChannelSelectorLite* GetChannelSelector() const { return mChannelSelector; }
 
+    // The output patch tables, searched by the bus strips for their socket labels.
+    const sAudioSource* GetLocalOutputs() const { return mLocalOutputs; }
+    const sAudioSource* GetQSnakeOutputs(int link) const { return mQSnakeOutputs[link == 0 ? 0 : 1]; }
+    const sAudioSource* GetGVNXOutputs() const { return mGVNXOutputs; }
+    const sAudioSource* GetPMXOutputs() const { return mPMXOutputs; }
+
 protected:
     // Stores the message's entries; with events, each changed entry is announced
     // around its store (for the input sources only while the slot is live).

@@ -7,6 +7,7 @@
 #include "Surface/Core/ChannelListener.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/LinkCommandQueue.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -1185,6 +1186,11 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
     case P_NAME:
         std::snprintf(mName, sizeof(mName), "%.*s", message.GetLength(), message.GetDataBufferString(0));
         UpdateListenersText(GetCurrentTextDisplay());
+        // The DCA strips show the selected mix's name.
+        if (IsSelectedMix() && mBankSwitcherManager)
+        {
+            mBankSwitcherManager->GetSurfaceChannels()->CurrentMixNameChanged();
+        }
         break;
     case P_COLOUR:
         mColour = eLCDBacklightColours(byte);
@@ -1228,4 +1234,40 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
         break;
     }
     return true;
+}
+
+const char* cChannelStripControl::RackPrefix() const
+{
+    return mReridOdoDiscovery ? mReridOdoDiscovery->GetUnitPrefix() : "";
+}
+
+void cChannelStripControl::RackObjectName(char* buffer, size_t size, const char* format, int number) const
+{
+    char text[sParameterLinkingCommand::PATH_SIZE];
+    std::snprintf(text, sizeof(text), format, number);
+    std::snprintf(buffer, size, "%s%s", RackPrefix(), text);
+}
+
+void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceMethod, UWORD method, UBYTE remove, bool sync,
+                                       bool twoWay)
+{
+    QueueLinkCommand(source, sourceMethod, GetName(), method, remove != 0, sync, twoWay);
+}
+
+bool cChannelStripControl::NoSendsOnFaders() const
+{
+    return mBankSwitcherManager && mBankSwitcherManager->GetNoSendsOnFaders();
+}
+
+bool cChannelStripControl::HasPermission(int permission) const
+{
+    return !mBankSwitcherManager || mBankSwitcherManager->HasPermission(eUserPermissions(permission));
+}
+
+void cChannelStripControl::PermissionBlocked() const
+{
+    if (mBankSwitcherManager)
+    {
+        mBankSwitcherManager->PermissionBlocked();
+    }
 }

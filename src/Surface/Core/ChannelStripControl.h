@@ -16,8 +16,6 @@ class cReridOdoDiscoveryObjectBase;
 // The surface's model of one channel: what its physical strip shows, the
 // engine's values arriving on its parameters, and the listeners of the bank
 // positions that show it (one strip may be shown on several positions).
-// Not finished: the selected mix channel's name change does not yet reach the
-// surface channel set.
 class cChannelStripControl : public cNetObject
 {
 public:
@@ -183,6 +181,10 @@ public:
     const std::vector<cChannelListener*>& GetListeners() const { return mChannelListeners; }
 
     const sStripConfig& GetStripConfig() const { return mStripConfig; }
+    const char* GetChannelName() const { return mName; }
+    UWORD GetMainGain() const { return mMainGain; }
+    eChannelStripType GetMixChannelType() const { return mMixChannelType; }
+    UBYTE GetMixChannelNumber() const { return mMixChannelNumber; }
     eChannelStripType GetStripType() const { return mStripConfig.mStripType; }
     UBYTE GetStripNumber() const { return mStripConfig.mStripNumber; }
     UBYTE GetDSPChannel() const { return mDSPChannel; }
@@ -240,6 +242,17 @@ protected:
     bool ShowValueTexts() const;
     ULONG View() const;
     eMainMixMode MainMixMode() const;
+
+    // Rack objects are named after the rack discovery object's prefix.
+    const char* RackPrefix() const;
+    // The prefix, then the format printed with the number.
+    void RackObjectName(char* buffer, size_t size, const char* format, int number = 0) const;
+    // Queues a link from the source object's parameter to this strip's method.
+    void LinkToStrip(const char* source, UWORD sourceMethod, UWORD method, UBYTE remove, bool sync, bool twoWay);
+    bool NoSendsOnFaders() const;
+    bool HasPermission(int permission) const;
+    void PermissionBlocked() const;
+    bool IsSelectedMix() const { return mMixChannelType == GetStripType() && mMixChannelNumber == GetStripNumber(); }
 
     virtual void ReridOdoNewMainGain(cTVNetMessage& message);
     virtual void ReridOdoNewMainMute(cTVNetMessage& message);

@@ -97,6 +97,10 @@ public:
     bool GetKeyState(int key) const;
     SLONG GetFaderHoldOff() const { return mFaderHoldOff; }
 
+    // The surface recall filter's flag of this strip, handed out by the surface channels.
+    void SetRecallFilter(bool on) { mRecallFilter = on; }
+    bool GetRecallFilter() const { return mRecallFilter; }
+
 private:
     static bool IsControl(int control) { return control >= 0 && control < NUMBER_OF_MIDI_CONTROLS; }
     static bool IsRotaryControl(int control) { return control >= MIDI_GAIN_ROTARY && control < MIDI_MUTE_KEY; }
@@ -156,4 +160,5 @@ private:
     SLONG mFaderHoldOff = -1;
     bool mTracking = false;
     bool mChanged = false;
+    bool mRecallFilter = false;
 };

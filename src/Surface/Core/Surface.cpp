@@ -1152,7 +1152,7 @@ void cSurface::QSnakeDeviceStatusChanging(eQSnakeLocation location, sQSnakeDevic
     }
     if (mBankSwitcherManager)
     {
-        mBankSwitcherManager->GetSurfaceChannels()->CreateQSnakeAssignments(location, 255);
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanging(location);
     }
 }
 
@@ -1164,7 +1164,7 @@ void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, sQSnakeDevice
     }
     if (mBankSwitcherManager)
     {
-        mBankSwitcherManager->GetSurfaceChannels()->CreateQSnakeAssignments(location, 0);
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
     }
     cSurfaceQSnakeAnalogueInputDriver* inputs = nullptr;
     switch (location)
@@ -1195,7 +1195,7 @@ void cSurface::PortBInputSocketTypeChanging(UBYTE slot, UBYTE socket)
 {
     if (mBankSwitcherManager)
     {
-        mBankSwitcherManager->GetSurfaceChannels()->CreatePortBAssignments(slot, socket, 1);
+        mBankSwitcherManager->GetSurfaceChannels()->PortBInputSocketTypeChanging(slot, socket);
     }
 }
 
@@ -1203,7 +1203,7 @@ void cSurface::PortBInputSocketTypeChanged(UBYTE slot, UBYTE socket)
 {
     if (mBankSwitcherManager)
     {
-        mBankSwitcherManager->GetSurfaceChannels()->CreatePortBAssignments(slot, socket, 0);
+        mBankSwitcherManager->GetSurfaceChannels()->PortBInputSocketTypeChanged(slot, socket);
     }
     if (mChannelSelector)
     {

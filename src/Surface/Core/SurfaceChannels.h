@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/GigaVNXConnection.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "Surface/Core/StripConfig.h"
 #include "Surface/Core/SurfaceChannelsInterface.h"
@@ -12,30 +13,40 @@
 class cBankSwitcherManager;
 class cChannelStripControl;
 class cCX5000ChannelMapperDiscovery;
+class cMixStrip;
 class cNonVolatileStorageManager;
 class cPortBSocketType;
 class cReridOdoDiscoveryObjectBase;
+class cStripAuxChannel;
+class cStripDCAChannel;
+class cStripFXReturnChannel;
+class cStripInputChannel;
+class cStripMIDIController;
+class cStripMonitorChannel;
+class cStripUnusedChannel;
+class cSurfaceSceneSafesOrRecallFilter;
+struct sAudioSource;
 
-// The surface's channel strips: one strip object per channel of the rack's
-// configuration, the blank strip shown where no channel is assigned, and
-// their links to the expander and I/O port inputs.
-// Not finished: every strip is a plain cChannelStripControl (the strip types
-// come later), the MIDI strips are missing, and the relays to the strips
-// (mix selection aside) and the links themselves are not made; it holds which
-// expander locations and I/O port sockets have their strip links made and the
-// MCA strip values.
+// Owns every channel strip of the surface: one per input channel or stereo
+// pair and per bus of the current configuration, the FX returns, DCAs and
+// monitor mixes, the MIDI strips and the blank strip. It rebuilds the strips
+// when a configuration changes and passes the surface's events on to them.
 class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
-    static constexpr int NUMBER_OF_QSNAKE_LOCATIONS = cQSnakeStatusManager::SURFACE_PORTB_2 + 1;
-    static constexpr int NUMBER_OF_PORTB_SLOTS = 8;
-    static constexpr int NUMBER_OF_PORTB_SOCKETS = 8;
-    static constexpr int NUMBER_OF_MCA_STRIPS = 24;
     static constexpr int NUMBER_OF_INPUTS = 128;
     static constexpr int NUMBER_OF_FX_RETURNS = 16;
+    static constexpr int NUMBER_OF_FX_SENDS = 16;
     static constexpr int NUMBER_OF_DCAS = 24;
-    // An MCA strip at this value does not alter its channels.
-    static constexpr UWORD MCA_ZERO = 0x8000;
+    static constexpr int NUMBER_OF_MONO_MIXES = 64;
+    static constexpr int NUMBER_OF_STEREO_MIXES = 32;
+    static constexpr int NUMBER_OF_MAINS = 6;
+    static constexpr int NUMBER_OF_MIDI_STRIPS = 32;
+    static constexpr int NUMBER_OF_BUSES = 64;
+    static constexpr int NUMBER_OF_PORTB_SLOTS = 5;
+    // Room for the largest configuration: the lists never grow past these.
+    static constexpr size_t ALL_STRIPS_CAPACITY = 282;
+    static constexpr size_t MIX_STRIPS_CAPACITY = 80;
 
     cSurfaceChannels(cBankSwitcherManager* manager, cReridOdoDiscoveryObjectBase* rackDiscovery,
                      cNonVolatileStorageManager* storage, UBYTE paflNumber, cQSnakeStatusManager* surfaceStatus,
@@ -48,48 +59,93 @@ public:
     void InitialEnquiryComplete(cCX5000ChannelMapperDiscovery* channelMapperDiscovery);
     // Null when the configuration lacks the channel; type 0 is the blank strip.
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const;
-    cChannelStripControl* GetUnusedChannel() const { return mUnusedChannel.get(); }
-    std::vector<cChannelStripControl*> GetAllChannelStrips() const override;
+    cChannelStripControl* GetChannel(sStripConfig config) const
+    {
+        return GetChannel(config.mStripType, config.mStripNumber);
+    }
+    cChannelStripControl* GetUnusedChannel() const;
+    std::vector<cChannelStripControl*> GetAllChannelStrips() const override { return mAllChannelStrips; }
+    cChannelStripControl* GetFXSendChannelForFXReturn(UBYTE number) const;
+    cStripMIDIController* GetMIDIStrip(int number) const;
+    cStripInputChannel* GetInputStrip(int input) const;
+    size_t GetAllStripsCapacity() const { return mAllChannelStrips.capacity(); }
+    size_t GetMixStripsCapacity() const { return mMixChannelStrips.capacity(); }
+    size_t GetNumberOfMixStrips() const { return mMixChannelStrips.size(); }
 
     void NewMixerConfiguration(bool loading);
     void NewInputConfiguration();
     void ShowRecalling() { mRecreatePending = true; }
-    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus);
-    void TalkbackAssignChanged() {}
-    void SceneSafeAssignChanged() {}
-    void FreezeAssignOff() {}
-    // The strips' reactions to these come with the strip types.
-    void NewRotaryMode(eCustomRotaryId) {}
-    void ViewChanged() {}
-    void NoSendsOnFadersChanged() {}
-    void PAFLNumberChanged(UBYTE number) { mPAFLNumber = number; }
 
-    // A remove value of 0 makes the links, any other removes them.
-    void CreateQSnakeAssignments(eQSnakeLocation location, UBYTE remove);
-    void CreatePortBAssignments(UBYTE slot, UBYTE socket, UBYTE remove);
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus);
     void RotaryFunctionChange();
+    void NewRotaryMode(eCustomRotaryId id);
+    void NoSendsOnFadersChanged();
+    void ChannelColoursChanged();
+    void ViewChanged();
+    void SceneSafeAssignChanged();
+    void TalkbackAssignChanged();
+    void FreezeAssignOff();
+    void NewIPChannelPatch();
+    void NewOutputPatch();
+    void LinkExternalInput(UBYTE bus, UBYTE remove);
+    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
+    void PAFLNumberChanged(UBYTE number);
+    void CurrentMixNameChanged();
     void SetAllMCAToZero();
 
-    bool HasQSnakeAssignments(eQSnakeLocation location) const;
-    bool HasPortBAssignments(UBYTE slot, UBYTE socket) const;
-    UWORD GetMCAValue(int strip) const;
+    // A remove value of 0 makes the links, any other removes them.
+    void LinkInputPreAmp(UBYTE input, eGigaVNXConnection connection, UBYTE remove);
+    void UpdateInputPreAmps();
+    void UpdateInputPreAmp(UBYTE input);
+    void LinkSurfacePreAmps(eGigaVNXConnection connection, UBYTE remove);
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location) { CreateQSnakeAssignments(location, 0xFF); }
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location) { CreateQSnakeAssignments(location, 0); }
+    void PortBInputSocketTypeChanging(UBYTE slot, UBYTE channel) { CreatePortBAssignments(slot, channel, 1); }
+    void PortBInputSocketTypeChanged(UBYTE slot, UBYTE channel) { CreatePortBAssignments(slot, channel, 0); }
+    void CreateQSnakeAssignments(eQSnakeLocation location, UBYTE remove);
+    void CreatePortBAssignments(UBYTE slot, UBYTE channel, UBYTE remove);
+    static bool IsAudioSourcedFromPortB(UBYTE slot, UBYTE channel, const sAudioSource& source);
 
 private:
+    template <typename tSourceTest> void RelinkSources(tSourceTest sourced, UBYTE remove);
     void CreateChannels();
+    void CreateMIDIStrips();
     void DestroyChannels();
-    void AddStrip(const char* name, eChannelStripType type, UBYTE number);
+    void NullArrays();
+    void RePopulateAllChannelStripsVector();
+    template <typename tStrip, typename... tArguments>
+    tStrip* AddMixStrip(tStrip*& slot, const char* format, eChannelStripType type, int number, tArguments... arguments);
+    template <typename tOperation> void ForAllStrips(tOperation operation);
+    template <typename tOperation> void ForMIDIStrips(tOperation operation);
 
-    cBankSwitcherManager* mManager;
+    cBankSwitcherManager* mBankSwitcherManager;
+    cStripInputChannel* mInputChannels[NUMBER_OF_INPUTS];
+    cStripFXReturnChannel* mFXReturnChannels[NUMBER_OF_FX_RETURNS];
+    cStripAuxChannel* mMonoFXSendChannels[NUMBER_OF_FX_SENDS];
+    cStripAuxChannel* mStereoFXSendChannels[NUMBER_OF_FX_SENDS];
+    cStripDCAChannel* mDCAChannels[NUMBER_OF_DCAS];
+    cMixStrip* mMonoGroupChannels[NUMBER_OF_MONO_MIXES];
+    cMixStrip* mStereoGroupChannels[NUMBER_OF_STEREO_MIXES];
+    cStripAuxChannel* mMonoAuxChannels[NUMBER_OF_MONO_MIXES];
+    cStripAuxChannel* mStereoAuxChannels[NUMBER_OF_STEREO_MIXES];
+    cMixStrip* mMainChannels[NUMBER_OF_MAINS];
+    cMixStrip* mMonoMatrixChannels[NUMBER_OF_MONO_MIXES];
+    cMixStrip* mStereoMatrixChannels[NUMBER_OF_STEREO_MIXES];
+    std::unique_ptr<cStripMIDIController> mMIDIChannels[NUMBER_OF_MIDI_STRIPS];
+    std::vector<cChannelStripControl*> mAllChannelStrips;
+    std::vector<cMixStrip*> mMixChannelStrips;
+    cStripMonitorChannel* mMonoWedgeChannel = nullptr;
+    cStripMonitorChannel* mStereoIEMChannel = nullptr;
+    std::unique_ptr<cStripUnusedChannel> mUnusedChannel;
     cReridOdoDiscoveryObjectBase* mRackDiscovery;
+    cNonVolatileStorageManager* mStorage;
     cCX5000ChannelMapperDiscovery* mChannelMapperDiscovery = nullptr;
-    std::unique_ptr<cChannelStripControl> mUnusedChannel;
-    // Every channel's strip, in creation order.
-    std::vector<std::unique_ptr<cChannelStripControl>> mStrips;
-    sStripConfig mSelectedMix;
-    UBYTE mSelectedMixBus = 0;
+    eChannelStripType mCurrentMixType = NO_CHANNEL;
+    UBYTE mCurrentMixNumber = 0;
+    UBYTE mCurrentMixBus = 0;
     UBYTE mPAFLNumber;
     bool mRecreatePending = false;
-    bool mQSnakeAssigned[NUMBER_OF_QSNAKE_LOCATIONS] = {};
-    bool mPortBAssigned[NUMBER_OF_PORTB_SLOTS][NUMBER_OF_PORTB_SOCKETS] = {};
-    UWORD mMCAValues[NUMBER_OF_MCA_STRIPS];
+    cQSnakeStatusManager* mSurfaceQSnakeStatusManager;
+    cQSnakeStatusManager* mReridOdoQSnakeStatusManager;
+    cPortBSocketType** mPortBSocketTypes;
 };
