@@ -5,8 +5,9 @@
 #   whole program) and declares it to CTest as a test of its own, so a failure
 #   names the class, classes run in parallel and `ctest -R` picks one.
 #   GUI: runs under xvfb-run where a real display is needed.
-#   NET: runs in a private network namespace with only loopback up, so nothing
-#        the test sends leaves the machine (tools/netns-run.sh).
+#   NET: runs in private network and IPC namespaces with only loopback up, so
+#        nothing the test sends leaves the machine and editors it starts do not
+#        meet other tests' editors (tools/netns-run.sh).
 #   DEFINES: compile definitions for this class's sources alone.
 #   DEPENDS: targets the class needs built before it runs (peer programs).
 set(CZ_TEST_SKIP_CODE 77)
