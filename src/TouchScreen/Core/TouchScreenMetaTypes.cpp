@@ -2,6 +2,7 @@
 
 #include "Common/Qt/TraceEvent.h"
 #include "QZTCommon/TVCCFormat.h"
+#include "QtGUIComponents/QmlBackEnds/QQmlVariantListModel.h"
 #include "QtGUIComponents/QmlItems/MeterClipItem.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtBooleanSwitchDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtIntegerSwitchDriver.h"
@@ -37,4 +38,6 @@ void RegisterTouchScreenMetaTypes()
 
     // The shared native items beside the control library of "qrc:/qml/TVQml".
     qmlRegisterType<cMeterClipItem>("TVQml", 1, 0, "MeterClipItem");
+    // The list back ends hand their texts to the list selectors as this model.
+    qRegisterMetaType<QQmlVariantListModel*>("QQmlVariantListModel*");
 }

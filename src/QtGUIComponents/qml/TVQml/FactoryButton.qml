@@ -28,7 +28,7 @@ Image {
 
     width: 55 * scaleFactor
     height: 30 * scaleFactor
-    source: Util.graphicsFactoryImage(imageId)
+    source: Util.skin(width, height, imageId)
     sourceSize: Qt.size(width, height)
 
     onHavePermissionChanged: if (havePermission) blocker.hidePermissionPopup()

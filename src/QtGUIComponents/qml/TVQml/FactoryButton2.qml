@@ -9,7 +9,7 @@ Button {
 
     style: Component {
         Image {
-            source: Util.graphicsFactoryImage(button.styleText + " " + (button.on ? "*ON*" : "*OFF*")
+            source: Util.skin(width, height, button.styleText + " " + (button.on ? "*ON*" : "*OFF*")
                                               + (button.pressed ? " *DOWN*" : ""))
             sourceSize: Qt.size(width, height)
         }

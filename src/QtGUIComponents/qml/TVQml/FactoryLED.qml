@@ -8,6 +8,6 @@ Image {
 
     width: 12
     height: 12
-    source: Util.graphicsFactoryImage("LED " + style + (on ? "*ON*" : "*OFF*"))
+    source: Util.skin(width, height, "LED " + style + (on ? "*ON*" : "*OFF*"))
     sourceSize: Qt.size(width, height)
 }

@@ -26,7 +26,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: Util.graphicsFactoryImage(meter.imageId)
+        source: Util.skin(width, height, meter.imageId)
         sourceSize: Qt.size(width, height)
     }
 

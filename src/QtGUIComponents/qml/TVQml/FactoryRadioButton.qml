@@ -9,7 +9,7 @@ RadioButton {
 
     style: Component {
         Image {
-            source: Util.graphicsFactoryImage(radio.styleText + " " + (radio.on ? "*ON*" : "*OFF*")
+            source: Util.skin(width, height, radio.styleText + " " + (radio.on ? "*ON*" : "*OFF*")
                                               + (radio.pressed ? " *DOWN*" : ""))
             sourceSize: Qt.size(width, height)
         }

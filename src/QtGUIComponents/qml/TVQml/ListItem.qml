@@ -11,7 +11,7 @@ Image {
     property color textColour: "#d1d3d4"
 
     height: 30 * _screenScalingFactor
-    source: Util.graphicsFactoryImage(selected ? "LIST_ITEM_SELECTED" : (touched ? "LIST_ITEM_TOUCHED" : "LIST_ITEM"))
+    source: Util.skin(width, height, selected ? "LIST_ITEM_SELECTED" : (touched ? "LIST_ITEM_TOUCHED" : "LIST_ITEM"))
     sourceSize: Qt.size(width, height)
 
     Text {

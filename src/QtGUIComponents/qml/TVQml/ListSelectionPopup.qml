@@ -47,7 +47,7 @@ Rectangle {
         anchors.centerIn: parent
         width: popup.boxWidth + 20 * _screenScalingFactor
         height: Math.min(popup.height * 0.8, listBox.contentHeight + 20 * _screenScalingFactor)
-        source: Util.graphicsFactoryImage("PANEL_LIST_POPUP_PANEL")
+        source: Util.skin(width, height, "PANEL_LIST_POPUP_PANEL")
         sourceSize: Qt.size(width, height)
 
         MouseArea { anchors.fill: parent }
@@ -55,7 +55,7 @@ Rectangle {
         Image {
             anchors.fill: parent
             anchors.margins: 10 * _screenScalingFactor
-            source: Util.graphicsFactoryImage(popup.connected ? "LIST_BOX_BACKGROUND_TFTACTIVE"
+            source: Util.skin(width, height, popup.connected ? "LIST_BOX_BACKGROUND_TFTACTIVE"
                                                               : "LIST_BOX_BACKGROUND_DEFAULT")
             sourceSize: Qt.size(width, height)
 

@@ -17,7 +17,7 @@ Image {
     readonly property string disabledSuffix: enabled ? "" : "*DISABLED"
 
     height: 30 * scaleFactor
-    source: Util.graphicsFactoryImage("LIST_SELECTION" + disabledSuffix)
+    source: Util.skin(width, height, "LIST_SELECTION" + disabledSuffix)
     sourceSize: Qt.size(width, height)
 
     function createPopup() {
@@ -67,7 +67,7 @@ Image {
         height: parent.height
         width: height
         visible: widget.popup !== null
-        source: Util.graphicsFactoryImage("LIST_SELECTION_HANDLE" + widget.disabledSuffix)
+        source: Util.skin(width, height, "LIST_SELECTION_HANDLE" + widget.disabledSuffix)
         sourceSize: Qt.size(width, height)
     }
 

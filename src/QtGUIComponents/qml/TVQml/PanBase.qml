@@ -29,7 +29,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: Util.graphicsFactoryImage(pan.displayAsConnected ? "PAN_ACTIVE" : "PAN_INACTIVE")
+        source: Util.skin(width, height, pan.displayAsConnected ? "PAN_ACTIVE" : "PAN_INACTIVE")
         sourceSize: Qt.size(width, height)
     }
 

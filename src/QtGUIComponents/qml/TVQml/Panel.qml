@@ -10,7 +10,7 @@ Image {
     property string title: ""
     property bool blocking: false
 
-    source: width > 0 && height > 0 ? Util.graphicsFactoryImage("PANEL_" + style) : ""
+    source: Util.skin(width, height, "PANEL_" + style)
     sourceSize: Qt.size(width, height)
 
     MouseArea {

@@ -9,7 +9,7 @@ Image {
 
     width: 200
     height: 20
-    source: Util.graphicsFactoryImage("PROGRESS_BAR_BACKGROUND")
+    source: Util.skin(width, height, "PROGRESS_BAR_BACKGROUND")
     sourceSize: Qt.size(width, height)
 
     Item {
@@ -21,7 +21,7 @@ Image {
         Image {
             width: bar.width
             height: bar.height
-            source: Util.graphicsFactoryImage("PROGRESS_BAR")
+            source: Util.skin(width, height, "PROGRESS_BAR")
             sourceSize: Qt.size(width, height)
         }
     }

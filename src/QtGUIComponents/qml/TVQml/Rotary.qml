@@ -38,7 +38,7 @@ Item {
     Image {
         id: knob
         anchors.fill: parent
-        source: Util.graphicsFactoryImage("ROTARY*GLOW*" + rotary.style + rotary.knobState)
+        source: Util.skin(width, height, "ROTARY*GLOW*" + rotary.style + rotary.knobState)
         sourceSize: Qt.size(width, height)
     }
 
@@ -46,7 +46,7 @@ Item {
         id: dial
         objectName: "dial"
         anchors.fill: parent
-        source: Util.graphicsFactoryImage("ROTARY_DIAL*DEFAULT")
+        source: Util.skin(width, height, "ROTARY_DIAL*DEFAULT")
         sourceSize: Qt.size(width, height)
         rotation: rotary.rotation_
     }

@@ -19,7 +19,7 @@ Image {
 
     width: resizeToFit ? fittedWidth : 70 * _screenScalingFactor
     height: 41 * _screenScalingFactor
-    source: Util.graphicsFactoryImage(!enabled ? "TAB_DISABLED_" + style
+    source: Util.skin(width, height, !enabled ? "TAB_DISABLED_" + style
                                       : (active ? "TAB_ACTIVE_" + style
                                                 : "TAB_INACTIVE_" + (bluedotted ? "BLUEDOT_" : "") + style))
     sourceSize: Qt.size(width, height)

@@ -15,6 +15,12 @@ function graphicsFactoryImage(id) {
     return "image://graphicsfactory/" + id
 }
 
+// The skin for an image of the size; none until the image has a size, which
+// the factory could not paint.
+function skin(width, height, id) {
+    return width > 0 && height > 0 ? graphicsFactoryImage(id) : ""
+}
+
 // Whether a control shows the encoder's highlight.
 function displayAsConnected(enabled, enableMouseControl, mousePressed, tftConnectable, driver) {
     if (!enabled)

@@ -34,7 +34,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: Util.graphicsFactoryImage((!valueWidget.enabled ? "VALUE_DISABLED"
+        source: Util.skin(width, height, (!valueWidget.enabled ? "VALUE_DISABLED"
                                            : (valueWidget.displayAsConnected ? "VALUE_ACTIVE" : "VALUE_INACTIVE"))
                                           + valueWidget.style)
         sourceSize: Qt.size(width, height)
