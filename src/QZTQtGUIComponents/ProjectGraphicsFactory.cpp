@@ -117,7 +117,7 @@ QImage cProjectGraphicsFactory::ButtonPixmap::GetPixmap(QSize Size, QString Key)
     }
     else if (Key.contains(QLatin1String("*ON*")))
     {
-        colour = colour.lighter(160);
+        colour = colour.lighter(130);
     }
     if (Key.contains(QLatin1String("*DOWN*")))
     {

@@ -149,6 +149,7 @@ private slots:
     void rotaryTurnsByTheDragLessTheSmallMoves();
     void faderMovesLessAsTheFingerDriftsSideways();
     void factoryMeterHidesNoMaskAtEqualValueAndPeak();
+    void networkFactoryMeterSpansItsDriversRange();
     void tabBarPressMakesTheTabCurrent();
     void listSelectionWithoutPopupParentNeverOpens();
     void listSelectionPopupSetsTheBackEndsIndex();
@@ -381,6 +382,19 @@ void tst_QmlControlLibrary::factoryMeterHidesNoMaskAtEqualValueAndPeak()
     QCOMPARE(document.Find("mask")->property("visible").toBool(), true);
     QVERIFY(qAbs(document.Find("mask")->property("height").toReal() - 39.0) < 1e-9);
     QVERIFY(qAbs(document.Find("mask")->property("y").toReal() - 41.0) < 1e-9);
+}
+
+void tst_QmlControlLibrary::networkFactoryMeterSpansItsDriversRange()
+{
+    // -30 dB to +18 dB, shifted by 18 dB into the image id; a fast rise, a slow fall.
+    cShownDocument document(R"(TVNetFactoryMeter { netObjectName: "QML Library Test Meter" })");
+    QVERIFY2(document.Root(), qPrintable(document.Errors()));
+    QCOMPARE(document.Root()->property("imageId").toString(),
+             QStringLiteral("METER_STYLE_DEFAULT Min:**-3072** Max:**9216**_ACTIVE"));
+    QObject* driver = document.Root()->property("driver").value<QObject*>();
+    QCOMPARE(driver->property("attackStep").toInt(), 0x7FFF);
+    QCOMPARE(driver->property("decayStep").toInt(), -384);
+    QVERIFY(gRegistryRouter->FindLocalObject("QML Library Test Meter") != nullptr);
 }
 
 void tst_QmlControlLibrary::tabBarPressMakesTheTabCurrent()

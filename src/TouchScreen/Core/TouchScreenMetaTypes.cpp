@@ -40,4 +40,6 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterType<cMeterClipItem>("TVQml", 1, 0, "MeterClipItem");
     // The list back ends hand their texts to the list selectors as this model.
     qRegisterMetaType<QQmlVariantListModel*>("QQmlVariantListModel*");
+    // Driver signals carry bytes across threads.
+    qRegisterMetaType<UBYTE>("UBYTE");
 }
