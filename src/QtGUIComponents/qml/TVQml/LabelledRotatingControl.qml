@@ -1,7 +1,7 @@
 import QtQuick 2.12
 
 // A rotating control with the value text and units of its network value below it.
-Item {
+Rectangle {
     id: labelled
 
     property alias control: rotating
@@ -9,6 +9,7 @@ Item {
     property var tvCCFormat: null
     property real exponent: 1.0
 
+    color: "transparent"
     width: rotating.width
     height: rotating.height + label.height
 
