@@ -150,6 +150,7 @@ private slots:
     void faderMovesLessAsTheFingerDriftsSideways();
     void factoryMeterHidesNoMaskAtEqualValueAndPeak();
     void networkFactoryMeterSpansItsDriversRange();
+    void valueWidgetShowsTheNetworkValueUninterpreted();
     void tabBarPressMakesTheTabCurrent();
     void listSelectionWithoutPopupParentNeverOpens();
     void listSelectionPopupSetsTheBackEndsIndex();
@@ -397,6 +398,14 @@ void tst_QmlControlLibrary::networkFactoryMeterSpansItsDriversRange()
     QVERIFY(gRegistryRouter->FindLocalObject("QML Library Test Meter") != nullptr);
 }
 
+void tst_QmlControlLibrary::valueWidgetShowsTheNetworkValueUninterpreted()
+{
+    mDriver->mNetworkValue = 1234;
+    cShownDocument document("ValueWidget { driver: _driver }");
+    QVERIFY2(document.Root(), qPrintable(document.Errors()));
+    QCOMPARE(document.Find("valueText")->property("text").toString(), QStringLiteral("1234"));
+}
+
 void tst_QmlControlLibrary::tabBarPressMakesTheTabCurrent()
 {
     cShownDocument document(R"(TabBar { tabNameList: ["One", "Two"]; tabDataList: [4, 9] })");
@@ -449,6 +458,12 @@ void tst_QmlControlLibrary::listSelectionPopupSetsTheBackEndsIndex()
     QMetaObject::invokeMethod(list, "selected", Q_ARG(int, 1));
     QCOMPARE(backEnd.GetCurrentIndex(), 1);
     QCOMPARE(backEnd.GetValue(), 7);
+    QCOMPARE(popup->property("visible").toBool(), false);
+    QCOMPARE(document.Find("currentDescription")->property("text").toString(), QStringLiteral("Seven"));
+    // Taking the mouse away closes an open popup.
+    QTest::mouseClick(document.Window(), Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(popup->property("visible").toBool(), true);
+    widget->setProperty("mouseEnabled", false);
     QCOMPARE(popup->property("visible").toBool(), false);
     cQMLEngineManager::Instance()->GetEngine()->rootContext()->setContextProperty("_testList", nullptr);
 }

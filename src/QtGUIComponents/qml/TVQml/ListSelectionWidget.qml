@@ -49,6 +49,7 @@ Image {
     onMouseEnabledChanged: if (!mouseEnabled) closePopup()
 
     Text {
+        objectName: "currentDescription"
         anchors.fill: parent
         anchors.leftMargin: 6 * widget.scaleFactor
         anchors.rightMargin: handle.width
