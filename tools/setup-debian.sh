@@ -6,7 +6,7 @@ set -e
 PACKAGES="cmake ninja-build g++ ccache pkg-config
 qtbase5-dev qtdeclarative5-dev libqt5svg5-dev qtquickcontrols2-5-dev
 qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2
-qml-module-qtquick-layouts libarchive-dev xvfb xauth iproute2 util-linux
+qml-module-qtquick-layouts qml-module-qtgraphicaleffects libarchive-dev xvfb xauth iproute2 util-linux
 fonts-liberation fonts-dejavu-core clang lld"
 
 missing=""

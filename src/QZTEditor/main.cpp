@@ -111,6 +111,9 @@ void InitGraphicsGlobals()
 
 void UnInitGraphicsGlobals()
 {
+    // QML's image loader threads paint through the graphics factory: their
+    // engine goes first, so that none is still painting when the factory goes.
+    cQMLEngineManager::DeleteInstance();
     cSwitchImageFactory::DeleteInstance();
     delete gProjectSwitchImageFactory;
     gProjectSwitchImageFactory = nullptr;

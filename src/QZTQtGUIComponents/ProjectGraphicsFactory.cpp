@@ -61,7 +61,75 @@ CZ_PLAIN_PAINTER(RadioButton)
 CZ_PLAIN_PAINTER(ProgressBarBackground)
 CZ_PLAIN_PAINTER(ProgressBar)
 CZ_PLAIN_PAINTER(Icon)
+CZ_PLAIN_PAINTER(ListboxSlider)
+CZ_PLAIN_PAINTER(MeterBorderedBackground)
+CZ_PLAIN_PAINTER(ListSelectionWidgetHandle)
+CZ_PLAIN_PAINTER(ListSelectionWidgetBase)
+CZ_PLAIN_PAINTER(ListboxItemBackground)
+CZ_PLAIN_PAINTER(ListboxBackground)
+CZ_PLAIN_PAINTER(FlickablePagerDot)
 #undef CZ_PLAIN_PAINTER
+
+// Lit meters: green at the bottom, yellow, red at the top, in as many bars side by side.
+QImage cProjectGraphicsFactory::MeterImage(QSize Size, int Bars)
+{
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, Size.height(), 0, 0);
+    gradient.setColorAt(0.0, Qt::green);
+    gradient.setColorAt(0.7, Qt::yellow);
+    gradient.setColorAt(1.0, Qt::red);
+    const int barWidth = Size.width() / Bars;
+    for (int bar = 0; bar < Bars; ++bar)
+    {
+        const int left = bar * barWidth;
+        const int gap = Bars > 1 && bar + 1 < Bars ? 1 : 0;
+        painter.fillRect(QRect(left, 0, barWidth - gap, Size.height()), gradient);
+    }
+    return image;
+}
+
+QImage cProjectGraphicsFactory::MeterGradient::GetPixmap(QSize Size, QString)
+{
+    return MeterImage(Size, 1);
+}
+
+QImage cProjectGraphicsFactory::ScaledMeter::GetPixmap(QSize Size, QString)
+{
+    return MeterImage(Size, 1);
+}
+
+QImage cProjectGraphicsFactory::ScaledStereoMeter::GetPixmap(QSize Size, QString)
+{
+    return MeterImage(Size, 2);
+}
+
+// A rounded button in its key's colour, lit while on, dimmed while disabled.
+QImage cProjectGraphicsFactory::ButtonPixmap::GetPixmap(QSize Size, QString Key)
+{
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    cDrawingUtility::SetHighQuality(painter);
+    QColor colour = KeyColour(Key.section(QLatin1Char('*'), 0, 0));
+    if (Key.contains(QLatin1String("*DISABLED*")))
+    {
+        colour = DISABLED_GREY;
+    }
+    else if (Key.contains(QLatin1String("*ON*")))
+    {
+        colour = colour.lighter(130);
+    }
+    if (Key.contains(QLatin1String("*DOWN*")))
+    {
+        colour = colour.darker(130);
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, Size.width() - 1.0, Size.height() - 1.0), 4, 4);
+    painter.fillPath(path, colour);
+    painter.setPen(VALUE_BORDER);
+    painter.drawPath(path);
+    return image;
+}
 
 QImage cProjectGraphicsFactory::ValueWidgetBase::GetPixmap(QSize Size, QString Key)
 {
@@ -94,6 +162,12 @@ QImage cProjectGraphicsFactory::ValueWidgetSlider::GetPixmap(QSize Size, QString
 
 QImage cProjectGraphicsFactory::Panel::GetPixmap(QSize Size, QString Key)
 {
+    // QML asks by the family's image id, "PANEL_<style>".
+    static const QLatin1String QML_PREFIX("PANEL_");
+    if (Key.startsWith(QML_PREFIX))
+    {
+        Key.remove(0, QML_PREFIX.size());
+    }
     return CreatePanelBackground(Size, Key);
 }
 

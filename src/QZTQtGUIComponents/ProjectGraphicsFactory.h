@@ -35,6 +35,17 @@ public:
     CZ_PAINTER(ProgressBar)
     CZ_PAINTER(ValueWidgetSlider)
     CZ_PAINTER(Icon)
+    CZ_PAINTER(ListboxSlider)
+    CZ_PAINTER(MeterBorderedBackground)
+    CZ_PAINTER(MeterGradient)
+    CZ_PAINTER(ScaledMeter)
+    CZ_PAINTER(ScaledStereoMeter)
+    CZ_PAINTER(ButtonPixmap)
+    CZ_PAINTER(ListSelectionWidgetHandle)
+    CZ_PAINTER(ListSelectionWidgetBase)
+    CZ_PAINTER(ListboxItemBackground)
+    CZ_PAINTER(ListboxBackground)
+    CZ_PAINTER(FlickablePagerDot)
 #undef CZ_PAINTER
 
     // A panel background for a panel style name; null for a style it doesn't know.
@@ -43,6 +54,7 @@ public:
 private:
     static QImage PlainImage(QSize Size, const QString& Key);
     static QImage NewImage(QSize Size);
+    static QImage MeterImage(QSize Size, int Bars);
 
     static inline std::atomic<int> mPaintCount{0};
 };

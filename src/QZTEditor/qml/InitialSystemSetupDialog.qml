@@ -1,6 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+// Before the Controls, whose Button and TabBar are the ones meant here, not the
+// touch screen's of the same names.
 import TVQml 1.0
+import QtQuick.Controls 2.15
 
 Rectangle {
     id: root

@@ -1,6 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+// Before the Controls, whose Button and TabBar are the ones meant here, not the
+// touch screen's of the same names.
 import TVQml 1.0
+import QtQuick.Controls 2.15
 
 // The on-screen surface's area and, beside it, a small picture of the touch
 // screen that opens to the full-size touch screen.

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+// Before the Controls, whose Button and TabBar are the ones meant here, not the
+// touch screen's of the same names.
+import TVQml 1.0
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import TVQml 1.0
 
 // The editor's own settings: the folder that stands in for the USB drive and
 // how the touch screen is shown.

@@ -1,7 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import TVQml 1.0
 
-// The strip right of the windowed touch screen.
+// The strip right of the windowed touch screen, in the touch screen's own
+// button skins.
 Rectangle {
     objectName: "windowedTouchScreenRightPanel"
     color: "black"
@@ -15,16 +16,18 @@ Rectangle {
         }
         spacing: 8
 
-        Button {
+        FactoryButton {
             objectName: "helpButton"
             width: parent.width
+            height: 40 * _screenScalingFactor
             text: "Help"
             onClicked: if (_application) _application.openHelpManual()
         }
 
-        Button {
+        FactoryButton {
             objectName: "aboutButton"
             width: parent.width
+            height: 40 * _screenScalingFactor
             text: "About"
             onClicked: if (_application) _application.openAboutDialog()
         }

@@ -75,6 +75,12 @@ void cQMLListBoxBackend::AddItem(UBYTE value, const QString& text)
     mDescriptions->append(text);
 }
 
+QString cQMLListBoxBackend::GetNetObjectName() const
+{
+    const char* name = mDriver->GetObjectName();
+    return name ? QString::fromUtf8(name) : QString();
+}
+
 void cQMLListBoxBackend::Clear()
 {
     mDriver->ClearValues();

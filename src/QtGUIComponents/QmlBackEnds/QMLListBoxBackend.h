@@ -17,6 +17,8 @@ class cQMLListBoxBackend : public cQMLUserControl
     Q_PROPERTY(QQmlVariantListModel* descriptions READ GetDescriptions CONSTANT)
     Q_PROPERTY(QString currentDescription READ GetCurrentDescription NOTIFY currentDescriptionChanged)
     Q_PROPERTY(int value READ GetValue WRITE SetValueFromQml NOTIFY valueChanged)
+    // Names the list of its popup.
+    Q_PROPERTY(QString netObjectName READ GetNetObjectName CONSTANT)
 
 public:
     cQMLListBoxBackend(const char* name, const QStringList& texts, const std::vector<UBYTE>& values,
@@ -28,6 +30,7 @@ public:
     // Empty for no index; an index beyond the texts is traced.
     QString GetCurrentDescription() const;
     int GetValue() const;
+    QString GetNetObjectName() const;
 
     void Link(const char* name, UWORD parameter, UBYTE remove, UBYTE sync);
     void AddItem(UBYTE value, const QString& text);

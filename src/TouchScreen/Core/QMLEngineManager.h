@@ -3,8 +3,8 @@
 #include <QQmlEngine>
 
 // The QML engine every QML view of the program shares, with the scaling
-// factors its documents read from the root context.
-// Not finished: the graphics image provider is registered by Init once it exists.
+// factors its documents read from the root context, the skinned images of
+// "image://graphicsfactory/" and the control library "TVQml" under "qrc:/qml".
 class cQMLEngineManager
 {
 public:
@@ -12,6 +12,9 @@ public:
     static void DeleteInstance();
 
     QQmlEngine* GetEngine() { return &mEngine; }
+    // Gives the engine the graphics factory's image provider and the shared
+    // QML documents; later calls do nothing.
+    void Init();
     // Sets "_screenScalingFactor" and "_fontScalingFactor" from the current scaling.
     void ReloadScreenScaling();
 

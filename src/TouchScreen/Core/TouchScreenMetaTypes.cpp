@@ -2,6 +2,8 @@
 
 #include "Common/Qt/TraceEvent.h"
 #include "QZTCommon/TVCCFormat.h"
+#include "QtGUIComponents/QmlBackEnds/QQmlVariantListModel.h"
+#include "QtGUIComponents/QmlItems/MeterClipItem.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtBooleanSwitchDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtIntegerSwitchDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -33,4 +35,11 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
     qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
                                           cUISettings::UISettingsSingletonProvider);
+
+    // The shared native items beside the control library of "qrc:/qml/TVQml".
+    qmlRegisterType<cMeterClipItem>("TVQml", 1, 0, "MeterClipItem");
+    // The list back ends hand their texts to the list selectors as this model.
+    qRegisterMetaType<QQmlVariantListModel*>("QQmlVariantListModel*");
+    // Driver signals carry bytes across threads.
+    qRegisterMetaType<UBYTE>("UBYTE");
 }

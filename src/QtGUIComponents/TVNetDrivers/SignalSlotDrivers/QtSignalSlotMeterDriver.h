@@ -13,12 +13,13 @@ class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
     Q_PROPERTY(QString netObjectName READ GetNetObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
     Q_PROPERTY(float value READ GetFloatValue NOTIFY ValueChanged)
     Q_PROPERTY(float peak READ GetFloatPeak NOTIFY PeakChanged)
-    Q_PROPERTY(GAIN gainValue READ GetGainValue NOTIFY GainValueChanged)
-    Q_PROPERTY(GAIN gainPeak READ GetGainPeak NOTIFY PeakChanged)
-    Q_PROPERTY(GAIN bottomOfMeter READ GetBottomOfMeter WRITE setBottomOfMeter NOTIFY BottomOfMeterChanged)
-    Q_PROPERTY(GAIN topOfMeter READ GetTopOfMeter WRITE setTopOfMeter NOTIFY TopOfMeterChanged)
-    Q_PROPERTY(GAIN attackStep READ GetAttackStep WRITE setAttackStep NOTIFY attackStepChanged)
-    Q_PROPERTY(GAIN decayStep READ GetDecayStep WRITE setDecayStep NOTIFY decayStepChanged)
+    // QML has no 16-bit numbers: the gains reach it as ints.
+    Q_PROPERTY(int gainValue READ GetGainValue NOTIFY GainValueChanged)
+    Q_PROPERTY(int gainPeak READ GetGainPeak NOTIFY PeakChanged)
+    Q_PROPERTY(int bottomOfMeter READ GetBottomOfMeter WRITE SetBottomOfMeterFromQml NOTIFY BottomOfMeterChanged)
+    Q_PROPERTY(int topOfMeter READ GetTopOfMeter WRITE SetTopOfMeterFromQml NOTIFY TopOfMeterChanged)
+    Q_PROPERTY(int attackStep READ GetAttackStep WRITE SetAttackStepFromQml NOTIFY attackStepChanged)
+    Q_PROPERTY(int decayStep READ GetDecayStep WRITE SetDecayStepFromQml NOTIFY decayStepChanged)
     Q_PROPERTY(bool noBallistics READ GetNoBallistics WRITE setNoBallistics NOTIFY noBallisticsChanged)
 
 public:
@@ -36,9 +37,8 @@ public:
                                       GAIN attackStep = 0x7FFF, GAIN decayStep = DEFAULT_DECAY,
                                       bool startAtZero = false, eBallisticsSetting ballistics = WITH_BALLISTICS,
                                       QObject* parent = nullptr);
-    cQtSignalSlotMeterDriver(QObject* parent, const char* name, GAIN bottom, GAIN top, GAIN attackStep,
-                             GAIN decayStep, bool startAtZero = false,
-                             eBallisticsSetting ballistics = WITH_BALLISTICS);
+    cQtSignalSlotMeterDriver(QObject* parent, const char* name, GAIN bottom, GAIN top, GAIN attackStep, GAIN decayStep,
+                             bool startAtZero = false, eBallisticsSetting ballistics = WITH_BALLISTICS);
     ~cQtSignalSlotMeterDriver() override;
 
     void setNetObjectName(const QString& name);
@@ -82,6 +82,12 @@ signals:
     void noBallisticsChanged(bool noBallistics);
 
 private:
+    static GAIN ClampedGain(int value) { return GAIN(qBound(-0x8000, value, 0x7FFF)); }
+    void SetBottomOfMeterFromQml(int bottom) { setBottomOfMeter(ClampedGain(bottom)); }
+    void SetTopOfMeterFromQml(int top) { setTopOfMeter(ClampedGain(top)); }
+    void SetAttackStepFromQml(int step) { setAttackStep(ClampedGain(step)); }
+    void SetDecayStepFromQml(int step) { setDecayStep(ClampedGain(step)); }
+
     // The level's place between bottom and top, 0.0 to 1.0.
     float Fraction(GAIN level) const;
 
