@@ -312,8 +312,8 @@ void tst_PEQGraphGeometry::clippingLongStripsKeepsEveryInsidePart()
 void tst_PEQGraphGeometry::intersectionBlendsColours()
 {
     tVertex intersection;
-    QVERIFY(cPEQGraphGeometry::GetLineLineSegmentIntersection(BOTTOM_AT_50, At(0, 0, 200), At(0, 100, 0),
-                                                              intersection));
+    QVERIFY(
+        cPEQGraphGeometry::GetLineLineSegmentIntersection(BOTTOM_AT_50, At(0, 0, 200), At(0, 100, 0), intersection));
     QCOMPARE(intersection.x, 0.0f);
     QCOMPARE(intersection.y, 50.0f);
     QCOMPARE(int(intersection.a), 100);
