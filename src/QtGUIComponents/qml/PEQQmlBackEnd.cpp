@@ -673,7 +673,13 @@ QSGNode* cPEQQmlBackEnd::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* 
         node->setMaterial(new QSGVertexColorMaterial);
         node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
     }
-    const tStrip strip = BuildStrip();
+    tStrip strip = BuildStrip();
+    if (strip.isEmpty())
+    {
+        // The renderer never draws a node that once had no vertices: an
+        // invisible degenerate triangle keeps it in the scene.
+        strip.fill(cPEQGraphGeometry::Vertex(0, 0, QColor(0, 0, 0, 0)), 3);
+    }
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(strip.size());
     std::copy(strip.begin(), strip.end(), geometry->vertexDataAsColoredPoint2D());
