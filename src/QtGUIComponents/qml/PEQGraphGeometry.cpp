@@ -2,6 +2,7 @@
 
 #include "TVNet/Core/Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -182,7 +183,9 @@ cPEQGraphGeometry::tVertex cPEQGraphGeometry::Intersection(const sClipLine& line
 cPEQGraphGeometry::tStrip cPEQGraphGeometry::ClipTriangleStrip(const tStrip& strip, const sClipLine& line)
 {
     const int count = strip.size();
-    if (count <= 2)
+    // A strip wholly inside comes out as it went in, window by window.
+    if (count <= 2 || std::none_of(strip.begin(), strip.end(),
+                                   [&line](const tVertex& vertex) { return IsOutside(line, vertex); }))
     {
         return strip;
     }

@@ -459,3 +459,16 @@ void cPEQNetObject::LinkBand(int BandIndex, const char* sourceName, UWORD bypass
         emit TypeChanged(band, defaultType);
     }
 }
+
+void cPEQNetObject::linkBypass(const QString& sourceName, int sourceParameter, bool remove)
+{
+    LinkBypass(sourceName.toLocal8Bit().constData(), UWORD(sourceParameter), remove ? 1 : 0);
+}
+
+void cPEQNetObject::linkBand(int bandIndex, const QString& sourceName, int bypassParameter, int freqRangeParameter,
+                             int freqParameter, int widthParameter, int gainParameter, int typeParameter, bool remove)
+{
+    LinkBand(bandIndex, sourceName.toLocal8Bit().constData(), UWORD(bypassParameter), UWORD(freqRangeParameter),
+             UWORD(freqParameter), UWORD(widthParameter), UWORD(gainParameter), UWORD(typeParameter),
+             remove ? 1 : 0, false, 0, 0, 0, 0, 0, 0);
+}

@@ -73,6 +73,13 @@ public:
                   bool defaultBypass, UWORD defaultFreqMin, UWORD defaultFreqMax, UWORD defaultFreq, UWORD defaultWidth,
                   GAIN defaultGain, UBYTE defaultType);
 
+    // The same for QML documents, which name parameters as numbers and leave
+    // the values they do not link at zero.
+    Q_INVOKABLE void linkBypass(const QString& sourceName, int sourceParameter, bool remove);
+    Q_INVOKABLE void linkBand(int bandIndex, const QString& sourceName, int bypassParameter, int freqRangeParameter,
+                              int freqParameter, int widthParameter, int gainParameter, int typeParameter,
+                              bool remove);
+
 signals:
     void numberOfBandsChanged();
 
