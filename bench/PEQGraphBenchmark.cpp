@@ -27,8 +27,8 @@ struct sBandSetting
 };
 
 // A channel's full EQ: a high-pass filter, shelves, bells and a low-pass.
-const sBandSetting BANDS[] = {{cPEQQmlBand::LFSHELF, 80, 4, 0},   {cPEQQmlBand::BELL, 250, -6, 8},
-                              {cPEQQmlBand::BELL, 1000, 9, 16},   {cPEQQmlBand::BELL, 3000, -3, 20},
+const sBandSetting BANDS[] = {{cPEQQmlBand::LFSHELF, 80, 4, 0},    {cPEQQmlBand::BELL, 250, -6, 8},
+                              {cPEQQmlBand::BELL, 1000, 9, 16},    {cPEQQmlBand::BELL, 3000, -3, 20},
                               {cPEQQmlBand::HFSHELF, 10000, 5, 0}, {cPEQQmlBand::LPASS, 16000, 0, 0},
                               {cPEQQmlBand::BELL, 6000, 12, 24}};
 

@@ -184,8 +184,8 @@ cPEQGraphGeometry::tStrip cPEQGraphGeometry::ClipTriangleStrip(const tStrip& str
 {
     const int count = strip.size();
     // A strip wholly inside comes out as it went in, window by window.
-    if (count <= 2 || std::none_of(strip.begin(), strip.end(),
-                                   [&line](const tVertex& vertex) { return IsOutside(line, vertex); }))
+    if (count <= 2 ||
+        std::none_of(strip.begin(), strip.end(), [&line](const tVertex& vertex) { return IsOutside(line, vertex); }))
     {
         return strip;
     }

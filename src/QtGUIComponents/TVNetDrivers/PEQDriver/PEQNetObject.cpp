@@ -469,6 +469,6 @@ void cPEQNetObject::linkBand(int bandIndex, const QString& sourceName, int bypas
                              int freqParameter, int widthParameter, int gainParameter, int typeParameter, bool remove)
 {
     LinkBand(bandIndex, sourceName.toLocal8Bit().constData(), UWORD(bypassParameter), UWORD(freqRangeParameter),
-             UWORD(freqParameter), UWORD(widthParameter), UWORD(gainParameter), UWORD(typeParameter),
-             remove ? 1 : 0, false, 0, 0, 0, 0, 0, 0);
+             UWORD(freqParameter), UWORD(widthParameter), UWORD(gainParameter), UWORD(typeParameter), remove ? 1 : 0,
+             false, 0, 0, 0, 0, 0, 0);
 }

@@ -77,8 +77,7 @@ public:
     // the values they do not link at zero.
     Q_INVOKABLE void linkBypass(const QString& sourceName, int sourceParameter, bool remove);
     Q_INVOKABLE void linkBand(int bandIndex, const QString& sourceName, int bypassParameter, int freqRangeParameter,
-                              int freqParameter, int widthParameter, int gainParameter, int typeParameter,
-                              bool remove);
+                              int freqParameter, int widthParameter, int gainParameter, int typeParameter, bool remove);
 
 signals:
     void numberOfBandsChanged();
