@@ -23,6 +23,7 @@
 #include "SurfaceStripsBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
+#include "PEQGraphBenchmark.h"
 #include "ControlTickBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -452,7 +453,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
 } // namespace
 
 // No argument runs every benchmark but the widgets', the controls', the MIDI and the event log's; --router,
-// --transport, --connection-load, --widgets, --controls, --midi or one of the options above runs one.
+// --transport, --connection-load, --widgets, --controls, --midi, --peq-graph or one of the options above runs one.
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
@@ -465,6 +466,10 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "--controls") == 0)
     {
         return RunControlTickBenchmark(argc, argv) ? 0 : 1;
+    }
+    if (std::strcmp(mode, "--peq-graph") == 0)
+    {
+        return RunPEQGraphBenchmark(argc, argv) ? 0 : 1;
     }
     // MIDI over TCP binds its fixed port: alone, in a private network namespace.
     if (std::strcmp(mode, "--midi") == 0)

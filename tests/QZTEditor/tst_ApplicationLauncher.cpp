@@ -24,6 +24,7 @@
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QPointer>
@@ -117,6 +118,7 @@ void tst_ApplicationLauncher::initTestCase()
     qmlRegisterType<cUserInterfaceDialogWrapper>("TVQml", 1, 0, "UserInterfaceDialogWrapper");
     qmlRegisterType<cTouchScreenImageCopy>("TVQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUSBDriveSelector>("TVQml", 1, 0, "USBDriveSelector");
+    RegisterTouchScreenMetaTypes();
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Launcher Test"));
     QSettings::setDefaultFormat(QSettings::IniFormat);

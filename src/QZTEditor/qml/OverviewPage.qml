@@ -98,6 +98,14 @@ Item {
             color: "#b4b4b4"
             text: "Touch Screen"
         }
+
+        InputPEQPanel {
+            objectName: "inputPEQPanel"
+            x: page.margin
+            y: frame.y + frame.height + 3 * page.margin
+            width: parent.width - 2 * page.margin
+            height: Math.min(width * 0.6, parent.height - y - page.margin)
+        }
     }
 
     // The real touch-screen widget is moved onto this item and raised while
