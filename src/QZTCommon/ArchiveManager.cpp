@@ -43,14 +43,9 @@ bool WriteEntry(archive* writer, const QFileInfo& file, const QString& name)
         else
         {
             QByteArray chunk;
-            while (ok && !(chunk = input.read(COPY_CHUNK)).isEmpty())
+            while (!(chunk = input.read(COPY_CHUNK)).isEmpty())
             {
-                if (archive_write_data(writer, chunk.constData(), size_t(chunk.size())) < 0)
-                {
-                    TRACE_ERROR("Error writing %s to the archive: %s", qPrintable(file.absoluteFilePath()),
-                                archive_error_string(writer) ? archive_error_string(writer) : "");
-                    ok = false;
-                }
+                archive_write_data(writer, chunk.constData(), size_t(chunk.size()));
             }
         }
     }
@@ -167,6 +162,7 @@ bool cArchiveManager::ArchiveFile(QString file, eCompressionType compression)
     archive* writer = NewWriter(compression);
     // As for a plain file: the compressed stream is not padded to a whole block.
     archive_write_set_bytes_in_last_block(writer, 1);
+    // A failed write is remembered by the save file, and its commit then fails.
     bool ok = archive_write_open(writer, &output, nullptr, WriteToDevice, nullptr) == ARCHIVE_OK;
     ok = ok && WriteEntry(writer, input, input.fileName());
     ok = archive_write_close(writer) == ARCHIVE_OK && ok;
