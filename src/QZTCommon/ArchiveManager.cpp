@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -51,7 +52,62 @@ bool WriteEntry(archive* writer, const QFileInfo& file, const QString& name)
     archive_entry_free(entry);
     return ok;
 }
+
+archive* NewWriter(cArchiveManager::eCompressionType compression)
+{
+    archive* writer = archive_write_new();
+    archive_write_set_format_ustar(writer);
+    if (compression == cArchiveManager::COMPRESSION_GZIP)
+    {
+        archive_write_add_filter_gzip(writer);
+    }
+    else if (compression == cArchiveManager::COMPRESSION_BZIP2)
+    {
+        archive_write_add_filter_bzip2(writer);
+    }
+    return writer;
+}
+
+la_ssize_t WriteToDevice(archive*, void* device, const void* buffer, size_t length)
+{
+    return static_cast<QIODevice*>(device)->write(static_cast<const char*>(buffer), qint64(length));
+}
 } // namespace
+
+QString cArchiveManager::GetCompleteSuffix(eCompressionType compression)
+{
+    switch (compression)
+    {
+    case COMPRESSION_NONE:
+        return QStringLiteral("tar");
+    case COMPRESSION_BZIP2:
+        return QStringLiteral("tar.bz2");
+    case COMPRESSION_GZIP:
+        return QStringLiteral("tar.gz");
+    }
+    return QString();
+}
+
+QString cArchiveManager::CorrectArchiveFileName(QString path, eCompressionType compression)
+{
+    // Done first so that a name given with backslashes has its file name
+    // taken after the last of them, where the folders end.
+    path.replace('\\', '/');
+    const QString suffix = GetCompleteSuffix(compression);
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    const int dot = name.indexOf('.');
+    const QString current = dot < 0 ? QString() : name.mid(dot + 1);
+    if (current == suffix)
+    {
+        return path;
+    }
+    path.chop(current.size());
+    if (!path.endsWith('.'))
+    {
+        path += '.';
+    }
+    return path + suffix;
+}
 
 bool cArchiveManager::ArchiveDirectory(QString inputDirectory, QString destination, eCompressionType compression,
                                        cArchiveProgressListener*)
@@ -73,16 +129,7 @@ bool cArchiveManager::ArchiveDirectory(QString inputDirectory, QString destinati
         base += '/';
     }
 
-    archive* writer = archive_write_new();
-    archive_write_set_format_ustar(writer);
-    if (compression == COMPRESSION_GZIP)
-    {
-        archive_write_add_filter_gzip(writer);
-    }
-    else if (compression == COMPRESSION_BZIP2)
-    {
-        archive_write_add_filter_bzip2(writer);
-    }
+    archive* writer = NewWriter(compression);
     archive_write_open_filename(writer, destination.toLocal8Bit().constData());
     bool ok = true;
     QDirIterator entries(input.absoluteFilePath(), QDir::AllEntries | QDir::NoDotAndDotDot,
@@ -99,4 +146,32 @@ bool cArchiveManager::ArchiveDirectory(QString inputDirectory, QString destinati
     }
     archive_write_free(writer);
     return ok;
+}
+
+bool cArchiveManager::ArchiveFile(QString file, eCompressionType compression)
+{
+    const QFileInfo input(file);
+    // Written aside and renamed into place, so that a failed packing leaves
+    // neither a partial archive nor a damaged earlier one.
+    QSaveFile output(CorrectArchiveFileName(file, compression));
+    if (!output.open(QIODevice::WriteOnly))
+    {
+        TRACE_ERROR("Could not create archive %s: %s", qPrintable(output.fileName()), qPrintable(output.errorString()));
+        return false;
+    }
+    archive* writer = NewWriter(compression);
+    // As for a plain file: the compressed stream is not padded to a whole block.
+    archive_write_set_bytes_in_last_block(writer, 1);
+    // A failed write is remembered by the save file, and its commit then fails.
+    bool ok = archive_write_open(writer, &output, nullptr, WriteToDevice, nullptr) == ARCHIVE_OK;
+    ok = ok && WriteEntry(writer, input, input.fileName());
+    ok = archive_write_close(writer) == ARCHIVE_OK && ok;
+    archive_write_free(writer);
+    if (!ok || !output.commit())
+    {
+        TRACE_ERROR("Could not write archive %s", qPrintable(output.fileName()));
+        output.cancelWriting();
+        return false;
+    }
+    return true;
 }

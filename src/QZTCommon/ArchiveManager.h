@@ -5,10 +5,10 @@
 
 class cArchiveProgressListener;
 
-// Packs folder trees into tar archives.
-// Not finished: only ArchiveDirectory, without progress reports, suffix
-// correction or the 1023-byte path limit; ArchiveFile, Extract, GetFileList,
-// DetermineFreeDiskSpace and RecursivelyRemoveDirectory come with the show files.
+// Packs folder trees and single files into tar archives.
+// Not finished: ArchiveDirectory has no progress reports, suffix correction
+// or 1023-byte path limit yet; Extract, GetFileList, DetermineFreeDiskSpace
+// and RecursivelyRemoveDirectory come with the show files.
 class cArchiveManager
 {
 public:
@@ -19,8 +19,20 @@ public:
         COMPRESSION_GZIP = 2
     };
 
+    // Without the leading dot; empty for an unknown type.
+    static QString GetCompleteSuffix(eCompressionType compression);
+    // The path with everything after the first dot of its file name replaced
+    // by the compression's suffix (kept when it is that suffix already), and
+    // with forward slashes only.
+    static QString CorrectArchiveFileName(QString path, eCompressionType compression);
+
     // Packs the tree below the folder, whose own name begins every entry name,
     // into a ustar archive at the path. Hidden entries are left out.
     static bool ArchiveDirectory(QString inputDirectory, QString destination, eCompressionType compression,
                                  cArchiveProgressListener* listener);
+    // Packs the file, under its bare name, into an archive beside it named by
+    // CorrectArchiveFileName; the file stays. An archive already there is
+    // replaced only by a complete one: on failure it is left as it was, and
+    // no partial archive remains.
+    static bool ArchiveFile(QString file, eCompressionType compression);
 };

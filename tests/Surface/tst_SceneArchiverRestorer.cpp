@@ -1,12 +1,14 @@
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneCompressionHelper.h"
 
+#include "ArchiveContents.h"
 #include "SceneEngineFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace
 {
@@ -14,10 +16,18 @@ QString SceneFile(UWORD scene)
 {
     return QStringLiteral("Scene %1.dat").arg(int(scene) + 1);
 }
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 // A show's scenes are fetched from, and set back into, the two scene engines
-// through the surface scene manager's archive hook.
+// through the surface scene manager's archive hook. The stored files are packed
+// by the compression helper's queued events, which run only when the test lets
+// the event loop run.
 class tst_SceneArchiverRestorer : public QObject
 {
     Q_OBJECT
@@ -40,7 +50,7 @@ private:
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cSceneEngineFixture> mScenes;
     std::unique_ptr<QTemporaryDir> mShow;
-    cSceneCompressionHelper mHelper;
+    std::unique_ptr<cSceneCompressionHelper> mHelper;
 };
 
 void tst_SceneArchiverRestorer::init()
@@ -53,11 +63,12 @@ void tst_SceneArchiverRestorer::init()
     QVERIFY(mScenes->Start());
     QVERIFY(mScenes->RunUntil([this] { return Manager().GetSceneLocked(8) && mScenes->Idle(); }));
     mShow = std::make_unique<QTemporaryDir>();
-    mHelper = cSceneCompressionHelper();
+    mHelper = std::make_unique<cSceneCompressionHelper>();
 }
 
 void tst_SceneArchiverRestorer::cleanup()
 {
+    mHelper.reset();
     mShow.reset();
     mScenes.reset();
     mTraces.reset();
@@ -75,7 +86,8 @@ void tst_SceneArchiverRestorer::archiveFetchesTheCurrentSettingsAndEveryScene()
 {
     QFETCH(int, target);
     QFETCH(QByteArray, name);
-    cSceneArchiverRestorer archiver(eSceneDataTarget(target), Manager(), mHelper);
+    cSceneArchiverRestorer archiver(eSceneDataTarget(target), Manager(), *mHelper);
+    QSignalSpy requests(mHelper.get(), &cSceneCompressionHelper::CompressScene);
     const QDir folder(mShow->filePath("Scenes"));
 
     archiver.Archive(folder);
@@ -85,11 +97,12 @@ void tst_SceneArchiverRestorer::archiveFetchesTheCurrentSettingsAndEveryScene()
     QCOMPARE(archiver.GetGetCounter(), UWORD(500));
     QCOMPARE(Manager().GetSceneArchiverRestorer(eSceneDataTarget(target)), nullptr);
     // Every file saved is handed on for packing, the current settings first.
-    const QStringList packed = mHelper.GetPendingRequests();
-    QCOMPARE(packed.size(), 501);
-    QCOMPARE(packed.first(), folder.filePath("CurrentSettings.dat"));
-    QCOMPARE(packed[1], folder.filePath(SceneFile(0)));
-    QCOMPARE(packed.last(), folder.filePath(SceneFile(499)));
+    QCOMPARE(requests.size(), 501);
+    QCOMPARE(requests.first().at(0).toString(), folder.filePath("CurrentSettings.dat"));
+    QCOMPARE(requests[1].at(0).toString(), folder.filePath(SceneFile(0)));
+    QCOMPARE(requests.last().at(0).toString(), folder.filePath(SceneFile(499)));
+    // The helper has not had its turn yet: the plain file is still there.
+    const QByteArray bytes = ReadFile(folder.filePath(SceneFile(3)));
     QFile stored(folder.filePath(SceneFile(3)));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     cSurfaceScene surfaceScene;
@@ -98,6 +111,18 @@ void tst_SceneArchiverRestorer::archiveFetchesTheCurrentSettingsAndEveryScene()
     QVERIFY(cQZTSceneStorageManager::LoadScene(stored, scene));
     QCOMPARE(scene.GetHeader().GetName(), name);
     QVERIFY(scene.GetHeader().mHasData);
+    stored.close();
+
+    // Each file ends up alone in an archive beside it, in its place.
+    QTRY_VERIFY_WITH_TIMEOUT(mHelper->AreAllScenesCompressed(), 60000);
+    QCOMPARE(folder.entryList({"*.tar.gz"}, QDir::Files).size(), 501);
+    QCOMPARE(folder.entryList({"*.dat"}, QDir::Files), QStringList());
+    QVERIFY(folder.exists("CurrentSettings.tar.gz"));
+    const sArchiveContents contents = ReadArchive(folder.filePath("Scene 4.tar.gz"));
+    QVERIFY(contents.mComplete);
+    QCOMPARE(contents.mEntries.size(), 1);
+    QCOMPARE(contents.mEntries[0].mName, SceneFile(3));
+    QCOMPARE(contents.mEntries[0].mBytes, bytes);
     QCOMPARE(mTraces->Errors().filter("Could not").size(), 0);
 }
 
@@ -110,7 +135,7 @@ void tst_SceneArchiverRestorer::restoreSetsEverySceneThenTheCurrentSettings()
     scene.GetData().AppendRecord("Test Surface Object", status, 2);
     scene.GetHeader().mHasData = true;
     QVERIFY(show.SaveScene(5, scene));
-    cSceneArchiverRestorer restorer(SURFACE_SCENE_DATA, Manager(), mHelper);
+    cSceneArchiverRestorer restorer(SURFACE_SCENE_DATA, Manager(), *mHelper);
 
     restorer.Restore(QDir(mShow->path()));
     QCOMPARE(restorer.GetLoadCounter(), UWORD(1));
@@ -130,25 +155,36 @@ void tst_SceneArchiverRestorer::restoreSetsEverySceneThenTheCurrentSettings()
 
 void tst_SceneArchiverRestorer::failedFetchAbandonsTheArchive()
 {
-    cSceneArchiverRestorer archiver(SURFACE_SCENE_DATA, Manager(), mHelper);
-    mHelper.RequestCompressScene("earlier.dat");
+    cSceneArchiverRestorer archiver(SURFACE_SCENE_DATA, Manager(), *mHelper);
+    QSignalSpy requests(mHelper.get(), &cSceneCompressionHelper::CompressScene);
+    QFile earlier(mShow->filePath("earlier.dat"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier scene");
+    earlier.close();
+    mHelper->RequestCompressScene(earlier.fileName());
     archiver.Archive(QDir(mShow->path()));
 
     Manager().GetSceneFailed(SURFACE_SCENE_DATA);
 
     QCOMPARE(mTraces->CountErrors("GetScenesFailed"), 1);
     QCOMPARE(Manager().GetSceneArchiverRestorer(SURFACE_SCENE_DATA), nullptr);
-    QVERIFY(mHelper.GetPendingRequests().isEmpty());
-    QCOMPARE(mHelper.GetNumberOfAborts(), 1);
     // The scene still on its way goes to nobody.
     QVERIFY(mScenes->Settle());
     QCOMPARE(archiver.GetGetCounter(), UWORD(0xFFFE));
-    QVERIFY(mHelper.GetPendingRequests().isEmpty());
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(!QFile::exists(mShow->filePath("CurrentSettings.dat")));
+    // The abort ends the run, after the packing requested before it.
+    QTRY_VERIFY_WITH_TIMEOUT(mHelper->AreAllScenesCompressed(), 20000);
+    QCOMPARE(mHelper->GetHandledCount(), UWORD(501));
+    QVERIFY(!earlier.exists());
+    const sArchiveContents contents = ReadArchive(mShow->filePath("earlier.tar.gz"));
+    QCOMPARE(contents.mEntries.size(), 1);
+    QCOMPARE(contents.mEntries[0].mBytes, QByteArray("an earlier scene"));
 }
 
 void tst_SceneArchiverRestorer::failedSetEndsTheRestore()
 {
-    cSceneArchiverRestorer restorer(SURFACE_SCENE_DATA, Manager(), mHelper);
+    cSceneArchiverRestorer restorer(SURFACE_SCENE_DATA, Manager(), *mHelper);
     restorer.Restore(QDir(mShow->path()));
 
     Manager().SetSceneFailed(SURFACE_SCENE_DATA);
@@ -163,12 +199,13 @@ void tst_SceneArchiverRestorer::failedSetEndsTheRestore()
 
 void tst_SceneArchiverRestorer::onlyTheTwoTargetsHaveSlots()
 {
-    cSceneArchiverRestorer archiver(SURFACE_SCENE_DATA, Manager(), mHelper);
+    cSceneArchiverRestorer archiver(SURFACE_SCENE_DATA, Manager(), *mHelper);
+    QSignalSpy requests(mHelper.get(), &cSceneCompressionHelper::CompressScene);
     Manager().SetSceneArchiverRestorer(eSceneDataTarget(2), &archiver);
     QCOMPARE(mTraces->CountErrors("Unhandled Unit Type"), 1);
     Manager().SceneReceived(eSceneDataTarget(2));
     QCOMPARE(mTraces->CountErrors("Unhandled eSceneDataTarget: 2"), 1);
-    QVERIFY(mHelper.GetPendingRequests().isEmpty());
+    QVERIFY(requests.isEmpty());
 }
 
 void tst_SceneArchiverRestorer::importedSceneReachesBothEnginesUnlessLocked()

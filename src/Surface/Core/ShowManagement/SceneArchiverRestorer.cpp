@@ -65,6 +65,7 @@ void cSceneArchiverRestorer::Archive(const QDir& folder)
     mFinished = false;
     mManager.SetSceneArchiverRestorer(mTarget, this);
     mGetCounter = CURRENT_SETTINGS;
+    mCompressionHelper.PrepareToCompressScenes();
     PostGetScene(mGetCounter);
 }
 
@@ -93,7 +94,7 @@ void cSceneArchiverRestorer::GetSceneFailed()
     TRACE_ERROR("GetScenesFailed");
     Detach();
     mFinished = true;
-    mCompressionHelper.AbortSceneCompression();
+    mCompressionHelper.AbortCompressingScenes();
 }
 
 bool cSceneArchiverRestorer::SaveScene(const QString& file, cScene& scene)

@@ -1,21 +1,41 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "TVNet/Core/TVNetTypes.h"
 
-// Packs each stored scene file of a show into a compressed archive of its own.
-// Not finished: the packing itself comes with the show files; the requests are
-// kept in order until then, and an abort drops those not yet packed.
-class cSceneCompressionHelper
+#include <QObject>
+#include <QString>
+#include <atomic>
+
+// Packs each stored scene file of a show into a gzip archive of its own beside
+// it, one file per event of the thread that owns the helper, in the order of
+// the requests; the requests may come from any thread. Whoever stores the
+// show polls AreAllScenesCompressed to know when the scenes are done.
+class cSceneCompressionHelper : public QObject
 {
+    Q_OBJECT
+
 public:
-    void RequestCompressScene(const QString& file);
+    // A whole side: scenes 1 to 500 and the current settings.
+    static constexpr UWORD ALL_SCENES = 501;
+
+    cSceneCompressionHelper();
+
+    void PrepareToCompressScenes();
+    void RequestCompressScene(QString fileName);
+    // Ends the run once the requests already made have been handled.
+    void AbortCompressingScenes();
+    bool AreAllScenesCompressed() const;
+    UWORD GetHandledCount() const { return mHandledCount; }
+
+signals:
+    void CompressScene(QString FileName);
     void AbortSceneCompression();
 
-    const QStringList& GetPendingRequests() const { return mPending; }
-    int GetNumberOfAborts() const { return mAborts; }
+public slots:
+    void PerformSceneCompression(QString FileName);
+    void SceneCompressionAborted();
 
 private:
-    QStringList mPending;
-    int mAborts = 0;
+    // Written by the owning thread only, read by the poll from any thread.
+    std::atomic<UWORD> mHandledCount{0};
 };
