@@ -612,16 +612,16 @@ void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
     Start(SmallMixer());
     auto* aux = dynamic_cast<cStripAuxChannel*>(mSurface->Channels()->GetChannel(MONO_AUX_CHANNEL, 1));
     cTestControl* meters = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Global Metering Sources"));
-    // Every bus strip hears the rack's meter source: both auxes refuse it.
+    // Every bus strip hears the rack's meter source: both auxes and both mains refuse it.
     meters->Press(0x1001, Bytes({11}));
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(mTraces->CountErrors("Invalid meter type 11"), 2);
+    QCOMPARE(mTraces->CountErrors("Invalid meter type 11"), 4);
     QCOMPARE(aux->GetMeterSourceBase(), cMixStrip::DEFAULT_METER_SOURCE);
     // Post PEQ moves the bus meter onto its own repeater parameters.
     meters->Press(0x1001, Bytes({12}));
     QVERIFY(mSurface->Settle());
     QCOMPARE(aux->GetMeterSourceBase(), UWORD(0x1509));
-    QCOMPARE(mTraces->CountErrors("Invalid meter type"), 2);
+    QCOMPARE(mTraces->CountErrors("Invalid meter type"), 4);
 }
 
 void tst_SurfaceChannels::selectedMixNameReachesTheMCAStrips()

@@ -57,6 +57,9 @@ public:
     virtual bool IsBalance() const { return mStereo; }
 
     void SetSocketIDString();
+    // The first output socket that carries the strip's channel, or six spaces.
+    static void SocketIDText(const cCX5000ChannelMapperDiscovery* mapper, eChannelStripType type, UBYTE number,
+                             bool stereo, char (&text)[TEXT_SIZE]);
     void LinkExternalInput(UBYTE bus, UBYTE remove);
     void CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connection);
     void CreateChannelMeterAssignments(UBYTE remove);
