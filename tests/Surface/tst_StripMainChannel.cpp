@@ -44,6 +44,7 @@ private slots:
     void monoMainPansOnlyItsStereoMatrixSend();
     void stereoMainPanIsItsBalance();
     void keysActOnlyOnMatrixSends();
+    void matrixSendSettersTellOnlyChangedFlags();
     void blankStripRefusesMuteAndPAFL();
 
 private:
@@ -151,6 +152,29 @@ void tst_StripMainChannel::keysActOnlyOnMatrixSends()
     leftRight->SelectMixChannel(eChannelStripType(9), 0, 0);
     leftRight->TogglePre();
     QCOMPARE(mFixture->mTraces.CountErrors("Invalid Current Mix Type"), 1);
+}
+
+// Copy, paste and reset write a main's matrix sends through these setters.
+void tst_StripMainChannel::matrixSendSettersTellOnlyChangedFlags()
+{
+    std::unique_ptr<cStripMainChannel> centre = Make(2);
+    mFixture->Watch(*centre, {0x103B + 8, 0x107B + 8, 0x10BB + 8});
+    centre->SetMatrixAssign(true, 8);
+    centre->SetMatrixAssign(true, 8);
+    centre->SetMatrixPre(false, 8);
+    centre->SetMatrixGain(0x7000, 8);
+    centre->SetMatrixGain(0x7000, 8);
+    centre->SetMatrixPre(true, 8);
+    // Out of the 64 buses: nothing stored, nothing sent.
+    centre->SetMatrixAssign(true, 64);
+    centre->SetMatrixGain(0x7000, 200);
+    QCOMPARE(mFixture->Announced(0x103B + 8), QVector<QByteArray>{Bytes({1})});
+    QCOMPARE(mFixture->Announced(0x107B + 8), QVector<QByteArray>{Bytes({1})});
+    QCOMPARE(mFixture->Announced(0x10BB + 8), (QVector<QByteArray>{Word(0x7000), Word(0x7000)}));
+    QVERIFY(centre->GetMatrixAssign(8));
+    QVERIFY(centre->GetMatrixPre(8));
+    QCOMPARE(centre->GetMatrixGain(8), UWORD(0x7000));
+    QVERIFY(!centre->GetMatrixAssign(64));
 }
 
 void tst_StripMainChannel::blankStripRefusesMuteAndPAFL()

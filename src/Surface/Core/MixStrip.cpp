@@ -451,6 +451,34 @@ bool cMixStrip::SetMatrixPan(UWORD value, UBYTE bus)
     return true;
 }
 
+void cMixStrip::SetMatrixFlag(bool* flags, UWORD first, bool on, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES && flags[bus] != on)
+    {
+        flags[bus] = on;
+        PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
+    }
+}
+
+void cMixStrip::SetMatrixAssign(bool on, UBYTE bus)
+{
+    SetMatrixFlag(mMatrixOn, P_FIRST_MATRIX_ON, on, bus);
+}
+
+void cMixStrip::SetMatrixPre(bool on, UBYTE bus)
+{
+    SetMatrixFlag(mMatrixPre, P_FIRST_MATRIX_PRE, on, bus);
+}
+
+void cMixStrip::SetMatrixGain(UWORD gain, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        mMatrixLevel[bus] = gain;
+        PublishUWORD(UWORD(P_FIRST_MATRIX_LEVEL + bus), gain);
+    }
+}
+
 bool cMixStrip::GetPanValue(UWORD&) const
 {
     return false;

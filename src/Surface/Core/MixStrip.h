@@ -82,6 +82,16 @@ public:
     bool GetMatrixOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixOn[bus]; }
     UWORD GetMatrixLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixLevel[bus] : 0; }
 
+    // The matrix sends as copy, paste and reset read and write them, by the
+    // matrix's bus: a flag that does not change is not sent again, a gain always is.
+    bool GetMatrixAssign(UBYTE bus) const { return GetMatrixOn(bus); }
+    void SetMatrixAssign(bool on, UBYTE bus);
+    bool GetMatrixPre(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixPre[bus]; }
+    void SetMatrixPre(bool on, UBYTE bus);
+    UWORD GetMatrixGain(UBYTE bus) const { return GetMatrixLevel(bus); }
+    void SetMatrixGain(UWORD gain, UBYTE bus);
+    UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixPan[bus] : 0; }
+
 protected:
     // Bus strips name their number and stereo flag, then make their links.
     void SetBus(UBYTE bus, bool stereo);
@@ -125,6 +135,7 @@ private:
     void NewPreAmpValue(UWORD value);
     void NewMatrixLevel(UBYTE bus, UWORD value);
     void NewMatrixPan(UBYTE bus, UWORD value);
+    void SetMatrixFlag(bool* flags, UWORD first, bool on, UBYTE bus);
     void NewCompressorThreshold(UWORD value);
 
     char mPreAmpName[PATH_SIZE] = {};
