@@ -1,6 +1,7 @@
 #include "Surface/Core/ChannelListener.h"
 #include "Surface/Core/StripAuxChannel.h"
 #include "Surface/Core/StripDCAChannel.h"
+#include "Surface/Core/StripGroupChannel.h"
 #include "Surface/Core/StripInputChannel.h"
 #include "Surface/Core/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannelColours.h"
@@ -73,6 +74,8 @@ private slots:
     void paflNumberChangeRelinksEveryStrip();
     void showRecallRebuildsTheStripsOnceWithTheLatestPAFL();
     void busStripRefusesAnUnknownMeterType();
+    void groupOwnMixOnKeyAssignsEverySourceOnTheRack();
+    void groupSendPanIsRefusedWhileTheAuxFollowsPan();
     void selectedMixNameReachesTheMCAStrips();
 
 private:
@@ -622,6 +625,57 @@ void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
     QVERIFY(mSurface->Settle());
     QCOMPARE(aux->GetMeterSourceBase(), UWORD(0x1509));
     QCOMPARE(mTraces->CountErrors("Invalid meter type"), 4);
+}
+
+void tst_SurfaceChannels::groupOwnMixOnKeyAssignsEverySourceOnTheRack()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfStereoGroups = 1;
+    Start(mixer);
+    auto* group = dynamic_cast<cStripGroupChannel*>(mSurface->Channels()->GetChannel(STEREO_GROUP_CHANNEL, 0));
+    QVERIFY(group);
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    cTestControl* returns = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("FX Return Mixer"));
+    mSurface->Channels()->SelectMixChannel(STEREO_GROUP_CHANNEL, 0, 0);
+    inputMixer->mReceived.clear();
+    returns->mReceived.clear();
+    group->ToggleOn(nullptr);
+    mSurface->mRouter.DeliverPending();
+    // Every input and every linked FX return entry, on the group's bus 0.
+    QCOMPARE(inputMixer->mReceived.size(), INPUTS);
+    QCOMPARE(inputMixer->Last(UWORD(0x3F00 + 64 * 127)), Bytes({1}));
+    QCOMPARE(returns->mReceived.size(), 16);
+    QCOMPARE(returns->Last(UWORD(0x1BC0 + 64 * 30)), Bytes({1}));
+}
+
+void tst_SurfaceChannels::groupSendPanIsRefusedWhileTheAuxFollowsPan()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfStereoGroups = 1;
+    mixer.mNumberOfStereoAuxes = 1;
+    Start(mixer);
+    // The stereo group is buses 0-1, the mono auxes 2-3 and the stereo aux 4-5.
+    const UBYTE aux = 4;
+    auto* group = dynamic_cast<cStripGroupChannel*>(mSurface->Channels()->GetChannel(STEREO_GROUP_CHANNEL, 0));
+    QVERIFY(group);
+    cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
+    cTestControl notices("Notification Probe", 1);
+    notices.Subscribe(*mSurface->mManager, cBankSwitcherManager::SHOW_NOTIFICATION_METHOD, false);
+    mSurface->Channels()->SelectMixChannel(STEREO_AUX_CHANNEL, 0, aux);
+    mSurface->mRouter.DeliverPending();
+    group->SurfacePanRotary(40, nullptr);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(mixes->Last(UWORD(0x5280 + aux)), Word(40));
+
+    mSurface->Control("Follow Pan Settings")->Press(0x1000, Bytes({STEREO_AUX_CHANNEL, 0, 1, 0}));
+    mSurface->mRouter.DeliverPending();
+    mixes->mReceived.clear();
+    group->SurfacePanRotary(60, nullptr);
+    mSurface->mRouter.DeliverPending();
+    // The stored pan goes out again so that linked controls snap back.
+    QCOMPARE(mixes->Received(UWORD(0x5280 + aux)), QVector<QByteArray>{Word(40)});
+    QCOMPARE(group->GetAuxSendPan(aux), UWORD(40));
+    QCOMPARE(notices.Received(cBankSwitcherManager::SHOW_NOTIFICATION_METHOD), QVector<QByteArray>{Word(3)});
 }
 
 void tst_SurfaceChannels::selectedMixNameReachesTheMCAStrips()
