@@ -30,8 +30,8 @@ public:
         message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::MESSAGE_LENGTH);
         message.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
         mRack->EntrypointMessage(message);
-        mMapper = std::make_unique<cCX5000ChannelMapperDiscovery>("Test Channel Mapper Discovery", mRack.get(),
-                                                                  nullptr, nullptr, nullptr, nullptr);
+        mMapper = std::make_unique<cCX5000ChannelMapperDiscovery>("Test Channel Mapper Discovery", mRack.get(), nullptr,
+                                                                  nullptr, nullptr, nullptr);
         mBuilder->mCommands.clear();
     }
 

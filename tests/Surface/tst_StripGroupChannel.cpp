@@ -61,9 +61,9 @@ private:
 void tst_StripGroupChannel::init()
 {
     mFixture = std::make_unique<cRecordingStripFixture>(Mixer());
-    mStrip = std::make_unique<cStripGroupChannel>(GROUP, sStripConfig(STEREO_GROUP_CHANNEL, 0), nullptr,
-                                                  mFixture->mRack.get(), mFixture->mMapper.get(), nullptr, nullptr,
-                                                  nullptr);
+    mStrip =
+        std::make_unique<cStripGroupChannel>(GROUP, sStripConfig(STEREO_GROUP_CHANNEL, 0), nullptr,
+                                             mFixture->mRack.get(), mFixture->mMapper.get(), nullptr, nullptr, nullptr);
 }
 
 void tst_StripGroupChannel::cleanup()

@@ -94,8 +94,8 @@ void tst_StripMainChannel::mainsFollowEveryGroupAndAuxBus()
     QCOMPARE(int(centre->GetBusNumber()), 4);
     QVERIFY(!centre->IsBalance());
     links = mFixture->mBuilder->Links();
-    QVERIFY(links.contains(
-        Describe("Rack/Main Channel Name Colour Manager", 0x1008, CENTRE, 0x1033, SYNC, false, false)));
+    QVERIFY(
+        links.contains(Describe("Rack/Main Channel Name Colour Manager", 0x1008, CENTRE, 0x1033, SYNC, false, false)));
     QVERIFY(links.filter("0x113C").isEmpty());
 }
 

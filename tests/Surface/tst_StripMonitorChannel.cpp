@@ -66,30 +66,28 @@ void tst_StripMonitorChannel::linksFollowTheMonitor_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("links");
-    QTest::newRow("wedge") << int(MONO_WEDGE_CHANNEL)
-                           << QStringList{
-                                  Describe("Rack/Monitor Mixer", 0x1000, WEDGE, 0x1000, SYNC, TWO_WAY, false),
-                                  Describe("Rack/Monitor Mixer", 0x1001, WEDGE, 0x1003, SYNC, TWO_WAY, false),
-                                  Describe("Rack/Monitor Channel Name Colour Manager", 0x1002, WEDGE, 0x1033, SYNC,
-                                           false, false),
-                                  Describe("Rack/Monitor Channel Name Colour Manager", 0x1000, WEDGE, 0x1032, SYNC,
-                                           false, false),
-                                  Describe("Metering Repeater", 0x1CA2, WEDGE, 0x100A, false, false, false),
-                                  Describe("Metering Repeater", 0x1DA0, WEDGE, 0x1011, false, false, false),
-                              };
-    QTest::newRow("IEM") << int(STEREO_IEM_CHANNEL)
-                         << QStringList{
-                                Describe("Rack/Monitor Mixer", 0x1002, IEM, 0x1000, SYNC, TWO_WAY, false),
-                                Describe("Rack/Monitor Mixer", 0x1003, IEM, 0x1003, SYNC, TWO_WAY, false),
-                                Describe("Rack/Monitor Channel Name Colour Manager", 0x1003, IEM, 0x1033, SYNC, false,
-                                         false),
-                                Describe("Rack/Monitor Channel Name Colour Manager", 0x1001, IEM, 0x1032, SYNC, false,
-                                         false),
-                                Describe("Metering Repeater", 0x1CAA, IEM, 0x100A, false, false, false),
-                                Describe("Metering Repeater", 0x1CB2, IEM, 0x100B, false, false, false),
-                                Describe("Metering Repeater", 0x1D9E, IEM, 0x1011, false, false, false),
-                                Describe("Metering Repeater", 0x1D9F, IEM, 0x1012, false, false, false),
-                            };
+    QTest::newRow("wedge")
+        << int(MONO_WEDGE_CHANNEL)
+        << QStringList{
+               Describe("Rack/Monitor Mixer", 0x1000, WEDGE, 0x1000, SYNC, TWO_WAY, false),
+               Describe("Rack/Monitor Mixer", 0x1001, WEDGE, 0x1003, SYNC, TWO_WAY, false),
+               Describe("Rack/Monitor Channel Name Colour Manager", 0x1002, WEDGE, 0x1033, SYNC, false, false),
+               Describe("Rack/Monitor Channel Name Colour Manager", 0x1000, WEDGE, 0x1032, SYNC, false, false),
+               Describe("Metering Repeater", 0x1CA2, WEDGE, 0x100A, false, false, false),
+               Describe("Metering Repeater", 0x1DA0, WEDGE, 0x1011, false, false, false),
+           };
+    QTest::newRow("IEM")
+        << int(STEREO_IEM_CHANNEL)
+        << QStringList{
+               Describe("Rack/Monitor Mixer", 0x1002, IEM, 0x1000, SYNC, TWO_WAY, false),
+               Describe("Rack/Monitor Mixer", 0x1003, IEM, 0x1003, SYNC, TWO_WAY, false),
+               Describe("Rack/Monitor Channel Name Colour Manager", 0x1003, IEM, 0x1033, SYNC, false, false),
+               Describe("Rack/Monitor Channel Name Colour Manager", 0x1001, IEM, 0x1032, SYNC, false, false),
+               Describe("Metering Repeater", 0x1CAA, IEM, 0x100A, false, false, false),
+               Describe("Metering Repeater", 0x1CB2, IEM, 0x100B, false, false, false),
+               Describe("Metering Repeater", 0x1D9E, IEM, 0x1011, false, false, false),
+               Describe("Metering Repeater", 0x1D9F, IEM, 0x1012, false, false, false),
+           };
 }
 
 void tst_StripMonitorChannel::linksFollowTheMonitor()
@@ -126,8 +124,8 @@ void tst_StripMonitorChannel::socketLabelNamesTheOutputItFeeds()
     QFETCH(int, table);
     QFETCH(int, entry);
     QFETCH(QString, label);
-    const sAudioSource monitor(
-        cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(eChannelStripType(type)), 0);
+    const sAudioSource monitor(cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(eChannelStripType(type)),
+                               0);
     mFixture->SendTable(UWORD(table), 32, entry, monitor);
     std::unique_ptr<cStripMonitorChannel> strip = Make(eChannelStripType(type));
     QCOMPARE(QString(strip->GetSocketIDText()), label);

@@ -32,9 +32,8 @@ int MatrixBus(const sMixerConfigurationSettings& mixer, sStripConfig config)
     const int first = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
                       mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoFXSends + 2 * mixer.mNumberOfStereoAuxes +
                       mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
-    return config.mStripType == STEREO_MATRIX_CHANNEL
-               ? first + mixer.mNumberOfMonoMatrices + 2 * config.mStripNumber
-               : first + config.mStripNumber;
+    return config.mStripType == STEREO_MATRIX_CHANNEL ? first + mixer.mNumberOfMonoMatrices + 2 * config.mStripNumber
+                                                      : first + config.mStripNumber;
 }
 
 // Stereo mixes count twice: each of their buses has its own send.
@@ -101,8 +100,8 @@ void cStripMatrixChannel::CreateMatrixStripAssignments()
 void cStripMatrixChannel::EntrypointMessage(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
-    const bool switches = (method >= P_FIRST_MIX_ON && method < P_FIRST_MATRIX_LEVEL) ||
-                          (method >= P_FIRST_INPUT_ON && method <= P_LAST);
+    const bool switches =
+        (method >= P_FIRST_MIX_ON && method < P_FIRST_MATRIX_LEVEL) || (method >= P_FIRST_INPUT_ON && method <= P_LAST);
     if (method >= P_FIRST_MATRIX_LEVEL && method < P_TALKBACK)
     {
         // A matrix sends to no matrix.
