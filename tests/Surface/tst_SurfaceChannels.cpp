@@ -76,6 +76,7 @@ private slots:
     void busStripRefusesAnUnknownMeterType();
     void groupOwnMixOnKeyAssignsEverySourceOnTheRack();
     void groupSendPanIsRefusedWhileTheAuxFollowsPan();
+    void groupStripShowsWhatTheSelectedMixNames();
     void selectedMixNameReachesTheMCAStrips();
 
 private:
@@ -676,6 +677,47 @@ void tst_SurfaceChannels::groupSendPanIsRefusedWhileTheAuxFollowsPan()
     QCOMPARE(mixes->Received(UWORD(0x5280 + aux)), QVector<QByteArray>{Word(40)});
     QCOMPARE(group->GetAuxSendPan(aux), UWORD(40));
     QCOMPARE(notices.Received(cBankSwitcherManager::SHOW_NOTIFICATION_METHOD), QVector<QByteArray>{Word(3)});
+}
+
+void tst_SurfaceChannels::groupStripShowsWhatTheSelectedMixNames()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfMonoGroups = 1;
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    Start(mixer);
+    // The group is bus 0, the auxes 1 and 2.
+    cChannelStripControl* group = mSurface->Channels()->GetChannel(MONO_GROUP_CHANNEL, 0);
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
+    group->Connect(listener);
+    cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
+    mixes->Press(0x20C0, Bytes({1}));
+    mixes->Press(UWORD(0x4280 + 1), Word(0x7000));
+    mixes->Press(UWORD(0x3280 + 1), Bytes({1}));
+    mixes->Press(0x2000, Word(0x8000));
+    mSurface->mRouter.DeliverPending();
+    const cFaderLookup law(cFaderLookup::NUMBER_OF_FADER_POSITIONS - 1);
+
+    // The mono main of LR+M shows the group's main mono assign.
+    const UBYTE monoMain = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, 2);
+    mSurface->Channels()->SelectMixChannel(MAIN_CHANNEL, 2, monoMain);
+    QVERIFY(listener->GetMixAssignIconShowing());
+    QCOMPARE(listener->GetMixAssignMode(), SHIFT_MODE_OFF);
+    mSurface->Channels()->SelectMixChannel(MAIN_CHANNEL, 0, mixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
+    QVERIFY(!listener->GetMixAssignIconShowing());
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x8000))));
+
+    // An aux selected: the group's send to it on the fader, its pre on the pre key.
+    mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 0, 1);
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x7000))));
+    QCOMPARE(listener->GetSORRotaryValue(), UWORD(0x7000));
+    QVERIFY(listener->GetPreIconShowing());
+    QCOMPARE(listener->GetPrePostMode(), SHIFT_MODE_OFF);
+
+    // Its own mix selected, the on key becomes the global assign.
+    mSurface->Channels()->SelectMixChannel(MONO_GROUP_CHANNEL, 0, 0);
+    QCOMPARE(listener->GetMixAssignMode(), SHIFT_MODE_ON);
+    QCOMPARE(listener->GetPrePostMode(), SHIFT_MODE_HIDDEN);
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x8000))));
 }
 
 void tst_SurfaceChannels::selectedMixNameReachesTheMCAStrips()
