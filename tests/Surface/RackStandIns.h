@@ -24,7 +24,9 @@ public:
         Add(prefix + "PreAmp Option Manager", 0x80);
         Add(prefix + "Input to Matrix Proxy", 0x8000);
         Add(prefix + "Mix Mixer", 0xA202);
-        Add(prefix + "FX Return Mixer", 0x3400);
+        Add(prefix + "FX Return Mixer", 0x5900);
+        Add(prefix + "Monitor Mixer", 14);
+        Add(prefix + "Monitor Channel Name Colour Manager", 4);
         Add(prefix + "FX Send Mixer", 0x390);
         const struct
         {

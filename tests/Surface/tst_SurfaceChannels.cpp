@@ -1,6 +1,7 @@
 #include "Surface/Core/ChannelListener.h"
 #include "Surface/Core/StripAuxChannel.h"
 #include "Surface/Core/StripDCAChannel.h"
+#include "Surface/Core/StripGroupChannel.h"
 #include "Surface/Core/StripInputChannel.h"
 #include "Surface/Core/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannelColours.h"
@@ -73,6 +74,9 @@ private slots:
     void paflNumberChangeRelinksEveryStrip();
     void showRecallRebuildsTheStripsOnceWithTheLatestPAFL();
     void busStripRefusesAnUnknownMeterType();
+    void groupOwnMixOnKeyAssignsEverySourceOnTheRack();
+    void groupSendPanIsRefusedWhileTheAuxFollowsPan();
+    void groupStripShowsWhatTheSelectedMixNames();
     void selectedMixNameReachesTheMCAStrips();
 
 private:
@@ -612,16 +616,108 @@ void tst_SurfaceChannels::busStripRefusesAnUnknownMeterType()
     Start(SmallMixer());
     auto* aux = dynamic_cast<cStripAuxChannel*>(mSurface->Channels()->GetChannel(MONO_AUX_CHANNEL, 1));
     cTestControl* meters = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Global Metering Sources"));
-    // Every bus strip hears the rack's meter source: both auxes refuse it.
+    // Every bus strip hears the rack's meter source: both auxes and both mains refuse it.
     meters->Press(0x1001, Bytes({11}));
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(mTraces->CountErrors("Invalid meter type 11"), 2);
+    QCOMPARE(mTraces->CountErrors("Invalid meter type 11"), 4);
     QCOMPARE(aux->GetMeterSourceBase(), cMixStrip::DEFAULT_METER_SOURCE);
     // Post PEQ moves the bus meter onto its own repeater parameters.
     meters->Press(0x1001, Bytes({12}));
     QVERIFY(mSurface->Settle());
     QCOMPARE(aux->GetMeterSourceBase(), UWORD(0x1509));
-    QCOMPARE(mTraces->CountErrors("Invalid meter type"), 2);
+    QCOMPARE(mTraces->CountErrors("Invalid meter type"), 4);
+}
+
+void tst_SurfaceChannels::groupOwnMixOnKeyAssignsEverySourceOnTheRack()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfStereoGroups = 1;
+    Start(mixer);
+    auto* group = dynamic_cast<cStripGroupChannel*>(mSurface->Channels()->GetChannel(STEREO_GROUP_CHANNEL, 0));
+    QVERIFY(group);
+    cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
+    cTestControl* returns = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("FX Return Mixer"));
+    mSurface->Channels()->SelectMixChannel(STEREO_GROUP_CHANNEL, 0, 0);
+    inputMixer->mReceived.clear();
+    returns->mReceived.clear();
+    group->ToggleOn(nullptr);
+    mSurface->mRouter.DeliverPending();
+    // Every input and every linked FX return entry, on the group's bus 0.
+    QCOMPARE(inputMixer->mReceived.size(), INPUTS);
+    QCOMPARE(inputMixer->Last(UWORD(0x3F00 + 64 * 127)), Bytes({1}));
+    QCOMPARE(returns->mReceived.size(), 16);
+    QCOMPARE(returns->Last(UWORD(0x1BC0 + 64 * 30)), Bytes({1}));
+}
+
+void tst_SurfaceChannels::groupSendPanIsRefusedWhileTheAuxFollowsPan()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfStereoGroups = 1;
+    mixer.mNumberOfStereoAuxes = 1;
+    Start(mixer);
+    // The stereo group is buses 0-1, the mono auxes 2-3 and the stereo aux 4-5.
+    const UBYTE aux = 4;
+    auto* group = dynamic_cast<cStripGroupChannel*>(mSurface->Channels()->GetChannel(STEREO_GROUP_CHANNEL, 0));
+    QVERIFY(group);
+    cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
+    cTestControl notices("Notification Probe", 1);
+    notices.Subscribe(*mSurface->mManager, cBankSwitcherManager::SHOW_NOTIFICATION_METHOD, false);
+    mSurface->Channels()->SelectMixChannel(STEREO_AUX_CHANNEL, 0, aux);
+    mSurface->mRouter.DeliverPending();
+    group->SurfacePanRotary(40, nullptr);
+    mSurface->mRouter.DeliverPending();
+    QCOMPARE(mixes->Last(UWORD(0x5280 + aux)), Word(40));
+
+    mSurface->Control("Follow Pan Settings")->Press(0x1000, Bytes({STEREO_AUX_CHANNEL, 0, 1, 0}));
+    mSurface->mRouter.DeliverPending();
+    mixes->mReceived.clear();
+    group->SurfacePanRotary(60, nullptr);
+    mSurface->mRouter.DeliverPending();
+    // The stored pan goes out again so that linked controls snap back.
+    QCOMPARE(mixes->Received(UWORD(0x5280 + aux)), QVector<QByteArray>{Word(40)});
+    QCOMPARE(group->GetAuxSendPan(aux), UWORD(40));
+    QCOMPARE(notices.Received(cBankSwitcherManager::SHOW_NOTIFICATION_METHOD), QVector<QByteArray>{Word(3)});
+}
+
+void tst_SurfaceChannels::groupStripShowsWhatTheSelectedMixNames()
+{
+    sMixerConfigurationSettings mixer = SmallMixer();
+    mixer.mNumberOfMonoGroups = 1;
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    Start(mixer);
+    // The group is bus 0, the auxes 1 and 2.
+    cChannelStripControl* group = mSurface->Channels()->GetChannel(MONO_GROUP_CHANNEL, 0);
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
+    group->Connect(listener);
+    cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
+    mixes->Press(0x20C0, Bytes({1}));
+    mixes->Press(UWORD(0x4280 + 1), Word(0x7000));
+    mixes->Press(UWORD(0x3280 + 1), Bytes({1}));
+    mixes->Press(0x2000, Word(0x8000));
+    mSurface->mRouter.DeliverPending();
+    const cFaderLookup law(cFaderLookup::NUMBER_OF_FADER_POSITIONS - 1);
+
+    // The mono main of LR+M shows the group's main mono assign.
+    const UBYTE monoMain = mixer.GetNumberOfMixChannel(MAIN_CHANNEL, 2);
+    mSurface->Channels()->SelectMixChannel(MAIN_CHANNEL, 2, monoMain);
+    QVERIFY(listener->GetMixAssignIconShowing());
+    QCOMPARE(listener->GetMixAssignMode(), SHIFT_MODE_OFF);
+    mSurface->Channels()->SelectMixChannel(MAIN_CHANNEL, 0, mixer.GetNumberOfMixChannel(MAIN_CHANNEL, 0));
+    QVERIFY(!listener->GetMixAssignIconShowing());
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x8000))));
+
+    // An aux selected: the group's send to it on the fader, its pre on the pre key.
+    mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 0, 1);
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x7000))));
+    QCOMPARE(listener->GetSORRotaryValue(), UWORD(0x7000));
+    QVERIFY(listener->GetPreIconShowing());
+    QCOMPARE(listener->GetPrePostMode(), SHIFT_MODE_OFF);
+
+    // Its own mix selected, the on key becomes the global assign.
+    mSurface->Channels()->SelectMixChannel(MONO_GROUP_CHANNEL, 0, 0);
+    QCOMPARE(listener->GetMixAssignMode(), SHIFT_MODE_ON);
+    QCOMPARE(listener->GetPrePostMode(), SHIFT_MODE_HIDDEN);
+    QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x8000))));
 }
 
 void tst_SurfaceChannels::selectedMixNameReachesTheMCAStrips()

@@ -174,14 +174,19 @@ void cMixStrip::CreateMatrixAssignments()
 
 void cMixStrip::SetSocketIDString()
 {
-    std::snprintf(mSocketIDText, sizeof(mSocketIDText), "      ");
-    if (!mChannelMapperDiscovery)
+    SocketIDText(mChannelMapperDiscovery, GetStripType(), GetStripNumber(), mStereo, mSocketIDText);
+}
+
+void cMixStrip::SocketIDText(const cCX5000ChannelMapperDiscovery* mapper, eChannelStripType type, UBYTE number,
+                             bool stereo, char (&text)[TEXT_SIZE])
+{
+    std::snprintf(text, sizeof(text), "      ");
+    if (!mapper)
     {
         return;
     }
-    const int number = mStereo ? 2 * GetStripNumber() : GetStripNumber();
-    const sAudioSource own(cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(GetStripType()),
-                           UWORD(number));
+    const sAudioSource own(cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(type),
+                           UWORD(stereo ? 2 * number : number));
     struct sList
     {
         const sAudioSource* mEntries;
@@ -192,12 +197,12 @@ void cMixStrip::SetSocketIDString()
         bool mSlash;
     };
     const sList lists[] = {
-        {mChannelMapperDiscovery->GetLocalOutputs(), 0, 31, "R-%d%s", 1, true},
-        {mChannelMapperDiscovery->GetQSnakeOutputs(0), 0, 31, "EX1-%d%s", 1, false},
-        {mChannelMapperDiscovery->GetQSnakeOutputs(1), 0, 31, "EX3-%d%s", 1, false},
-        {mChannelMapperDiscovery->GetGVNXOutputs(), 0, 13, "S-%d%s", 1, true},
-        {mChannelMapperDiscovery->GetGVNXOutputs(), 16, 47, "EX5-%d%s", -15, false},
-        {mChannelMapperDiscovery->GetPMXOutputs(), 0, 39, "M-%d%s", 1, false},
+        {mapper->GetLocalOutputs(), 0, 31, "R-%d%s", 1, true},
+        {mapper->GetQSnakeOutputs(0), 0, 31, "EX1-%d%s", 1, false},
+        {mapper->GetQSnakeOutputs(1), 0, 31, "EX3-%d%s", 1, false},
+        {mapper->GetGVNXOutputs(), 0, 13, "S-%d%s", 1, true},
+        {mapper->GetGVNXOutputs(), 16, 47, "EX5-%d%s", -15, false},
+        {mapper->GetPMXOutputs(), 0, 39, "M-%d%s", 1, false},
     };
     for (const sList& list : lists)
     {
@@ -205,8 +210,7 @@ void cMixStrip::SetSocketIDString()
         {
             if (list.mEntries[entry] == own)
             {
-                std::snprintf(mSocketIDText, sizeof(mSocketIDText), list.mFormat, entry + list.mOffset,
-                              mStereo && list.mSlash ? "/" : "");
+                std::snprintf(text, sizeof(text), list.mFormat, entry + list.mOffset, stereo && list.mSlash ? "/" : "");
                 return;
             }
         }
@@ -445,6 +449,34 @@ bool cMixStrip::SetMatrixPan(UWORD value, UBYTE bus)
     mMatrixPan[bus] = value;
     PublishUWORD(UWORD(P_FIRST_MATRIX_PAN + bus), value);
     return true;
+}
+
+void cMixStrip::SetMatrixFlag(bool* flags, UWORD first, bool on, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES && flags[bus] != on)
+    {
+        flags[bus] = on;
+        PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
+    }
+}
+
+void cMixStrip::SetMatrixAssign(bool on, UBYTE bus)
+{
+    SetMatrixFlag(mMatrixOn, P_FIRST_MATRIX_ON, on, bus);
+}
+
+void cMixStrip::SetMatrixPre(bool on, UBYTE bus)
+{
+    SetMatrixFlag(mMatrixPre, P_FIRST_MATRIX_PRE, on, bus);
+}
+
+void cMixStrip::SetMatrixGain(UWORD gain, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        mMatrixLevel[bus] = gain;
+        PublishUWORD(UWORD(P_FIRST_MATRIX_LEVEL + bus), gain);
+    }
 }
 
 bool cMixStrip::GetPanValue(UWORD&) const

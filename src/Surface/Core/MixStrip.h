@@ -57,6 +57,9 @@ public:
     virtual bool IsBalance() const { return mStereo; }
 
     void SetSocketIDString();
+    // The first output socket that carries the strip's channel, or six spaces.
+    static void SocketIDText(const cCX5000ChannelMapperDiscovery* mapper, eChannelStripType type, UBYTE number,
+                             bool stereo, char (&text)[TEXT_SIZE]);
     void LinkExternalInput(UBYTE bus, UBYTE remove);
     void CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connection);
     void CreateChannelMeterAssignments(UBYTE remove);
@@ -78,6 +81,16 @@ public:
     bool HasAnaloguePreAmp() const { return mHasMicPre; }
     bool GetMatrixOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixOn[bus]; }
     UWORD GetMatrixLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixLevel[bus] : 0; }
+
+    // The matrix sends as copy, paste and reset read and write them, by the
+    // matrix's bus: a flag that does not change is not sent again, a gain always is.
+    bool GetMatrixAssign(UBYTE bus) const { return GetMatrixOn(bus); }
+    void SetMatrixAssign(bool on, UBYTE bus);
+    bool GetMatrixPre(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixPre[bus]; }
+    void SetMatrixPre(bool on, UBYTE bus);
+    UWORD GetMatrixGain(UBYTE bus) const { return GetMatrixLevel(bus); }
+    void SetMatrixGain(UWORD gain, UBYTE bus);
+    UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixPan[bus] : 0; }
 
 protected:
     // Bus strips name their number and stereo flag, then make their links.
@@ -122,6 +135,7 @@ private:
     void NewPreAmpValue(UWORD value);
     void NewMatrixLevel(UBYTE bus, UWORD value);
     void NewMatrixPan(UBYTE bus, UWORD value);
+    void SetMatrixFlag(bool* flags, UWORD first, bool on, UBYTE bus);
     void NewCompressorThreshold(UWORD value);
 
     char mPreAmpName[PATH_SIZE] = {};

@@ -2,8 +2,9 @@
 
 #include "Surface/Core/MixStrip.h"
 
-// The surface strip of one main bus.
-// Not finished: it makes none of its links and its controls are the mix strip base's only.
+// The surface strip of one main bus. Its fader always shows the main's own
+// level but while a matrix is selected; its pan rotary and keys act only on
+// its matrix sends, and a stereo main's pan rotary is its output balance.
 class cStripMainChannel : public cMixStrip
 {
 public:
@@ -14,4 +15,18 @@ public:
                       cQSnakeStatusManager* surfaceStatus, cQSnakeStatusManager* rackStatus,
                       cPortBSocketType** socketTypes);
     ~cStripMainChannel() override;
+
+    void Connect(cChannelListener* listener) override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus) override;
+    void RotaryFunctionChange() override;
+    void SurfacePanRotary(UWORD value, cChannelListener* source) override;
+    void ToggleOn(cChannelListener* source) override;
+    void TogglePre() override;
+    void UpdateFaderGainString() override;
+    bool GetPanValue(UWORD& value) const override;
+
+private:
+    void CreateMainAssignments();
+    void ShowMixState(cChannelListener* only);
+    void ShowPanView();
 };

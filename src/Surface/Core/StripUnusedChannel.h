@@ -2,8 +2,8 @@
 
 #include "Surface/Core/ChannelStripControl.h"
 
-// The surface strip of a fader position that shows no channel.
-// Not finished: its own reactions to connecting, mix selection, mute and PAFL keys are missing.
+// The surface strip of a fader position that shows no channel: it shows
+// nothing and its mute and PAFL keys stay dark.
 class cStripUnusedChannel : public cChannelStripControl
 {
 public:
@@ -12,4 +12,12 @@ public:
     cStripUnusedChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                         cReridOdoDiscoveryObjectBase* rackDiscovery);
     ~cStripUnusedChannel() override;
+
+    void Connect(cChannelListener* listener) override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE channelByte) override;
+    void SurfaceMute(bool on, cChannelListener* source) override;
+    void SurfacePAFL(bool on, cChannelListener* source) override;
+
+private:
+    void ShowBlank(cChannelListener* listener, UWORD fader);
 };
