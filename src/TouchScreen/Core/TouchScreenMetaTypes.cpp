@@ -8,6 +8,8 @@
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QZTCommon/TouchScreen/ScreenTypes.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
 
@@ -33,4 +35,7 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterSingletonType<cThemeColours>("ThemeColours", 1, 0, "Theme", cThemeColours::SingletonProvider);
     qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
                                           cUISettings::UISettingsSingletonProvider);
+    // Layer requests and TFT states may cross threads.
+    qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
 }
