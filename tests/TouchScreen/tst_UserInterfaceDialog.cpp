@@ -22,6 +22,9 @@
 namespace
 {
 constexpr const char* SETUP_SWITCH_MANAGER = "Un TouchScreen Setup Switch Manager";
+// The unified screen's network objects once its user interface exists.
+constexpr const char* SCREEN_NET_OBJECTS[] = {"TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name",
+                                              "Settings Screen State NetObject"};
 
 constexpr eTFTSwitchStates TFT_SWITCH_STATES[] = {TFT_PROCESSING, TFT_METERS,   TFT_FX,      TFT_IO,      TFT_SCENES,
                                                   TFT_GANGING,    TFT_MIX_RACK, TFT_SURFACE, TFT_UTILITY, TFT_ROUTING,
@@ -108,6 +111,8 @@ void tst_UserInterfaceDialog::StartWorkingScreen()
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
     mDialog->InitialEnquiryComplete();
+    // The switch rotary manager hands the first page back through the event loop.
+    QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
 }
 
 void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwitchManager()
@@ -123,9 +128,18 @@ void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwit
     QCOMPARE(cUserInterfaceDialog::GetDialogForScreen(SETTINGS_SCREEN), mDialog.get());
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(EXTERNAL_SCREEN) == nullptr);
 
+    QCOMPARE(mDialog->GetTFTState(), TFT_NONE);
     mDialog->InitialEnquiryComplete();
+    for (const char* name : SCREEN_NET_OBJECTS)
+    {
+        QVERIFY2(gRegistryRouter->FindLocalObject(name) != nullptr, name);
+    }
     mDialog.reset();
     QVERIFY(gRegistryRouter->FindLocalObject(SETUP_SWITCH_MANAGER) == nullptr);
+    for (const char* name : SCREEN_NET_OBJECTS)
+    {
+        QVERIFY2(gRegistryRouter->FindLocalObject(name) == nullptr, name);
+    }
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(UNIFIED_SCREEN) == nullptr);
     QCOMPARE(mCapture->Errors(), QStringList());
 }
@@ -207,11 +221,15 @@ void tst_UserInterfaceDialog::scenesStateCreatesTheScenesFormOnFirstUse()
     QVERIFY(scenes->isVisible());
     QCOMPARE(scenes->pos(), QPoint(117, 0));
     QVERIFY(!home->isVisible());
-    QCOMPARE(mDialog->GetTFTState(), TFT_SCENES);
+    QCOMPARE(mDialog->GetCurrentTFTState(), TFT_SCENES);
+    // A page chosen on the screen goes round the switch rotary manager.
+    mDialog->SetTFTState(TFT_METERS);
+    QCOMPARE(mDialog->GetTFTState(), TFT_METERS);
+    QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("MeteringFormHolder"));
     // The RTA pages come later: their state is only recorded.
     mDialog->TFTSwitchStateChanged(TFT_RTA1);
-    QCOMPARE(mDialog->GetTFTState(), TFT_RTA1);
-    QCOMPARE(mDialog->GetFormAtPosition(POSITION_MAIN), scenes);
+    QCOMPARE(mDialog->GetCurrentTFTState(), TFT_RTA1);
+    QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("MeteringFormHolder"));
 }
 
 void tst_UserInterfaceDialog::onlyTheLastStateWhileTransitionsAreDisabledIsApplied()
@@ -221,12 +239,12 @@ void tst_UserInterfaceDialog::onlyTheLastStateWhileTransitionsAreDisabledIsAppli
     mDialog->TFTSwitchStateChanged(TFT_IO);
     mDialog->TFTSwitchStateChanged(TFT_GANGING);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
-    QCOMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
+    QCOMPARE(mDialog->GetCurrentTFTState(), TFT_PROCESSING);
     mDialog->DisableScreenTransition(false, false);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("GangingFormHolder"));
     // The I/O page was never shown, so never given a place in the dialog.
     QVERIFY(mDialog->findChild<cFormHolder*>(QStringLiteral("OutputsFormHolder")) == nullptr);
-    QCOMPARE(mDialog->GetTFTState(), TFT_GANGING);
+    QCOMPARE(mDialog->GetCurrentTFTState(), TFT_GANGING);
 }
 
 void tst_UserInterfaceDialog::channelSelectionSwitchesBetweenHomeAndProcessing()

@@ -25,9 +25,12 @@
 #include "TouchScreen/Core/QZTScreenScaling.h"
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
+#include "TouchScreen/Core/ScreenStateNetObject.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
+#include "TouchScreen/Core/TFTSoftRotaryManager.h"
+#include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Pages/NorthEastCornerForm.h"
@@ -145,6 +148,12 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     DeleteMenuHandlers(true);
     delete mEventLogForm;
     mEventLogForm = nullptr;
+    {
+        cNetObjectLock lock;
+        DeleteHandler(mScreenStateNetObject);
+        DeleteHandler(mTFTSwitchRotaryManager);
+        DeleteHandler(mTFTSoftRotaryManager);
+    }
     mMouseRedirectingManager.reset();
     if (gDialog == this)
     {
@@ -284,6 +293,16 @@ void cUserInterfaceDialog::CreateUserInterface()
         TRACE_ERROR("Unhandled Screen Mode: %d", int(GetTouchScreenType()));
         return;
     }
+    if ((GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN) &&
+        mTFTSwitchRotaryManager == nullptr)
+    {
+        cNetObjectLock lock;
+        mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
+    }
+    if (GetTouchScreenType() != EXTERNAL_SCREEN)
+    {
+        CreateCommonNetObjects();
+    }
     mSurfaceLockMenuHandler = new cSurfaceLockMenuHandler(this);
     if (GetTouchScreenType() != EXTERNAL_SCREEN)
     {
@@ -377,7 +396,14 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowForm(mSouthMenuHandler->GetCurrentForm(), POSITION_SOUTH);
         ShowForm(mWestMenuHandler->GetCurrentForm(), POSITION_WEST);
     }
-    TFTSwitchStateChanged(mCurrentTFTState);
+    if (mTFTSwitchRotaryManager != nullptr)
+    {
+        mTFTSwitchRotaryManager->SetTFTState(mCurrentTFTState);
+    }
+    else
+    {
+        TFTSwitchStateChanged(mCurrentTFTState);
+    }
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
@@ -551,10 +577,26 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates State)
 
 void cUserInterfaceDialog::SetTFTState(eTFTSwitchStates State)
 {
-    if (GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN)
+    if (mTFTSwitchRotaryManager != nullptr)
     {
-        TFTSwitchStateChanged(State);
+        mTFTSwitchRotaryManager->SetTFTState(State);
     }
+}
+
+eTFTSwitchStates cUserInterfaceDialog::GetTFTState() const
+{
+    return mTFTSwitchRotaryManager != nullptr ? mTFTSwitchRotaryManager->GetTFTState() : TFT_NONE;
+}
+
+void cUserInterfaceDialog::CreateCommonNetObjects()
+{
+    if (mTFTSoftRotaryManager != nullptr)
+    {
+        return;
+    }
+    cNetObjectLock lock;
+    mTFTSoftRotaryManager = new cTFTSoftRotaryManager(GetTouchScreenType());
+    mScreenStateNetObject = new cScreenStateNetObject(GetTouchScreenType());
 }
 
 void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates State, bool Fullscreen)

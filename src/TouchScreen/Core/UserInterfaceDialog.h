@@ -30,6 +30,9 @@ class cOutputsMenuHandler;
 class cProcessingMenuHandler;
 class cRoutingMenuHandler;
 class cScenesMenuHandler;
+class cScreenStateNetObject;
+class cTFTSoftRotaryManager;
+class cTFTSwitchRotaryManager;
 class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
@@ -45,9 +48,8 @@ class cWestMenuHandler;
 // connection fails or breaks, it shows one unconnected screen.
 // Not finished: the help viewer and help and home switches, bookmarks, the
 // login and show-recall phases, the surface lock, the notifications, the
-// RTA pages and the screen's network objects (TFT switch rotary manager,
-// soft rotary manager, screen state object, talkback object) come with their
-// own parts of the touch-screen shell.
+// RTA pages and the talkback object come with their own parts of the
+// touch-screen shell.
 class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent
 {
     Q_OBJECT
@@ -82,8 +84,12 @@ public:
     // The holder last shown at the position, or null.
     cFormHolder* GetFormAtPosition(eFormPosition Position) const;
     cMenuHandlerBase* GetMenuHandlerForState(eTFTSwitchStates State) const;
+    // Through the switch rotary manager, which announces it back.
     void SetTFTState(eTFTSwitchStates State);
-    eTFTSwitchStates GetTFTState() const { return mCurrentTFTState; }
+    // The switch rotary manager's state; 12 while the screen has none.
+    eTFTSwitchStates GetTFTState() const;
+    // The state last applied or recorded.
+    eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
     void SetScreenState(eScreenState State);
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
 
@@ -99,6 +105,8 @@ public:
     void ChangeProccessingTab(int State);
     void TryToTFTConnectFilter(bool LPF);
     void ShowDCAOptions();
+    // Once per dialog: the soft rotary manager and the screen state object.
+    virtual void CreateCommonNetObjects();
 
     cProcessingMenuHandler* GetProcessingMenuHandler() const { return mProcessingMenuHandler; }
     cFXMenuHandler* GetFXMenuHandler() const { return mFXMenuHandler; }
@@ -193,4 +201,7 @@ private:
     cEventLogForm* mEventLogForm = nullptr;
     cFormHolder* mNorthWestHolder = nullptr;
     cFormHolder* mNorthEastHolder = nullptr;
+    cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
+    cTFTSoftRotaryManager* mTFTSoftRotaryManager = nullptr;
+    cScreenStateNetObject* mScreenStateNetObject = nullptr;
 };
