@@ -226,10 +226,12 @@ void tst_UserInterfaceDialog::scenesStateCreatesTheScenesFormOnFirstUse()
     mDialog->SetTFTState(TFT_METERS);
     QCOMPARE(mDialog->GetTFTState(), TFT_METERS);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("MeteringFormHolder"));
-    // The RTA pages come later: their state is only recorded.
-    mDialog->TFTSwitchStateChanged(TFT_RTA1);
-    QCOMPARE(mDialog->GetCurrentTFTState(), TFT_RTA1);
-    QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("MeteringFormHolder"));
+    mDialog->TFTSwitchStateChanged(TFT_RTA2);
+    QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("RTA2FormHolder"));
+    // A state without handler is only recorded.
+    mDialog->TFTSwitchStateChanged(eTFTSwitchStates(13));
+    QCOMPARE(mDialog->GetCurrentTFTState(), eTFTSwitchStates(13));
+    QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("RTA2FormHolder"));
 }
 
 void tst_UserInterfaceDialog::onlyTheLastStateWhileTransitionsAreDisabledIsApplied()

@@ -23,6 +23,7 @@
 #include "TouchScreen/Core/OutputsMenuHandler.h"
 #include "TouchScreen/Core/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/QZTScreenScaling.h"
+#include "TouchScreen/Core/RTAMenuHandler.h"
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
@@ -347,6 +348,8 @@ void cUserInterfaceDialog::CreateSettingsApplication()
     }
     mUtilitySetupMenuHandler = new cUtilitySetupMenuHandler(this, mEventLogForm);
     mRoutingMenuHandler = new cRoutingMenuHandler(this);
+    mRTA1MenuHandler = new cRTAMenuHandler(this, 1);
+    mRTA2MenuHandler = new cRTAMenuHandler(this, 2);
 }
 
 void cUserInterfaceDialog::CreateExternalApplication()
@@ -363,6 +366,8 @@ void cUserInterfaceDialog::CreateExternalApplication()
     mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);
     mUtilitySetupMenuHandler = new cUtilitySetupMenuHandler(this, nullptr);
     mRoutingMenuHandler = new cRoutingMenuHandler(this);
+    mRTA1MenuHandler = new cRTAMenuHandler(this, 1);
+    mRTA2MenuHandler = new cRTAMenuHandler(this, 2);
 }
 
 void cUserInterfaceDialog::ShowCornerForm(cFormBase* Form, const char* Name, int x)
@@ -441,6 +446,8 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
     DeleteHandler(mSurfaceSetupMenuHandler);
     DeleteHandler(mUtilitySetupMenuHandler);
     DeleteHandler(mRoutingMenuHandler);
+    DeleteHandler(mRTA1MenuHandler);
+    DeleteHandler(mRTA2MenuHandler);
     DeleteHandler(mWestMenuHandler);
     DeleteHandler(mEastMenuHandler);
     DeleteHandler(mSouthMenuHandler);
@@ -545,10 +552,13 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
         return mUtilitySetupMenuHandler;
     case TFT_ROUTING:
         return mRoutingMenuHandler;
+    case TFT_RTA1:
+        return mRTA1MenuHandler;
+    case TFT_RTA2:
+        return mRTA2MenuHandler;
     case TFT_NONE:
         return GetTouchScreenType() == PROCESSING_SCREEN ? nullptr : mHomeMenuHandler;
     default:
-        // The RTA pages come with the meters screens.
         return nullptr;
     }
 }

@@ -28,6 +28,7 @@ class cNorthEastCornerForm;
 class cNorthWestCornerForm;
 class cOutputsMenuHandler;
 class cProcessingMenuHandler;
+class cRTAMenuHandler;
 class cRoutingMenuHandler;
 class cScenesMenuHandler;
 class cScreenStateNetObject;
@@ -193,6 +194,8 @@ private:
     cSurfaceSetupMenuHandler* mSurfaceSetupMenuHandler = nullptr;
     cUtilitySetupMenuHandler* mUtilitySetupMenuHandler = nullptr;
     cRoutingMenuHandler* mRoutingMenuHandler = nullptr;
+    cRTAMenuHandler* mRTA1MenuHandler = nullptr;
+    cRTAMenuHandler* mRTA2MenuHandler = nullptr;
     cWestMenuHandler* mWestMenuHandler = nullptr;
     cEastMenuHandler* mEastMenuHandler = nullptr;
     cSouthMenuHandler* mSouthMenuHandler = nullptr;
