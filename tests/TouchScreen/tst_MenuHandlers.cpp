@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "TouchScreen/Core/ChangeMenuLayerWrapper.h"
 #include "TouchScreen/Core/EastMenuHandler.h"
+#include "TouchScreen/Core/EventLogAggregator.h"
 #include "TouchScreen/Core/FXMenuHandler.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
@@ -16,6 +17,7 @@
 #include "TouchScreen/Forms/Pages/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/Pages/HomeScreen.h"
 #include "TouchScreen/Forms/Pages/NoSelectionSplash.h"
+#include "TouchScreen/Forms/Pages/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Pages/WestProcessingForm.h"
 
 #include <QPushButton>
@@ -74,6 +76,10 @@ private slots:
     void agreeingFormIsShownInTheMainArea();
     void hidingWithoutParentLeavesAHiddenHolderUntouched();
     void clearedWrappersNoLongerRequestAChange();
+    void homeNotificationsCarryTheirScreenState_data();
+    void homeNotificationsCarryTheirScreenState();
+    void homeErrorsAreMarkedAndOtherEventsIgnored();
+    void homeOnAProcessingScreenHasNoAggregator();
     void homeAndWestFormsFollowTheScreenType_data();
     void homeAndWestFormsFollowTheScreenType();
 
@@ -252,6 +258,64 @@ void tst_MenuHandlers::clearedWrappersNoLongerRequestAChange()
     handler.SetCurrentForm(0);
     button.click();
     QCOMPARE(handler.GetCurrentFormIndex(), UBYTE(0));
+}
+
+void tst_MenuHandlers::homeNotificationsCarryTheirScreenState_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("screenState");
+    QTest::newRow("no value") << -1 << 2;
+    QTest::newRow("first state") << 0 << 0;
+    QTest::newRow("last state") << 17 << 17;
+    QTest::newRow("beyond the states") << 18 << 2;
+}
+
+void tst_MenuHandlers::homeNotificationsCarryTheirScreenState()
+{
+    QFETCH(int, value);
+    QFETCH(int, screenState);
+    cHomeMenuHandler home(&mParent);
+    QVERIFY(home.GetEventLogAggregator()->IsLinked());
+    QCOMPARE(home.GetEventLogAggregator()->GetName(), QStringLiteral("Home Screen"));
+    sTraceEvent event;
+    event.SetText("Scene 3 recalled");
+    event.mLevel = EventLogger::NOTIFICATION;
+    event.mValue = value;
+    emit home.GetEventLogAggregator()->EventOccurredFromAggregator(event, EVENT_LOG_SOURCE_SURFACE,
+                                                                   QStringLiteral("Surface"));
+    const cSystemInfoPanel* panel = qobject_cast<cHomeScreen*>(home.GetCurrentForm()->GetForm())->GetSystemInfoPanel();
+    // Events reach the panel through the event loop.
+    QVERIFY(panel->GetNotifications().isEmpty());
+    QTRY_COMPARE(panel->GetNotifications().size(), 1);
+    QCOMPARE(panel->GetNotifications().first().mText, QStringLiteral("Scene 3 recalled"));
+    QCOMPARE(panel->GetNotifications().first().mSource, EVENT_LOG_SOURCE_SURFACE);
+    QCOMPARE(panel->GetNotifications().first().mScreenState, screenState);
+}
+
+void tst_MenuHandlers::homeErrorsAreMarkedAndOtherEventsIgnored()
+{
+    cHomeMenuHandler home(&mParent);
+    QList<sTraceEvent> events;
+    for (const int level : {EventLogger::HISTORY, EventLogger::ERROR_EVENT, EventLogger::EVENT,
+                            EventLogger::EXPLICIT_ERROR_EVENT, EventLogger::NOTIFICATION})
+    {
+        sTraceEvent event;
+        event.mLevel = level;
+        events.append(event);
+    }
+    emit home.GetEventLogAggregator()->PriorEventsOccurredFromAggregator(events, true, EVENT_LOG_SOURCE_MIXRACK,
+                                                                         QStringLiteral("RurOdaz"));
+    const cSystemInfoPanel* panel = qobject_cast<cHomeScreen*>(home.GetCurrentForm()->GetForm())->GetSystemInfoPanel();
+    QTRY_COMPARE(panel->GetNotifications().size(), 1);
+    QCOMPARE(panel->GetErrors(), (QList<eEventLogSources>{EVENT_LOG_SOURCE_MIXRACK, EVENT_LOG_SOURCE_MIXRACK}));
+}
+
+void tst_MenuHandlers::homeOnAProcessingScreenHasNoAggregator()
+{
+    cControlData::cControlDataInternal record = {nullptr, 2, PROCESSING_SCREEN, nullptr};
+    cRecordingParent parent{cControlData(&record)};
+    cHomeMenuHandler home(&parent);
+    QVERIFY(home.GetEventLogAggregator() == nullptr);
 }
 
 void tst_MenuHandlers::homeAndWestFormsFollowTheScreenType_data()

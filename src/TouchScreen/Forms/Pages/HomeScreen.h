@@ -2,11 +2,19 @@
 
 #include "TouchScreen/Forms/Pages/PlaceholderPageForm.h"
 
-// Not finished: an empty page with its title; the page's content comes with its own screens.
+class cSystemInfoPanel;
+
+// Not finished: an empty page with its title and its system information
+// panel; the page's content comes with its own screens.
 class cHomeScreen : public cPlaceholderPageForm
 {
     Q_OBJECT
 
 public:
     cHomeScreen(const cControlData& ControlData, QWidget* parent);
+
+    cSystemInfoPanel* GetSystemInfoPanel() const { return mSystemInfoPanel; }
+
+private:
+    cSystemInfoPanel* mSystemInfoPanel;
 };
