@@ -5,6 +5,7 @@
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/MenuHandlerBase.h"
 #include "TouchScreen/Core/MenuHandlerParent.h"
+#include "TouchScreen/Core/XcbHelper.h"
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
@@ -82,6 +83,7 @@ private slots:
     void linkedChildIsTheTopHelpLinkedPopupElseTheActiveChild();
     void formWithoutActiveChildAgreesToCloseAtOnce();
     void holderDeletesItsFormAndTakesItsSize();
+    void activatingANullWidgetIsReported();
 
 private:
     cFormHolder* Hold(cFormBase* Form)
@@ -345,6 +347,19 @@ void tst_FormBase::holderDeletesItsFormAndTakesItsSize()
     QCOMPARE(holder->size(), QSize(200, 90));
     delete holder;
     QVERIFY(form.isNull());
+}
+
+void tst_FormBase::activatingANullWidgetIsReported()
+{
+    cTraceCapture capture;
+    cXcbHelper::ActivateWindow(nullptr);
+    QCOMPARE(capture.CountErrors("Null widget"), 1);
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    cXcbHelper::ActivateWindow(child);
+    QTRY_VERIFY(window.isActiveWindow());
 }
 
 CZ_TEST_MAIN(tst_FormBase)

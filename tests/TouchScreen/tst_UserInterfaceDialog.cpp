@@ -56,6 +56,7 @@ private slots:
     void onlyTheLastStateWhileTransitionsAreDisabledIsApplied();
     void channelSelectionSwitchesBetweenHomeAndProcessing();
     void fullScreenStateShowsItsFormAtTheFullScreenPosition();
+    void homeKeyShowsTheHomeFormWithoutChannel();
     void screenStatesReachTheirForms_data();
     void screenStatesReachTheirForms();
     void unknownScreenStateIsReported();
@@ -278,6 +279,19 @@ void tst_UserInterfaceDialog::fullScreenStateShowsItsFormAtTheFullScreenPosition
     mDialog->TFTSwitchStateChanged(TFT_IO);
     QCOMPARE(mDialog->GetFormAtPosition(POSITION_FULL_SCREEN), outputs);
     QVERIFY(outputs->isVisible());
+}
+
+void tst_UserInterfaceDialog::homeKeyShowsTheHomeFormWithoutChannel()
+{
+    StartWorkingScreen();
+    cChannel channel(cChannel::CHANNEL_TYPE_INPUT, 1, sChannelStripKey(INPUT_CHANNEL, 1));
+    cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
+    mDialog->SetTFTState(TFT_SCENES);
+    QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
+    mDialog->ShowHomeScreen();
+    QVERIFY(cUIManagerHolder::Instance()->GetSelectedChannel() == nullptr);
+    QCOMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
+    QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
 }
 
 void tst_UserInterfaceDialog::screenStatesReachTheirForms_data()

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(cUserInterfaceDialog* Dialog)
@@ -21,4 +22,12 @@ void cTFTSwitchRotaryManager::SetTFTState(eTFTSwitchStates State)
 {
     mState = State;
     emit TFTSwitchStateChanged(State);
+}
+
+void cTFTSwitchRotaryManager::DeselectChannel()
+{
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->SetSelectedChannel(nullptr);
+    }
 }

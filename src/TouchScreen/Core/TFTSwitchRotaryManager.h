@@ -12,7 +12,7 @@ class cUserInterfaceDialog;
 // the settings and unified screens: the page they choose reaches the dialog.
 // Not finished: only the object under its name and the current state, which
 // it announces to the dialog; the key and LED links, the channel deselection
-// and the key timers come with the screen-select switches.
+// message and the key timers come with the screen-select switches.
 class cTFTSwitchRotaryManager : public QObject, public cNetObject, public cControlData
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
     ~cTFTSwitchRotaryManager() override;
 
     void SetTFTState(eTFTSwitchStates State);
+    // Until the bank switcher link exists the selection is dropped where it is kept.
+    void DeselectChannel();
     eTFTSwitchStates GetTFTState() const { return mState; }
 
 signals:

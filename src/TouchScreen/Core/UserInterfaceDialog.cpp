@@ -598,6 +598,27 @@ eTFTSwitchStates cUserInterfaceDialog::GetTFTState() const
     return mTFTSwitchRotaryManager != nullptr ? mTFTSwitchRotaryManager->GetTFTState() : TFT_NONE;
 }
 
+void cUserInterfaceDialog::ShowHomeScreen()
+{
+    if (mTFTSwitchRotaryManager == nullptr)
+    {
+        return;
+    }
+    if (GetTouchScreenType() == SETTINGS_SCREEN)
+    {
+        mTFTSwitchRotaryManager->SetTFTState(TFT_NONE);
+    }
+    else if (GetTouchScreenType() == UNIFIED_SCREEN)
+    {
+        if (mTFTSwitchRotaryManager->GetTFTState() == TFT_PROCESSING)
+        {
+            mTFTSwitchRotaryManager->DeselectChannel();
+        }
+        mTFTSwitchRotaryManager->SetTFTState(TFT_PROCESSING);
+        mTFTSwitchRotaryManager->DeselectChannel();
+    }
+}
+
 void cUserInterfaceDialog::CreateCommonNetObjects()
 {
     if (mTFTSoftRotaryManager != nullptr)

@@ -92,6 +92,9 @@ public:
     // The state last applied or recorded.
     eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
     void SetScreenState(eScreenState State);
+    // The home key: the home page, which on a unified screen is the
+    // processing state without a channel.
+    void ShowHomeScreen();
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
 
     // While disabled, TFT state changes wait; only the last one is applied
