@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Pages/MixrackSetupForm.h"
 #include "TouchScreen/Forms/Pages/ScenesTabForm.h"
 #include "TouchScreen/Forms/Pages/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Pages/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Pages/UtilitySetupForm.h"
 #include "TraceCapture.h"
 
@@ -24,7 +25,7 @@ namespace
 constexpr const char* SETUP_SWITCH_MANAGER = "Un TouchScreen Setup Switch Manager";
 // The unified screen's network objects once its user interface exists.
 constexpr const char* SCREEN_NET_OBJECTS[] = {"TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name",
-                                              "Settings Screen State NetObject"};
+                                              "Settings Screen State NetObject", "TalkbackAssignNetObject"};
 
 constexpr eTFTSwitchStates TFT_SWITCH_STATES[] = {TFT_PROCESSING, TFT_METERS,   TFT_FX,      TFT_IO,      TFT_SCENES,
                                                   TFT_GANGING,    TFT_MIX_RACK, TFT_SURFACE, TFT_UTILITY, TFT_ROUTING,
@@ -208,6 +209,10 @@ void tst_UserInterfaceDialog::workingScreenShowsItsAreasAfterTheInitialEnquiry()
     QVERIFY(northWest != nullptr && northEast != nullptr);
     QCOMPARE(northEast->geometry(), QRect(912, 0, 112, 55));
     QCOMPARE(cUIManagerHolder::Instance()->GetNorthWestCornerForm(), northWest->GetForm());
+    const cTalkbackAssignmentForm* talkback = mDialog->findChild<cTalkbackAssignmentForm*>();
+    QVERIFY(talkback != nullptr);
+    QVERIFY(talkback->isHidden());
+    QCOMPARE(talkback->geometry(), QRect(127, 88, 764, 496));
     QCOMPARE(mCapture->Errors(), QStringList());
 }
 

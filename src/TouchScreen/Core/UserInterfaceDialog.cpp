@@ -32,10 +32,12 @@
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Pages/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Pages/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/Pages/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
@@ -341,6 +343,13 @@ void cUserInterfaceDialog::CreateSettingsApplication()
     mScenesMenuHandler = new cScenesMenuHandler(this);
     mGangingMenuHandler = new cGangingMenuHandler(this);
     mMixrackSetupMenuHandler = new cMixrackSetupMenuHandler(this);
+    mTalkbackAssignmentForm = new cTalkbackAssignmentForm(*this, true, mMainWidget);
+    mTalkbackAssignmentForm->setGeometry(cQZTScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+    mTalkbackAssignmentForm->hide();
+    {
+        cNetObjectLock lock;
+        mTalkbackNetObject = new cUITalkbackNetObject("TalkbackAssignNetObject");
+    }
     mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);
     if (mEventLogForm == nullptr)
     {
@@ -453,6 +462,11 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
     DeleteHandler(mSouthMenuHandler);
     DeleteHandler(mSurfaceLockMenuHandler);
     mSurfaceLocked = false;
+    {
+        cNetObjectLock lock;
+        DeleteHandler(mTalkbackNetObject);
+    }
+    DeleteHandler(mTalkbackAssignmentForm);
 }
 
 void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)

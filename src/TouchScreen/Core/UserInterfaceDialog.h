@@ -34,6 +34,8 @@ class cScenesMenuHandler;
 class cScreenStateNetObject;
 class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
+class cTalkbackAssignmentForm;
+class cUITalkbackNetObject;
 class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
@@ -210,4 +212,6 @@ private:
     cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
     cTFTSoftRotaryManager* mTFTSoftRotaryManager = nullptr;
     cScreenStateNetObject* mScreenStateNetObject = nullptr;
+    cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
+    cUITalkbackNetObject* mTalkbackNetObject = nullptr;
 };
