@@ -64,6 +64,7 @@ private slots:
     void shortFXSendSelectsItsUnitOnTheFXPage();
     void fxUnitOutsideTheRackIsDropped();
     void globalLayerTakesAFormsPopupUntilItIsRemoved();
+    void globalPopupGoesWithItsForm();
     void powerRequestsReturnAtOnceAndChangeNothing();
 
 private:
@@ -400,6 +401,23 @@ void tst_UserInterfaceDialog::globalLayerTakesAFormsPopupUntilItIsRemoved()
     QVERIFY(!mDialog->IsOnGlobalLayer(popup));
     QCOMPARE(popup->parentWidget(), form);
     QVERIFY(popup->isHidden());
+}
+
+// A popup left on the dialog by a deleted form would answer to nobody.
+void tst_UserInterfaceDialog::globalPopupGoesWithItsForm()
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
+    mDialog->show();
+    cFormBase* form = new cFormBase(*mDialog, nullptr);
+    cFormHolder* holder = new cFormHolder(*mDialog, form, QSize(100, 100));
+    mDialog->ShowForm(holder, POSITION_MAIN);
+    QPointer<QWidget> popup = new QWidget(form);
+    form->AddToGlobalLayer(popup, QRect(10, 20, 30, 40), UI_LAYER_SYSTEM_POPUP, true);
+    QVERIFY(mDialog->IsOnGlobalLayer(popup));
+    mDialog->HideForm(POSITION_MAIN);
+    delete holder;
+    QVERIFY(popup.isNull());
+    QVERIFY(mDialog->findChild<QWidget*>(QStringLiteral("BlockingLayerWidget for ")) == nullptr);
 }
 
 void tst_UserInterfaceDialog::powerRequestsReturnAtOnceAndChangeNothing()

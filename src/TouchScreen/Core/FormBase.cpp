@@ -16,10 +16,21 @@ cFormBase::cFormBase(const cControlData& ControlData, QWidget* parent)
 cFormBase::cFormBase(cFormBase* Parent) : cFormBase(*Parent, Parent) {}
 
 // The queued widgets are the form's children or the layout's; only the menu
-// is the form's own to delete.
+// is the form's own to delete. Widgets still on the dialog's layer come back
+// to the form and go with it.
 cFormBase::~cFormBase()
 {
     delete mContextMenu;
+    // The holder may already be going, so the dialog is found by the form's own screen.
+    cUserInterfaceDialog* dialog = cUserInterfaceDialog::GetDialogForScreen(GetTouchScreenType());
+    for (const QPointer<QWidget>& widget : qAsConst(mGlobalLayerWidgets))
+    {
+        if (widget != nullptr && dialog != nullptr && dialog->IsOnGlobalLayer(widget))
+        {
+            dialog->RemovingFromGlobalLayer(widget);
+            ReturnToForm(widget);
+        }
+    }
 }
 
 void cFormBase::AddChildForm(cFormBase* Child)
@@ -246,6 +257,10 @@ void cFormBase::AddToGlobalLayer(QWidget* Widget, QRect Location, eUILayer Layer
             manager->DisconnectCurrentWidget();
         }
     }
+    if (!mGlobalLayerWidgets.contains(Widget))
+    {
+        mGlobalLayerWidgets.append(Widget);
+    }
     mFormHolder->PublicAddToGlobalLayer({Widget, Location, int(Layer), Blocking});
 }
 
@@ -260,6 +275,7 @@ void cFormBase::RemoveFromGlobalLayer(QWidget* Widget)
         TRACE_ERROR("Request to RemoveFromGlobalLayer when mFormHolder is NULL");
         return;
     }
+    mGlobalLayerWidgets.removeAll(Widget);
     mFormHolder->PublicRemoveFromGlobalLayer(Widget);
     ReturnToForm(Widget);
 }

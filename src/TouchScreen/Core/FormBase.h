@@ -103,4 +103,6 @@ private:
     bool mContextMenuReopenPending = false;
     bool mLocalLayerWidgetPresent = false;
     QList<sLayeredWidgetDetail> mLocalLayerQueue;
+    // Taken off the dialog with the form, so no popup outlives the form it answers to.
+    QList<QPointer<QWidget>> mGlobalLayerWidgets;
 };

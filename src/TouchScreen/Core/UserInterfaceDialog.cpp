@@ -428,7 +428,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
 
 void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
 {
-    mFormPositions.fill(nullptr);
+    mFormPositions.fill(QPointer<cFormHolder>());
     DeleteHandler(mLoginMenuHandler);
     if (mHomeMenuHandler != nullptr)
     {
@@ -712,7 +712,7 @@ void cUserInterfaceDialog::SelectFXUnitOfChannel()
         return;
     }
     cFormHolder* fxHolder = mFXMenuHandler->GetCurrentForm();
-    mFXMenuHandler->GetFXForm()->FXUnitSelected(unitNumber, mFormPositions[POSITION_MAIN] == fxHolder);
+    mFXMenuHandler->GetFXForm()->FXUnitSelected(unitNumber, mFormPositions[POSITION_MAIN].data() == fxHolder);
     if (fxHolder->parentWidget() == nullptr)
     {
         fxHolder->setParent(mMainWidget);

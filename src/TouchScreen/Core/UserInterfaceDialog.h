@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/MenuHandlerParent.h"
 
 #include <QMap>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -176,7 +177,8 @@ private:
     QWidget* mMainWidget = nullptr;
     bool mInitialEnquiryComplete = false;
 
-    std::array<cFormHolder*, NUMBER_OF_FORM_POSITIONS> mFormPositions{};
+    // Guarded: a holder may go with its handler while still recorded.
+    std::array<QPointer<cFormHolder>, NUMBER_OF_FORM_POSITIONS> mFormPositions;
     QMap<int, bool> mFullScreenMap;
     eTFTSwitchStates mCurrentTFTState = TFT_PROCESSING;
     eTFTSwitchStates mPendingTFTState = TFT_PROCESSING;
