@@ -805,7 +805,7 @@ void cApplication::CreateTouchScreen()
         mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
         mWindowedContainer->setStyleSheet(QStringLiteral("background-color:black;"));
 
-        mUserInterfaceDialog = new cUserInterfaceDialog(cControlData(&mControlDataInternal), mWindowedContainer);
+        mUserInterfaceDialog = new cUserInterfaceDialog(UNIFIED_SCREEN, TOUCH_SCREEN_CONTROL_FLAGS, mWindowedContainer);
         emit UserInterfaceDialogChanged();
         mUserInterfaceDialog->move(panelWidth, 0);
 
@@ -816,7 +816,7 @@ void cApplication::CreateTouchScreen()
     }
     else
     {
-        mUserInterfaceDialog = new cUserInterfaceDialog(cControlData(&mControlDataInternal), mMainWindow);
+        mUserInterfaceDialog = new cUserInterfaceDialog(UNIFIED_SCREEN, TOUCH_SCREEN_CONTROL_FLAGS, mMainWindow);
         emit UserInterfaceDialogChanged();
         mUserInterfaceDialog->show();
     }

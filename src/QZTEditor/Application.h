@@ -72,6 +72,9 @@ public:
     static constexpr int SURFACE_HOST_NAME_LENGTH = 16;
     static constexpr int TOUCH_SCREEN_WIDTH = 1024;
     static constexpr int TOUCH_SCREEN_HEIGHT = 768;
+    // Touch controls show themselves connected while a gesture moves them.
+    static constexpr cControlData::ControlFlags TOUCH_SCREEN_CONTROL_FLAGS =
+        cControlData::CONTROL_FLAG_SHOW_CONNECTED_DURING_GESTURE;
     static constexpr float REFERENCE_SCREEN_HEIGHT = 844.0f;
     static constexpr float SMALLEST_SCALING_FACTOR = 0.5f;
     // The single-precision value 1379/2048.
@@ -307,5 +310,4 @@ private:
     bool mWindowedTouchScreen = false;
     float mWindowedTouchScreenSize = 0.0f;
     // The touch-screen dialog's shared record; it outlives the dialog.
-    cControlData::cControlDataInternal mControlDataInternal{nullptr, 2, UNIFIED_SCREEN, nullptr};
 };

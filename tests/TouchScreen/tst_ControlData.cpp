@@ -11,6 +11,8 @@ private slots:
     void copiesShareOneRecord();
     void touchScreenTypesHaveShortNames_data();
     void touchScreenTypesHaveShortNames();
+    void prefixedNamesCarryTheScreenCode_data();
+    void prefixedNamesCarryTheScreenCode();
     void meterSourcesAreDescribedByType_data();
     void meterSourcesAreDescribedByType();
 };
@@ -53,6 +55,34 @@ void tst_ControlData::touchScreenTypesHaveShortNames()
     QFETCH(int, errors);
     cTraceCapture capture;
     QCOMPARE(cControlData::GetTouchScreenTypeString(eTouchScreenType(type)), name);
+    QCOMPARE(capture.CountErrors("Unknown touchscreen type"), errors);
+}
+
+void tst_ControlData::prefixedNamesCarryTheScreenCode_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("prefixed");
+    QTest::addColumn<int>("errors");
+    const QByteArray longName(70, 'n');
+    QTest::newRow("unified") << 2 << QByteArray("TouchScreen Setup Switch Manager")
+                             << QByteArray("Un TouchScreen Setup Switch Manager") << 0;
+    QTest::newRow("external") << 3 << QByteArray("Talkback") << QByteArray("Ex Talkback") << 0;
+    QTest::newRow("unknown type keeps the blank") << 7 << QByteArray("Talkback") << QByteArray(" Talkback") << 1;
+    // Cut to fit a 63-character object name.
+    QTest::newRow("long name") << 0 << longName << QByteArray("Pr ") + longName.left(60) << 0;
+}
+
+void tst_ControlData::prefixedNamesCarryTheScreenCode()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, prefixed);
+    QFETCH(int, errors);
+    cTraceCapture capture;
+    const cControlData::sPrefixedName result = cControlData::ApplyPrefix(eTouchScreenType(type), name.constData());
+    QCOMPARE(QByteArray(result.mName), prefixed);
+    QVERIFY(qstrlen(result.mName) <= 63);
     QCOMPARE(capture.CountErrors("Unknown touchscreen type"), errors);
 }
 

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TVNet/QT/MultiUnitFinder.h"
 #include "TestMain.h"
+#include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/TouchScreenApplicationInterface.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetMixRackForm.h"
@@ -63,11 +64,26 @@ QStringList Descriptions(const cListboxWidget& List)
     return descriptions;
 }
 
+// A form in its holder, shown as the dialog shows it: popups go on the
+// holder's layers.
+template <class T> struct sHeldForm
+{
+    template <class... Arguments>
+    explicit sHeldForm(Arguments&&... Args)
+        : mForm(new T(std::forward<Arguments>(Args)...)), mHolder(DEFAULT_CONTROL_DATA, mForm, mForm->size())
+    {
+        mHolder.AboutToShowForm();
+    }
+
+    T* mForm;
+    cFormHolder mHolder;
+};
+
 // Types an address on the keyboard the address button opens and confirms it.
 void TypeAddress(cFormBase& Holder, const QString& Digits)
 {
-    Click(Find<cSwitchWidget>(Holder, QStringLiteral("AddressButton")));
-    cIPKeyboardForm* keyboard = Find<cIPKeyboardForm>(Holder, QStringLiteral("cIPKeyboardForm"));
+    Click(Find<cSwitchWidget>(*Holder.GetFormHolder(), QStringLiteral("AddressButton")));
+    cIPKeyboardForm* keyboard = Find<cIPKeyboardForm>(*Holder.GetFormHolder(), QStringLiteral("cIPKeyboardForm"));
     QVERIFY(keyboard != nullptr);
     QVERIFY(Holder.IsOnLocalLayer(keyboard));
     for (const QChar digit : Digits)
@@ -111,17 +127,19 @@ private slots:
 void tst_SelectTargetForms::mixRackListShowsRacksAndSelectsTheTarget()
 {
     cConnectedSurface surface("FOH-Rack");
-    cSelectTargetMixRackFormParent holder(false, DEFAULT_CONTROL_DATA, nullptr);
+    sHeldForm<cSelectTargetMixRackFormParent> held(false, DEFAULT_CONTROL_DATA, nullptr);
+    cSelectTargetMixRackFormParent& holder = *held.mForm;
     QCOMPARE(holder.GetHelpKey(), QStringLiteral("UnconnectedSelectTargetMixRackFormParent"));
     QCOMPARE(holder.size(), QSize(790, 520));
-    cQZTListboxWidget* list = Find<cQZTListboxWidget>(holder, QStringLiteral("ReridodoList"));
+    cQZTListboxWidget* list = Find<cQZTListboxWidget>(held.mHolder, QStringLiteral("ReridodoList"));
     QVERIFY(list != nullptr);
     // Surfaces are not racks, and the target is found by its name.
     QCOMPARE(Descriptions(*list), (QStringList{"Stage-Rack", "FOH-Rack"}));
     QCOMPARE(list->GetSelectedIndex(), 1);
-    QCOMPARE(Find<cSwitchWidget>(holder, QStringLiteral("AddressButton"))->GetLabelText(), QStringLiteral("FOH-Rack"));
-    QVERIFY(!Find<cSwitchWidget>(holder, QStringLiteral("ApplyButton"))->isEnabled());
-    QVERIFY(!Find<cSwitchWidget>(holder, QStringLiteral("CancelButton"))->isEnabled());
+    QCOMPARE(Find<cSwitchWidget>(held.mHolder, QStringLiteral("AddressButton"))->GetLabelText(),
+             QStringLiteral("FOH-Rack"));
+    QVERIFY(!Find<cSwitchWidget>(held.mHolder, QStringLiteral("ApplyButton"))->isEnabled());
+    QVERIFY(!Find<cSwitchWidget>(held.mHolder, QStringLiteral("CancelButton"))->isEnabled());
 
     // A surface found later does not refill the rack list; a rack does.
     gMultiUnitFinder->UnitSeen({QHostAddress("127.0.0.7"), "Spare-Desk", "QZT Surface Find", ""});
@@ -133,13 +151,14 @@ void tst_SelectTargetForms::mixRackListShowsRacksAndSelectsTheTarget()
 void tst_SelectTargetForms::choosingARackAndConfirmingSendsTheTargetAndAsksForARestart()
 {
     cConnectedSurface surface("FOH-Rack");
-    cSelectTargetMixRackFormParent holder(false, DEFAULT_CONTROL_DATA, nullptr);
-    holder.show();
-    ClickRow(Find<cQZTListboxWidget>(holder, QStringLiteral("ReridodoList")), 0);
-    cSwitchWidget* apply = Find<cSwitchWidget>(holder, QStringLiteral("ApplyButton"));
+    sHeldForm<cSelectTargetMixRackFormParent> held(false, DEFAULT_CONTROL_DATA, nullptr);
+    cSelectTargetMixRackFormParent& holder = *held.mForm;
+    held.mHolder.show();
+    ClickRow(Find<cQZTListboxWidget>(held.mHolder, QStringLiteral("ReridodoList")), 0);
+    cSwitchWidget* apply = Find<cSwitchWidget>(held.mHolder, QStringLiteral("ApplyButton"));
     QVERIFY(apply->isEnabled());
     Click(apply);
-    cPopupMessage* popup = Find<cPopupMessage>(holder, QStringLiteral("Set Target RurOdazPopup"));
+    cPopupMessage* popup = Find<cPopupMessage>(held.mHolder, QStringLiteral("Set Target RurOdazPopup"));
     QVERIFY(popup != nullptr);
     QVERIFY(popup->IsDisplaying());
     QVERIFY(surface.GetParent().mShutDowns.isEmpty());
@@ -154,9 +173,9 @@ void tst_SelectTargetForms::choosingARackAndConfirmingSendsTheTargetAndAsksForAR
     QCOMPARE(QByteArray(surface.GetDiscoveryObject()->GetTargetReridOdoHostName()), QByteArray("Stage-Rack"));
     QCOMPARE(QByteArray(surface.GetIdentification().GetStoredReridOdoHostName()), QByteArray("Stage-Rack"));
     QCOMPARE(surface.GetParent().mShutDowns, QVector<bool>{true});
-    QVERIFY(!Find<cSwitchWidget>(holder, QStringLiteral("AddressButton"))->isEnabled());
+    QVERIFY(!Find<cSwitchWidget>(held.mHolder, QStringLiteral("AddressButton"))->isEnabled());
     QVERIFY(!apply->isEnabled());
-    QVERIFY(!Find<cSwitchWidget>(holder, QStringLiteral("CancelButton"))->isEnabled());
+    QVERIFY(!Find<cSwitchWidget>(held.mHolder, QStringLiteral("CancelButton"))->isEnabled());
 }
 
 void tst_SelectTargetForms::applyAndCancelFollowTheChoice_data()
@@ -184,19 +203,20 @@ void tst_SelectTargetForms::applyAndCancelFollowTheChoice()
     QFETCH(bool, dirty);
     QFETCH(QString, label);
     cConnectedSurface surface(target);
-    cSelectTargetMixRackFormParent holder(false, DEFAULT_CONTROL_DATA, nullptr);
-    holder.show();
+    sHeldForm<cSelectTargetMixRackFormParent> held(false, DEFAULT_CONTROL_DATA, nullptr);
+    cSelectTargetMixRackFormParent& holder = *held.mForm;
+    held.mHolder.show();
     if (row >= 0)
     {
-        ClickRow(Find<cQZTListboxWidget>(holder, QStringLiteral("ReridodoList")), row);
+        ClickRow(Find<cQZTListboxWidget>(held.mHolder, QStringLiteral("ReridodoList")), row);
     }
     else
     {
         TypeAddress(holder, typed);
     }
-    cSwitchWidget* address = Find<cSwitchWidget>(holder, QStringLiteral("AddressButton"));
-    cSwitchWidget* apply = Find<cSwitchWidget>(holder, QStringLiteral("ApplyButton"));
-    cSwitchWidget* cancel = Find<cSwitchWidget>(holder, QStringLiteral("CancelButton"));
+    cSwitchWidget* address = Find<cSwitchWidget>(held.mHolder, QStringLiteral("AddressButton"));
+    cSwitchWidget* apply = Find<cSwitchWidget>(held.mHolder, QStringLiteral("ApplyButton"));
+    cSwitchWidget* cancel = Find<cSwitchWidget>(held.mHolder, QStringLiteral("CancelButton"));
     QCOMPARE(address->GetLabelText(), label);
     QCOMPARE(apply->isEnabled(), dirty);
     QCOMPARE(cancel->isEnabled(), dirty);
@@ -212,12 +232,13 @@ void tst_SelectTargetForms::applyAndCancelFollowTheChoice()
 void tst_SelectTargetForms::cancelledConfirmationKeepsTheChoice()
 {
     cConnectedSurface surface("FOH-Rack");
-    cSelectTargetMixRackFormParent holder(false, DEFAULT_CONTROL_DATA, nullptr);
-    holder.show();
-    ClickRow(Find<cQZTListboxWidget>(holder, QStringLiteral("ReridodoList")), 0);
-    cSwitchWidget* apply = Find<cSwitchWidget>(holder, QStringLiteral("ApplyButton"));
+    sHeldForm<cSelectTargetMixRackFormParent> held(false, DEFAULT_CONTROL_DATA, nullptr);
+    cSelectTargetMixRackFormParent& holder = *held.mForm;
+    held.mHolder.show();
+    ClickRow(Find<cQZTListboxWidget>(held.mHolder, QStringLiteral("ReridodoList")), 0);
+    cSwitchWidget* apply = Find<cSwitchWidget>(held.mHolder, QStringLiteral("ApplyButton"));
     Click(apply);
-    cPopupMessage* popup = Find<cPopupMessage>(holder, QStringLiteral("Set Target RurOdazPopup"));
+    cPopupMessage* popup = Find<cPopupMessage>(held.mHolder, QStringLiteral("Set Target RurOdazPopup"));
     Click(Find<cSwitchWidget>(*popup, QStringLiteral("Cancel")));
     QCoreApplication::processEvents();
     surface.DeliverPending();
@@ -236,19 +257,20 @@ void tst_SelectTargetForms::choosingASurfaceAndConfirmingRestartsForIt()
     application.mTargetSurfaceHostName = QStringLiteral("127.0.0.6");
     cTouchScreenApplicationInterface::SetInstance(&application);
     {
-        cSelectTargetSurfaceFormParent holder(DEFAULT_CONTROL_DATA, nullptr);
-        holder.show();
-        cQZTListboxWidget* list = Find<cQZTListboxWidget>(holder, QStringLiteral("SurfaceList"));
+        sHeldForm<cSelectTargetSurfaceFormParent> held(DEFAULT_CONTROL_DATA, nullptr);
+        cSelectTargetSurfaceFormParent& holder = *held.mForm;
+        held.mHolder.show();
+        cQZTListboxWidget* list = Find<cQZTListboxWidget>(held.mHolder, QStringLiteral("SurfaceList"));
         QCOMPARE(Descriptions(*list), (QStringList{"Monitor-Desk", "Side-Desk"}));
         // The surface in force is found by its address.
         QCOMPARE(list->GetSelectedIndex(), 1);
-        cSwitchWidget* apply = Find<cSwitchWidget>(holder, QStringLiteral("ApplyButton"));
+        cSwitchWidget* apply = Find<cSwitchWidget>(held.mHolder, QStringLiteral("ApplyButton"));
         QVERIFY(!apply->isEnabled());
 
         ClickRow(list, 0);
         QVERIFY(apply->isEnabled());
         Click(apply);
-        cPopupMessage* popup = Find<cPopupMessage>(holder, QStringLiteral("Set target SurfacePopup"));
+        cPopupMessage* popup = Find<cPopupMessage>(held.mHolder, QStringLiteral("Set target SurfacePopup"));
         QVERIFY(popup != nullptr);
         Click(Find<cSwitchWidget>(*popup, QStringLiteral("OK")));
         QVERIFY(application.mSetTargets.isEmpty());

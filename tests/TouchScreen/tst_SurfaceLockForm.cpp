@@ -12,6 +12,9 @@
 #include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
+#include "TouchScreen/Core/FormHolder.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/StaticHelpForm.h"
 #include "TouchScreen/Forms/Home/SurfaceLockForm.h"
@@ -33,7 +36,12 @@ class tst_SurfaceLockForm : public QObject
 
 private slots:
     // Switch labels and popup texts use the project fonts.
-    void initTestCase() { cProjectFontManager::Init(1.0f); }
+    void initTestCase()
+    {
+        cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+    }
+    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
     void init();
     void cleanup();
 
@@ -49,14 +57,16 @@ private:
     void ShowLockForm(eTouchScreenType Type);
     void Login(const cUserProfile& Profile);
     bool SurfaceLocked() const { return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceLock(); }
-    cSwitchWidget* UnlockButton() const { return mForm->findChild<cSwitchWidget*>(QStringLiteral("UnlockButton")); }
+    cSwitchWidget* UnlockButton() const { return mDialog->findChild<cSwitchWidget*>(QStringLiteral("UnlockButton")); }
 
     std::unique_ptr<cRouterFixture> mFixture;
     std::unique_ptr<cTraceCapture> mCapture;
     cQuietSurfaceApplication mApplication;
     cControlData::cControlDataInternal mControlDataInternal = {nullptr, 0, UNIFIED_SCREEN, nullptr};
     cControlData mControlData{&mControlDataInternal};
-    std::unique_ptr<cSurfaceLockForm> mForm;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+    // Shown full screen on the dialog, which owns it through its holder.
+    cSurfaceLockForm* mForm = nullptr;
 };
 
 void tst_SurfaceLockForm::init()
@@ -70,7 +80,8 @@ void tst_SurfaceLockForm::init()
 
 void tst_SurfaceLockForm::cleanup()
 {
-    mForm.reset();
+    mDialog.reset();
+    mForm = nullptr;
     cUIManagerHolder::DeleteInstance();
     cSurfaceDiscovery::DeleteInstance();
     mFixture.reset();
@@ -80,9 +91,10 @@ void tst_SurfaceLockForm::cleanup()
 void tst_SurfaceLockForm::ShowLockForm(eTouchScreenType Type)
 {
     mControlDataInternal.mTouchScreenType = Type;
-    mForm = std::make_unique<cSurfaceLockForm>(mControlData, nullptr);
-    mForm->show();
-    mForm->AboutToShowForm();
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
+    mForm = new cSurfaceLockForm(mControlData, nullptr);
+    mDialog->ShowForm(new cFormHolder(mControlData, mForm, QSize(1024, 768)), POSITION_FULL_SCREEN);
+    mDialog->show();
 }
 
 void tst_SurfaceLockForm::Login(const cUserProfile& Profile)
@@ -95,7 +107,7 @@ void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()
     ShowLockForm(UNIFIED_SCREEN);
 
     QCOMPARE(mForm->objectName(), QStringLiteral("SurfaceLockForm"));
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
+    cImageWidget* background = mDialog->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
     QVERIFY(background != nullptr);
     QVERIFY(mForm->IsOnGlobalLayer(background));
     QVERIFY(background->isVisible());
@@ -109,10 +121,10 @@ void tst_SurfaceLockForm::unlockButtonShownOnSettingsAndUnifiedScreens_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("shown");
+    // The editor has no external screen, so no dialog to lock there.
     QTest::newRow("processing") << int(PROCESSING_SCREEN) << false;
     QTest::newRow("settings") << int(SETTINGS_SCREEN) << true;
     QTest::newRow("unified") << int(UNIFIED_SCREEN) << true;
-    QTest::newRow("external") << int(EXTERNAL_SCREEN) << false;
 }
 
 void tst_SurfaceLockForm::unlockButtonShownOnSettingsAndUnifiedScreens()
@@ -134,8 +146,8 @@ void tst_SurfaceLockForm::blankPasswordUnlocksWithoutLoginForm()
     QTest::mouseClick(UnlockButton(), Qt::LeftButton);
 
     QVERIFY(!SurfaceLocked());
-    QVERIFY(mForm->findChild<cLoginForm*>() == nullptr);
-    QVERIFY(mForm->window()->findChild<cLoginForm*>() == nullptr);
+    QVERIFY(mDialog->findChild<cLoginForm*>() == nullptr);
+    QVERIFY(mDialog->findChild<cLoginForm*>() == nullptr);
 }
 
 void tst_SurfaceLockForm::passwordOpensOneLoginFormAndLoginUnlocksOnce()
@@ -147,7 +159,7 @@ void tst_SurfaceLockForm::passwordOpensOneLoginFormAndLoginUnlocksOnce()
     QTest::mouseClick(UnlockButton(), Qt::LeftButton);
 
     QVERIFY(SurfaceLocked());
-    const QList<cLoginForm*> loginForms = mForm->findChildren<cLoginForm*>();
+    const QList<cLoginForm*> loginForms = mDialog->findChildren<cLoginForm*>();
     QCOMPARE(loginForms.size(), 1);
     cLoginForm* loginForm = loginForms.first();
     QCOMPARE(loginForm->objectName(), QStringLiteral("SurfaceLockLogin"));
@@ -173,8 +185,8 @@ void tst_SurfaceLockForm::hidingTakesBothOffTheLayerAndShowingBringsThemBack()
     Login(PASSWORD_USER);
     ShowLockForm(SETTINGS_SCREEN);
     QTest::mouseClick(UnlockButton(), Qt::LeftButton);
-    cImageWidget* background = mForm->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
-    cLoginForm* loginForm = mForm->findChild<cLoginForm*>();
+    cImageWidget* background = mDialog->findChild<cImageWidget*>(QStringLiteral("BackgroundImage"));
+    cLoginForm* loginForm = mDialog->findChild<cLoginForm*>();
     QVERIFY(background != nullptr);
     QVERIFY(loginForm != nullptr);
 

@@ -109,7 +109,7 @@ void tst_UnconnectedRootForm::CreateUnits(eUnits Units)
 
 cUnconnectedRootForm* tst_UnconnectedRootForm::ShowConnectionFailed(ULONG SubType)
 {
-    mDialog = std::make_unique<cUserInterfaceDialog>(mControlData);
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
     mDialog->ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes(SubType));
     return mDialog->findChild<cUnconnectedRootForm*>(QStringLiteral("UnconnectedRootForm"));
@@ -398,7 +398,7 @@ void tst_UnconnectedRootForm::newScreenDeletesThePreviousForm()
 
 void tst_UnconnectedRootForm::dialogMakesAFreshDisplayForEveryScreen()
 {
-    mDialog = std::make_unique<cUserInterfaceDialog>(mControlData);
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     QPointer<cUnconnectedDisplayDriver> first = mDialog->GetUnconnectedDisplayDriver();
     QVERIFY(first != nullptr);
     QCOMPARE(first->objectName(), QStringLiteral("UnconnectedDisplayDriver"));

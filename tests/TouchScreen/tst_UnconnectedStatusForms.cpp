@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "RouterFixture.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/ThemeColours.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -151,14 +152,18 @@ void tst_UnconnectedStatusForms::lostCommsFormSaysWhichLinkWasLost()
 
 void tst_UnconnectedStatusForms::powerDownAskedAgainWhilePendingShowsNoSecondPopup()
 {
-    cLostCommsForm form(false, true, false, DEFAULT_CONTROL_DATA, nullptr);
-    form.show();
-    cSwitchWidget* powerDown = form.findChild<cSwitchWidget*>(QStringLiteral("PowerDownButton"));
+    cRouterFixture router;
+    cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
+    dialog.ShowLostCommsScreen(false, true, false);
+    dialog.show();
+    cLostCommsForm* form = dialog.findChild<cLostCommsForm*>(QStringLiteral("LostCommsForm"));
+    QVERIFY(form != nullptr);
+    cSwitchWidget* powerDown = form->findChild<cSwitchWidget*>(QStringLiteral("PowerDownButton"));
     Click(powerDown);
-    cPopupMessage* popup = form.findChild<cPopupMessage*>(QStringLiteral("Power Down?Popup"));
+    cPopupMessage* popup = dialog.findChild<cPopupMessage*>(QStringLiteral("Power Down?Popup"));
     QVERIFY(popup != nullptr);
     QVERIFY(popup->IsDisplaying());
-    QVERIFY(form.IsOnGlobalLayer(popup));
+    QVERIFY(form->IsOnGlobalLayer(popup));
     // Taken away without an answer, it stays away: the question is still pending.
     popup->Close();
     Click(powerDown);
@@ -167,15 +172,20 @@ void tst_UnconnectedStatusForms::powerDownAskedAgainWhilePendingShowsNoSecondPop
 
 void tst_UnconnectedStatusForms::answeringNoLetsTheUserAskAgain()
 {
-    cLostCommsForm form(false, false, true, DEFAULT_CONTROL_DATA, nullptr);
-    form.show();
-    cSwitchWidget* powerDown = form.findChild<cSwitchWidget*>(QStringLiteral("PowerDownButton"));
+    cRouterFixture router;
+    cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
+    dialog.ShowLostCommsScreen(false, false, true);
+    dialog.show();
+    cLostCommsForm* form = dialog.findChild<cLostCommsForm*>(QStringLiteral("LostCommsForm"));
+    QVERIFY(form != nullptr);
+    cSwitchWidget* powerDown = form->findChild<cSwitchWidget*>(QStringLiteral("PowerDownButton"));
     Click(powerDown);
-    cPopupMessage* popup = form.findChild<cPopupMessage*>(QStringLiteral("Power Down?Popup"));
+    cPopupMessage* popup = dialog.findChild<cPopupMessage*>(QStringLiteral("Power Down?Popup"));
+    QVERIFY(popup != nullptr);
     Click(popup->findChild<cSwitchWidget*>(QStringLiteral("No")));
     QVERIFY(!popup->IsDisplaying());
     QVERIFY(powerDown->isEnabled());
-    QVERIFY(form.findChild<cSwitchWidget*>(QStringLiteral("RestartButton"))->isEnabled());
+    QVERIFY(form->findChild<cSwitchWidget*>(QStringLiteral("RestartButton"))->isEnabled());
     Click(powerDown);
     QVERIFY(popup->IsDisplaying());
 }
@@ -195,7 +205,8 @@ void tst_UnconnectedStatusForms::answeringYesDisablesBothButtonsAndLeavesTheHost
     QFETCH(QString, button);
     QFETCH(QString, popupName);
     cTraceCapture traces;
-    cUserInterfaceDialog dialog(DEFAULT_CONTROL_DATA);
+    cRouterFixture router;
+    cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     dialog.ShowLostCommsScreen(false, true, true);
     dialog.show();
     cLostCommsForm* form = dialog.findChild<cLostCommsForm*>(QStringLiteral("LostCommsForm"));

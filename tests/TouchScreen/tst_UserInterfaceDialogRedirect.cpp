@@ -39,7 +39,7 @@ private slots:
 // A press that no control took lands on the dialog, which hands it on.
 void tst_UserInterfaceDialogRedirect::unclaimedPressesReachTheNearestControl()
 {
-    cUserInterfaceDialog dialog(DEFAULT_CONTROL_DATA);
+    cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     dialog.resize(400, 300);
     cRedirectTarget* target = new cRedirectTarget(&dialog);
     target->setGeometry(100, 100, 40, 20);

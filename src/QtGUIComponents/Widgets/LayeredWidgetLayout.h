@@ -14,6 +14,7 @@ struct sLayeredWidgetDetail
     int mLayer = 0;
     bool mBlocking = false;
 };
+Q_DECLARE_METATYPE(sLayeredWidgetDetail)
 
 // Stacks widgets in numbered layers over one area: a higher layer lies above
 // a lower one, and within a layer a later addition above an earlier one. A

@@ -1,5 +1,7 @@
 #include "TouchScreen/Core/ControlData.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
 #include "TVNet/Core/Trace.h"
 
 #include <cstdio>
@@ -26,6 +28,20 @@ cControlData::sPrefixedName cControlData::ApplyPrefix(eTouchScreenType Type, con
     sPrefixedName prefixed;
     snprintf(prefixed.mName, sizeof(prefixed.mName), "%s %s", qPrintable(GetTouchScreenTypeString(Type)), Name);
     return prefixed;
+}
+
+// The managers go with the record here rather than in a destructor of the
+// record, so that records set up by hand around borrowed managers stay plain.
+void cControlData::DestroyControlData()
+{
+    if (mInternal == nullptr)
+    {
+        return;
+    }
+    delete mInternal->mExternalControllerManager;
+    delete mInternal->mSetupSwitchManager;
+    delete mInternal;
+    mInternal = nullptr;
 }
 
 const cControlData DEFAULT_CONTROL_DATA(&DEFAULT_CONTROL_DATA_INTERNAL);

@@ -17,9 +17,8 @@ enum eTouchScreenType : SLONG
     EXTERNAL_SCREEN = 3
 };
 
-// Not finished: the record every form and control of one screen shares, and
-// its accessors. Creating and destroying the managers comes with the
-// touch-screen shell.
+// The record every form, holder, menu handler and control of one screen
+// shares. The screen's dialog creates it and destroys it once.
 class cControlData
 {
 public:
@@ -28,7 +27,9 @@ public:
     enum eControlFlag : ControlFlags
     {
         CONTROL_FLAG_EXTERNAL_CONTROL = cUserControlInterface::CREATION_FLAG_EXTERNAL_CONTROL,
-        CONTROL_FLAG_HIGHLIGHT_WHILE_TOUCHED = cUserControlInterface::CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED
+        CONTROL_FLAG_HIGHLIGHT_WHILE_TOUCHED = cUserControlInterface::CREATION_FLAG_HIGHLIGHT_WHILE_TOUCHED,
+        CONTROL_FLAG_CONNECT_ON_TOUCH = CONTROL_FLAG_EXTERNAL_CONTROL,
+        CONTROL_FLAG_SHOW_CONNECTED_DURING_GESTURE = CONTROL_FLAG_HIGHLIGHT_WHILE_TOUCHED
     };
 
     // One per screen; copies of a cControlData share it and never own it.
@@ -61,6 +62,11 @@ public:
         char mName[64];
     };
     static sPrefixedName ApplyPrefix(eTouchScreenType Type, const char* Name);
+
+protected:
+    // Only the screen's dialog calls it, once: deletes the record with its
+    // external controller manager, then its setup switch manager.
+    void DestroyControlData();
 
 private:
     cControlDataInternal* mInternal;

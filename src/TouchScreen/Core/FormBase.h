@@ -3,70 +3,106 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTQtGUIComponents/LayeredParent.h"
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/ControlData.h"
+#include "TouchScreen/Core/FormContextMenu.h"
 
-#include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 
-#include <memory>
-
 class cFormHolder;
-class cLayeredWidgetLayout;
+class cMenuHandlerBase;
 class cPopupMessage;
+class cUserInterfaceDialog;
 
-// The base of every touch-screen form: its child forms, the active child that
-// the help path follows, and the local and global UI layers its popups and
-// keyboards are shown on. Forms prefix their widgets' names in the GUI
-// automation tool's object maps.
-// Not finished: tabs and list selection come with the touch-screen shell.
+// The base of every touch-screen form: child forms with one active child,
+// the holder that shows it, the widgets it stacks on its holder's (local)
+// layers and on the dialog's (global) layers, and its context menu. Local
+// widgets are queued so that they leave with the form and come back with it.
+// Not finished: list-selection drop-downs and tab links come with those widgets.
 class cFormBase : public cSquishableWidget, public cControlData, public cLayeredParent, public cHelpLinkedObject
 {
     Q_OBJECT
 
 public:
     cFormBase(const cControlData& ControlData, QWidget* parent);
+    // Nested in Parent, on Parent's screen.
+    explicit cFormBase(cFormBase* Parent);
     ~cFormBase() override;
 
     void AddChildForm(cFormBase* Child);
-    // Null clears the active child.
-    void UpdateActiveChildAndInform(cFormBase* Child);
+    void RemoveChildForm(cFormBase* Child);
     cFormBase* GetActiveChild() const { return mActiveChild; }
     // The help keys from this form down its active children, joined by "/".
     QString GetHelpPath() const;
 
-    virtual void AboutToShowForm();
+    // A handler asks whether the form may be left for its form Index; agreeing
+    // means calling the handler's SetCurrentForm(Index), now or later.
+    virtual void FormCanClose(cMenuHandlerBase* Handler, int Index);
     virtual void AboutToHideForm();
-    bool IsShowingForm() const { return mShowingForm; }
-
-    void SetFormHolder(cFormHolder* Holder) { mFormHolder = Holder; }
+    virtual void AboutToShowForm();
+    virtual void AboutToAnimateForm() {}
+    virtual void SetFormHolder(cFormHolder* Holder);
     cFormHolder* GetFormHolder() const { return mFormHolder; }
+    bool IsShowingForm() const { return mShown; }
 
     void AddToLocalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking) override;
     void RemoveFromLocalLayer(QWidget* Widget) override;
     void AddToGlobalLayer(QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking) override;
     void RemoveFromGlobalLayer(QWidget* Widget) override;
+    // Whether the widget is queued on this form's local layer.
     bool IsOnLocalLayer(const QWidget* Widget) const;
+    // Whether the widget is on the global layer of this form's dialog.
     bool IsOnGlobalLayer(const QWidget* Widget) const;
+    const QList<sLayeredWidgetDetail>& GetLocalLayerQueue() const { return mLocalLayerQueue; }
+
+    virtual int ListSelectionWidgetParentWidth() const;
+    virtual int ListSelectionWidgetParentHeight() const;
+    virtual QRect GetContextMenuGeometry();
+    virtual QRect GetContextMenuSetupGeometry();
+    QObject* GetLinkedChild() const override;
+    virtual void UpdateActiveChildAndInform(cFormBase* Child);
+
+    void SetContextMenuEnabled(bool Enabled);
+    cFormContextMenu* GetContextMenu() const { return mContextMenu; }
+    QPoint GetFormHolderOffset() const;
+    cUserInterfaceDialog* GetUserInterfaceDialog() const;
+
+signals:
+    void ResumeTabChange();
+    void AboutToHideFormSignal();
+    void AboutToShowFormSignal();
+    void UpdateBookmarkStateForFormChangeSignal();
 
 public slots:
-    void PopupResult(cPopupMessage* Popup, eMessageResult Result);
+    void PopupResult(cPopupMessage* Source, eMessageResult Result);
+    void FormContextMenuDeleted();
+    virtual void PermissionBlocked() {}
+    void SignalChangeForBookmark();
 
 protected:
-    virtual void ActionPopupResult(cPopupMessage* Popup, eMessageResult Result);
+    virtual void ActionPopupResult(cPopupMessage*, eMessageResult) {}
+    // The form owns the menu from now on.
+    void SetContextMenu(cFormContextMenu* Menu);
 
 private:
-    void AddToLayer(cLayeredWidgetLayout& Layers, QWidget* Widget, QRect Location, eUILayer Layer, bool Blocking);
-    void RemoveFromLayer(cLayeredWidgetLayout* Layers, QWidget* Widget);
+    bool IsVisibleForm() const;
+    bool ContextMenuWidgetEnabled() const;
+    void ApplyContextMenuEnabled(bool Enabled);
+    void ReturnToForm(QWidget* Widget);
 
-    QList<cFormBase*> mChildForms;
-    QPointer<cFormBase> mActiveChild;
+    QPointer<cFormContextMenu> mContextMenu;
+    bool mShown = false;
     cFormHolder* mFormHolder = nullptr;
-    bool mShowingForm = false;
-    // Made on first use: the global one over the window the form is in then.
-    std::unique_ptr<cLayeredWidgetLayout> mLocalLayers;
-    std::unique_ptr<cLayeredWidgetLayout> mGlobalLayers;
-    // Where a layered widget came from, so that it goes back there.
-    QHash<QWidget*, QPointer<QWidget>> mOriginalParents;
+    // Guarded: a form may delete a nested form without removing it first.
+    QList<QPointer<cFormBase>> mChildForms;
+    QPointer<cFormBase> mActiveChild;
+    bool mContextMenuEnabled = false;
+    bool mContextMenuReopenPending = false;
+    bool mLocalLayerWidgetPresent = false;
+    QList<sLayeredWidgetDetail> mLocalLayerQueue;
+    // Taken off the dialog with the form, so no popup outlives the form it answers to.
+    QList<QPointer<QWidget>> mGlobalLayerWidgets;
 };

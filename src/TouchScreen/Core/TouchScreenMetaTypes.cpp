@@ -12,6 +12,8 @@
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QZTCommon/TouchScreen/ScreenTypes.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/qml/HPFQmlBand.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
@@ -67,4 +69,7 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<QQmlVariantListModel*>("QQmlVariantListModel*");
     // Driver signals carry bytes across threads.
     qRegisterMetaType<UBYTE>("UBYTE");
+    // Layer requests and TFT states may cross threads.
+    qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
 }

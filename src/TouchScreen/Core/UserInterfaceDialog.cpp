@@ -1,29 +1,170 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/EastMenuHandler.h"
+#include "TouchScreen/Core/ExternalControllerManager.h"
+#include "TouchScreen/Core/FXMenuHandler.h"
+#include "TouchScreen/Core/FormHolder.h"
+#include "TouchScreen/Core/GangingMenuHandler.h"
+#include "TouchScreen/Core/HomeMenuHandler.h"
+#include "TouchScreen/Core/LoginMenuHandler.h"
+#include "TouchScreen/Core/MeteringMenuHandler.h"
+#include "TouchScreen/Core/MixrackSetupMenuHandler.h"
+#include "TouchScreen/Core/OutputsMenuHandler.h"
+#include "TouchScreen/Core/ProcessingMenuHandler.h"
+#include "TouchScreen/Core/QZTScreenScaling.h"
+#include "TouchScreen/Core/RTAMenuHandler.h"
+#include "TouchScreen/Core/RoutingMenuHandler.h"
+#include "TouchScreen/Core/ScenesMenuHandler.h"
+#include "TouchScreen/Core/ScreenStateNetObject.h"
+#include "TouchScreen/Core/SouthMenuHandler.h"
+#include "TouchScreen/Core/SurfaceLockMenuHandler.h"
+#include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
+#include "TouchScreen/Core/TFTSoftRotaryManager.h"
+#include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UtilitySetupMenuHandler.h"
+#include "TouchScreen/Core/WestMenuHandler.h"
+#include "TouchScreen/Forms/Pages/NorthEastCornerForm.h"
+#include "TouchScreen/Forms/Pages/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/Pages/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
-cUserInterfaceDialog::cUserInterfaceDialog(const cControlData& ControlData, QWidget* parent)
-    : QWidget(parent), cControlData(ControlData),
-      mMouseRedirectingManager(std::make_unique<cMouseRedirectingManager>(this))
+namespace
 {
+constexpr int SCREEN_WIDTH = 1024;
+constexpr int SCREEN_HEIGHT = 768;
+const QPoint POSITION_CORNERS[NUMBER_OF_FORM_POSITIONS] = {{0, 0},  {912, 0}, {912, 59}, {0, 605},
+                                                           {0, 59}, {117, 0}, {0, 0}};
+const QSize CORNER_FORM_SIZE(112, 55);
+const QColor BACKGROUND_COLOUR(14, 12, 13);
+
+// Only one dialog exists at a time; forms reach it through their holders.
+cUserInterfaceDialog* gDialog = nullptr;
+
+// Network objects are made and deleted under the dispatcher lock, when a
+// registry exists to deliver to them.
+class cNetObjectLock
+{
+public:
+    cNetObjectLock()
+    {
+        if (mLocked)
+        {
+            SyscallMessagesPollLock();
+        }
+    }
+    ~cNetObjectLock()
+    {
+        if (mLocked)
+        {
+            SyscallMessagesPollUnLock();
+        }
+    }
+    cNetObjectLock(const cNetObjectLock&) = delete;
+    cNetObjectLock& operator=(const cNetObjectLock&) = delete;
+
+private:
+    const bool mLocked = gRegistryRouter != nullptr;
+};
+
+template <class T> void DeleteHandler(T*& Handler)
+{
+    delete Handler;
+    Handler = nullptr;
+}
+} // namespace
+
+const char* const cUserInterfaceDialog::SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES] = {
+    "Processing", "Meters",  "FX",      "IO",   "Scenes", "Ganging", "RurOdaz",
+    "Surface",    "Utility", "Routing", "RTA1", "RTA2",   "None"};
+
+cControlData cUserInterfaceDialog::CreateControlData(eTouchScreenType Type, cControlData::ControlFlags Flags)
+{
+    const cControlData::sPrefixedName name = ApplyPrefix(Type, "TouchScreen Setup Switch Manager");
+    cNetObjectLock lock;
+    return cControlData(new cControlDataInternal{new cExternalControllerManager(Type), Flags, Type,
+                                                 new cUISetupSwitchManager(name.mName)});
+}
+
+cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::ControlFlags Flags, QWidget* parent)
+    : cSquishableWidget(parent, true, false), cMenuHandlerParent(CreateControlData(Type, Flags))
+{
+    gDialog = this;
+    mFullScreenMap.clear();
+    for (int state = TFT_PROCESSING; state < TFT_NONE; ++state)
+    {
+        mFullScreenMap.insert(state, false);
+    }
     setObjectName(QStringLiteral("UserInterfaceDialog"));
+    switch (Type)
+    {
+    case PROCESSING_SCREEN:
+        setWindowTitle(QStringLiteral("Norix Firmware UI - Processing"));
+        mCurrentTFTState = TFT_PROCESSING;
+        break;
+    case SETTINGS_SCREEN:
+        setWindowTitle(QStringLiteral("Norix Firmware UI - Settings"));
+        mCurrentTFTState = TFT_NONE;
+        break;
+    case UNIFIED_SCREEN:
+        setWindowTitle(QStringLiteral("Norix Firmware UI - Unified"));
+        mCurrentTFTState = TFT_PROCESSING;
+        break;
+    case EXTERNAL_SCREEN:
+        setWindowTitle(QStringLiteral("Norix Firmware UI - External"));
+        break;
+    default:
+        setWindowTitle(QStringLiteral("Norix Firmware UI"));
+        TRACE_ERROR("Unhandled TouchScreenType: %d", int(Type));
+        break;
+    }
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    setGeometry(screen);
+    mMouseRedirectingManager = std::make_unique<cMouseRedirectingManager>(this);
+    mGlobalLayout = new cLayeredWidgetLayout(screen, this);
+    connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
+    connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+    cFXGUIIdentity::SetFXSize(QSize(cQZTScreenScaling::Scale(790), cQZTScreenScaling::Scale(274)));
     ShowConnectingToSurfaceScreen();
 }
 
-cUserInterfaceDialog::~cUserInterfaceDialog() = default;
-
-void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+cUserInterfaceDialog::~cUserInterfaceDialog()
 {
-    mMouseRedirectingManager->RedirectMousePressEvent(event);
-}
-
-void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    mMouseRedirectingManager->RedirectMouseReleaseEvent(event);
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = nullptr;
+    DeleteHandler(mHomeMenuHandler);
+    DeleteMenuHandlers(true);
+    delete mEventLogForm;
+    mEventLogForm = nullptr;
+    {
+        cNetObjectLock lock;
+        DeleteHandler(mScreenStateNetObject);
+        DeleteHandler(mTFTSwitchRotaryManager);
+        DeleteHandler(mTFTSoftRotaryManager);
+    }
+    mMouseRedirectingManager.reset();
+    if (gDialog == this)
+    {
+        gDialog = nullptr;
+    }
+    // The setup switch manager is a network object.
+    cNetObjectLock lock;
+    DestroyControlData();
 }
 
 cUserInterfaceDialog* cUserInterfaceDialog::FindDialog(const QWidget* Widget)
@@ -36,6 +177,35 @@ cUserInterfaceDialog* cUserInterfaceDialog::FindDialog(const QWidget* Widget)
         }
     }
     return nullptr;
+}
+
+cUserInterfaceDialog* cUserInterfaceDialog::GetDialogForScreen(eTouchScreenType Type)
+{
+    switch (Type)
+    {
+    case PROCESSING_SCREEN:
+    case SETTINGS_SCREEN:
+    case UNIFIED_SCREEN:
+        return gDialog;
+    default:
+        return nullptr;
+    }
+}
+
+void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMousePressEvent(event);
+}
+
+void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMouseReleaseEvent(event);
+}
+
+void cUserInterfaceDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BACKGROUND_COLOUR);
 }
 
 void cUserInterfaceDialog::ShowCancelConnectionScreen()
@@ -63,14 +233,655 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool SurfaceReportsLost, bool Los
     CreateUnconnectedDisplay()->ShowLostCommsScreen(SurfaceReportsLost, LostSurface, LostMixRack);
 }
 
+cUnconnectedDisplayDriver* cUserInterfaceDialog::CreateUnconnectedDisplay()
+{
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
+    setFixedSize(mUnconnectedDisplayDriver->size());
+    mUnconnectedDisplayDriver->show();
+    mUnconnectedDisplayDriver->raise();
+    return mUnconnectedDisplayDriver;
+}
+
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mInitialEnquiryComplete = true;
+    if (cExternalControllerManagerBase* manager = GetExternalControllerManager())
+    {
+        manager->InitialEnquiryComplete();
+    }
+    if (cUISetupSwitchManager* setupSwitch = GetSetupSwitchManager())
+    {
+        setupSwitch->InitialEnquiryComplete();
+    }
+    if (mMainWidget != nullptr)
+    {
+        // Reconnected: the user interface built before stays.
+        delete mUnconnectedDisplayDriver;
+        mUnconnectedDisplayDriver = nullptr;
+        return;
+    }
+    CreateMainWidget();
+    CreateUserInterface();
+    DisplayUserInterface();
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = nullptr;
 }
 
-void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool /*detachExternalControls*/)
+void cUserInterfaceDialog::CreateMainWidget()
 {
-    mScreenTransitionsDisabled = disable;
+    mMainWidget = new QWidget(this);
+    mMainWidget->setObjectName(QStringLiteral("MainWidget"));
+    mGlobalLayout->SetBaseWidget(mMainWidget);
+}
+
+void cUserInterfaceDialog::CreateUserInterface()
+{
+    switch (GetTouchScreenType())
+    {
+    case PROCESSING_SCREEN:
+        CreateProcessingApplication();
+        break;
+    case UNIFIED_SCREEN:
+        CreateProcessingApplication();
+        CreateSettingsApplication();
+        break;
+    case SETTINGS_SCREEN:
+        CreateSettingsApplication();
+        break;
+    case EXTERNAL_SCREEN:
+        CreateExternalApplication();
+        break;
+    default:
+        TRACE_ERROR("Unhandled Screen Mode: %d", int(GetTouchScreenType()));
+        return;
+    }
+    if ((GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN) &&
+        mTFTSwitchRotaryManager == nullptr)
+    {
+        cNetObjectLock lock;
+        mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
+    }
+    if (GetTouchScreenType() != EXTERNAL_SCREEN)
+    {
+        CreateCommonNetObjects();
+    }
+    mSurfaceLockMenuHandler = new cSurfaceLockMenuHandler(this);
+    if (GetTouchScreenType() != EXTERNAL_SCREEN)
+    {
+        mWestMenuHandler = new cWestMenuHandler(this);
+        mSouthMenuHandler = new cSouthMenuHandler(this);
+        mEastMenuHandler = new cEastMenuHandler(this);
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        emit holder->UserInterfaceDialogCreated();
+    }
+}
+
+void cUserInterfaceDialog::CreateProcessingApplication()
+{
+    mProcessingMenuHandler = new cProcessingMenuHandler(this);
+    if (GetTouchScreenType() == PROCESSING_SCREEN && mHomeMenuHandler == nullptr)
+    {
+        mHomeMenuHandler = new cHomeMenuHandler(this);
+    }
+}
+
+void cUserInterfaceDialog::CreateSettingsApplication()
+{
+    if (mHomeMenuHandler == nullptr)
+    {
+        mHomeMenuHandler = new cHomeMenuHandler(this);
+    }
+    mMeteringMenuHandler = new cMeteringMenuHandler(this);
+    mFXMenuHandler = new cFXMenuHandler(this);
+    if (mOutputsMenuHandler == nullptr)
+    {
+        mOutputsMenuHandler = new cOutputsMenuHandler(this);
+    }
+    mScenesMenuHandler = new cScenesMenuHandler(this);
+    mGangingMenuHandler = new cGangingMenuHandler(this);
+    mMixrackSetupMenuHandler = new cMixrackSetupMenuHandler(this);
+    mTalkbackAssignmentForm = new cTalkbackAssignmentForm(*this, true, mMainWidget);
+    mTalkbackAssignmentForm->setGeometry(cQZTScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+    mTalkbackAssignmentForm->hide();
+    {
+        cNetObjectLock lock;
+        mTalkbackNetObject = new cUITalkbackNetObject("TalkbackAssignNetObject");
+    }
+    mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);
+    if (mEventLogForm == nullptr)
+    {
+        mEventLogForm = new cEventLogForm(*this, nullptr);
+    }
+    mUtilitySetupMenuHandler = new cUtilitySetupMenuHandler(this, mEventLogForm);
+    mRoutingMenuHandler = new cRoutingMenuHandler(this);
+    mRTA1MenuHandler = new cRTAMenuHandler(this, 1);
+    mRTA2MenuHandler = new cRTAMenuHandler(this, 2);
+}
+
+void cUserInterfaceDialog::CreateExternalApplication()
+{
+    mMeteringMenuHandler = new cMeteringMenuHandler(this);
+    mFXMenuHandler = new cFXMenuHandler(this);
+    if (mOutputsMenuHandler == nullptr)
+    {
+        mOutputsMenuHandler = new cOutputsMenuHandler(this);
+    }
+    mScenesMenuHandler = new cScenesMenuHandler(this);
+    mGangingMenuHandler = new cGangingMenuHandler(this);
+    mMixrackSetupMenuHandler = new cMixrackSetupMenuHandler(this);
+    mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);
+    mUtilitySetupMenuHandler = new cUtilitySetupMenuHandler(this, nullptr);
+    mRoutingMenuHandler = new cRoutingMenuHandler(this);
+    mRTA1MenuHandler = new cRTAMenuHandler(this, 1);
+    mRTA2MenuHandler = new cRTAMenuHandler(this, 2);
+}
+
+void cUserInterfaceDialog::ShowCornerForm(cFormBase* Form, const char* Name, int x)
+{
+    cFormHolder* holder = new cFormHolder(
+        *this, Form, cQZTScreenScaling::GetScaledGeometry(QRect(QPoint(), CORNER_FORM_SIZE)).size(), mMainWidget);
+    holder->setObjectName(QString::fromLatin1(Name));
+    holder->move(cQZTScreenScaling::Scale(x), 0);
+    holder->AboutToShowForm();
+    holder->show();
+    (x == 0 ? mNorthWestHolder : mNorthEastHolder) = holder;
+}
+
+void cUserInterfaceDialog::DisplayUserInterface()
+{
+    cNorthWestCornerForm* northWest = new cNorthWestCornerForm(*this, nullptr);
+    cNorthEastCornerForm* northEast = new cNorthEastCornerForm(*this, nullptr);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->SetNorthWestCornerForm(northWest);
+    }
+    connect(northWest, &cNorthWestCornerForm::GoTimerStarted, northEast, &cNorthEastCornerForm::GoTimerStarted);
+    connect(northWest, &cNorthWestCornerForm::GoTimerComplete, northEast, &cNorthEastCornerForm::GoTimerComplete);
+    connect(northWest, &cNorthWestCornerForm::StartAnimateSceneIndication, northEast,
+            &cNorthEastCornerForm::AnimateSceneIndication);
+    ShowCornerForm(northWest, "NorthWestCornerFormHolder", 0);
+    ShowCornerForm(northEast, "NorthEastCornerFormHolder", 912);
+    if (GetTouchScreenType() != EXTERNAL_SCREEN)
+    {
+        ShowForm(mEastMenuHandler->GetCurrentForm(), POSITION_EAST);
+        ShowForm(mSouthMenuHandler->GetCurrentForm(), POSITION_SOUTH);
+        ShowForm(mWestMenuHandler->GetCurrentForm(), POSITION_WEST);
+    }
+    if (mTFTSwitchRotaryManager != nullptr)
+    {
+        mTFTSwitchRotaryManager->SetTFTState(mCurrentTFTState);
+    }
+    else
+    {
+        TFTSwitchStateChanged(mCurrentTFTState);
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
+                Qt::UniqueConnection);
+        ChangeChannel(holder->GetSelectedChannel());
+    }
+}
+
+void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
+{
+    mFormPositions.fill(QPointer<cFormHolder>());
+    DeleteHandler(mLoginMenuHandler);
+    if (mHomeMenuHandler != nullptr)
+    {
+        mHomeMenuHandler->HideCurrentFormAndNullParent();
+    }
+    if (mEventLogForm != nullptr)
+    {
+        mEventLogForm->setParent(nullptr);
+    }
+    DeleteHandler(mProcessingMenuHandler);
+    DeleteHandler(mMeteringMenuHandler);
+    DeleteHandler(mFXMenuHandler);
+    if (DeleteOutputsHandler)
+    {
+        DeleteHandler(mOutputsMenuHandler);
+    }
+    else if (mOutputsMenuHandler != nullptr)
+    {
+        mOutputsMenuHandler->HideCurrentFormAndNullParent();
+    }
+    DeleteHandler(mScenesMenuHandler);
+    DeleteHandler(mGangingMenuHandler);
+    DeleteHandler(mMixrackSetupMenuHandler);
+    DeleteHandler(mSurfaceSetupMenuHandler);
+    DeleteHandler(mUtilitySetupMenuHandler);
+    DeleteHandler(mRoutingMenuHandler);
+    DeleteHandler(mRTA1MenuHandler);
+    DeleteHandler(mRTA2MenuHandler);
+    DeleteHandler(mWestMenuHandler);
+    DeleteHandler(mEastMenuHandler);
+    DeleteHandler(mSouthMenuHandler);
+    DeleteHandler(mSurfaceLockMenuHandler);
+    mSurfaceLocked = false;
+    {
+        cNetObjectLock lock;
+        DeleteHandler(mTalkbackNetObject);
+    }
+    DeleteHandler(mTalkbackAssignmentForm);
+}
+
+void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
+{
+    if (mFrozen)
+    {
+        return;
+    }
+    if (Position < POSITION_NORTH_WEST || Position >= NUMBER_OF_FORM_POSITIONS)
+    {
+        TRACE_ERROR("Unhandled SetFormPosition");
+        return;
+    }
+    if (cFormHolder* previous = mFormPositions[Position])
+    {
+        previous->AboutToHideForm();
+        previous->hide();
+    }
+    if (Holder == nullptr)
+    {
+        return;
+    }
+    if (Holder->parentWidget() == nullptr)
+    {
+        Holder->setParent(mMainWidget != nullptr ? mMainWidget : this);
+    }
+    mFormPositions[Position] = Holder;
+    SetFormPosition(Holder, Position);
+    Holder->AboutToShowForm();
+    Holder->show();
+}
+
+void cUserInterfaceDialog::HideForm(eFormPosition Position)
+{
+    if (mFrozen || Position < POSITION_NORTH_WEST || Position >= NUMBER_OF_FORM_POSITIONS)
+    {
+        return;
+    }
+    if (cFormHolder* holder = mFormPositions[Position])
+    {
+        holder->AboutToHideForm();
+        holder->hide();
+    }
+}
+
+void cUserInterfaceDialog::SetFormPosition(QWidget* Widget, eFormPosition Position)
+{
+    if (Position < POSITION_NORTH_WEST || Position >= NUMBER_OF_FORM_POSITIONS)
+    {
+        TRACE_ERROR("Unhandled SetFormPosition");
+        return;
+    }
+    if (Position == POSITION_FULL_SCREEN)
+    {
+        Widget->move(0, 0);
+        return;
+    }
+    const double factor = cScreenScaling::GetScalingFactor();
+    const QPoint corner = POSITION_CORNERS[Position];
+    Widget->move(int(corner.x() * factor), int(corner.y() * factor));
+}
+
+cFormHolder* cUserInterfaceDialog::GetFormAtPosition(eFormPosition Position) const
+{
+    if (Position < POSITION_NORTH_WEST || Position >= NUMBER_OF_FORM_POSITIONS)
+    {
+        return nullptr;
+    }
+    return mFormPositions[Position];
+}
+
+cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates State) const
+{
+    switch (State)
+    {
+    case TFT_PROCESSING:
+        if (mSelectedChannel != nullptr || GetTouchScreenType() == PROCESSING_SCREEN)
+        {
+            return mProcessingMenuHandler;
+        }
+        return mHomeMenuHandler;
+    case TFT_METERS:
+        return mMeteringMenuHandler;
+    case TFT_FX:
+        return mFXMenuHandler;
+    case TFT_IO:
+        return mOutputsMenuHandler;
+    case TFT_SCENES:
+        return mScenesMenuHandler;
+    case TFT_GANGING:
+        return mGangingMenuHandler;
+    case TFT_MIX_RACK:
+        return mMixrackSetupMenuHandler;
+    case TFT_SURFACE:
+        return mSurfaceSetupMenuHandler;
+    case TFT_UTILITY:
+        return mUtilitySetupMenuHandler;
+    case TFT_ROUTING:
+        return mRoutingMenuHandler;
+    case TFT_RTA1:
+        return mRTA1MenuHandler;
+    case TFT_RTA2:
+        return mRTA2MenuHandler;
+    case TFT_NONE:
+        return GetTouchScreenType() == PROCESSING_SCREEN ? nullptr : mHomeMenuHandler;
+    default:
+        return nullptr;
+    }
+}
+
+void cUserInterfaceDialog::ShowStateForm(cMenuHandlerBase* Handler, eTFTSwitchStates State)
+{
+    HideForm(POSITION_FULL_SCREEN);
+    HideForm(POSITION_MAIN);
+    ShowForm(Handler->GetCurrentForm(), IsFullscreen(State) ? POSITION_FULL_SCREEN : POSITION_MAIN);
+}
+
+void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates State)
+{
+    if (mScreenTransitionsDisabled)
+    {
+        mPendingTFTState = State;
+        mTFTStatePending = true;
+        return;
+    }
+    if (cMenuHandlerBase* handler = GetMenuHandlerForState(State))
+    {
+        ShowStateForm(handler, State);
+    }
+    mCurrentTFTState = State;
+}
+
+void cUserInterfaceDialog::SetTFTState(eTFTSwitchStates State)
+{
+    if (mTFTSwitchRotaryManager != nullptr)
+    {
+        mTFTSwitchRotaryManager->SetTFTState(State);
+    }
+}
+
+eTFTSwitchStates cUserInterfaceDialog::GetTFTState() const
+{
+    return mTFTSwitchRotaryManager != nullptr ? mTFTSwitchRotaryManager->GetTFTState() : TFT_NONE;
+}
+
+void cUserInterfaceDialog::ShowHomeScreen()
+{
+    if (mTFTSwitchRotaryManager == nullptr)
+    {
+        return;
+    }
+    if (GetTouchScreenType() == SETTINGS_SCREEN)
+    {
+        mTFTSwitchRotaryManager->SetTFTState(TFT_NONE);
+    }
+    else if (GetTouchScreenType() == UNIFIED_SCREEN)
+    {
+        if (mTFTSwitchRotaryManager->GetTFTState() == TFT_PROCESSING)
+        {
+            mTFTSwitchRotaryManager->DeselectChannel();
+        }
+        mTFTSwitchRotaryManager->SetTFTState(TFT_PROCESSING);
+        mTFTSwitchRotaryManager->DeselectChannel();
+    }
+}
+
+void cUserInterfaceDialog::CreateCommonNetObjects()
+{
+    if (mTFTSoftRotaryManager != nullptr)
+    {
+        return;
+    }
+    cNetObjectLock lock;
+    mTFTSoftRotaryManager = new cTFTSoftRotaryManager(GetTouchScreenType());
+    mScreenStateNetObject = new cScreenStateNetObject(GetTouchScreenType());
+}
+
+void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates State, bool Fullscreen)
+{
+    cMenuHandlerBase* handler = State == TFT_NONE ? mHomeMenuHandler : GetMenuHandlerForState(State);
+    if (handler == nullptr)
+    {
+        return;
+    }
+    HideForm(POSITION_FULL_SCREEN);
+    HideForm(POSITION_MAIN);
+    ShowForm(handler->GetCurrentForm(), Fullscreen ? POSITION_FULL_SCREEN : POSITION_MAIN);
+    mFullScreenMap.insert(State, Fullscreen);
+}
+
+void cUserInterfaceDialog::SetFullscreen(eTFTSwitchStates State, bool Fullscreen)
+{
+    mFullScreenMap.insert(State, Fullscreen);
+}
+
+void cUserInterfaceDialog::ChangeChannel(cChannel* Channel)
+{
+    if (mFrozen)
+    {
+        return;
+    }
+    mRequestedChannel = Channel;
+    if (mRecallInProgress || mSurfaceLocked)
+    {
+        return;
+    }
+    cChannel* previous = mSelectedChannel;
+    mSelectedChannel = Channel;
+    if ((previous == nullptr) != (Channel == nullptr))
+    {
+        cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentTFTState);
+        const bool areaHandler =
+            handler != nullptr && (handler == mHomeMenuHandler || handler == mProcessingMenuHandler);
+        if (areaHandler && GetTouchScreenType() != SETTINGS_SCREEN)
+        {
+            ShowStateForm(handler, mCurrentTFTState);
+        }
+    }
+    if (GetTouchScreenType() != PROCESSING_SCREEN && Channel != nullptr &&
+        (Channel->IsFXSend() || Channel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN))
+    {
+        SelectFXUnitOfChannel();
+    }
+}
+
+// A short FX unit has no strip of its own: the FX page follows its channel.
+void cUserInterfaceDialog::SelectFXUnitOfChannel()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder == nullptr || holder->GetFXRack() == nullptr || mFXMenuHandler == nullptr)
+    {
+        return;
+    }
+    const UBYTE unitNumber = mSelectedChannel->GetFXUnitNumber();
+    const cFXUnit* unit = holder->GetFXRack()->GetFXUnit(unitNumber);
+    if (unit == nullptr)
+    {
+        return;
+    }
+    const bool isShort = mSelectedChannel->IsFXSend() ? unit->IsFXSendShort() : unit->IsFXReturnShort();
+    if (!isShort)
+    {
+        return;
+    }
+    cFormHolder* fxHolder = mFXMenuHandler->GetCurrentForm();
+    mFXMenuHandler->GetFXForm()->FXUnitSelected(unitNumber, mFormPositions[POSITION_MAIN].data() == fxHolder);
+    if (fxHolder->parentWidget() == nullptr)
+    {
+        fxHolder->setParent(mMainWidget);
+    }
+    SetFormPosition(fxHolder, POSITION_MAIN);
+    fxHolder->setVisible(mCurrentTFTState == TFT_FX);
+}
+
+void cUserInterfaceDialog::SetScreenState(eScreenState State)
+{
+    if (mScreenTransitionsDisabled)
+    {
+        if (State == 1 && mSurfaceSetupMenuHandler != nullptr)
+        {
+            mSurfaceSetupMenuHandler->ConnectTFTBrightnessControl();
+        }
+        return;
+    }
+    switch (State)
+    {
+    case 0:
+    case 1:
+    case 17:
+    case 9:
+    case 13:
+    case 14:
+        if (mSurfaceSetupMenuHandler != nullptr)
+        {
+            mSurfaceSetupMenuHandler->SetScreenState(State);
+            if (State == 1)
+            {
+                mSurfaceSetupMenuHandler->ConnectTFTBrightnessControl();
+            }
+        }
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        if (mUtilitySetupMenuHandler != nullptr)
+        {
+            mUtilitySetupMenuHandler->SetScreenState(State);
+        }
+        break;
+    case 6:
+        break;
+    case 7:
+    case 8:
+    case 15:
+        if (mOutputsMenuHandler != nullptr)
+        {
+            mOutputsMenuHandler->SetScreenState(State);
+        }
+        break;
+    case 10:
+    case 11:
+    case 16:
+        if (mScenesMenuHandler != nullptr)
+        {
+            mScenesMenuHandler->SetScreenState(State);
+        }
+        break;
+    case 12:
+        if (mMixrackSetupMenuHandler != nullptr)
+        {
+            mMixrackSetupMenuHandler->SetScreenState(State);
+        }
+        break;
+    default:
+        TRACE_ERROR("Unknown screen state %d", int(State));
+        break;
+    }
+}
+
+void cUserInterfaceDialog::DisableScreenTransition(bool Disable, bool DisconnectExternalControl)
+{
+    if (Disable == mScreenTransitionsDisabled)
+    {
+        return;
+    }
+    mScreenTransitionsDisabled = Disable;
+    if (DisconnectExternalControl)
+    {
+        if (cExternalControllerManagerBase* manager = GetExternalControllerManager())
+        {
+            manager->DisconnectCurrentWidget();
+        }
+    }
+    if (!Disable && mTFTStatePending)
+    {
+        mTFTStatePending = false;
+        TFTSwitchStateChanged(mPendingTFTState);
+    }
+}
+
+void cUserInterfaceDialog::PublicAddToGlobalLayer(sLayeredWidgetDetail Detail)
+{
+    emit AddToGlobalLayer(Detail);
+}
+
+void cUserInterfaceDialog::PublicRemoveFromGlobalLayer(QWidget* Widget)
+{
+    emit RemoveFromGlobalLayer(Widget);
+}
+
+void cUserInterfaceDialog::AddingToGlobalLayer(sLayeredWidgetDetail Detail)
+{
+    if (mGlobalLayout == nullptr)
+    {
+        TRACE_ERROR("AddingToGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mGlobalLayout->AddToLayer(Detail);
+}
+
+void cUserInterfaceDialog::RemovingFromGlobalLayer(QWidget* Widget)
+{
+    if (mGlobalLayout == nullptr)
+    {
+        TRACE_ERROR("RemovingFromGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mGlobalLayout->RemoveFromLayer(Widget);
+}
+
+bool cUserInterfaceDialog::IsOnGlobalLayer(const QWidget* Widget) const
+{
+    return mGlobalLayout != nullptr && mGlobalLayout->Contains(Widget);
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(int State)
+{
+    if (mSelectedChannel != nullptr && mProcessingMenuHandler != nullptr &&
+        mProcessingMenuHandler->GetFormHolder() != nullptr && mProcessingMenuHandler->GetFormHolder()->isVisible())
+    {
+        mProcessingMenuHandler->GetProcessingForm()->ChangeProccessingTab(State);
+    }
+}
+
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool LPF)
+{
+    if (mSelectedChannel != nullptr && mProcessingMenuHandler != nullptr &&
+        mProcessingMenuHandler->GetFormHolder() != nullptr && mProcessingMenuHandler->GetFormHolder()->isVisible())
+    {
+        mProcessingMenuHandler->GetProcessingForm()->TryToTFTConnectFilter(LPF);
+    }
+}
+
+void cUserInterfaceDialog::ShowDCAOptions()
+{
+    if (mRoutingMenuHandler != nullptr)
+    {
+        mRoutingMenuHandler->ShowDCAOptions();
+    }
+}
+
+void cUserInterfaceDialog::ShowFullUI()
+{
+    cMenuHandlerBase* const handlers[] = {mProcessingMenuHandler,   mMixrackSetupMenuHandler, mSurfaceSetupMenuHandler,
+                                          mUtilitySetupMenuHandler, mOutputsMenuHandler,      mHomeMenuHandler,
+                                          mMeteringMenuHandler,     mScenesMenuHandler,       mGangingMenuHandler,
+                                          mRoutingMenuHandler,      mSurfaceLockMenuHandler};
+    for (cMenuHandlerBase* handler : handlers)
+    {
+        if (handler != nullptr)
+        {
+            ShowForm(handler->GetCurrentForm(), POSITION_MAIN);
+        }
+    }
 }
 
 void cUserInterfaceDialog::ShutDown()
@@ -80,7 +891,7 @@ void cUserInterfaceDialog::ShutDown()
 
 void cUserInterfaceDialog::RestartApplication()
 {
-    QMetaObject::invokeMethod(this, "PrivateRestartApplication", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
 }
 
 void cUserInterfaceDialog::RestartSBC()
@@ -95,7 +906,7 @@ void cUserInterfaceDialog::PrivateShutDown()
     TRACE_NOTIFICATION("Power down request ignored in the editor");
 }
 
-void cUserInterfaceDialog::PrivateRestartApplication()
+void cUserInterfaceDialog::PrivateRestart()
 {
     TRACE_NOTIFICATION("Application restart request ignored in the editor");
 }
@@ -103,13 +914,4 @@ void cUserInterfaceDialog::PrivateRestartApplication()
 void cUserInterfaceDialog::PrivateRestartSBC()
 {
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
-}
-
-cUnconnectedDisplayDriver* cUserInterfaceDialog::CreateUnconnectedDisplay()
-{
-    delete mUnconnectedDisplayDriver;
-    mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
-    setFixedSize(mUnconnectedDisplayDriver->size());
-    mUnconnectedDisplayDriver->show();
-    return mUnconnectedDisplayDriver;
 }

@@ -1,33 +1,75 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/ScreenTypes.h"
 #include "QZTCommon/TouchScreenConnectionFailedSubTypes.h"
-#include "TouchScreen/Core/ControlData.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "TouchScreen/Core/MenuHandlerParent.h"
 
-#include <QWidget>
+#include <QMap>
+#include <QPointer>
 
+#include <array>
 #include <memory>
 
+class cChannel;
+class cEastMenuHandler;
+class cEventLogForm;
+class cFXMenuHandler;
+class cFormBase;
+class cFormHolder;
+class cGangingMenuHandler;
+class cHomeMenuHandler;
+class cLoginMenuHandler;
+class cMenuHandlerBase;
+class cMeteringMenuHandler;
+class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
+class cNorthEastCornerForm;
+class cNorthWestCornerForm;
+class cOutputsMenuHandler;
+class cProcessingMenuHandler;
+class cRTAMenuHandler;
+class cRoutingMenuHandler;
+class cScenesMenuHandler;
+class cScreenStateNetObject;
+class cTFTSoftRotaryManager;
+class cTFTSwitchRotaryManager;
+class cTalkbackAssignmentForm;
+class cUITalkbackNetObject;
+class cSouthMenuHandler;
+class cSurfaceLockMenuHandler;
+class cSurfaceSetupMenuHandler;
 class cUnconnectedDisplayDriver;
+class cUtilitySetupMenuHandler;
+class cWestMenuHandler;
 
-// The touch screen's window. Until the touch screen is connected, and whenever
-// a connection fails or breaks, it shows one unconnected screen.
-// Not finished: only the unconnected screens and the power requests; the keys
-// and focus requests behind its signals, the normal user interface, its screen
-// positions, the help path and the surface's help switch come with the
+// The top-level widget of one touch screen. It makes the screen's shared
+// record, the menu handlers its screen type needs and the corner forms; it
+// shows form holders at seven screen positions, switches the main area with
+// the TFT switch state and the channel selection, and owns the global layer
+// popups are stacked on. Until the touch screen is connected, and whenever a
+// connection fails or breaks, it shows one unconnected screen.
+// Not finished: the help viewer and help and home switches, bookmarks, the
+// login and show-recall phases, the surface lock, the notifications, the
+// RTA pages and the talkback object come with their own parts of the
 // touch-screen shell.
-class cUserInterfaceDialog : public QWidget, public cControlData
+class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent
 {
     Q_OBJECT
 
 public:
+    static const char* const SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES];
+
     // Shows the connecting-to-surface screen at once.
-    explicit cUserInterfaceDialog(const cControlData& ControlData, QWidget* parent = nullptr);
+    cUserInterfaceDialog(eTouchScreenType Type, cControlData::ControlFlags Flags, QWidget* parent = nullptr);
     ~cUserInterfaceDialog() override;
 
-    // The dialog the widget is shown in, or null. Forms reach the dialog
-    // through it, since the application object sits above them.
+    // The dialog the widget is shown in, or null.
     static cUserInterfaceDialog* FindDialog(const QWidget* Widget);
+    // The dialog a form of a screen type reaches: the one dialog serves the
+    // processing, settings and unified screens; there is no external screen.
+    static cUserInterfaceDialog* GetDialogForScreen(eTouchScreenType Type);
 
     // Each replaces the unconnected display by a fresh one.
     void ShowCancelConnectionScreen();
@@ -35,18 +77,47 @@ public:
     void ShowConnectingToMixRackScreen();
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType);
     void ShowLostCommsScreen(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack);
-
     cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplayDriver; }
 
-    // The system is connected and the working user interface may come up.
-    void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    QWidget* GetMainWidget() const { return mMainWidget; }
 
-    // While disabled, screen changes are to be held back; detach also frees the
-    // external controls. Not finished: no screen changes or external controls
-    // exist yet, so only the flag is kept.
-    void DisableScreenTransition(bool disable, bool detachExternalControls);
+    void ShowForm(cFormHolder* Holder, eFormPosition Position) override;
+    void HideForm(eFormPosition Position);
+    void SetFormPosition(QWidget* Widget, eFormPosition Position);
+    // The holder last shown at the position, or null.
+    cFormHolder* GetFormAtPosition(eFormPosition Position) const;
+    cMenuHandlerBase* GetMenuHandlerForState(eTFTSwitchStates State) const;
+    // Through the switch rotary manager, which announces it back.
+    void SetTFTState(eTFTSwitchStates State);
+    // The switch rotary manager's state; 12 while the screen has none.
+    eTFTSwitchStates GetTFTState() const;
+    // The state last applied or recorded.
+    eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
+    void SetScreenState(eScreenState State);
+    // The home key: the home page, which on a unified screen is the
+    // processing state without a channel.
+    void ShowHomeScreen();
+    cChannel* GetSelectedChannel() const { return mSelectedChannel; }
+
+    // While disabled, TFT state changes wait; only the last one is applied
+    // when they are enabled again.
+    void DisableScreenTransition(bool Disable, bool DisconnectExternalControl);
     bool AreScreenTransitionsDisabled() const { return mScreenTransitionsDisabled; }
+
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail Detail);
+    void PublicRemoveFromGlobalLayer(QWidget* Widget);
+    bool IsOnGlobalLayer(const QWidget* Widget) const;
+
+    void ChangeProccessingTab(int State);
+    void TryToTFTConnectFilter(bool LPF);
+    void ShowDCAOptions();
+    // Once per dialog: the soft rotary manager and the screen state object.
+    virtual void CreateCommonNetObjects();
+
+    cProcessingMenuHandler* GetProcessingMenuHandler() const { return mProcessingMenuHandler; }
+    cFXMenuHandler* GetFXMenuHandler() const { return mFXMenuHandler; }
+    cHomeMenuHandler* GetHomeMenuHandler() const { return mHomeMenuHandler; }
 
     // Queued to the event loop; each returns at once.
     void ShutDown();
@@ -54,27 +125,95 @@ public:
     void RestartSBC();
 
 signals:
+    void AddToGlobalLayer(sLayeredWidgetDetail Detail);
+    void RemoveFromGlobalLayer(QWidget* Widget);
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
     void RemoteConnectionStateChanging();
+
+public slots:
+    // The system is connected: until the login phase exists, the main
+    // widget, the menu handlers and the screen areas are built at once.
+    void InitialEnquiryComplete();
+    void TFTSwitchStateChanged(eTFTSwitchStates State);
+    void ShowFullscreen(eTFTSwitchStates State, bool Fullscreen);
+    void SetFullscreen(eTFTSwitchStates State, bool Fullscreen);
+    void ChangeChannel(cChannel* Channel);
+
+public:
+    Q_INVOKABLE void AddingToGlobalLayer(sLayeredWidgetDetail Detail);
+    Q_INVOKABLE void RemovingFromGlobalLayer(QWidget* Widget);
+    Q_INVOKABLE void ShowFullUI();
+    Q_INVOKABLE void PrivateShutDown();
+    Q_INVOKABLE void PrivateRestart();
+    Q_INVOKABLE void PrivateRestartSBC();
 
 protected:
     // A press or release no control took goes to the nearest control within
     // a few pixels.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private slots:
-    void PrivateShutDown();
-    void PrivateRestartApplication();
-    void PrivateRestartSBC();
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    static cControlData CreateControlData(eTouchScreenType Type, cControlData::ControlFlags Flags);
     cUnconnectedDisplayDriver* CreateUnconnectedDisplay();
+    void CreateMainWidget();
+    void CreateUserInterface();
+    void CreateProcessingApplication();
+    void CreateSettingsApplication();
+    void CreateExternalApplication();
+    void DisplayUserInterface();
+    void DeleteMenuHandlers(bool DeleteOutputsHandler);
+    void ShowStateForm(cMenuHandlerBase* Handler, eTFTSwitchStates State);
+    bool IsFullscreen(eTFTSwitchStates State) const { return mFullScreenMap.value(State, false); }
+    void SelectFXUnitOfChannel();
+    void ShowCornerForm(cFormBase* Form, const char* Name, int x);
 
     std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
+    cLayeredWidgetLayout* mGlobalLayout = nullptr;
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
+    QWidget* mMainWidget = nullptr;
     bool mInitialEnquiryComplete = false;
+
+    // Guarded: a holder may go with its handler while still recorded.
+    std::array<QPointer<cFormHolder>, NUMBER_OF_FORM_POSITIONS> mFormPositions;
+    QMap<int, bool> mFullScreenMap;
+    eTFTSwitchStates mCurrentTFTState = TFT_PROCESSING;
+    eTFTSwitchStates mPendingTFTState = TFT_PROCESSING;
+    bool mTFTStatePending = false;
     bool mScreenTransitionsDisabled = false;
+    bool mFrozen = false;
+    bool mRecallInProgress = false;
+    bool mSurfaceLocked = false;
+    cChannel* mSelectedChannel = nullptr;
+    cChannel* mRequestedChannel = nullptr;
+
+    cProcessingMenuHandler* mProcessingMenuHandler = nullptr;
+    cHomeMenuHandler* mHomeMenuHandler = nullptr;
+    cMeteringMenuHandler* mMeteringMenuHandler = nullptr;
+    cFXMenuHandler* mFXMenuHandler = nullptr;
+    cOutputsMenuHandler* mOutputsMenuHandler = nullptr;
+    cScenesMenuHandler* mScenesMenuHandler = nullptr;
+    cGangingMenuHandler* mGangingMenuHandler = nullptr;
+    cMixrackSetupMenuHandler* mMixrackSetupMenuHandler = nullptr;
+    cSurfaceSetupMenuHandler* mSurfaceSetupMenuHandler = nullptr;
+    cUtilitySetupMenuHandler* mUtilitySetupMenuHandler = nullptr;
+    cRoutingMenuHandler* mRoutingMenuHandler = nullptr;
+    cRTAMenuHandler* mRTA1MenuHandler = nullptr;
+    cRTAMenuHandler* mRTA2MenuHandler = nullptr;
+    cWestMenuHandler* mWestMenuHandler = nullptr;
+    cEastMenuHandler* mEastMenuHandler = nullptr;
+    cSouthMenuHandler* mSouthMenuHandler = nullptr;
+    cSurfaceLockMenuHandler* mSurfaceLockMenuHandler = nullptr;
+    cLoginMenuHandler* mLoginMenuHandler = nullptr;
+    cEventLogForm* mEventLogForm = nullptr;
+    cFormHolder* mNorthWestHolder = nullptr;
+    cFormHolder* mNorthEastHolder = nullptr;
+    cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
+    cTFTSoftRotaryManager* mTFTSoftRotaryManager = nullptr;
+    cScreenStateNetObject* mScreenStateNetObject = nullptr;
+    cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
+    cUITalkbackNetObject* mTalkbackNetObject = nullptr;
 };

@@ -14,3 +14,23 @@ int cFXUnit::GetFXClassTypeIndex(const QString& fxClass)
     }
     return -1;
 }
+
+cFXUnit::cFXUnit(UBYTE Unit, QObject* parent) : QObject(parent), mUnit(Unit) {}
+
+void cFXUnit::SetFXSendShort(bool Short)
+{
+    if (Short != mFXSendShort)
+    {
+        mFXSendShort = Short;
+        emit FXSendIsShort(Short);
+    }
+}
+
+void cFXUnit::SetFXReturnShort(bool Short)
+{
+    if (Short != mFXReturnShort)
+    {
+        mFXReturnShort = Short;
+        emit FXReturnIsShort(Short);
+    }
+}

@@ -4,6 +4,7 @@
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
 
@@ -36,7 +37,10 @@ void cUIManagerHolder::DeleteInstance()
     gInstance = nullptr;
 }
 
-cUIManagerHolder::cUIManagerHolder() : mUserProfileManager(new cUIUserProfileManager()) {}
+cUIManagerHolder::cUIManagerHolder()
+    : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>())
+{
+}
 
 cUIManagerHolder::~cUIManagerHolder()
 {
@@ -79,5 +83,14 @@ void cUIManagerHolder::DeleteDateTimeClient()
         cSyscallLocker lock;
         delete mDateTimeClient;
         mDateTimeClient = nullptr;
+    }
+}
+
+void cUIManagerHolder::SetSelectedChannel(cChannel* Channel)
+{
+    if (Channel != mSelectedChannel)
+    {
+        mSelectedChannel = Channel;
+        emit ChannelChanged(Channel);
     }
 }

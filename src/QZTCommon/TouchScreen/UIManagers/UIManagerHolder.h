@@ -1,5 +1,14 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/ScreenTypes.h"
+
+#include <QObject>
+
+#include <memory>
+
+class cChannel;
+class cFXRack;
+class QWidget;
 class cDateTimeNTPClient;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
@@ -10,8 +19,10 @@ class cUIUserProfileManager;
 // exist. The other managers, the mix rack's network settings manager (so
 // GetMixRackNetworkSettingsManager() gives null) and giving the time client a
 // live rack's address, which needs the remote connection manager, come later.
-class cUIManagerHolder
+class cUIManagerHolder : public QObject
 {
+    Q_OBJECT
+
 public:
     static cUIManagerHolder* CreateInstance();
     // Null before CreateInstance and after DeleteInstance.
@@ -34,6 +45,20 @@ public:
     // Null until the first initial enquiry.
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
 
+    // The touch screen's selection and dialog. The channel select listener
+    // makes the selection; until it exists, SetSelectedChannel stands in.
+    cChannel* GetSelectedChannel() const { return mSelectedChannel; }
+    void SetSelectedChannel(cChannel* Channel);
+    cFXRack* GetFXRack() const { return mFXRack.get(); }
+    QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    void SetNorthWestCornerForm(QWidget* Form) { mNorthWestCornerForm = Form; }
+
+signals:
+    void ChannelChanged(cChannel* Channel);
+    // Emitted by the dialog once its menu handlers exist.
+    void UserInterfaceDialogCreated();
+    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
+
 private:
     cUIManagerHolder();
     ~cUIManagerHolder();
@@ -44,4 +69,8 @@ private:
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
+
+    cChannel* mSelectedChannel = nullptr;
+    std::unique_ptr<cFXRack> mFXRack;
+    QWidget* mNorthWestCornerForm = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "QtGUIComponents/Widgets/BankWidget.h"
+
+cBankWidget::cBankWidget(QWidget* parent) : QWidget(parent) {}

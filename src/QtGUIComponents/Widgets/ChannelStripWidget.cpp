@@ -1,0 +1,3 @@
+#include "QtGUIComponents/Widgets/ChannelStripWidget.h"
+
+cChannelStripWidget::cChannelStripWidget(QWidget* parent) : QWidget(parent) {}

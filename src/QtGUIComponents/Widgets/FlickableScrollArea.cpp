@@ -1,0 +1,3 @@
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+
+cFlickableScrollArea::cFlickableScrollArea(QWidget* parent) : QScrollArea(parent) {}

@@ -1,0 +1,3 @@
+#include "QtGUIComponents/Widgets/StripDragSourcesFrame.h"
+
+cStripDragSourcesFrame::cStripDragSourcesFrame(QWidget* parent) : QFrame(parent) {}

@@ -1,0 +1,7 @@
+#include "TouchScreen/Forms/Pages/FXForm.h"
+
+cFXForm::cFXForm(const cControlData& ControlData, QWidget* parent)
+    : cPlaceholderPageForm(QStringLiteral("FX"), ControlData, parent)
+{
+    setObjectName(QStringLiteral("FXForm"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TouchScreen/Forms/Pages/PlaceholderPageForm.h"
+
+// Not finished: an empty page with its title; the page's content comes with its own screens.
+class cNoSelectionSplash : public cPlaceholderPageForm
+{
+    Q_OBJECT
+
+public:
+    cNoSelectionSplash(const cControlData& ControlData, QWidget* parent);
+};

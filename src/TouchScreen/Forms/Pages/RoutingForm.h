@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TouchScreen/Forms/Pages/PlaceholderPageForm.h"
+
+// Not finished: an empty page with its title; the page's content comes with its own screens.
+class cRoutingForm : public cPlaceholderPageForm
+{
+    Q_OBJECT
+
+public:
+    cRoutingForm(const cControlData& ControlData, QWidget* parent);
+    void ShowDCAOptions() {}
+};
