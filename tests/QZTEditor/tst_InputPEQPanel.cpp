@@ -66,12 +66,9 @@ void tst_InputPEQPanel::panelFollowsInputOnesParametricEQ()
                                                Describe(source, 0x1013, graphName, 0x100E, true, false, false)}));
         builder.mCommands.clear();
     }
-    // Closing the page takes its links down.
-    QCOMPARE(builder.mCommands.size(), 1 + 4 * 6);
-    for (const sParameterLinkingCommand& command : builder.mCommands)
-    {
-        QVERIFY(command.mRemove);
-    }
+    // Closing the page deletes the graph's object, which unlinks it; removal
+    // commands queued for an object that is gone would only fail.
+    QVERIFY(builder.mCommands.isEmpty());
     QCOMPARE(gRegistryRouter->FindLocalObject("Editor Input 01 PEQ Graph"), nullptr);
     gSystemBuilder = nullptr;
     QCOMPARE(traces.Errors(), QStringList());

@@ -77,10 +77,11 @@ Item {
                 bandFillColor: panel.fill(Theme.peqGraphActive.hfBandColour)
             }
         ]
+        // No removals on destruction: the graph's object goes with the graph,
+        // and its going tells every object it was linked with.
         Component.onCompleted: {
             netObjectName = "Editor Input 01 PEQ Graph"
             panel.link(false)
         }
-        Component.onDestruction: panel.link(true)
     }
 }
