@@ -1,0 +1,86 @@
+#pragma once
+
+#include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
+
+#include <QObject>
+#include <QString>
+
+class cAudioReceivePointParent;
+class cAudioSendPoint;
+class cAudioSendReceivePointManager;
+
+// One place audio can be patched to. Always fed by exactly one send point: the
+// manager's null send point when unpatched. Patched only inside the manager's
+// change brackets.
+class cAudioReceivePoint : public QObject
+{
+    Q_OBJECT
+
+public:
+    cAudioReceivePoint(unsigned char targetType, UWORD number, cAudioSendReceivePointManager* manager);
+
+    void SetSendPoint(cAudioSendPoint* sendPoint);
+    void Unassign();
+
+    void SetParent(cAudioReceivePointParent* parent, bool validateParent);
+    eAudioPointParent GetParentType() const;
+    // Reads the updated flag; only the point's own parent clears it.
+    bool IsUpdated(cAudioReceivePointParent* parent);
+    bool Equals(const cAudioReceivePoint* other) const { return other != nullptr && other->mKey == mKey; }
+    static bool AudioTargetCompare(const cAudioReceivePoint* first, const cAudioReceivePoint* second);
+    // The sort rank of a target type within a send point's receive list.
+    static int TargetTypeRank(ULONG type);
+
+    void SetChannelStripKey();
+    void UpdateDescription() { emit RequestUpdateDescription(); }
+    void UpdateParentBasedName() { emit RequestUpdateParentBasedName(); }
+    void UpdateAllDescriptions();
+
+    void SendPointChangesComplete();
+    void SetAssignmentActive(bool active);
+    // Signals once when the assignment-active flag changed since the last call.
+    void ClearAssignmentUpdated();
+    // The two halves of ClearAssignmentUpdated, so the manager can read the
+    // flags under its mutex and signal outside it.
+    bool TakeAssignmentUpdated();
+    void SignalAssignmentChange();
+    void PrintSendPoint() const;
+
+    sAudioTarget GetKey() const { return mKey; }
+    cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
+    cAudioReceivePointParent* GetParent() const { return mParent; }
+    bool GetValidateParent() const { return mValidateParent; }
+    sChannelStripKey GetChannelStripKey() const { return mChannelStripKey; }
+    const QString& GetDescription() const { return mDescription; }
+    const QString& GetShortDescription() const { return mShortDescription; }
+    const QString& GetParentBasedName() const { return mParentBasedName; }
+    bool IsAssignmentActive() const { return mAssignmentActive; }
+
+    Q_INVOKABLE void UpdateSendPointsParentBasedName(cAudioSendPoint* AudioSendPoint);
+    Q_INVOKABLE void PrivateUpdateDescription();
+    Q_INVOKABLE void PrivateUpdateParentBasedName();
+
+signals:
+    void RequestUpdateDescription();
+    void RequestUpdateParentBasedName();
+    void DescriptionChanged(QString Description);
+    void ShortDescriptionChanged(QString Description);
+    void ParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
+    void SendPointsParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
+    void SendPointHasChanged(cAudioReceivePoint* AudioReceivePoint);
+
+private:
+    const sAudioTarget mKey;
+    cAudioSendReceivePointManager* const mManager;
+    cAudioSendPoint* mSendPoint = nullptr;
+    cAudioReceivePointParent* mParent = nullptr;
+    bool mValidateParent = false;
+    bool mUpdated = false;
+    sChannelStripKey mChannelStripKey;
+    QString mDescription;
+    QString mShortDescription;
+    QString mParentBasedName;
+    bool mAssignmentActive = true;
+    bool mAssignmentUpdated = true;
+};
