@@ -1,6 +1,10 @@
 #pragma once
 
+class cActiveInputChannelManager;
+class cAudioSendReceivePointManager;
+class cChannelManager;
 class cDateTimeNTPClient;
+class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
 
@@ -24,15 +28,21 @@ public:
     void EditorRemoteMixRackDisconnected();
     // The managers hold no images yet, so there is nothing to rebuild.
     void RecreateImageCaches() {}
-    // The managers that follow the rack's configurations come later, so there
-    // is nobody to tell yet.
-    void NewMixerConfiguration(bool /*loading*/) {}
-    void NewInputConfiguration() {}
+    // The rack's configurations changed: the mixer model follows them on the
+    // GUI thread, point manager first, then the channels.
+    void NewMixerConfiguration(bool loading);
+    void NewInputConfiguration();
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }
     // Null until the first initial enquiry.
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
+
+    // The touch screen's mixer model; null until the first initial enquiry.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
+    cActiveInputChannelManager* GetActiveInputChannelManager() const { return mActiveInputChannelManager; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
 private:
     cUIManagerHolder();
@@ -44,4 +54,12 @@ private:
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
+
+    // The mixer model, in creation order.
+    void CreateMixerModel();
+    void DeleteMixerModel();
+    cUINameColourManager* mNameColourManager = nullptr;
+    cAudioSendReceivePointManager* mPointManager = nullptr;
+    cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
+    cChannelManager* mChannelManager = nullptr;
 };
