@@ -19,6 +19,7 @@
 #include "MixerBenchmark.h"
 #include "SceneBenchmark.h"
 #include "SceneHasFiltersBenchmark.h"
+#include "PatchPointsBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "ControlTickBenchmark.h"
@@ -444,6 +445,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--bank-tick", RunBankTickBenchmark, false},
     {"--surface-controls-tick", RunSurfaceControlsTickBenchmark, false},
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
+    {"--patch-points", RunPatchPointsBenchmark, false},
 };
 } // namespace
 
