@@ -7,6 +7,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
@@ -136,13 +137,16 @@ void cUIManagerHolder::CreateMixerModel()
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
+    mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPointManager->CreateAssignments();
     mActiveInputChannelManager->CreateAssignments();
 }
 
 void cUIManagerHolder::DeleteMixerModel()
 {
-    // Channels release their points before the points go.
+    // Proxies follow channels, and channels release their points before the points go.
+    delete mChannelProxyManager;
+    mChannelProxyManager = nullptr;
     delete mChannelManager;
     mChannelManager = nullptr;
     cSyscallLocker lock;
@@ -171,6 +175,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             }
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
+            holder->mChannelProxyManager->NewMixerConfiguration(mixer);
         });
 }
 

@@ -3,6 +3,7 @@
 class cActiveInputChannelManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cChannelProxyManager;
 class cDateTimeNTPClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
@@ -42,6 +43,7 @@ public:
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cActiveInputChannelManager* GetActiveInputChannelManager() const { return mActiveInputChannelManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
 private:
@@ -62,4 +64,5 @@ private:
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
+    cChannelProxyManager* mChannelProxyManager = nullptr;
 };
