@@ -6,6 +6,16 @@ sChannelStripKey Key(eChannelStripType type, int number)
 {
     return sChannelStripKey(type, UBYTE(number));
 }
+
+// A main bus that the main mode does not use has no strip.
+sChannelStripKey MainKey(int main, const sMixerConfigurationSettings& mixer)
+{
+    if (main >= mixer.GetNumberOfActiveMainMixChannels())
+    {
+        return Key(NO_CHANNEL, 0);
+    }
+    return Key(MAIN_CHANNEL, cAudioPointStripKeys::MainStripNumber(UWORD(main), mixer));
+}
 } // namespace
 
 UBYTE cAudioPointStripKeys::MainStripNumber(UWORD main, const sMixerConfigurationSettings& mixer)
@@ -50,7 +60,7 @@ sChannelStripKey cAudioPointStripKeys::ForTarget(sAudioTarget target, const sMix
         return Key(STEREO_AUX_CHANNEL, n);
     case TARGET_MAIN_INSERT_RETURN:
     case TARGET_MAIN_EXT_IN:
-        return Key(MAIN_CHANNEL, MainStripNumber(UWORD(n), mixer));
+        return MainKey(n, mixer);
     case TARGET_MATRIX_INSERT_RETURN:
     case TARGET_MATRIX_EXT_IN:
         return Key(MONO_MATRIX_CHANNEL, n);
@@ -87,7 +97,7 @@ sChannelStripKey cAudioPointStripKeys::ForSource(sAudioSource source, const sMix
         return Key(STEREO_AUX_CHANNEL, n / 2);
     case SOURCE_MAIN_OUT:
     case SOURCE_MAIN_INSERT_SEND:
-        return Key(MAIN_CHANNEL, MainStripNumber(UWORD(n), mixer));
+        return MainKey(n, mixer);
     case SOURCE_MONO_MATRIX_OUT:
     case SOURCE_MONO_MATRIX_INSERT_SEND:
         return Key(MONO_MATRIX_CHANNEL, n);

@@ -1,11 +1,16 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/AudioPointDescriptions.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioPointStripKeys.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "TVNet/Core/Trace.h"
+
+#include <QCoreApplication>
 
 namespace
 {
@@ -25,7 +30,24 @@ cAudioReceivePoint::cAudioReceivePoint(unsigned char targetType, UWORD number, c
             Qt::QueuedConnection);
     connect(this, &cAudioReceivePoint::RequestUpdateParentBasedName, this,
             &cAudioReceivePoint::PrivateUpdateParentBasedName, Qt::QueuedConnection);
-    mChannelStripKey = cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration());
+    ListenToName(cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration()));
+    mDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    mShortDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    mParentBasedName = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+}
+
+QString cAudioReceivePoint::GetParentName() const
+{
+    return mParent != nullptr ? mParent->GetPointParentName() : QString();
+}
+
+QString cAudioReceivePoint::GetSendPointsParentBasedName() const
+{
+    if (mSendPoint == nullptr)
+    {
+        return QCoreApplication::translate("cAudioReceivePoint", "No SendPoint set for %1").arg(mDescription);
+    }
+    return mSendPoint->GetParentBasedName();
 }
 
 int cAudioReceivePoint::TargetTypeRank(ULONG type)
@@ -98,6 +120,11 @@ bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
     return updated;
 }
 
+cAudioReceivePoint::~cAudioReceivePoint()
+{
+    ListenToName(sChannelStripKey());
+}
+
 void cAudioReceivePoint::SetChannelStripKey()
 {
     const sChannelStripKey key = cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration());
@@ -105,7 +132,30 @@ void cAudioReceivePoint::SetChannelStripKey()
     {
         return;
     }
+    ListenToName(key);
+    UpdateAllDescriptions();
+}
+
+// Listens to the name of the strip that shows this point, and to nothing else.
+void cAudioReceivePoint::ListenToName(sChannelStripKey key)
+{
+    if (mNameManager != nullptr)
+    {
+        mNameManager->StopListeningToNameChanges(this, mChannelStripKey);
+        mNameManager = nullptr;
+    }
     mChannelStripKey = key;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
+    {
+        names->ListenToNameChanges(this, key);
+        mNameManager = names;
+    }
+}
+
+void cAudioReceivePoint::NameChanged(sChannelStripKey, QString)
+{
     UpdateAllDescriptions();
 }
 
@@ -183,8 +233,29 @@ void cAudioReceivePoint::PrintSendPoint() const
     }
 }
 
-// Not finished: the three texts are rebuilt from the point descriptions,
-// which come later; until then they stay empty and nothing is emitted.
-void cAudioReceivePoint::PrivateUpdateDescription() {}
+void cAudioReceivePoint::PrivateUpdateDescription()
+{
+    const QString description = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    if (description != mDescription)
+    {
+        mDescription = description;
+        emit DescriptionChanged(mDescription);
+    }
+    const QString shortDescription =
+        cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    if (shortDescription != mShortDescription)
+    {
+        mShortDescription = shortDescription;
+        emit ShortDescriptionChanged(mShortDescription);
+    }
+}
 
-void cAudioReceivePoint::PrivateUpdateParentBasedName() {}
+void cAudioReceivePoint::PrivateUpdateParentBasedName()
+{
+    const QString name = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+    if (name != mParentBasedName)
+    {
+        mParentBasedName = name;
+        emit ParentBasedNameChanged(this);
+    }
+}

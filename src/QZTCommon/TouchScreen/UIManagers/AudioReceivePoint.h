@@ -3,17 +3,20 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
+
 #include <QObject>
 #include <QString>
 
 class cAudioReceivePointParent;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
+class cUINameColourManager;
 
 // One place audio can be patched to. Always fed by exactly one send point: the
 // manager's null send point when unpatched. Patched only inside the manager's
 // change brackets.
-class cAudioReceivePoint : public QObject
+class cAudioReceivePoint : public QObject, public cNameChangeListener
 {
     Q_OBJECT
 
@@ -32,7 +35,10 @@ public:
     // The sort rank of a target type within a send point's receive list.
     static int TargetTypeRank(ULONG type);
 
+    ~cAudioReceivePoint() override;
+
     void SetChannelStripKey();
+    void NameChanged(sChannelStripKey key, QString name) override;
     void UpdateDescription() { emit RequestUpdateDescription(); }
     void UpdateParentBasedName() { emit RequestUpdateParentBasedName(); }
     void UpdateAllDescriptions();
@@ -55,6 +61,9 @@ public:
     const QString& GetDescription() const { return mDescription; }
     const QString& GetShortDescription() const { return mShortDescription; }
     const QString& GetParentBasedName() const { return mParentBasedName; }
+    QString GetParentName() const;
+    QString GetSendPointsParentBasedName() const;
+    cAudioSendReceivePointManager* GetManager() const { return mManager; }
     bool IsAssignmentActive() const { return mAssignmentActive; }
 
     Q_INVOKABLE void UpdateSendPointsParentBasedName(cAudioSendPoint* AudioSendPoint);
@@ -77,7 +86,11 @@ private:
     cAudioReceivePointParent* mParent = nullptr;
     bool mValidateParent = false;
     bool mUpdated = false;
+    void ListenToName(sChannelStripKey key);
+
     sChannelStripKey mChannelStripKey;
+    // The name and colour manager this point listens to, so it can stop.
+    cUINameColourManager* mNameManager = nullptr;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;

@@ -3,6 +3,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
 #include <QList>
+#include <QString>
 
 class cAudioReceivePoint;
 class cAudioSendReceivePointManager;
@@ -23,6 +24,9 @@ public:
                                                  cAudioSendReceivePointManager* manager, bool validateParent);
     virtual void ReleaseAllReceivePoints();
     virtual void ValidateReceivePointChanges() {}
+
+    // The owner's own name where its points are named after it (sockets).
+    virtual QString GetPointParentName() const { return QString(); }
 
     QList<sASRPMTask> CreateUnassignReceivePointTasks() const;
     void PrintReceivePoints() const;

@@ -1,11 +1,15 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/AudioPointDescriptions.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioPointStripKeys.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "TVNet/Core/Trace.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <algorithm>
 
@@ -16,7 +20,15 @@ cAudioSendPoint::cAudioSendPoint(unsigned char sourceType, UWORD number, cAudioS
             Qt::QueuedConnection);
     connect(this, &cAudioSendPoint::RequestUpdateParentBasedName, this, &cAudioSendPoint::PrivateUpdateParentBasedName,
             Qt::QueuedConnection);
-    mChannelStripKey = cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration());
+    ListenToName(cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration()));
+    mDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    mShortDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    mParentBasedName = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+}
+
+QString cAudioSendPoint::GetParentName() const
+{
+    return mParent != nullptr ? mParent->GetPointParentName() : QString();
 }
 
 void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
@@ -80,12 +92,36 @@ QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
 
 QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
 {
+    if (mKey.mSourceType == SOURCE_MUTED_CHANNEL)
+    {
+        return QCoreApplication::translate("cAudioSendPoint", "Muted");
+    }
+    const QList<cAudioReceivePoint*> points = GetReceivePoints();
+    if (points.isEmpty())
+    {
+        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(mDescription);
+    }
     QStringList descriptions;
-    for (const cAudioReceivePoint* point : GetReceivePoints())
+    for (const cAudioReceivePoint* point : points)
     {
         descriptions.append(point->GetDescription());
     }
-    return descriptions.join(QStringLiteral(", "));
+    return descriptions.join(
+        QCoreApplication::translate("cAudioSendPoint", ";  ", "Separator for multiple send points"));
+}
+
+QString cAudioSendPoint::GetReceivePointsParentBasedName() const
+{
+    const cAudioReceivePoint* first = nullptr;
+    {
+        QMutexLocker lock(&mListMutex);
+        first = mReceivePoints.isEmpty() ? nullptr : mReceivePoints.first();
+    }
+    if (first == nullptr)
+    {
+        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(mDescription);
+    }
+    return first->GetParentBasedName();
 }
 
 void cAudioSendPoint::ReceivePointChangesComplete()
@@ -186,6 +222,11 @@ void cAudioSendPoint::PrintReceivePoints() const
     }
 }
 
+cAudioSendPoint::~cAudioSendPoint()
+{
+    ListenToName(sChannelStripKey());
+}
+
 void cAudioSendPoint::SetChannelStripKey()
 {
     const sChannelStripKey key = cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration());
@@ -193,7 +234,30 @@ void cAudioSendPoint::SetChannelStripKey()
     {
         return;
     }
+    ListenToName(key);
+    UpdateAllDescriptions();
+}
+
+// Listens to the name of the strip that shows this point, and to nothing else.
+void cAudioSendPoint::ListenToName(sChannelStripKey key)
+{
+    if (mNameManager != nullptr)
+    {
+        mNameManager->StopListeningToNameChanges(this, mChannelStripKey);
+        mNameManager = nullptr;
+    }
     mChannelStripKey = key;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
+    {
+        names->ListenToNameChanges(this, key);
+        mNameManager = names;
+    }
+}
+
+void cAudioSendPoint::NameChanged(sChannelStripKey, QString)
+{
     UpdateAllDescriptions();
 }
 
@@ -208,8 +272,29 @@ void cAudioSendPoint::ReceivePointDescriptionChanged()
     emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
 }
 
-// Not finished: see cAudioReceivePoint; the texts come with the point
-// descriptions.
-void cAudioSendPoint::PrivateUpdateDescription() {}
+void cAudioSendPoint::PrivateUpdateDescription()
+{
+    const QString description = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    if (description != mDescription)
+    {
+        mDescription = description;
+        emit DescriptionChanged(mDescription);
+    }
+    const QString shortDescription =
+        cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    if (shortDescription != mShortDescription)
+    {
+        mShortDescription = shortDescription;
+        emit ShortDescriptionChanged(mShortDescription);
+    }
+}
 
-void cAudioSendPoint::PrivateUpdateParentBasedName() {}
+void cAudioSendPoint::PrivateUpdateParentBasedName()
+{
+    const QString name = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+    if (name != mParentBasedName)
+    {
+        mParentBasedName = name;
+        emit ParentBasedNameChanged(this);
+    }
+}

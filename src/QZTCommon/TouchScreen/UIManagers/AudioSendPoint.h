@@ -4,19 +4,22 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
 #include <QList>
 #include <QMutex>
+
 #include <QObject>
 #include <QString>
 
 class cAudioReceivePoint;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
+class cUINameColourManager;
 
 // One place audio can come from. Feeds any number of receive points; its
 // receive list holds the manager's null receive point while it feeds none,
 // so it is never empty. The list is read from any thread under its mutex.
-class cAudioSendPoint : public QObject
+class cAudioSendPoint : public QObject, public cNameChangeListener
 {
     Q_OBJECT
 
@@ -30,6 +33,7 @@ public:
     cAudioReceivePoint* GetFirstReceivePoint() const;
     QList<cAudioReceivePoint*> GetReceivePoints() const;
     QString GetConcatenatedReceivePointDescriptions() const;
+    QString GetReceivePointsParentBasedName() const;
 
     void ReceivePointChangesComplete();
     void ValidateList();
@@ -42,7 +46,10 @@ public:
     bool IsStereoRightHandSide() const;
 
     void PrintReceivePoints() const;
+    ~cAudioSendPoint() override;
+
     void SetChannelStripKey();
+    void NameChanged(sChannelStripKey key, QString name) override;
     void UpdateDescription() { emit RequestUpdateDescription(); }
     void UpdateParentBasedName() { emit RequestUpdateParentBasedName(); }
     void UpdateAllDescriptions();
@@ -54,6 +61,8 @@ public:
     const QString& GetDescription() const { return mDescription; }
     const QString& GetShortDescription() const { return mShortDescription; }
     const QString& GetParentBasedName() const { return mParentBasedName; }
+    QString GetParentName() const;
+    cAudioSendReceivePointManager* GetManager() const { return mManager; }
 
     Q_INVOKABLE void ReceivePointDescriptionChanged();
     Q_INVOKABLE void PrivateUpdateDescription();
@@ -76,7 +85,11 @@ private:
     cAudioSendPointParent* mParent = nullptr;
     bool mValidateParent = false;
     bool mUpdated = false;
+    void ListenToName(sChannelStripKey key);
+
     sChannelStripKey mChannelStripKey;
+    // The name and colour manager this point listens to, so it can stop.
+    cUINameColourManager* mNameManager = nullptr;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;

@@ -4,6 +4,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
 #include <QList>
+#include <QString>
 
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
@@ -21,6 +22,9 @@ public:
                                               cAudioSendReceivePointManager* manager, bool validateParent);
     virtual void ReleaseAllSendPoints();
     virtual void ValidateSendPointChanges() {}
+
+    // The owner's own name where its points are named after it (sockets).
+    virtual QString GetPointParentName() const { return QString(); }
 
     QList<sASRPMTask> CreateUnassignSendPointTasks() const;
     void PrintSendPoints() const;

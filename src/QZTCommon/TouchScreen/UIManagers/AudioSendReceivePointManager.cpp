@@ -268,6 +268,15 @@ void cAudioSendReceivePointManager::SocketProxyManagerReady()
     }
 }
 
+void cAudioSendReceivePointManager::SetGigaVNXConnection(eGigaVNXConnection connection)
+{
+    if (connection != mGigaVNXConnection)
+    {
+        mGigaVNXConnection = connection;
+        SocketProxyManagerReady();
+    }
+}
+
 cAudioSendPoint* cAudioSendReceivePointManager::GetSendPoint(eAudioSourceType type, UWORD number) const
 {
     if (ULONG(type) >= ULONG(NUMBER_OF_SOURCE_TYPES))

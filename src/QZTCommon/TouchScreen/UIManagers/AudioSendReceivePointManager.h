@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/AudioSource.h"
+#include "QZTCommon/GigaVNXConnection.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
@@ -72,6 +73,10 @@ public:
     void NewMixerConfiguration(const sMixerConfigurationSettings& settings);
     void NewInputConfiguration(const sInputConfigurationSettings& settings);
     void SocketProxyManagerReady();
+    // The surface's gigabit link as the socket proxy manager reports it; the
+    // points of the linked port are named after the surface's sockets.
+    void SetGigaVNXConnection(eGigaVNXConnection connection);
+    eGigaVNXConnection GetGigaVNXConnection() const { return mGigaVNXConnection; }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
 
@@ -181,5 +186,6 @@ private:
 
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
+    eGigaVNXConnection mGigaVNXConnection = GIGAVNX_NOT_CONNECTED;
     cTVNetMessage mOutgoingMessage;
 };

@@ -141,9 +141,10 @@ private slots:
     {
         cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
         const sChannelStripKey key(INPUT_CHANNEL, 6);
-        QCOMPARE(names->GetNumberOfListeners(key), 2);
+        // The channel listens to name and colour; the strip's points to the name.
+        const int listeners = names->GetNumberOfListeners(key);
         mChannels.reset();
-        QCOMPARE(names->GetNumberOfListeners(key), 0);
+        QCOMPARE(names->GetNumberOfListeners(key), listeners - 2);
         names->SetName(key, QStringLiteral("Snare"));
     }
 
