@@ -477,6 +477,10 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
             mListeningTo = nullptr;
         }
         stripNumberChanged = key.mChannelStripTypeNumber != mCSTN;
+        for (QByteArray& name : mCachedNames)
+        {
+            name.clear();
+        }
         mCST = key.mChannelStripType;
         mCSTN = key.mChannelStripTypeNumber;
         emit ChannelStripKeyChanged();
@@ -1345,4 +1349,375 @@ void cChannel::ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource 
 void cChannel::TopologyChanged(eGigaVNXConnection)
 {
     emit ReceivePointUpdated(this);
+}
+
+bool cChannel::IsMixBus() const
+{
+    switch (mCST)
+    {
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+sMeterPoint cChannel::Meter(bool applies, SLONG type, int index, const char* trace) const
+{
+    if (!applies)
+    {
+        TRACE_ERROR(trace, int(mCST));
+        return sMeterPoint();
+    }
+    return sMeterPoint(type, index);
+}
+
+sMeterPoint cChannel::GetMainMeterPoint() const
+{
+    const int right = mLeftHandSide ? 0 : 1;
+    switch (mCST)
+    {
+    case INPUT_CHANNEL:
+        return sMeterPoint(5, mChannelNumber);
+    case MONO_FX_SEND_CHANNEL:
+        return sMeterPoint(26, GetFXUnitNumber());
+    case STEREO_FX_SEND_CHANNEL:
+        return sMeterPoint(24 + right, GetFXUnitNumber());
+    case FX_RETURN_CHANNEL:
+        return sMeterPoint(31 + right, GetFXUnitNumber());
+    case MONO_WEDGE_CHANNEL:
+        return sMeterPoint(21, 0);
+    case STEREO_IEM_CHANNEL:
+        return sMeterPoint(19 + right, 0);
+    default:
+        return Meter(IsMixBus(), 15, mChannelNumber, "No Main Meter for ChannelStripType: %d");
+    }
+}
+
+sMeterPoint cChannel::GetPostDelayMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL, 5, mChannelNumber, "No PostDelay Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetMixPostFaderMuteMeterPoint() const
+{
+    return Meter(IsMixBus(), 15, mChannelNumber, "No MixPostFaderMute Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetFXSendMeterPoint() const
+{
+    if (mCST == STEREO_FX_SEND_CHANNEL)
+    {
+        return sMeterPoint(mLeftHandSide ? 24 : 25, GetFXUnitNumber());
+    }
+    return Meter(mCST == MONO_FX_SEND_CHANNEL, 26, mCST == MONO_FX_SEND_CHANNEL ? GetFXUnitNumber() : 0,
+                 "No FXSend Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetFXUnitPostEQMeterPoint() const
+{
+    const bool fxReturn = mCST == FX_RETURN_CHANNEL;
+    return Meter(fxReturn, mLeftHandSide ? 31 : 32, fxReturn ? GetFXUnitNumber() : 0,
+                 "No FXReturnPreFadePostEQ Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetFXUnitPreEQMeterPoint() const
+{
+    const bool fxReturn = mCST == FX_RETURN_CHANNEL;
+    return Meter(fxReturn, mLeftHandSide ? 27 : 28, fxReturn ? GetFXUnitNumber() : 0,
+                 "No FXReturnPreFadePreEQ Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPAFLChannelMeterPoint() const
+{
+    if (mCST == STEREO_IEM_CHANNEL)
+    {
+        return sMeterPoint(mLeftHandSide ? 19 : 20, 0);
+    }
+    return Meter(mCST == MONO_WEDGE_CHANNEL, 21, 0, "No PAFL Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostDigitalAttenMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL || IsMixBus(), mCST == INPUT_CHANNEL ? 1 : 10, mChannelNumber,
+                 "No PostDigitalAtten Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostPreampModelMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL, 2, mChannelNumber, "No PostPreampModel Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostPEQMeterPoint() const
+{
+    if (mCST == FX_RETURN_CHANNEL)
+    {
+        return GetFXUnitPostEQMeterPoint();
+    }
+    return Meter(mCST == INPUT_CHANNEL || IsMixBus(), mCST == INPUT_CHANNEL ? 3 : 12, mChannelNumber,
+                 "No PostPEQ Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostGEQMeterPoint() const
+{
+    return Meter(IsMixBus(), 13, mChannelNumber, "No PostGEQ Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostCompMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL || IsMixBus(), mCST == INPUT_CHANNEL ? 4 : 14, mChannelNumber,
+                 "No PostComp Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostGateSCMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL, 6, mChannelNumber, "No PostGateSC Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostCompSCMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL || IsMixBus(), mCST == INPUT_CHANNEL ? 7 : 17, mChannelNumber,
+                 "No PostCompSC Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetGateGRMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL, 8, mChannelNumber, "No GateGR Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetCompGRMeterPoint() const
+{
+    return Meter(mCST == INPUT_CHANNEL || IsMixBus(), mCST == INPUT_CHANNEL ? 9 : 18, mChannelNumber,
+                 "No CompGR Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetPostMixMatrixMeterPoint() const
+{
+    return Meter(IsMixBus(), 11, mChannelNumber, "No PostMixMatrix Meter for ChannelStripType: %d");
+}
+
+sMeterPoint cChannel::GetMixPostInsertMeterPoint() const
+{
+    return Meter(IsMixBus(), 16, mChannelNumber, "No MixPostInsert Meter for ChannelStripType: %d");
+}
+
+namespace
+{
+// The bus text of the processing units' names; mono and stereo buses differ.
+const char* BusText(eChannelStripType type)
+{
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+        return "Mono Group";
+    case STEREO_GROUP_CHANNEL:
+        return "Stereo Group";
+    case MONO_AUX_CHANNEL:
+        return "Mono Aux";
+    case STEREO_AUX_CHANNEL:
+        return "Stereo Aux";
+    case MAIN_CHANNEL:
+        return "Main";
+    case MONO_MATRIX_CHANNEL:
+        return "Mono Matrix";
+    case STEREO_MATRIX_CHANNEL:
+        return "Stereo Matrix";
+    default:
+        return "";
+    }
+}
+} // namespace
+
+QString cChannel::MixUnitName(const char* format, const char* trace) const
+{
+    if (!IsMixBus())
+    {
+        TRACE_ERROR(trace, int(mCST));
+        return QString();
+    }
+    const char* side = !mStereo ? "" : mLeftHandSide ? "Left" : "Right";
+    return QString::fromLatin1(RackPrefix()) + QString::asprintf(format, BusText(mCST), mCSTN + 1, side);
+}
+
+QString cChannel::InputUnitName(const char* format, const char* trace) const
+{
+    if (mCST != INPUT_CHANNEL)
+    {
+        TRACE_ERROR(trace, int(mCST));
+        return QString();
+    }
+    return QString::fromLatin1(RackPrefix()) + QString::asprintf(format, mChannelNumber + 1);
+}
+
+QString cChannel::GetDigitalAttenuatorName() const
+{
+    if (mCST == INPUT_CHANNEL)
+    {
+        return QString::fromLatin1(RackPrefix()) +
+               QString::asprintf("Digital Attenuator Input Channel %02d", mCSTN + 1);
+    }
+    return MixUnitName("Digital Attenuator, %s Channel %02d %s",
+                       "No GetDigitalAttenuatorName for ChannelStripType: %d");
+}
+
+QString cChannel::GetHPFAudioObjectName() const
+{
+    return InputUnitName("Highpass Filter Input Channel %02d", "No GetHPFAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetLPFAudioObjectName() const
+{
+    return InputUnitName("Lowpass Filter Input Channel %02d", "No GetLPFAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetGateAudioObjectName() const
+{
+    return InputUnitName("Gate, Input Channel %02d", "No GetGateAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetGateSCFAudioObjectName() const
+{
+    return InputUnitName("SCF Gate, Input Channel %02d", "No GetGateSCFAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetStereoImageAudioObjectName() const
+{
+    return InputUnitName("Stereo Image Input Channel %02d",
+                         "No GetStereoImageAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetPreampModelAudioObjectName() const
+{
+    return InputUnitName("Preamp Model Input Channel %02d",
+                         "No GetPreampModelAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetCompAudioObjectName() const
+{
+    if (mCST == INPUT_CHANNEL)
+    {
+        return InputUnitName("Compressor, Input Channel %02d", "");
+    }
+    return MixUnitName("Compressor, %s Channel %02d %s", "No GetCompAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetPEQAudioObjectName() const
+{
+    if (mCST == INPUT_CHANNEL)
+    {
+        return InputUnitName("Parametric EQ, Input Channel %02d", "");
+    }
+    if (mCST == FX_RETURN_CHANNEL)
+    {
+        TRACE_ERROR("This has an FX Unit PEQ. No GetPEQAudioObjectName for ChannelStripType: %d", int(mCST));
+    }
+    return MixUnitName("Parametric EQ, %s Channel %02d %s", "No GetPEQAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetGEQAudioObjectName() const
+{
+    return MixUnitName("Graphic EQ, %s Channel %02d %s", "No GetGEQAudioObjectName for ChannelStripType: %d");
+}
+
+QString cChannel::GetDelayAudioObjectName() const
+{
+    if (mCST == INPUT_CHANNEL)
+    {
+        return InputUnitName("Delay, Input Channel %02d", "");
+    }
+    if (!IsMixBus() && !IsFXSend())
+    {
+        TRACE_ERROR("No Delay for channel type %d", int(mCST));
+        return QString();
+    }
+    const char* side = !mStereo ? "" : mLeftHandSide ? "Left" : "Right";
+    return QString::fromLatin1(RackPrefix()) +
+           QString::asprintf("Mix Delay, %s Channel %02d %s", GetChannelTypeName(), mCSTN + 1, side);
+}
+
+QString cChannel::GetFXUnitPEQAudioObjectName() const
+{
+    if (mCST != FX_RETURN_CHANNEL)
+    {
+        TRACE_ERROR("No GetFXUnitPEQAudioObjectName for ChannelStripType: %d", int(mCST));
+        return QString();
+    }
+    return QString::fromLatin1(RackPrefix()) + QString::asprintf(mLeftHandSide ? "Parametric EQ, FX Return Left %02d"
+                                                                               : "Parametric EQ, FX Return Right %02d",
+                                                                 mCSTN + 1);
+}
+
+const char* cChannel::CachedName(eCachedName which, bool applies, const QString& name, const char* trace)
+{
+    if (!applies)
+    {
+        TRACE_ERROR("%s", trace);
+        return nullptr;
+    }
+    QByteArray& cached = mCachedNames[which];
+    if (cached.isEmpty())
+    {
+        cached = name.toLatin1();
+    }
+    return cached.constData();
+}
+
+const char* cChannel::GetHPFIntermediateName()
+{
+    return CachedName(NAME_HPF, IsInput(),
+                      QString::asprintf("%sHighpass Filter Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      "Asking to GetHPFIntermediateName() on an invalid channel!");
+}
+
+const char* cChannel::GetLPFIntermediateName()
+{
+    return CachedName(NAME_LPF, IsInput(),
+                      QString::asprintf("%sLowpass Filter Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      "Asking to GetLPFIntermediateName() on an invalid channel!");
+}
+
+const char* cChannel::GetGateIntermediateName()
+{
+    return CachedName(NAME_GATE, IsInput(),
+                      QString::asprintf("%sGate, Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      "Asking to GetGateIntermediateName() on an invalid channel!");
+}
+
+const char* cChannel::GetCompIntermediateName()
+{
+    const char* format =
+        IsInput() ? "%sCompressor, Input Channel %02d - Intermediate" : "%sCompressor, Mix Channel %02d - Intermediate";
+    return CachedName(NAME_COMP, IsInput() || IsMixOutput(),
+                      QString::asprintf(format, RackPrefix(), mChannelNumber + 1),
+                      "Asking to GetCompIntermediateName() on an invalid channel!");
+}
+
+const char* cChannel::GetPEQIntermediateName()
+{
+    const char* format = IsInput() ? "%sParametric EQ, Input Channel %02d - Intermediate"
+                                   : "%sParametric EQ, Mix Channel %02d - Intermediate";
+    return CachedName(NAME_PEQ, IsInput() || IsMixOutput(), QString::asprintf(format, RackPrefix(), mChannelNumber + 1),
+                      "Asking to GetPEQIntermediateName() on an invalid channel!");
+}
+
+const char* cChannel::GetFXUnitPEQIntermediateName()
+{
+    return CachedName(
+        NAME_FX_UNIT_PEQ, IsFXReturn(),
+        QString::asprintf("%sParametric EQ, FX Return %02d - Intermediate", RackPrefix(), mChannelNumber / 2 + 1),
+        "Asking to GetFXUnitPEQIntermediateName() on a channel that is not an FX return!");
+}
+
+const char* cChannel::GetProcessingOrderingSelectNetObjectName()
+{
+    return CachedName(
+        NAME_PROCESSING_ORDER, IsInput(),
+        QString::asprintf("%sProcessing Ordering Select, Input Channel %02d", RackPrefix(), mChannelNumber + 1),
+        "Asking to GetProcessingOrderingSelectNetObjectName() on an invalid channel!");
 }

@@ -9,6 +9,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/ColourChangeListener.h"
+#include "QZTCommon/TouchScreen/UIManagers/MeterPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
 #include <QColor>
@@ -29,8 +30,7 @@ struct sASRPMTask;
 // Not finished: the engine links (mute, DCA mute, force-zero, MCA and virtual
 // input switch drivers) are worked out but not made, since their drivers
 // belong to the widget layer; the FX units' short flags, the preamp socket
-// (socket proxies), inserts of FX and dynamics units, meter points and engine
-// object names come later.
+// (socket proxies) and inserts of FX and dynamics units come later.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
@@ -207,6 +207,49 @@ public:
     QList<sASRPMTask> StereoVirtualInputValidation() const;
     QList<sASRPMTask> InsertValidation(eInsertPoint insert) const;
 
+    // Meter points; the null meter point, with a trace, where the strip has none.
+    sMeterPoint GetMainMeterPoint() const;
+    sMeterPoint GetPostDelayMeterPoint() const;
+    sMeterPoint GetMixPostFaderMuteMeterPoint() const;
+    sMeterPoint GetFXSendMeterPoint() const;
+    sMeterPoint GetFXUnitPostEQMeterPoint() const;
+    sMeterPoint GetFXUnitPreEQMeterPoint() const;
+    sMeterPoint GetPAFLChannelMeterPoint() const;
+    sMeterPoint GetPostDigitalAttenMeterPoint() const;
+    sMeterPoint GetPostPreampModelMeterPoint() const;
+    sMeterPoint GetPostPEQMeterPoint() const;
+    sMeterPoint GetPostGEQMeterPoint() const;
+    sMeterPoint GetPostCompMeterPoint() const;
+    sMeterPoint GetPostGateSCMeterPoint() const;
+    sMeterPoint GetPostCompSCMeterPoint() const;
+    sMeterPoint GetGateGRMeterPoint() const;
+    sMeterPoint GetCompGRMeterPoint() const;
+    sMeterPoint GetPostMixMatrixMeterPoint() const;
+    sMeterPoint GetMixPostInsertMeterPoint() const;
+
+    // Engine objects of the strip's processing, with the rack's prefix; empty,
+    // with a trace, where the strip has no such unit.
+    QString GetDigitalAttenuatorName() const;
+    QString GetHPFAudioObjectName() const;
+    QString GetLPFAudioObjectName() const;
+    QString GetGateAudioObjectName() const;
+    QString GetGateSCFAudioObjectName() const;
+    QString GetStereoImageAudioObjectName() const;
+    QString GetPreampModelAudioObjectName() const;
+    QString GetCompAudioObjectName() const;
+    QString GetPEQAudioObjectName() const;
+    QString GetGEQAudioObjectName() const;
+    QString GetDelayAudioObjectName() const;
+    QString GetFXUnitPEQAudioObjectName() const;
+    // Named intermediates, built once per strip key; null where none applies.
+    const char* GetHPFIntermediateName();
+    const char* GetLPFIntermediateName();
+    const char* GetGateIntermediateName();
+    const char* GetCompIntermediateName();
+    const char* GetPEQIntermediateName();
+    const char* GetFXUnitPEQIntermediateName();
+    const char* GetProcessingOrderingSelectNetObjectName();
+
     Q_INVOKABLE QColor getQColorWithAlpha(int Alpha) const;
     Q_INVOKABLE QString getChannelTypeShortName() const { return QString::fromLatin1(GetChannelTypeShortName()); }
 
@@ -265,6 +308,22 @@ private slots:
 
 private:
     bool HasMixInput() const;
+    bool IsMixBus() const;
+    sMeterPoint Meter(bool applies, SLONG type, int index, const char* trace) const;
+    QString MixUnitName(const char* format, const char* trace) const;
+    QString InputUnitName(const char* format, const char* trace) const;
+    enum eCachedName
+    {
+        NAME_HPF,
+        NAME_LPF,
+        NAME_GATE,
+        NAME_COMP,
+        NAME_PEQ,
+        NAME_FX_UNIT_PEQ,
+        NAME_PROCESSING_ORDER,
+        NUMBER_OF_CACHED_NAMES
+    };
+    const char* CachedName(eCachedName which, bool applies, const QString& name, const char* trace);
     sChannelStripKey NewStripKey(const sMixerConfigurationSettings& mixer, UBYTE* busNumber);
     bool StereoRule(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input) const;
     void CreateMixerName();
@@ -310,6 +369,8 @@ private:
     UWORD mMuteParam = 0;
     UWORD mDCAMuteParam = 0;
     QString mVirtualInputIntermediateName;
+    // Built on first request, dropped when the strip key changes.
+    QByteArray mCachedNames[NUMBER_OF_CACHED_NAMES];
     sMixerConfigurationSettings mMixerConfiguration;
     // The name and colour manager this channel listens to, so it can stop.
     cUINameColourManager* mListeningTo = nullptr;

@@ -304,6 +304,35 @@ private slots:
         QVERIFY(mix->cAudioReceivePointParent::GetReceivePoints().isEmpty());
     }
 
+    void metersAndEngineNamesFollowTheStrip()
+    {
+        sMixerConfigurationSettings mixer = SurroundMixer();
+        mixer.mNumberOfStereoAuxes = 3;
+        mChannels->NewMixerConfiguration(mixer, StereoPairs({1}), false);
+        cChannel* left = mChannels->GetChannel(STEREO_AUX_CHANNEL, 2);
+        cChannel* right = left->GetPairedChannel();
+        QCOMPARE(left->GetCompAudioObjectName(), QStringLiteral("Compressor, Stereo Aux Channel 03 Left"));
+        QCOMPARE(right->GetCompAudioObjectName(), QStringLiteral("Compressor, Stereo Aux Channel 03 Right"));
+        QCOMPARE(right->GetGEQAudioObjectName(), QStringLiteral("Graphic EQ, Stereo Aux Channel 03 Right"));
+        QCOMPARE(left->GetMainMeterPoint(), sMeterPoint(15, left->GetChannelNumber()));
+        QCOMPARE(right->GetMainMeterPoint(), sMeterPoint(15, right->GetChannelNumber()));
+        QCOMPARE(mChannels->GetChannel(MONO_GROUP_CHANNEL, 0)->GetPEQAudioObjectName(),
+                 QStringLiteral("Parametric EQ, Mono Group Channel 01 "));
+        QCOMPARE(QString::fromLatin1(mChannels->GetAllMixOutputChannels()[10]->GetCompIntermediateName()),
+                 QStringLiteral("Compressor, Mix Channel 11 - Intermediate"));
+        const QList<cChannel*>& returns = mChannels->GetAllFXReturnChannels();
+        QCOMPARE(QString::fromLatin1(returns[6]->GetFXUnitPEQIntermediateName()),
+                 QStringLiteral("Parametric EQ, FX Return 04 - Intermediate"));
+        QCOMPARE(QString::fromLatin1(returns[7]->GetFXUnitPEQIntermediateName()),
+                 QStringLiteral("Parametric EQ, FX Return 04 - Intermediate"));
+        QCOMPARE(returns[7]->GetFXUnitPEQAudioObjectName(), QStringLiteral("Parametric EQ, FX Return Right 04"));
+        QCOMPARE(returns[7]->GetMainMeterPoint(), sMeterPoint(32, 3));
+        QCOMPARE(mChannels->GetChannel(INPUT_CHANNEL, 3)->GetGateGRMeterPoint(), sMeterPoint(8, 3));
+        QCOMPARE(mChannels->GetDCAChannels()[0]->GetMainMeterPoint(), sMeterPoint());
+        QCOMPARE(mTraces->CountErrors("No Main Meter for ChannelStripType: 13"), 1);
+        QCOMPARE(mChannels->GetDCAChannels()[0]->GetHPFIntermediateName(), nullptr);
+    }
+
 private:
     void Build(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input)
     {
