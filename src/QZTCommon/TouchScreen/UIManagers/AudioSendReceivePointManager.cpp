@@ -83,21 +83,31 @@ constexpr eAudioTargetType INPUT_SOURCE_TARGETS[] = {TARGET_INPUT_SOURCE_A, TARG
 constexpr eAudioPointParent VALIDATION_ORDER[] = {POINT_PARENT_CHANNEL, POINT_PARENT_PAFL, POINT_PARENT_FX_UNIT,
                                                   POINT_PARENT_SOCKET, POINT_PARENT_DYNAMICS_UNIT};
 
-template <typename tItem> void AppendOnce(QList<tItem*>& list, tItem* item)
+template <typename tItem> void QueueOnce(QList<tItem*>& list, tItem* item)
 {
     if (!list.contains(item))
     {
         list.append(item);
     }
 }
+} // namespace
 
-template <typename tItem> QList<tItem*> Take(QList<tItem*>& list)
+template <typename tItem> void cAudioSendReceivePointManager::AppendOnce(sChangeList<tItem>& list, tItem* item)
 {
+    if (!list.mSeen.contains(item))
+    {
+        list.mSeen.insert(item);
+        list.mItems.append(item);
+    }
+}
+
+template <typename tItem> QList<tItem*> cAudioSendReceivePointManager::Take(sChangeList<tItem>& list)
+{
+    list.mSeen.clear();
     QList<tItem*> taken;
-    taken.swap(list);
+    taken.swap(list.mItems);
     return taken;
 }
-} // namespace
 
 cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name, QObject* parent)
     : QObject(parent), cNetObject(name, NUMBER_OF_PARAMETERS, true, false)
@@ -547,7 +557,7 @@ void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioReceivePointPare
 {
     if (ParentAllowedToValidate(parent->GetReceivePointParentKind()))
     {
-        AppendOnce(mReceivePointParentsToValidate, parent);
+        QueueOnce(mReceivePointParentsToValidate, parent);
     }
 }
 
@@ -555,7 +565,7 @@ void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioSendPointParent*
 {
     if (ParentAllowedToValidate(parent->GetSendPointParentKind()))
     {
-        AppendOnce(mSendPointParentsToValidate, parent);
+        QueueOnce(mSendPointParentsToValidate, parent);
     }
 }
 

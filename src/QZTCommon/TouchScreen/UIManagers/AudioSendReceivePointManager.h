@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 
 class cAudioReceivePoint;
@@ -167,11 +168,19 @@ private:
     bool mTrackParents = false;
     bool mTrackForUI = false;
     bool mTrackForNetwork = false;
-    QList<cAudioReceivePoint*> mReceivePointsChangedForUI;
-    QList<cAudioReceivePoint*> mReceivePointsChangedForNetwork;
-    QList<cAudioSendPoint*> mSendPointsChanged;
-    QList<cAudioSendPointParent*> mSendPointParentsChanged;
-    QList<cAudioReceivePointParent*> mReceivePointParentsChanged;
+    // Each item once, in order of first change; thousands of tasks make one change.
+    template <typename tItem> struct sChangeList
+    {
+        QList<tItem*> mItems;
+        QSet<const tItem*> mSeen;
+    };
+    template <typename tItem> static void AppendOnce(sChangeList<tItem>& list, tItem* item);
+    template <typename tItem> static QList<tItem*> Take(sChangeList<tItem>& list);
+    sChangeList<cAudioReceivePoint> mReceivePointsChangedForUI;
+    sChangeList<cAudioReceivePoint> mReceivePointsChangedForNetwork;
+    sChangeList<cAudioSendPoint> mSendPointsChanged;
+    sChangeList<cAudioSendPointParent> mSendPointParentsChanged;
+    sChangeList<cAudioReceivePointParent> mReceivePointParentsChanged;
     QList<cAudioSendPointParent*> mSendPointParentsToValidate;
     QList<cAudioReceivePointParent*> mReceivePointParentsToValidate;
 
