@@ -1721,3 +1721,83 @@ const char* cChannel::GetProcessingOrderingSelectNetObjectName()
         QString::asprintf("%sProcessing Ordering Select, Input Channel %02d", RackPrefix(), mChannelNumber + 1),
         "Asking to GetProcessingOrderingSelectNetObjectName() on an invalid channel!");
 }
+
+QList<sASRPMTask> cChannel::CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert,
+                                                          bool unassignFirst) const
+{
+    cAudioSendPoint* send = FindSendPoint(insert == INSERT_POINT_A ? INSERT_A_SENDS : INSERT_B_SENDS);
+    if (send == nullptr)
+    {
+        TRACE_ERROR("Insert Send target not set. %s", target ? target->GetDescription().toLocal8Bit().constData() : "");
+        return {};
+    }
+    QList<sASRPMTask> tasks;
+    if (unassignFirst)
+    {
+        tasks.append(sASRPMTask{ASRPM_TASK_UNASSIGN_SEND_POINT, nullptr, send});
+    }
+    tasks.append(sASRPMTask{ASRPM_TASK_SET_TARGET_TO_HAVE_SOURCE, target, send});
+    return tasks;
+}
+
+void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert)
+{
+    const bool stereo = mStereo && mPairedChannel != nullptr;
+    if (stereo && points.mLeftSendTarget != nullptr && points.mLeftSendTarget != mPointManager->GetNullReceivePoint() &&
+        points.mLeftSendTarget == points.mRightSendTarget)
+    {
+        TRACE_ERROR("Attempt to setup insert for %s :  %d,  with LHS == RHS", GetChannelTypeName(), mCSTN + 1);
+    }
+    QList<sASRPMTask> tasks = CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
+    if (stereo)
+    {
+        tasks += mPairedChannel->CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, true);
+    }
+    else if (points.mLeftSendTarget != nullptr && points.mLeftSendTarget->GetParentType() == POINT_PARENT_FX_UNIT)
+    {
+        // Both inputs of an FX unit take a mono channel's send.
+        tasks += CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, false);
+    }
+    tasks += CreateSetInsertReturnSourceTask(points.mLeftReturnSource, insert);
+    if (stereo)
+    {
+        tasks += mPairedChannel->CreateSetInsertReturnSourceTask(points.mRightReturnSource, insert);
+    }
+    PerformTasks(tasks);
+}
+
+bool cChannel::IsDynamicsInsertValid(eInsertPoint insert) const
+{
+    const bool allowed = insert == INSERT_POINT_B ? IsInput() : (IsInput() || HasMixInput());
+    if (!allowed || !mPointsClaimed)
+    {
+        return false;
+    }
+    // One side: its send feeds dynamics unit u first and u's output feeds its return.
+    const auto unitOf = [insert](const cChannel* channel) -> int
+    {
+        const cAudioSendPoint* send =
+            channel->FindSendPoint(insert == INSERT_POINT_A ? INSERT_A_SENDS : INSERT_B_SENDS);
+        const cAudioReceivePoint* ret =
+            channel->FindReceivePoint(insert == INSERT_POINT_A ? INSERT_A_RETURNS : INSERT_B_RETURNS);
+        if (send == nullptr || ret == nullptr)
+        {
+            return -1;
+        }
+        const sAudioTarget target = send->GetFirstReceivePoint()->GetKey();
+        if (target.mTargetType != TARGET_ZAREL_INPUT ||
+            ret->GetSendPoint()->GetKey() != sAudioSource(SOURCE_DYNAMICS_OUT, target.mTargetNumber))
+        {
+            return -1;
+        }
+        return target.mTargetNumber;
+    };
+    if (!mStereo || mPairedChannel == nullptr)
+    {
+        return unitOf(this) >= 0;
+    }
+    const cChannel* left = mLeftHandSide ? this : mPairedChannel;
+    const cChannel* right = mLeftHandSide ? mPairedChannel : this;
+    const int unit = unitOf(left);
+    return unit >= 0 && unit % 2 == 0 && unitOf(right) == unit + 1;
+}

@@ -30,7 +30,8 @@ struct sASRPMTask;
 // Not finished: the engine links (mute, DCA mute, force-zero, MCA and virtual
 // input switch drivers) are worked out but not made, since their drivers
 // belong to the widget layer; the FX units' short flags, the preamp socket
-// (socket proxies) and inserts of FX and dynamics units come later.
+// (socket proxies), and releasing an FX or dynamics unit from its old insert
+// (its own unassign tasks and reset) when SetInserts moves it, come later.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
@@ -189,6 +190,21 @@ public:
     bool HasVirtualInputAssigned() const;
     cAudioSendPoint* GetInsertSendPoint(eInsertPoint insert) const;
     cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
+
+    // Where the insert sends go and where the returns come from, left then right.
+    struct sChannelInsertTargetAndSourcePoints
+    {
+        cAudioReceivePoint* mLeftSendTarget = nullptr;
+        cAudioReceivePoint* mRightSendTarget = nullptr;
+        cAudioSendPoint* mLeftReturnSource = nullptr;
+        cAudioSendPoint* mRightReturnSource = nullptr;
+    };
+    void SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert);
+    QList<sASRPMTask> CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert,
+                                                    bool unassignFirst) const;
+    bool IsDynamicsInsertValid(eInsertPoint insert) const;
+    bool HasValidDynamicsInsertA() const { return IsDynamicsInsertValid(INSERT_POINT_A); }
+    bool HasValidDynamicsInsertB() const { return IsDynamicsInsertValid(INSERT_POINT_B); }
 
     void SetInputChannelSource(eActiveInputSource source, cAudioSendPoint* left, cAudioSendPoint* right);
     void SetMixExternalInputSource(cAudioSendPoint* left, cAudioSendPoint* right);

@@ -333,6 +333,49 @@ private slots:
         QCOMPARE(mChannels->GetDCAChannels()[0]->GetHPFIntermediateName(), nullptr);
     }
 
+    void dynamicsInsertsAreValidOnlyAsAnEvenPair_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("units 4 and 5") << 4 << true;
+        QTest::newRow("units 5 and 6") << 5 << false;
+    }
+    void dynamicsInsertsAreValidOnlyAsAnEvenPair()
+    {
+        QFETCH(int, unit);
+        cChannel* left = mChannels->GetAllInputChannels()[2];
+        QVERIFY(left->IsStereo());
+        cChannel::sChannelInsertTargetAndSourcePoints points;
+        points.mLeftSendTarget = mPoints->GetReceivePoint(TARGET_ZAREL_INPUT, UWORD(unit));
+        points.mRightSendTarget = mPoints->GetReceivePoint(TARGET_ZAREL_INPUT, UWORD(unit + 1));
+        points.mLeftReturnSource = mPoints->GetSendPoint(SOURCE_DYNAMICS_OUT, UWORD(unit));
+        points.mRightReturnSource = mPoints->GetSendPoint(SOURCE_DYNAMICS_OUT, UWORD(unit + 1));
+        left->SetInserts(points, cChannel::INSERT_POINT_A);
+        QTEST(left->HasValidDynamicsInsertA(), "valid");
+        QTEST(left->GetPairedChannel()->HasValidDynamicsInsertA(), "valid");
+        QVERIFY(!left->HasValidDynamicsInsertB());
+        QCOMPARE(Source(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 3)),
+                 QStringLiteral("39/%1").arg(unit + 1));
+    }
+
+    // Both inputs of an FX unit take a mono channel's insert send.
+    void aMonoInsertFeedsBothInputsOfAnFXUnit()
+    {
+        cRecordingPointParent unit(POINT_PARENT_FX_UNIT);
+        cAudioReceivePoint* leftInput = unit.ClaimChildTarget(TARGET_FX_UNIT_INPUT, 0, mPoints.get(), false);
+        cAudioReceivePoint* rightInput = unit.ClaimChildTarget(TARGET_FX_UNIT_INPUT, 1, mPoints.get(), false);
+        cChannel* mono = mChannels->GetChannel(INPUT_CHANNEL, 6);
+        cChannel::sChannelInsertTargetAndSourcePoints points;
+        points.mLeftSendTarget = leftInput;
+        points.mRightSendTarget = rightInput;
+        points.mLeftReturnSource = mPoints->GetSendPoint(SOURCE_FX_OUT, 0);
+        mono->SetInserts(points, cChannel::INSERT_POINT_A);
+        QCOMPARE(Source(leftInput), QStringLiteral("8/6"));
+        QCOMPARE(Source(rightInput), QStringLiteral("8/6"));
+        QCOMPARE(Source(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 6)), QStringLiteral("28/0"));
+        QVERIFY(!mono->HasValidDynamicsInsertA());
+    }
+
 private:
     void Build(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input)
     {
