@@ -21,6 +21,7 @@
 #include "SceneBenchmark.h"
 #include "SceneHasFiltersBenchmark.h"
 #include "SurfaceStripsBenchmark.h"
+#include "PatchPointsBenchmark.h"
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "PEQGraphBenchmark.h"
@@ -449,6 +450,7 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
     {"--scene-has-filters", RunSceneHasFiltersBenchmark, false},
     {"--surface-strips", RunSurfaceStripsBenchmark, false},
     {"--metering-repeater", RunMeteringRepeaterBenchmark, false},
+    {"--patch-points", RunPatchPointsBenchmark, false},
 };
 } // namespace
 

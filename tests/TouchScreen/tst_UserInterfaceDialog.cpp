@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
@@ -35,6 +36,32 @@ QString HolderName(const cFormHolder* Holder)
 {
     return Holder != nullptr ? Holder->objectName() : QStringLiteral("<none>");
 }
+} // namespace
+
+namespace
+{
+// Channels of a mixer whose bus 20 is mono FX send 3: one mono and eight
+// stereo groups come first.
+class cTestChannels
+{
+public:
+    cTestChannels()
+    {
+        mMixer.mNumberOfMonoGroups = 1;
+        mMixer.mNumberOfStereoGroups = 8;
+        mMixer.mNumberOfMonoFXSends = 4;
+        mPoints.NewMixerConfiguration(mMixer);
+    }
+    std::unique_ptr<cChannel> Make(cChannel::eChannelType type, UBYTE number)
+    {
+        return std::make_unique<cChannel>(type, number, &mPoints, nullptr, mMixer, sInputConfigurationSettings(),
+                                          false);
+    }
+
+private:
+    sMixerConfigurationSettings mMixer;
+    cAudioSendReceivePointManager mPoints{"Test Audio Send Receive Point Manager"};
+};
 } // namespace
 
 class tst_UserInterfaceDialog : public QObject
@@ -259,7 +286,9 @@ void tst_UserInterfaceDialog::onlyTheLastStateWhileTransitionsAreDisabledIsAppli
 void tst_UserInterfaceDialog::channelSelectionSwitchesBetweenHomeAndProcessing()
 {
     StartWorkingScreen();
-    cChannel channel(cChannel::CHANNEL_TYPE_INPUT, 4, sChannelStripKey(INPUT_CHANNEL, 4));
+    cTestChannels channels;
+    const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 4);
+    cChannel& channel = *input;
     cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ProcessingFormHolder"));
     QCOMPARE(mDialog->GetSelectedChannel(), &channel);
@@ -290,7 +319,9 @@ void tst_UserInterfaceDialog::fullScreenStateShowsItsFormAtTheFullScreenPosition
 void tst_UserInterfaceDialog::homeKeyShowsTheHomeFormWithoutChannel()
 {
     StartWorkingScreen();
-    cChannel channel(cChannel::CHANNEL_TYPE_INPUT, 1, sChannelStripKey(INPUT_CHANNEL, 1));
+    cTestChannels channels;
+    const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 1);
+    cChannel& channel = *input;
     cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
     mDialog->SetTFTState(TFT_SCENES);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
@@ -349,7 +380,11 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
 {
     StartWorkingScreen();
     cFXUnit* unit = cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(3);
-    cChannel send(cChannel::CHANNEL_TYPE_MIX, 20, sChannelStripKey(MONO_FX_SEND_CHANNEL, 3));
+    cTestChannels channels;
+    const std::unique_ptr<cChannel> fxSend = channels.Make(cChannel::CHANNEL_TYPE_MIX, 20);
+    cChannel& send = *fxSend;
+    QVERIFY(send.IsFXSend());
+    QCOMPARE(int(send.GetFXUnitNumber()), 3);
     // A unit that is not short leaves the FX page alone.
     cUIManagerHolder::Instance()->SetSelectedChannel(&send);
     QVERIFY(mDialog->GetFXMenuHandler()->GetFormHolder() == nullptr);
@@ -367,8 +402,8 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
     // An FX return of the same unit, with the FX page up.
     unit->SetFXReturnShort(true);
     mDialog->TFTSwitchStateChanged(TFT_FX);
-    cChannel fxReturn(cChannel::CHANNEL_TYPE_FX_RETURN, 7, sChannelStripKey(FX_RETURN_CHANNEL, 3));
-    cUIManagerHolder::Instance()->SetSelectedChannel(&fxReturn);
+    const std::unique_ptr<cChannel> fxReturn = channels.Make(cChannel::CHANNEL_TYPE_FX_RETURN, 7);
+    cUIManagerHolder::Instance()->SetSelectedChannel(fxReturn.get());
     QVERIFY(fxForm->GetSelectedShown());
     QVERIFY(fxHolder->isVisible());
 }
@@ -376,8 +411,9 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
 void tst_UserInterfaceDialog::fxUnitOutsideTheRackIsDropped()
 {
     StartWorkingScreen();
-    cChannel fxReturn(cChannel::CHANNEL_TYPE_FX_RETURN, 40, sChannelStripKey(FX_RETURN_CHANNEL, 20));
-    cUIManagerHolder::Instance()->SetSelectedChannel(&fxReturn);
+    cTestChannels channels;
+    const std::unique_ptr<cChannel> fxReturn = channels.Make(cChannel::CHANNEL_TYPE_FX_RETURN, 40);
+    cUIManagerHolder::Instance()->SetSelectedChannel(fxReturn.get());
     QCOMPARE(mCapture->CountErrors("FX unit 20 out of range"), 1);
     QVERIFY(mDialog->GetFXMenuHandler()->GetFormHolder() == nullptr);
 }

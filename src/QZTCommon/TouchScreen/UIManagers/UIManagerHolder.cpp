@@ -5,16 +5,26 @@
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
+#include <QThread>
+#include <functional>
 
 namespace
 {
 cUIManagerHolder* gInstance = nullptr;
 
 constexpr const char* DATE_TIME_CLIENT_NAME = "Touch ScreenDate Time NTP Client";
+constexpr const char* POINT_MANAGER_NAME = "Audio Send Receive Point Manager";
+constexpr const char* ACTIVE_INPUT_MANAGER_NAME = "Active Input Channel Manager";
 } // namespace
 
 cUIManagerHolder* cUIManagerHolder::CreateInstance()
@@ -38,12 +48,15 @@ void cUIManagerHolder::DeleteInstance()
 }
 
 cUIManagerHolder::cUIManagerHolder()
-    : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>())
+    : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
+      mNameColourManager(new cUINameColourManager())
 {
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteMixerModel();
+    delete mNameColourManager;
     DeleteDateTimeClient();
     delete mUserProfileManager;
 }
@@ -61,6 +74,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         logger->SetTimeSource(mDateTimeClient);
     }
+    CreateMixerModel();
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -93,4 +107,106 @@ void cUIManagerHolder::SetSelectedChannel(cChannel* Channel)
         mSelectedChannel = Channel;
         emit ChannelChanged(Channel);
     }
+}
+
+namespace
+{
+const cReridOdoDiscoveryObject* MixRack()
+{
+    const cDiscovery* discovery = cDiscovery::Instance();
+    return discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
+}
+
+// The rack's discovery object reports configuration changes on the
+// dispatcher thread; the mixer model lives on the GUI thread.
+void OnGUIThread(std::function<void()> work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread())
+    {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
+}
+} // namespace
+
+void cUIManagerHolder::CreateMixerModel()
+{
+    // A new enquiry rebuilds the model for the rack that answered it.
+    DeleteMixerModel();
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    const sMixerConfigurationSettings mixer =
+        rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+    const sInputConfigurationSettings input =
+        rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
+    {
+        cSyscallLocker lock;
+        mPointManager = new cAudioSendReceivePointManager(POINT_MANAGER_NAME);
+        mActiveInputChannelManager = new cActiveInputChannelManager(ACTIVE_INPUT_MANAGER_NAME);
+    }
+    mPointManager->NewMixerConfiguration(mixer);
+    mPointManager->NewInputConfiguration(input);
+    mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
+    mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
+    mPointManager->CreateAssignments();
+    mActiveInputChannelManager->CreateAssignments();
+}
+
+void cUIManagerHolder::DeleteMixerModel()
+{
+    // Proxies follow channels, and channels release their points before the points go.
+    delete mChannelProxyManager;
+    mChannelProxyManager = nullptr;
+    delete mChannelManager;
+    mChannelManager = nullptr;
+    cSyscallLocker lock;
+    delete mActiveInputChannelManager;
+    mActiveInputChannelManager = nullptr;
+    delete mPointManager;
+    mPointManager = nullptr;
+}
+
+void cUIManagerHolder::NewMixerConfiguration(bool loading)
+{
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    if (rack == nullptr)
+    {
+        return;
+    }
+    const sMixerConfigurationSettings mixer = rack->GetMixerConfiguration();
+    const sInputConfigurationSettings input = rack->GetInputConfiguration();
+    OnGUIThread(
+        [mixer, input, loading]
+        {
+            cUIManagerHolder* holder = Instance();
+            if (holder == nullptr || holder->mPointManager == nullptr)
+            {
+                return;
+            }
+            holder->mPointManager->NewMixerConfiguration(mixer);
+            holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
+            holder->mChannelProxyManager->NewMixerConfiguration(mixer);
+        });
+}
+
+void cUIManagerHolder::NewInputConfiguration()
+{
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    if (rack == nullptr)
+    {
+        return;
+    }
+    const sInputConfigurationSettings input = rack->GetInputConfiguration();
+    OnGUIThread(
+        [input]
+        {
+            cUIManagerHolder* holder = Instance();
+            if (holder == nullptr || holder->mPointManager == nullptr)
+            {
+                return;
+            }
+            holder->mPointManager->NewInputConfiguration(input);
+            holder->mChannelManager->NewInputConfiguration(input);
+        });
 }

@@ -9,7 +9,12 @@
 class cChannel;
 class cFXRack;
 class QWidget;
+class cActiveInputChannelManager;
+class cAudioSendReceivePointManager;
+class cChannelManager;
+class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
 
@@ -35,10 +40,10 @@ public:
     void EditorRemoteMixRackDisconnected();
     // The managers hold no images yet, so there is nothing to rebuild.
     void RecreateImageCaches() {}
-    // The managers that follow the rack's configurations come later, so there
-    // is nobody to tell yet.
-    void NewMixerConfiguration(bool /*loading*/) {}
-    void NewInputConfiguration() {}
+    // The rack's configurations changed: the mixer model follows them on the
+    // GUI thread, point manager first, then the channels.
+    void NewMixerConfiguration(bool loading);
+    void NewInputConfiguration();
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }
@@ -58,6 +63,12 @@ signals:
     // Emitted by the dialog once its menu handlers exist.
     void UserInterfaceDialogCreated();
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
+    // The touch screen's mixer model; null until the first initial enquiry.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
+    cActiveInputChannelManager* GetActiveInputChannelManager() const { return mActiveInputChannelManager; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
+    cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
 private:
     cUIManagerHolder();
@@ -73,4 +84,12 @@ private:
     cChannel* mSelectedChannel = nullptr;
     std::unique_ptr<cFXRack> mFXRack;
     QWidget* mNorthWestCornerForm = nullptr;
+    // The mixer model, in creation order.
+    void CreateMixerModel();
+    void DeleteMixerModel();
+    cUINameColourManager* mNameColourManager = nullptr;
+    cAudioSendReceivePointManager* mPointManager = nullptr;
+    cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
+    cChannelManager* mChannelManager = nullptr;
+    cChannelProxyManager* mChannelProxyManager = nullptr;
 };

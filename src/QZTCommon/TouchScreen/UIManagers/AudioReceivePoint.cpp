@@ -1,0 +1,261 @@
+#include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+
+#include "QZTCommon/TouchScreen/UIManagers/AudioPointDescriptions.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioPointStripKeys.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "TVNet/Core/Trace.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+// Rank of each target type within a receive list, lower first: dynamics
+// units, FX units, input sources, input inserts, the mix returns and inputs,
+// then outputs; everything else last.
+constexpr int LAST_RANK = 41;
+constexpr int TARGET_RANKS[cAudioSendReceivePointManager::NUMBER_OF_TARGET_TYPES] = {
+    LAST_RANK, 25, 26, 26, 26, 26, 26, 26, 2,  LAST_RANK, 3,  3,  10, 5,  8,  9,         12, 15, 16, 18, 20,
+    23,        24, 4,  6,  7,  11, 13, 14, 17, 19,        21, 22, 1,  27, 28, LAST_RANK, 0,  2,  2,  2};
+} // namespace
+
+cAudioReceivePoint::cAudioReceivePoint(unsigned char targetType, UWORD number, cAudioSendReceivePointManager* manager)
+    : mKey(eAudioTargetType(targetType), number), mManager(manager)
+{
+    connect(this, &cAudioReceivePoint::RequestUpdateDescription, this, &cAudioReceivePoint::PrivateUpdateDescription,
+            Qt::QueuedConnection);
+    connect(this, &cAudioReceivePoint::RequestUpdateParentBasedName, this,
+            &cAudioReceivePoint::PrivateUpdateParentBasedName, Qt::QueuedConnection);
+    ListenToName(cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration()));
+    mDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    mShortDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    mParentBasedName = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+}
+
+QString cAudioReceivePoint::GetParentName() const
+{
+    return mParent != nullptr ? mParent->GetPointParentName() : QString();
+}
+
+QString cAudioReceivePoint::GetSendPointsParentBasedName() const
+{
+    if (mSendPoint == nullptr)
+    {
+        return QCoreApplication::translate("cAudioReceivePoint", "No SendPoint set for %1").arg(mDescription);
+    }
+    return mSendPoint->GetParentBasedName();
+}
+
+int cAudioReceivePoint::TargetTypeRank(ULONG type)
+{
+    return type < ULONG(cAudioSendReceivePointManager::NUMBER_OF_TARGET_TYPES) ? TARGET_RANKS[type] : LAST_RANK;
+}
+
+bool cAudioReceivePoint::AudioTargetCompare(const cAudioReceivePoint* first, const cAudioReceivePoint* second)
+{
+    const sAudioTarget a = first->GetKey();
+    const sAudioTarget b = second->GetKey();
+    if (a.mTargetType == b.mTargetType)
+    {
+        return a.mTargetNumber < b.mTargetNumber;
+    }
+    return TargetTypeRank(a.mTargetType) < TargetTypeRank(b.mTargetType);
+}
+
+void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
+{
+    if (sendPoint == nullptr || sendPoint->Equals(mSendPoint))
+    {
+        return;
+    }
+    if (mSendPoint != nullptr)
+    {
+        mSendPoint->RemoveReceivePoint(this);
+        disconnect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+                   &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+    }
+    mSendPoint = sendPoint;
+    mSendPoint->AddReceivePoint(this);
+    connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+            &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+
+    mManager->ChangedReceivePoint(this);
+    if (mParent != nullptr)
+    {
+        mManager->ChangedParent(mParent);
+        if (mValidateParent)
+        {
+            mManager->ParentWantsToValidate(mParent);
+        }
+    }
+}
+
+void cAudioReceivePoint::Unassign()
+{
+    SetSendPoint(mManager->GetNullSendPoint());
+}
+
+void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool validateParent)
+{
+    mParent = parent;
+    mValidateParent = validateParent;
+}
+
+eAudioPointParent cAudioReceivePoint::GetParentType() const
+{
+    return mParent != nullptr ? mParent->GetReceivePointParentKind() : POINT_PARENT_NONE;
+}
+
+bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
+{
+    const bool updated = mUpdated;
+    if (parent != nullptr && parent == mParent)
+    {
+        mUpdated = false;
+    }
+    return updated;
+}
+
+cAudioReceivePoint::~cAudioReceivePoint()
+{
+    ListenToName(sChannelStripKey());
+}
+
+void cAudioReceivePoint::SetChannelStripKey()
+{
+    const sChannelStripKey key = cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration());
+    if (key == mChannelStripKey && key.mChannelStripType != MAIN_CHANNEL)
+    {
+        return;
+    }
+    ListenToName(key);
+    UpdateAllDescriptions();
+}
+
+// Listens to the name of the strip that shows this point, and to nothing else.
+void cAudioReceivePoint::ListenToName(sChannelStripKey key)
+{
+    if (mNameManager != nullptr)
+    {
+        mNameManager->StopListeningToNameChanges(this, mChannelStripKey);
+        mNameManager = nullptr;
+    }
+    mChannelStripKey = key;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
+    {
+        names->ListenToNameChanges(this, key);
+        mNameManager = names;
+    }
+}
+
+void cAudioReceivePoint::NameChanged(sChannelStripKey, QString)
+{
+    UpdateAllDescriptions();
+}
+
+void cAudioReceivePoint::UpdateAllDescriptions()
+{
+    emit RequestUpdateDescription();
+    emit RequestUpdateParentBasedName();
+}
+
+void cAudioReceivePoint::SendPointChangesComplete()
+{
+    mUpdated = true;
+    if (mSendPoint != nullptr)
+    {
+        emit SendPointsParentBasedNameChanged(this);
+    }
+    emit SendPointHasChanged(this);
+}
+
+void cAudioReceivePoint::SetAssignmentActive(bool active)
+{
+    if (active != mAssignmentActive)
+    {
+        mAssignmentActive = active;
+        mAssignmentUpdated = true;
+    }
+}
+
+void cAudioReceivePoint::ClearAssignmentUpdated()
+{
+    if (TakeAssignmentUpdated())
+    {
+        SignalAssignmentChange();
+    }
+}
+
+bool cAudioReceivePoint::TakeAssignmentUpdated()
+{
+    const bool updated = mAssignmentUpdated;
+    mAssignmentUpdated = false;
+    return updated;
+}
+
+void cAudioReceivePoint::SignalAssignmentChange()
+{
+    if (mSendPoint != nullptr)
+    {
+        emit mSendPoint->ReceivePointHasChanged(mSendPoint);
+    }
+    emit SendPointHasChanged(this);
+    if (mSendPoint != nullptr && mSendPoint->GetParent() != nullptr)
+    {
+        mSendPoint->GetParent()->SendPointUpdated();
+    }
+    if (mParent != nullptr)
+    {
+        mParent->ReceivePointUpdated();
+    }
+}
+
+void cAudioReceivePoint::UpdateSendPointsParentBasedName(cAudioSendPoint* AudioSendPoint)
+{
+    if (AudioSendPoint == mSendPoint)
+    {
+        emit SendPointsParentBasedNameChanged(this);
+    }
+}
+
+void cAudioReceivePoint::PrintSendPoint() const
+{
+    if (mSendPoint != nullptr)
+    {
+        TRACE_ERROR("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetKey().mSourceType),
+                    int(mSendPoint->GetKey().mSourceNumber), mSendPoint->GetDescription().toLocal8Bit().constData());
+    }
+}
+
+void cAudioReceivePoint::PrivateUpdateDescription()
+{
+    const QString description = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
+    if (description != mDescription)
+    {
+        mDescription = description;
+        emit DescriptionChanged(mDescription);
+    }
+    const QString shortDescription =
+        cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
+    if (shortDescription != mShortDescription)
+    {
+        mShortDescription = shortDescription;
+        emit ShortDescriptionChanged(mShortDescription);
+    }
+}
+
+void cAudioReceivePoint::PrivateUpdateParentBasedName()
+{
+    const QString name = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+    if (name != mParentBasedName)
+    {
+        mParentBasedName = name;
+        emit ParentBasedNameChanged(this);
+    }
+}

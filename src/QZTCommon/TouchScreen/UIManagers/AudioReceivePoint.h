@@ -1,0 +1,99 @@
+#pragma once
+
+#include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
+
+#include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
+
+#include <QObject>
+#include <QString>
+
+class cAudioReceivePointParent;
+class cAudioSendPoint;
+class cAudioSendReceivePointManager;
+class cUINameColourManager;
+
+// One place audio can be patched to. Always fed by exactly one send point: the
+// manager's null send point when unpatched. Patched only inside the manager's
+// change brackets.
+class cAudioReceivePoint : public QObject, public cNameChangeListener
+{
+    Q_OBJECT
+
+public:
+    cAudioReceivePoint(unsigned char targetType, UWORD number, cAudioSendReceivePointManager* manager);
+
+    void SetSendPoint(cAudioSendPoint* sendPoint);
+    void Unassign();
+
+    void SetParent(cAudioReceivePointParent* parent, bool validateParent);
+    eAudioPointParent GetParentType() const;
+    // Reads the updated flag; only the point's own parent clears it.
+    bool IsUpdated(cAudioReceivePointParent* parent);
+    bool Equals(const cAudioReceivePoint* other) const { return other != nullptr && other->mKey == mKey; }
+    static bool AudioTargetCompare(const cAudioReceivePoint* first, const cAudioReceivePoint* second);
+    // The sort rank of a target type within a send point's receive list.
+    static int TargetTypeRank(ULONG type);
+
+    ~cAudioReceivePoint() override;
+
+    void SetChannelStripKey();
+    void NameChanged(sChannelStripKey key, QString name) override;
+    void UpdateDescription() { emit RequestUpdateDescription(); }
+    void UpdateParentBasedName() { emit RequestUpdateParentBasedName(); }
+    void UpdateAllDescriptions();
+
+    void SendPointChangesComplete();
+    void SetAssignmentActive(bool active);
+    // Signals once when the assignment-active flag changed since the last call.
+    void ClearAssignmentUpdated();
+    // The two halves of ClearAssignmentUpdated, so the manager can read the
+    // flags under its mutex and signal outside it.
+    bool TakeAssignmentUpdated();
+    void SignalAssignmentChange();
+    void PrintSendPoint() const;
+
+    sAudioTarget GetKey() const { return mKey; }
+    cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
+    cAudioReceivePointParent* GetParent() const { return mParent; }
+    bool GetValidateParent() const { return mValidateParent; }
+    sChannelStripKey GetChannelStripKey() const { return mChannelStripKey; }
+    const QString& GetDescription() const { return mDescription; }
+    const QString& GetShortDescription() const { return mShortDescription; }
+    const QString& GetParentBasedName() const { return mParentBasedName; }
+    QString GetParentName() const;
+    QString GetSendPointsParentBasedName() const;
+    cAudioSendReceivePointManager* GetManager() const { return mManager; }
+    bool IsAssignmentActive() const { return mAssignmentActive; }
+
+    Q_INVOKABLE void UpdateSendPointsParentBasedName(cAudioSendPoint* AudioSendPoint);
+    Q_INVOKABLE void PrivateUpdateDescription();
+    Q_INVOKABLE void PrivateUpdateParentBasedName();
+
+signals:
+    void RequestUpdateDescription();
+    void RequestUpdateParentBasedName();
+    void DescriptionChanged(QString Description);
+    void ShortDescriptionChanged(QString Description);
+    void ParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
+    void SendPointsParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
+    void SendPointHasChanged(cAudioReceivePoint* AudioReceivePoint);
+
+private:
+    const sAudioTarget mKey;
+    cAudioSendReceivePointManager* const mManager;
+    cAudioSendPoint* mSendPoint = nullptr;
+    cAudioReceivePointParent* mParent = nullptr;
+    bool mValidateParent = false;
+    bool mUpdated = false;
+    void ListenToName(sChannelStripKey key);
+
+    sChannelStripKey mChannelStripKey;
+    // The name and colour manager this point listens to, so it can stop.
+    cUINameColourManager* mNameManager = nullptr;
+    QString mDescription;
+    QString mShortDescription;
+    QString mParentBasedName;
+    bool mAssignmentActive = true;
+    bool mAssignmentUpdated = true;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/Surface/LCDBacklightColours.h"
+
+// Told by the name and colour manager when the colour of a strip it listens to changes.
+class cColourChangeListener
+{
+public:
+    virtual ~cColourChangeListener() = default;
+    virtual void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) = 0;
+};
