@@ -58,17 +58,18 @@ public:
     QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
     void SetNorthWestCornerForm(QWidget* Form) { mNorthWestCornerForm = Form; }
 
-signals:
-    void ChannelChanged(cChannel* Channel);
-    // Emitted by the dialog once its menu handlers exist.
-    void UserInterfaceDialogCreated();
-    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
     // The touch screen's mixer model; null until the first initial enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cActiveInputChannelManager* GetActiveInputChannelManager() const { return mActiveInputChannelManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
+
+signals:
+    void ChannelChanged(cChannel* Channel);
+    // Emitted by the dialog once its menu handlers exist.
+    void UserInterfaceDialogCreated();
+    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
 
 private:
     cUIManagerHolder();
@@ -77,6 +78,8 @@ private:
     cUIManagerHolder& operator=(const cUIManagerHolder&) = delete;
 
     void DeleteDateTimeClient();
+    void CreateMixerModel();
+    void DeleteMixerModel();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -85,8 +88,6 @@ private:
     std::unique_ptr<cFXRack> mFXRack;
     QWidget* mNorthWestCornerForm = nullptr;
     // The mixer model, in creation order.
-    void CreateMixerModel();
-    void DeleteMixerModel();
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
