@@ -10,7 +10,10 @@
 #include "TouchScreen/Core/FXMenuHandler.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/MenuHandlerBase.h"
+#include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TVNet/Core/ControlProbe.h"
+#include "TVNet/Core/RegistryRouter.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Pages/MixrackSetupForm.h"
 #include "TouchScreen/Forms/Pages/ScenesTabForm.h"
@@ -69,6 +72,7 @@ class tst_UserInterfaceDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void heldSetupKeyOpensTheBrightnessPageAfterASecond();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -469,6 +473,48 @@ void tst_UserInterfaceDialog::powerRequestsReturnAtOnceAndChangeNothing()
     QCOMPARE(mDialog->GetFormAtPosition(POSITION_MAIN), shown);
     QVERIFY(shown->isVisible());
     QCOMPARE(mCapture->Errors(), QStringList());
+}
+
+// The surface set-up key held for 50 action ticks opens the set-up page's
+// brightness control; let go before that, it only changes the page.
+void tst_UserInterfaceDialog::heldSetupKeyOpensTheBrightnessPageAfterASecond()
+{
+    StartWorkingScreen();
+    auto* manager =
+        dynamic_cast<cTFTSwitchRotaryManager*>(gRegistryRouter->FindLocalObject("TFT Switch Rotary Manager Name"));
+    QVERIFY(manager);
+    cControlProbe surface("Surface Keys");
+    const UWORD setupKey = UWORD(cTFTSwitchRotaryManager::P_FIRST_KEY + TFT_SURFACE);
+    const int connections = SurfaceSetupForm() ? SurfaceSetupForm()->GetBrightnessConnections() : 0;
+
+    surface.Send(manager->GetHandle(), setupKey, Byte(1));
+    mFixture->DeliverPending();
+    QVERIFY(manager->IsSetupHeld());
+    QTRY_COMPARE(manager->GetTFTState(), TFT_SURFACE);
+    surface.Send(manager->GetHandle(), setupKey, Byte(0));
+    mFixture->DeliverPending();
+    QVERIFY(!manager->IsSetupHeld());
+    for (int tick = 0; tick < cTFTSwitchRotaryManager::SETUP_HOLD_TICKS; ++tick)
+    {
+        gRegistryRouter->RegistryTick();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(SurfaceSetupForm()->GetBrightnessConnections(), connections);
+
+    surface.Send(manager->GetHandle(), setupKey, Byte(1));
+    mFixture->DeliverPending();
+    for (int tick = 0; tick < cTFTSwitchRotaryManager::SETUP_HOLD_TICKS - 1; ++tick)
+    {
+        gRegistryRouter->RegistryTick();
+    }
+    QVERIFY(manager->IsSetupHeld());
+    gRegistryRouter->RegistryTick();
+    QVERIFY(!manager->IsSetupHeld());
+    QTRY_COMPARE(SurfaceSetupForm()->GetBrightnessConnections(), connections + 1);
+    // A key message without its byte is refused, and ticking the manager is expected.
+    surface.Send(manager->GetHandle(), setupKey, QByteArray());
+    mFixture->DeliverPending();
+    QCOMPARE(mCapture->CountErrors("scanned with no ActionTick"), 0);
 }
 
 CZ_TEST_MAIN(tst_UserInterfaceDialog)
