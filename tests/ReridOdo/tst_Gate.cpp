@@ -99,6 +99,8 @@ private slots:
     void sourceExpanderUsesItsTimingSelection();
     void dualExpanderLinearReleaseClearsOnlyOneWord();
     void duckerSwapsItsDepthWords();
+    void sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged_data();
+    void sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged();
 
 private:
     void MakeGates(bool stereo);
@@ -586,6 +588,35 @@ void tst_Gate::duckerSwapsItsDepthWords()
     Send(mLeft, M_ALL_SET_CURRENT_STORE, Status(GATE_TYPE_DUCKER, -1792, -1792, -5888, 2));
     QCOMPARE(At(DEPTH).last(), ULONG(0));
     QCOMPARE(At(DUCKER_DEPTH).last(), ULONG(0xFDB289C0));
+}
+
+void tst_Gate::sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("tracking");
+    QTest::addColumn<bool>("recall");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("tracking off") << QByteArray("\x00", 1) << false << false;
+    QTest::newRow("empty request is off") << QByteArray() << false << false;
+    QTest::newRow("tracking, untouched") << QByteArray("\x01", 1) << false << true;
+    QTest::newRow("tracking, a status recalled") << QByteArray("\x01", 1) << true << false;
+}
+
+void tst_Gate::sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged()
+{
+    QFETCH(QByteArray, tracking);
+    QFETCH(bool, recall);
+    QFETCH(bool, refused);
+    MakeGates(false);
+    Send(mLeft, M_CURRENT_STORE_TRACKING_CHANGES, tracking);
+    if (recall)
+    {
+        Send(mLeft, M_ALL_SET_CURRENT_STORE, Status(GATE_TYPE_DUAL_EXPANDER, -4000, -6000, -7000, 0));
+    }
+    mView->mReceived.clear();
+    Send(mLeft, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, QByteArray());
+    QCOMPARE(mView->Received(M_REPLY_FAIL), refused ? QVector<QByteArray>{QByteArray()} : QVector<QByteArray>());
+    QCOMPARE(mView->Received(M_REPLY_OK).size(), refused ? 0 : 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_Gate)

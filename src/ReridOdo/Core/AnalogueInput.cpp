@@ -71,10 +71,17 @@ void cAnalogueInput::EntrypointMessage(cTVNetMessage& message)
         }
         break;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
+        {
+            GetStatus(message);
+        }
         break;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
+        // A short request is traced and leaves tracking as it was.
+        if (HasLength(message, sizeof(UBYTE)))
+        {
+            mChangeTracking.SetTracking(message);
+        }
         break;
     case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
         UpdateRelativeStatus(message);
@@ -119,7 +126,7 @@ bool cAnalogueInput::HasLength(const cTVNetMessage& message, int length) const
 
 void cAnalogueInput::SetGain(UWORD gainWord, bool withoutTracking)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mGain = UWORDToGain(gainWord);
     if (!withoutTracking)
     {
@@ -151,7 +158,7 @@ void cAnalogueInput::SetSwitch(const cTVNetMessage& message)
     UBYTE* field = message.mMethod == PAD_PARAMETER ? mPad : mPhantomPower;
     if ((*field != 0) != value)
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         *field = BoolToUBYTE(value);
         StartMuteSequence();
     }
@@ -273,7 +280,7 @@ int cAnalogueInput::DecodeStatus(const cTVNetMessage& message, int offset, sStat
     status.mGain = message.GetDataBufferSWORD(offset + 1);
     status.mPad = UBYTEToBool(message.GetDataBufferUBYTE(offset + 3));
     status.mPhantomPower = UBYTEToBool(message.GetDataBufferUBYTE(offset + 4));
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     return offset + STATUS_LENGTH;
 }
 
@@ -325,7 +332,7 @@ void cAnalogueInput::GetStatus(const cTVNetMessage& request)
 
 void cAnalogueInput::ResetStatus()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mGain = DEFAULT_GAIN;
     *mPad = 0;
     *mPhantomPower = 0;
@@ -339,31 +346,10 @@ void cAnalogueInput::ResetStatus()
     DoGainTrackingDelta();
 }
 
-void cAnalogueInput::SetTrackingChanges(const cTVNetMessage& message)
-{
-    if (!HasLength(message, sizeof(UBYTE)))
-    {
-        return;
-    }
-    mTracking = message.GetDataBufferUBYTE(0) != 0;
-    mChanged = false;
-}
-
-void cAnalogueInput::UpdateAbsoluteStatus(const cTVNetMessage& request)
-{
-    if (mTracking && !mChanged)
-    {
-        SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(request);
-}
-
 void cAnalogueInput::UpdateRelativeStatus(const cTVNetMessage& request)
 {
-    if (mTracking && !mChanged)
+    if (!mChangeTracking.WantsStatus(request, mReplyMessage))
     {
-        SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
         return;
     }
     sStatus oldStatus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/NetObject.h"
 
 class cAnalogueInputDriverBase;
@@ -48,7 +49,7 @@ public:
     GAIN GetGain() const { return *mGain; }
     bool GetPad() const { return *mPad != 0; }
     bool GetPhantomPower() const { return *mPhantomPower != 0; }
-    bool IsChanged() const { return mChanged; }
+    bool IsChanged() const { return mChangeTracking.HasChanged(); }
 
     // current + new - old, kept to +5..+60 dB.
     static GAIN AddRelativeGain(GAIN oldGain, GAIN newGain, int current);
@@ -76,9 +77,7 @@ private:
     // could not be read.
     bool SetStatus(const cTVNetMessage& message);
     void GetStatus(const cTVNetMessage& request);
-    void UpdateAbsoluteStatus(const cTVNetMessage& request);
     void UpdateRelativeStatus(const cTVNetMessage& request);
-    void SetTrackingChanges(const cTVNetMessage& message);
     void ReplyStatus(const cTVNetMessage& request, const sStatus& status);
 
     void SetGainWithoutTracking(const cTVNetMessage& message);
@@ -108,8 +107,7 @@ private:
     int mTrackingReference;
     sStatus mOfflineSnapshot = {};
     bool mRecallFilter = false;
-    bool mTracking = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
     eSequenceState mSequenceState = SEQUENCE_IDLE;
     UBYTE mSequenceCounter = 0;
 };

@@ -285,16 +285,13 @@ void cAutoMicMixer::EntrypointMessage(cTVNetMessage& message)
         SendStatusReply(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChangedWhileTracking)
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-            return;
+            SendStatusReply(message);
         }
-        SendStatusReply(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChangedWhileTracking = false;
+        mChangeTracking.SetTracking(message);
         return;
     case OUTPUT_GAINS:
         PassOn(message);
@@ -498,7 +495,7 @@ void cAutoMicMixer::HandleScalar(cTVNetMessage& message)
     }
     if (value != current)
     {
-        mChangedWhileTracking = true;
+        mChangeTracking.MarkChanged();
         {
             QMutexLocker lock(&mMembersMutex);
             if (method == GATE_DEPTH)
@@ -555,7 +552,7 @@ void cAutoMicMixer::SetSideChainFrequency(const cTVNetMessage& message)
     UWORD& stored = message.mMethod == HPF_FREQ ? mStored->mSCHPFFreq : mStored->mSCLPFFreq;
     if (word != stored)
     {
-        mChangedWhileTracking = true;
+        mChangeTracking.MarkChanged();
         stored = word;
         UpdateAndCalculateSCCoeffsOnSyscall();
     }
@@ -699,7 +696,7 @@ void cAutoMicMixer::UpdateActiveInputStateOnSyscall(bool active, UBYTE input, sC
     {
         return;
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     const UBYTE mixer = copy.mInputToAMMNumber[input];
     if (active && mixer >= MIXERS)
     {
@@ -777,7 +774,7 @@ bool cAutoMicMixer::AssignInputToAMMOnSyscall(UBYTE input, UBYTE amm, UBYTE chan
     {
         return false;
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     copy.SetAMMChannel(UBYTE(slot), input);
     UpdateActiveInputStateOnSyscall(true, input, copy);
     InformUBYTE(UWORD(ACTIVE_IPS + input), 1);
@@ -792,7 +789,7 @@ bool cAutoMicMixer::UnassignInputFromAMMOnSyscall(UBYTE input, sCrossThreadMembe
         return false;
     }
     sAMMStoredSettings& s = *copy.mSettings;
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     copy.mGainChanged[input] = true;
     copy.mSendGainsChanged = true;
     const UBYTE mixer = copy.mInputToAMMNumber[input];
@@ -899,7 +896,7 @@ void cAutoMicMixer::SetNumberOfAMMsOnSyscall(const cTVNetMessage& message)
     {
         return;
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     ChangeOnWorkingCopy(
         [&](sCrossThreadMembers& copy)
         {
@@ -1007,14 +1004,14 @@ bool cAutoMicMixer::SetChannelSoloOnSyscall(bool solo, UBYTE input, sCrossThread
         {
             InformUBYTE(UWORD(CHANNEL_SOLO + other), 0);
         }
-        mChangedWhileTracking = true;
+        mChangeTracking.MarkChanged();
         s.mSoloChannel[mixer] = input;
         copy.mDirty[sAMMCrossThreadMembers::SOLO] = true;
         return true;
     }
     if (s.mSoloChannel[mixer] == input)
     {
-        mChangedWhileTracking = true;
+        mChangeTracking.MarkChanged();
         s.mSoloChannel[mixer] = sAMMCrossThreadMembers::NO_SOLO;
         copy.mDirty[sAMMCrossThreadMembers::SOLO] = true;
     }
@@ -1058,7 +1055,7 @@ void cAutoMicMixer::SetChairChannelFromMessage(const cTVNetMessage& message)
             }
             if ((s.mChairChannel[input] != 0) != chair)
             {
-                mChangedWhileTracking = true;
+                mChangeTracking.MarkChanged();
                 s.mChairChannel[input] = BoolToUBYTE(chair);
                 copy.mDirty[sAMMCrossThreadMembers::CHAIR] = true;
             }
@@ -1087,7 +1084,7 @@ void cAutoMicMixer::SetBypass(const cTVNetMessage& message)
     {
         return;
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     ChangeOnWorkingCopy(
         [&](sCrossThreadMembers& copy)
         {
@@ -1128,7 +1125,7 @@ void cAutoMicMixer::SetBMO(const cTVNetMessage& message)
         InformUBYTE(message.mMethod, BoolToUBYTE(stored));
         return;
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     {
         QMutexLocker lock(&mMembersMutex);
         mStored->mBMO[mixer] = BoolToUBYTE(on);

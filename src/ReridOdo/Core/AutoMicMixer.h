@@ -2,6 +2,7 @@
 
 #include "ReridOdo/Core/AMMCrossThreadMembers.h"
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/USBDriverBase.h"
 
 #include <QRecursiveMutex>
@@ -168,8 +169,7 @@ private:
     sCrossThreadMembers mSyscallMembers;
     sCrossThreadMembers mUSBMembers;
     bool mRecallFilter = false;
-    bool mTrackingChanges = false;
-    bool mChangedWhileTracking = false;
+    cChangeTracking mChangeTracking;
     UWORD mChannelBaseAddress[NUMBER_OF_INPUTS];
     bool mMainMute[NUMBER_OF_INPUTS];
     bool mDCAMute[NUMBER_OF_INPUTS] = {};

@@ -651,7 +651,7 @@ void cChannelGangingBase::SetStatus(const cTVNetMessage& message)
             InformOtherObjectsOfNewGangSettings(gang);
         }
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cChannelGangingBase::EntrypointMessage(cTVNetMessage& message)
@@ -671,16 +671,13 @@ void cChannelGangingBase::EntrypointMessage(cTVNetMessage& message)
         GetStatus(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged)
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-            return;
+            GetStatus(message);
         }
-        GetStatus(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTracking = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     default:
         break;
@@ -695,7 +692,7 @@ void cChannelGangingBase::EntrypointMessage(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     sChannelGang record;
     Unpack(message, 0, record);
     NewChannelGang(UBYTE(index), record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/ChannelGang.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -78,7 +79,6 @@ private:
     cMixMixer* mMixMixer = nullptr;
     bool mRecallFilter = false;
     bool mPreventGangLinking = false;
-    bool mTracking = false;
-    bool mChanged = true;
+    cChangeTracking mChangeTracking{true};
     cTVNetMessage mStatusMessage;
 };

@@ -4506,7 +4506,7 @@ void cChannelMapper::SetTrackingChanges(const cTVNetMessage& message)
     {
         return;
     }
-    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+    mChangeTracking.SetTracking(message);
     ResetSceneUpdateDirty();
 }
 
@@ -4547,13 +4547,12 @@ bool cChannelMapper::GetDirty() const
 // filter's set flags.
 void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
 {
-    const UWORD connection = stored.mConnectionId;
-    const UWORD handle = stored.mSource;
-    if (mTrackingChanges && !GetDirty())
+    if (!mChangeTracking.WantsStatus(stored, mReplyMessage, GetDirty()))
     {
-        SendEmptyReply(connection, handle, M_REPLY_FAIL);
         return;
     }
+    const UWORD connection = stored.mConnectionId;
+    const UWORD handle = stored.mSource;
     const UBYTE version = stored.GetDataBufferUBYTE(0);
     if (version < 1 || version > STATUS_VERSION)
     {
@@ -4571,7 +4570,7 @@ void cChannelMapper::UpdateCurrentStore(const cTVNetMessage& stored)
     cTVNetMessage& out = mReplyMessage;
     WriteStatus(out);
     int in = 1;
-    const bool tracking = mTrackingChanges;
+    const bool tracking = mChangeTracking.IsTracking();
     auto live = [this, tracking](const bool* flags, int entry, int filter)
     { return tracking ? flags[entry] : IsUpdateFlagSet(filter); };
     auto copy = [&](int to, int length)

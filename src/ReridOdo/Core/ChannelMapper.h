@@ -3,6 +3,7 @@
 #include "QZTCommon/AudioChannelType.h"
 #include "QZTCommon/ChannelMapperBase.h"
 #include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/RouterStructures.h"
 
 #include <QByteArray>
@@ -297,7 +298,7 @@ public:
     // switch stays as it is.
     void ResetSceneUpdateDirty();
     bool GetDirty() const;
-    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsTrackingChanges() const { return mChangeTracking.IsTracking(); }
 
     // The recall filters protect sections of a recalled status.
     void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
@@ -539,7 +540,7 @@ private:
     UBYTE* mTalkbackGroupColour = nullptr;
 
     bool mTalk = false;
-    bool mTrackingChanges = false;
+    cChangeTracking mChangeTracking;
     bool mFXReturnIsShort[NUMBER_OF_FX_UNITS] = {};
     bool mFXSendIsShort[NUMBER_OF_FX_UNITS] = {};
     bool mFXInserted[NUMBER_OF_FX_UNITS] = {};

@@ -177,8 +177,7 @@ cCompressor::cCompressor(const char* name, cCompressorDriver* driver, cNonVolati
              *m.mBusRelease,    *m.mBusRatio};
         UpdateCompressorDriver();
     }
-    mTracking = false;
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cCompressor::~cCompressor()
@@ -404,7 +403,7 @@ void cCompressor::Reset()
 
 void cCompressor::LoadDefaultsByCurrentType()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (mSettings.mType < COMPRESSOR_MANUAL_PEAK || mSettings.mType >= NUMBER_OF_COMPRESSOR_TYPES)
     {
         TRACE_ERROR("Unhandled Comp Type: %d", int(mSettings.mType));
@@ -445,10 +444,15 @@ void cCompressor::EntrypointMessage(cTVNetMessage& message)
         }
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
+        // The side-chain equaliser's changes belong to this compressor's status.
+        if (mChangeTracking.WantsStatus(message, mReplyMessage, mSideChain->GetChanged()))
+        {
+            GetStatus(message);
+        }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
+        mChangeTracking.SetTracking(message);
+        mSideChain->SetChanged(false);
         return;
     default:
         break;
@@ -718,7 +722,7 @@ bool cCompressor::HandleSetting(cTVNetMessage& message)
     }
     if (accepted)
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         StoreSettings();
     }
     if (clamped)
@@ -743,7 +747,7 @@ void cCompressor::SetCompressType(const cTVNetMessage& message)
         TRACE_ERROR("Cant SetCompressType: %d", int(type));
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mSettings.mType = eCompressType(type);
     mSideChainLocked = type == COMPRESSOR_LEVEL_AMP;
     StoreSettings();
@@ -1150,23 +1154,6 @@ void cCompressor::GetStatus(const cTVNetMessage& request)
     SyscallSendMessage(m);
 }
 
-void cCompressor::UpdateCurrentStore(const cTVNetMessage& request)
-{
-    if (mTracking && !mChanged && !mSideChain->GetChanged())
-    {
-        SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(request);
-}
-
-void cCompressor::SetTrackingChanges(const cTVNetMessage& message)
-{
-    mTracking = message.GetDataBufferUBYTE(0) != 0;
-    mChanged = false;
-    mSideChain->SetChanged(false);
-}
-
 namespace
 {
 // The stored value becomes the recalled one; whether it had to change.
@@ -1407,5 +1394,5 @@ void cCompressor::SetStatus(const cTVNetMessage& status)
             InformObjectsOfNewSideChainSettings();
         }
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/SideChainPEQUnit.h"
 
 #include <memory>
@@ -157,7 +158,7 @@ public:
     eCompressType GetCompressType() const { return mSettings.mType; }
     const cSideChainPEQUnit& GetSideChain() const { return *mSideChain; }
     bool IsSideChainLocked() const { return mSideChainLocked; }
-    bool HasChanged() const { return mChanged; }
+    bool HasChanged() const { return mChangeTracking.HasChanged(); }
 
     static bool IsCompressorTypeEnabled(eCompressType type);
     static SWORD GetMinMakeupGain(eCompressType type);
@@ -181,8 +182,6 @@ private:
     void InformClamped(cTVNetMessage& message, UWORD value);
     void GetStatus(const cTVNetMessage& request);
     void SetStatus(const cTVNetMessage& status);
-    void UpdateCurrentStore(const cTVNetMessage& request);
-    void SetTrackingChanges(const cTVNetMessage& message);
 
     // Informs and new subscribers.
     // Writes one parameter's value into mOutgoing; false for a parameter
@@ -238,7 +237,6 @@ private:
     sSettings mSettings{};
     bool mSideChainLocked = false;
     bool mRecallSafe = false;
-    bool mTracking = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
     cTVNetMessage mOutgoing;
 };

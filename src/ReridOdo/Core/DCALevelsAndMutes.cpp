@@ -5,11 +5,11 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/CrossFadeTime.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/MixMixer.h"
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/MonitorMixer.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -887,7 +887,7 @@ bool cDCALevelsAndMutes::IsGainSafe(bool update, bool ignoreSafes, UBYTE dca) co
     {
         return mSceneSafes.mDCA[dca].mGain != 0;
     }
-    return mTrackingChanges ? mTracking[dca].mGain != 0 : mStoreFilter.mDCA[dca].mGain != 0;
+    return mChangeTracking.IsTracking() ? mTracking[dca].mGain != 0 : mStoreFilter.mDCA[dca].mGain != 0;
 }
 
 bool cDCALevelsAndMutes::IsMuteSafe(bool update, bool ignoreSafes, UBYTE dca) const
@@ -900,7 +900,7 @@ bool cDCALevelsAndMutes::IsMuteSafe(bool update, bool ignoreSafes, UBYTE dca) co
     {
         return mSceneSafes.mDCA[dca].mMute != 0;
     }
-    return mTrackingChanges ? mTracking[dca].mMute != 0 : mStoreFilter.mDCA[dca].mMute != 0;
+    return mChangeTracking.IsTracking() ? mTracking[dca].mMute != 0 : mStoreFilter.mDCA[dca].mMute != 0;
 }
 
 int cDCALevelsAndMutes::SetStatus(sDCAAttributes* attributes, const cTVNetMessage& message, bool update,
@@ -984,7 +984,7 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* attributes, const cTVNetMessag
 
 void cDCALevelsAndMutes::SetTrackingChanges(const cTVNetMessage& message)
 {
-    mTrackingChanges = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
+    mChangeTracking.SetTracking(message);
     std::fill(mTracking, mTracking + NUMBER_OF_DCAS, sTracking{});
 }
 
@@ -994,19 +994,9 @@ bool cDCALevelsAndMutes::GetDirty() const
                        [](const sTracking& t) { return t.mGain || t.mMute || t.mNameColour; });
 }
 
-bool cDCALevelsAndMutes::ReplyEmptyWhenNothingTracked(const cTVNetMessage& message)
-{
-    if (mTrackingChanges && !GetDirty())
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return true;
-    }
-    return false;
-}
-
 void cDCALevelsAndMutes::UpdateAbsoluteStatus(const cTVNetMessage& message)
 {
-    if (ReplyEmptyWhenNothingTracked(message))
+    if (!mChangeTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
         return;
     }
@@ -1034,7 +1024,7 @@ GAIN cDCALevelsAndMutes::AddRelativeGain(GAIN a, GAIN b, GAIN live)
 
 void cDCALevelsAndMutes::UpdateRelativeStatus(const cTVNetMessage& message)
 {
-    if (ReplyEmptyWhenNothingTracked(message))
+    if (!mChangeTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -117,7 +118,7 @@ public:
     UBYTE GetSoloInPlaceState() const { return UBYTE(mSoloInPlaceState); }
     UBYTE GetSoloInPlacePAFLBus() const { return *mSoloInPlaceBus; }
     bool GetDirty() const;
-    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsTrackingChanges() const { return mChangeTracking.IsTracking(); }
     const sDCAAttributes& GetDCA(UBYTE dca) const { return mAttributes[dca]; }
     bool GetPAFLAddMode(UBYTE bus) const { return mAddMode[bus] != 0; }
     bool GetInputAFLMode(UBYTE bus) const { return mInputAFLMode[bus] != 0; }
@@ -159,7 +160,6 @@ private:
     bool IsGainSafe(bool update, bool ignoreSafes, UBYTE dca) const;
     bool IsMuteSafe(bool update, bool ignoreSafes, UBYTE dca) const;
     void SetTrackingChanges(const cTVNetMessage& message);
-    bool ReplyEmptyWhenNothingTracked(const cTVNetMessage& message);
     void UpdateAbsoluteStatus(const cTVNetMessage& message);
     void UpdateRelativeStatus(const cTVNetMessage& message);
 
@@ -188,7 +188,7 @@ private:
     bool mRampActive = false;
     UBYTE mTickDivider = 4;
     sTracking mTracking[NUMBER_OF_DCAS] = {};
-    bool mTrackingChanges = false;
+    cChangeTracking mChangeTracking;
     bool mSuppressEditorLocalDependencies = false;
     eSoloInPlaceState mSoloInPlaceState = SIP_OFF;
     cTVNetMessage mStatusMessage;

@@ -39,8 +39,7 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, cNonVolatileStorageManage
     mDelayChanged = true;
     mWriteState = WRITE_PENDING;
     mMuteCountdown = MUTE_COUNTDOWN;
-    mTracking = false;
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cDelay::~cDelay()
@@ -58,7 +57,7 @@ bool cDelay::ApplyAmount(UWORD& amount)
         amount = UWORD(maximum);
         clamped = true;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (amount != *mAmount)
     {
         *mAmount = amount;
@@ -71,7 +70,7 @@ bool cDelay::ApplyAmount(UWORD& amount)
 
 void cDelay::ApplyBypass(bool bypass)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     const UBYTE value = bypass ? 1 : 0;
     if (value != *mBypass)
     {
@@ -132,11 +131,7 @@ void cDelay::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults();
         break;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyWithStatus(message, M_REPLY_OK);
         }
@@ -144,8 +139,7 @@ void cDelay::EntrypointMessage(cTVNetMessage& message)
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (HasParameterData(message, 1, GetName()))
         {
-            mTracking = message.GetDataBufferUBYTE(0) != 0;
-            mChanged = false;
+            mChangeTracking.SetTracking(message);
         }
         break;
     case AMOUNT_PARAMETER:

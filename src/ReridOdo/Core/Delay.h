@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 
 class cDelayDriver;
 class cNonVolatileStorageManager;
@@ -67,6 +68,5 @@ private:
     eWriteState mWriteState = WRITE_PENDING;
     UBYTE mMuteCountdown = MUTE_COUNTDOWN;
     bool mRecallSafe = false;
-    bool mTracking = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

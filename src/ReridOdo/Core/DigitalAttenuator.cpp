@@ -78,7 +78,7 @@ void cDigitalAttenuator::Write()
 
 void cDigitalAttenuator::SetGain(GAIN gain)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mStorage->mTrim = gain;
     mCompensationSum = gain;
     if (!GetMute())
@@ -114,7 +114,7 @@ bool cDigitalAttenuator::ApplyParameter(const cTVNetMessage& message, int parame
         SetGain(UWORDToGain(message.GetDataBufferUWORD(0)));
         break;
     case 1:
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         mStorage->mPolarity = BoolToUBYTE(message.GetDataBufferUBYTE(0) != 0);
         if (!GetMute())
         {
@@ -122,7 +122,7 @@ bool cDigitalAttenuator::ApplyParameter(const cTVNetMessage& message, int parame
         }
         break;
     case 2:
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         mStorage->mMute = BoolToUBYTE(message.GetDataBufferUBYTE(0) != 0);
         Write();
         break;
@@ -139,7 +139,7 @@ void cDigitalAttenuator::NewPreAmpCompensationDelta(const cTVNetMessage& message
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     // Summed wide and held, so a long run of deltas never wraps to the other
     // end of the range.
     mCompensationSum = qBound(-SUM_LIMIT, mCompensationSum + SWORD(message.GetDataBufferUWORD(0)), SUM_LIMIT);
@@ -178,7 +178,7 @@ void cDigitalAttenuator::SetStatus(const cTVNetMessage& message)
         Write();
         InformObjectsOfNewSettings();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cDigitalAttenuator::ReplyStatus(const cTVNetMessage& request)
@@ -227,18 +227,13 @@ void cDigitalAttenuator::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults();
         break;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyStatus(message);
         }
         break;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);

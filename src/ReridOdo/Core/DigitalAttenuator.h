@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 
 class cDigitalAttenuatorDriver;
 class cNonVolatileStorageManager;
@@ -47,7 +48,7 @@ public:
     bool GetGainCompensation() const { return mStorage->mGainCompensation != 0; }
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
     bool GetRecallSafe() const { return mRecallSafe; }
-    bool GetChanged() const { return mChanged; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
     struct sStorage
@@ -74,6 +75,5 @@ private:
     // The trim before clamping, so an opposite delta first undoes the excess.
     int mCompensationSum = 0;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

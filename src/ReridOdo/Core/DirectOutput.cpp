@@ -70,7 +70,7 @@ cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYT
     {
         mDriver->SetTrim(OFF);
     }
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cDirectOutput::~cDirectOutput()
@@ -137,7 +137,7 @@ void cDirectOutput::UpdateDriverSource()
 void cDirectOutput::SetTrim(GAIN trim)
 {
     *mTrim = trim;
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     UpdateDriverTrim();
 }
 
@@ -257,7 +257,7 @@ void cDirectOutput::SetStatus(const cTVNetMessage& message)
         SetTrim(trim);
         InformTrim();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cDirectOutput::ReplyStatus(const cTVNetMessage& request)
@@ -304,18 +304,13 @@ void cDirectOutput::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyStatus(message);
         }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

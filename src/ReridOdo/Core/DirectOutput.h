@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -52,7 +53,7 @@ public:
     GAIN GetTrim() const { return *mTrim; }
     UBYTE GetSourcePoint() const { return mSourcePoint; }
     bool IsActive() const { return mActive; }
-    bool GetChanged() const { return mChanged; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
     void InformTrim();
@@ -81,6 +82,5 @@ private:
     bool mFirstPreampGain = true;
     GAIN mLastPreampGain = 0;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

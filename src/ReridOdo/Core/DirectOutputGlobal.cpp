@@ -97,7 +97,7 @@ bool cDirectOutputGlobal::SetGlobalSource(ULONG point)
 {
     const bool differed = point != mStorage->mSourcePoint;
     mStorage->mSourcePoint = point;
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     return differed;
 }
 
@@ -114,7 +114,7 @@ void cDirectOutputGlobal::SetStatus(const cTVNetMessage& message)
         TRACE_ERROR("%s - status of %d bytes dropped", NAME, message.GetLength());
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     const UBYTE point = message.GetDataBufferUBYTE(1);
     const bool pointDiffered = point != mStorage->mSourcePoint;
     mStorage->mSourcePoint = point;
@@ -173,7 +173,7 @@ void cDirectOutputGlobal::EntrypointMessage(cTVNetMessage& message)
         }
         UBYTE* stored = SwitchOf(message.mMethod);
         const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         if (*stored != value)
         {
             *stored = value;
@@ -194,18 +194,13 @@ void cDirectOutputGlobal::EntrypointMessage(cTVNetMessage& message)
         ReplyStatus(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyStatus(message);
         }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

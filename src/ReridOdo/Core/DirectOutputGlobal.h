@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
@@ -53,6 +54,5 @@ private:
 
     sStorage* mStorage;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

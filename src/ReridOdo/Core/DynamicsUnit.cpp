@@ -168,8 +168,7 @@ cDynamicsUnit::cDynamicsUnit(UBYTE unit, const char* name, cFPGADynProc* process
     mTempBandMuteCounter = 0;
     mAllBandsOut = false;
     mSkipFirstSlopeChange = true;
-    mTracking = false;
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cDynamicsUnit::~cDynamicsUnit()
@@ -280,7 +279,7 @@ void cDynamicsUnit::LoadDefaults()
 
 void cDynamicsUnit::LoadDefaultsByCurrentType()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mVersion = CURRENT_DYNAMICS_VERSION;
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
@@ -1004,7 +1003,7 @@ bool cDynamicsUnit::SetZarelType(eDynamicsType type)
     {
         return true;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mTypeDirty = true;
     *mType = type;
     if (type == DYNAMICS_TYPE_1)
@@ -1056,7 +1055,7 @@ void cDynamicsUnit::SetSideChainSource(const cTVNetMessage& message)
 void cDynamicsUnit::SetSideChainSource(const bool* group0, const bool* group1, const bool* group2, const bool* group3,
                                        eChannelStripType keyType, UBYTE keyNumber)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     const bool* groups[NUMBER_OF_SIDE_CHAIN_GROUPS] = {group0, group1, group2, group3};
     for (int group = 0; group < NUMBER_OF_SIDE_CHAIN_GROUPS; ++group)
     {
@@ -1310,7 +1309,7 @@ void cDynamicsUnit::SetStatus(const cTVNetMessage& message, UWORD connectionId, 
     status.mMethod = STATUS_PARAMETER;
     InformOtherObjects(status);
     InformEveryValue(connectionId, source);
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cDynamicsUnit::InformEveryValue(UWORD connectionId, UWORD source)
@@ -1439,7 +1438,7 @@ void cDynamicsUnit::HandlePointMessage(cTVNetMessage& message, int point)
         message.SetDataBufferUWORD(mPoints[point], 0);
         message.mConnectionId = INVALID_CONNECTION_ID;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     InformOtherObjects(message);
 }
 
@@ -1489,11 +1488,7 @@ void cDynamicsUnit::EntrypointMessage(cTVNetMessage& message)
         LoadDefaultsByCurrentType();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyWithStatus(message);
         }
@@ -1501,8 +1496,7 @@ void cDynamicsUnit::EntrypointMessage(cTVNetMessage& message)
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (HasParameterData(message, 1, GetName()))
         {
-            mTracking = message.GetDataBufferUBYTE(0) != 0;
-            mChanged = false;
+            mChangeTracking.SetTracking(message);
         }
         return;
     case STATUS_PARAMETER:

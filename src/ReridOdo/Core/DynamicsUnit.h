@@ -2,6 +2,7 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/DynamicsProgramDefines.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/DynamicsCoefficients.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -227,8 +228,7 @@ private:
     bool mMaster = false;
     cDynamicsUnit* mPartner = nullptr;
     bool mRecallSafe = false;
-    bool mTracking = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
     bool mTypeDirty = false;
     bool mDirty[NUMBER_OF_POINTS] = {};
     bool mTempBypass = false;

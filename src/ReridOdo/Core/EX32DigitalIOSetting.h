@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/StoredSettingBase.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/Trace.h"
 
 // The one setting of a digital input or output pair: kept in storage, recalled
@@ -35,7 +36,10 @@ public:
             }
             break;
         case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-            UpdateCurrentStore(message);
+            if (mChangeTracking.WantsStatus(message, this->mReplyMessage))
+            {
+                GetStatus(message);
+            }
             break;
         case M_CURRENT_STORE_TRACKING_CHANGES:
             SetTrackingChanges(message);
@@ -51,7 +55,7 @@ public:
 
     void ResetStatus()
     {
-        mChangedSinceStore = true;
+        mChangeTracking.MarkChanged();
         ApplySetting(mDefaultSetting);
         SendSetting();
     }
@@ -71,7 +75,7 @@ public:
         }
         if (mStatusAlwaysChanges)
         {
-            mChangedSinceStore = true;
+            mChangeTracking.MarkChanged();
         }
         const tValue setting = FromUBYTE(message.GetDataBufferUBYTE(1));
         if (setting == *mSetting)
@@ -80,34 +84,23 @@ public:
         }
         ApplySetting(setting);
         SendSetting();
-        mChangedSinceStore = true;
+        mChangeTracking.MarkChanged();
     }
 
     void SetTrackingChanges(cTVNetMessage& message)
     {
-        if (!HasLength(message, 1))
+        // A short request is traced and leaves tracking as it was.
+        if (HasLength(message, 1))
         {
-            return;
+            mChangeTracking.SetTracking(message);
         }
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-        mChangedSinceStore = false;
-    }
-
-    void UpdateCurrentStore(cTVNetMessage& message)
-    {
-        if (mTrackingChanges && !mChangedSinceStore)
-        {
-            this->SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-            return;
-        }
-        GetStatus(message);
     }
 
     UWORD GetNumber() const { return mNumber; }
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }
-    bool GetTrackingChanges() const { return mTrackingChanges; }
-    bool GetChangedSinceStore() const { return mChangedSinceStore; }
+    bool GetTrackingChanges() const { return mChangeTracking.IsTracking(); }
+    bool GetChangedSinceStore() const { return mChangeTracking.HasChanged(); }
 
 protected:
     using tBase::mSetting;
@@ -139,7 +132,7 @@ private:
         {
             return;
         }
-        mChangedSinceStore = true;
+        mChangeTracking.MarkChanged();
         ApplySetting(FromUBYTE(message.GetDataBufferUBYTE(0)));
         this->InformOtherObjects(message);
     }
@@ -171,6 +164,5 @@ private:
     tValue mDefaultSetting;
     bool mStatusAlwaysChanges;
     bool mRecallFilter = false;
-    bool mTrackingChanges = false;
-    bool mChangedSinceStore = false;
+    cChangeTracking mChangeTracking;
 };

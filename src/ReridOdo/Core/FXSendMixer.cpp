@@ -741,7 +741,7 @@ const sFXSendSceneSafeRecallFilter& cFXSendMixer::GetFXSendSceneSafeRecallFilter
     {
         return mSceneSafes.mFXSend[send];
     }
-    return mTrackingChanges ? mTracking[send] : mStoreFilter.mFXSend[send];
+    return mChangeTracking.IsTracking() ? mTracking[send] : mStoreFilter.mFXSend[send];
 }
 
 void cFXSendMixer::GetStatus(const sFXSendAttributes* attributes, const cTVNetMessage& request)
@@ -852,23 +852,13 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cTVNetMessage& 
 
 void cFXSendMixer::SetTrackingChanges(const cTVNetMessage& message)
 {
-    mTrackingChanges = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
+    mChangeTracking.SetTracking(message);
     std::fill(mTracking, mTracking + NUMBER_OF_SENDS, sFXSendSceneSafeRecallFilter{});
-}
-
-bool cFXSendMixer::ReplyEmptyWhenNothingTracked(const cTVNetMessage& message)
-{
-    if (mTrackingChanges && !GetDirty())
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return true;
-    }
-    return false;
 }
 
 void cFXSendMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 {
-    if (ReplyEmptyWhenNothingTracked(message))
+    if (!mChangeTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
         return;
     }
@@ -885,7 +875,7 @@ void cFXSendMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 
 void cFXSendMixer::UpdateRelativeStatus(const cTVNetMessage& message)
 {
-    if (ReplyEmptyWhenNothingTracked(message))
+    if (!mChangeTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -124,7 +125,6 @@ private:
     int SetStatus(sFXSendAttributes* attributes, const cTVNetMessage& message, bool update, bool ignoreSafes,
                   int offset);
     void SetTrackingChanges(const cTVNetMessage& message);
-    bool ReplyEmptyWhenNothingTracked(const cTVNetMessage& message);
     void UpdateAbsoluteStatus(const cTVNetMessage& message);
     void UpdateRelativeStatus(const cTVNetMessage& message);
 
@@ -148,7 +148,7 @@ private:
     bool mRampActive = false;
     UBYTE mTickDivider = 4;
     sFXSendSceneSafeRecallFilter mTracking[NUMBER_OF_SENDS];
-    bool mTrackingChanges = false;
+    cChangeTracking mChangeTracking;
     bool mSuppressEditorLocalDependencies = false;
     cTVNetMessage mStatusMessage;
 };

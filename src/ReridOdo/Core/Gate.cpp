@@ -123,8 +123,7 @@ cGate::cGate(UBYTE channel, const char* name, cGateDriver* driver, cNonVolatileS
         *mStore->mSecondSentinel = SENTINEL_END;
     }
     mRecallSafe = false;
-    mTracking = false;
-    mChanged = false;
+    mChangeTracking.Reset();
     mFirstPush = true;
 }
 
@@ -227,7 +226,7 @@ double cGate::ConvertTimeToK(UWORD time)
 
 void cGate::InitalizeAndValidateAllValuesByCurrentType()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (!IsKnownType(mSettings.mType))
     {
         TRACE_ERROR("Unhandled Gate Type: %d", int(mSettings.mType));
@@ -667,16 +666,13 @@ void cGate::EntrypointMessage(cTVNetMessage& message)
         }
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged)
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-            return;
+            ReplyStatus(message);
         }
-        ReplyStatus(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTracking = message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     case STATUS:
         if (!mSlave)
@@ -769,7 +765,7 @@ void cGate::HandleSetting(cTVNetMessage& message)
             return;
         }
         // Counted as a change even when equal, as scene updates rely on it.
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         differs = s.mHold != word;
         s.mHold = word;
         block = BLOCK_HOLD;
@@ -805,7 +801,7 @@ void cGate::HandleSetting(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreSettings();
     PushBlock(block);
     InformOtherObjects(message);
@@ -838,7 +834,7 @@ void cGate::SetExpanderThreshold(cTVNetMessage& message, SWORD value, bool upper
     const bool ownChanged = upper ? upperChanged : lowerChanged;
     if (upperChanged || lowerChanged)
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         s.mUpperThreshold = newUpper;
         s.mLowerThreshold = newLower;
         StoreSettings();
@@ -932,7 +928,7 @@ void cGate::SetStatus(const cTVNetMessage& status, UWORD connectionId, UWORD sou
         }
     }
     cGateExpanderLimits::ValidateThresholdValues(r.mType, r.mUpperThreshold, r.mLowerThreshold);
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 
     sSettings& s = mSettings;
     const bool typeChanged = r.mType != s.mType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/GateExpanderLimits.h"
 
 class cGateDriver;
@@ -89,7 +90,7 @@ public:
     bool IsSlave() const { return mSlave; }
     bool IsMaster() const { return mMaster; }
     bool ShouldRampThresholds() const;
-    bool HasChanged() const { return mChanged; }
+    bool HasChanged() const { return mChangeTracking.HasChanged(); }
 
     // trunc(time / T): the hold in samples.
     static ULONG ConvertHoldTimeToCoeff(UWORD hold);
@@ -164,7 +165,6 @@ private:
     sLevels mTarget;
     bool mRampPending = false;
     bool mRecallSafe = false;
-    bool mTracking = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
     cTVNetMessage mOutgoing;
 };

@@ -131,8 +131,7 @@ cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonV
         SendBypassedToDriver();
     }
     mAllowFullFreqRange = false;
-    mTrackingChanges = false;
-    mChanged = false;
+    mChangeTracking.Reset();
     mRecallSafe = false;
 }
 
@@ -217,7 +216,7 @@ void cGraphicEQUnit::InformObjectsOfNewSettings()
 
 void cGraphicEQUnit::LoadDefaults(bool full)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     for (UBYTE b = 0; b < BANDS; ++b)
     {
         mFaders[b] = FLAT_FADER;
@@ -429,18 +428,13 @@ void cGraphicEQUnit::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults(false);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             GetStatus(message);
         }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     case PARAMETER_BASE + P_BYPASS:
         SetBypass(message);
@@ -491,7 +485,7 @@ void cGraphicEQUnit::SetBypass(cTVNetMessage& message)
     if (bypassed != *mBypassed)
     {
         *mBypassed = bypassed;
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         SendBypassedToDriver();
     }
     InformOtherObjects(message);
@@ -511,7 +505,7 @@ void cGraphicEQUnit::SetType(cTVNetMessage& message)
     }
     if (type != *mType)
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         UpdateToTypeAndTempBypass(type);
         for (UBYTE b = 0; b < BANDS; ++b)
         {
@@ -537,7 +531,7 @@ void cGraphicEQUnit::SetBandFaderAndCoeffAndInform(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mFaders[band] = message.GetDataBufferUWORD(0);
     for (int i = 0; i < WORDS; ++i)
     {
@@ -563,7 +557,7 @@ void cGraphicEQUnit::ProcessFader(cTVNetMessage& message)
     }
     const int band = int(message.mMethod) - (PARAMETER_BASE + P_FADER);
     mFaders[band] = message.GetDataBufferUWORD(0);
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mDirty[band] = true;
     mRecalculationPending = true;
 }
@@ -604,7 +598,7 @@ void cGraphicEQUnit::PackageSettings(cTVNetMessage& message) const
 
 void cGraphicEQUnit::SetGraphic(cTVNetMessage& message)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     // The type goes first, as a status recall does: a change into or out of
     // the parametric mode flattens the graphic bands, which the message's own
     // bands then replace.
@@ -782,7 +776,7 @@ void cGraphicEQUnit::SetStatus(cTVNetMessage& message)
     {
         InformObjectsOfNewSettings();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cGraphicEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
@@ -998,7 +992,7 @@ void cGraphicEQUnit::CalculateNewGEQCoeffs()
             continue;
         }
         mDirty[b] = false;
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, minusA2 = 0.0;
         Bell(mWorkingGains[b], b, b0, b1, b2, minusA2);
         BellWords(b0, b1, b2, minusA2, mGraphicCoefficients + WORDS * b);
@@ -1011,7 +1005,7 @@ void cGraphicEQUnit::CalculateNewGEQCoeffs()
 
 void cGraphicEQUnit::LoadPEQDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mLPFType = 0;
     *mHPFType = 0;
     for (UBYTE p = 0; p < PEQ_BANDS; ++p)
@@ -1281,7 +1275,7 @@ void cGraphicEQUnit::SetBandFullData(cTVNetMessage& message)
         TRACE_ERROR("Band out of range: %d", band);
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mPEQ.mGain[band] = UWORDToGain(message.GetDataBufferUWORD(0));
     mPEQ.mFrequency[band] = message.GetDataBufferUWORD(2);
     mPEQ.mWidth[band] = message.GetDataBufferUWORD(4);
@@ -1328,7 +1322,7 @@ void cGraphicEQUnit::HandleParametricBand(int block, UBYTE band, cTVNetMessage& 
     // A type or Q type sent again is no change; the other values count as one.
     if (different || (block != PEQ_TYPE && block != PEQ_Q_TYPE))
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
     }
     if (different)
     {
@@ -1342,7 +1336,7 @@ void cGraphicEQUnit::SetEndBandFilterType(UBYTE band, ULONG* stored, UBYTE type,
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *stored = type;
     if (mPEQ.Type(band) != filterType)
     {
@@ -1392,7 +1386,7 @@ void cGraphicEQUnit::SetNormalFrequencyRange(UBYTE band)
         return;
     }
     frequency = frequency < lower ? lower : upper;
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mReplyMessage.SetLength(2);
     mReplyMessage.SetDataBufferUWORD(frequency, 0);
     Inform(UWORD(P_BAND_FREQUENCY + band));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/PEQBandStore.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -132,7 +133,7 @@ public:
     ULONG GetLPFType() const { return *mLPFType; }
     ULONG GetHPFType() const { return *mHPFType; }
     bool GetTempBypass() const { return mTempBypass; }
-    bool GetChanged() const { return mChanged; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
     void GetStatus(cTVNetMessage& message);
@@ -189,6 +190,5 @@ private:
     bool mSwitching[2] = {};
     UWORD mSwitchCounter[2] = {};
     bool mResend[NUMBER_OF_PEQ_BANDS] = {};
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

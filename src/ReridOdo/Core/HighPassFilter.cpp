@@ -53,8 +53,8 @@ cHighPassFilter::cHighPassFilter(const char* name, cHighPassFilterDriver* driver
         *mFirstSentinel = FIRST_SENTINEL;
         *mSecondSentinel = SECOND_SENTINEL;
     }
-    mTrackingChanges = false;
-    mChanged = true;
+    // A new filter counts as changed until tracking first starts.
+    mChangeTracking.Reset(true);
 }
 
 cHighPassFilter::~cHighPassFilter()
@@ -82,11 +82,13 @@ void cHighPassFilter::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
+        {
+            GetStatus(message);
+        }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return;
     case M_BYPASS:
         SetBypassed(message);
@@ -130,7 +132,7 @@ void cHighPassFilter::SetBypassed(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreBypass(bypassed);
     NotifyMIDIHPFBypass();
     InformOtherObjects(message);
@@ -142,7 +144,7 @@ void cHighPassFilter::SetFrequency(UWORD frequency)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mFrequency = frequency;
     RefreshHPF();
     SendAllCoeffsToDriver();
@@ -161,7 +163,7 @@ void cHighPassFilter::SetType(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mType = type;
     RefreshHPF();
     SendAllCoeffsToDriver();
@@ -170,7 +172,7 @@ void cHighPassFilter::SetType(cTVNetMessage& message)
 
 void cHighPassFilter::SetFullData(cTVNetMessage& message)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     for (int i = 0; i < NUMBER_OF_WORDS; ++i)
     {
         mCoefficients[i] = message.GetDataBufferULONG(4 * i);
@@ -229,16 +231,6 @@ void cHighPassFilter::GetStatus(cTVNetMessage& message)
     SyscallSendMessage(mReplyMessage);
 }
 
-void cHighPassFilter::UpdateCurrentStore(cTVNetMessage& message)
-{
-    if (mTrackingChanges && !mChanged)
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(message);
-}
-
 void cHighPassFilter::SetStatus(cTVNetMessage& message)
 {
     if (!cParametricEQBand::CheckLength(message, 1, GetName()))
@@ -295,7 +287,7 @@ void cHighPassFilter::SetStatus(cTVNetMessage& message)
         SendAllCoeffsToDriver();
         InformObjectsOfNewSettings();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cHighPassFilter::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
@@ -314,7 +306,7 @@ void cHighPassFilter::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD me
 
 void cHighPassFilter::LoadDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mFrequency = DEFAULT_FREQUENCY;
     *mType = HPF_12DB_BUTTERWORTH;
     *mBypassed = 1;
@@ -439,7 +431,7 @@ void cHighPassFilter::MIDISetHPFBypassed(bool bypassed)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreBypass(bypassed);
     mReplyMessage.mConnectionId = 0xFFFF;
     mReplyMessage.mDestination = 0xFFFF;

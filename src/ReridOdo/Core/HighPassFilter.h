@@ -2,6 +2,7 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 
 class cHighPassFilterDriver;
 class cNonVolatileStorageManager;
@@ -56,7 +57,7 @@ public:
     eHighPassType GetType() const { return eHighPassType(*mType); }
     bool GetBypassed() const { return *mBypassed != 0; }
     const ULONG* GetCoefficients() const { return mCoefficients; }
-    bool GetChanged() const { return mChanged; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, eChannelStripType stripType, UBYTE stripNumber);
     static UWORD MIDIByteToFreq(UBYTE byte);
@@ -72,7 +73,6 @@ private:
     void SetFullData(cTVNetMessage& message);
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
-    void UpdateCurrentStore(cTVNetMessage& message);
     void StoreBypass(bool bypassed);
 
     cHighPassFilterDriver* const mDriver;
@@ -83,8 +83,7 @@ private:
     ULONG* mCoefficients;
     UWORD* mSecondSentinel;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = true;
+    cChangeTracking mChangeTracking;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
     eChannelStripType mChannelStripType = NO_CHANNEL;
     UBYTE mChannelStripNumber = 0;

@@ -34,8 +34,7 @@ cInsertNetObject::cInsertNetObject(const char* name, cInsertDriver* driver, cNon
     // The hardware takes the stored setting a few ticks after start-up.
     StartSwitch();
     mRecallSafe = false;
-    mTrackingChanges = false;
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cInsertNetObject::~cInsertNetObject()
@@ -79,7 +78,7 @@ void cInsertNetObject::InsertBypass(cTVNetMessage& message)
     const bool bypass = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (bypass != GetBypass())
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         *mBypass = BoolToUBYTE(bypass);
         StartSwitch();
     }
@@ -90,7 +89,7 @@ void cInsertNetObject::InsertLevelMode(cTVNetMessage& message)
     const ULONG mode = message.GetDataBufferUBYTE(0);
     if (mode != *mLevelMode)
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
         *mLevelMode = mode;
         StartSwitch();
     }
@@ -147,7 +146,7 @@ void cInsertNetObject::Reset()
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mLevelMode = INSERT_LEVEL_DIGITAL;
     *mBypass = 0;
     StartSwitch();
@@ -192,7 +191,7 @@ void cInsertNetObject::SetStatus(cTVNetMessage& message)
         InformByte(M_BYPASS, BoolToUBYTE(bypass));
         InformByte(M_LEVEL_MODE, UBYTE(mode));
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)

@@ -1986,7 +1986,7 @@ void cMixMixer::EntrypointMessage(cTVNetMessage& message)
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (HasParameterData(message, 1, NAME))
         {
-            SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
+            SetTrackingChanges(message);
         }
         return;
     default:
@@ -2244,9 +2244,9 @@ void cMixMixer::Mark(UBYTE bus, int flag)
     reinterpret_cast<UBYTE*>(&mChangeTracking[bus])[flag] = 1;
 }
 
-void cMixMixer::SetTrackingChanges(bool tracking)
+void cMixMixer::SetTrackingChanges(const cTVNetMessage& message)
 {
-    mTrackingChanges = tracking;
+    mUpdateTracking.SetTracking(message);
     for (sMixSceneSafeRecallFilter& record : mChangeTracking)
     {
         record.Reset();
@@ -2264,7 +2264,7 @@ const sMixSceneSafeRecallFilter& cMixMixer::GetMixSceneSafeRecallFilter(UBYTE bu
     {
         return mSceneSafes.mMix[bus];
     }
-    return mTrackingChanges ? mChangeTracking[bus] : mUpdateFilter.mMix[bus];
+    return mUpdateTracking.IsTracking() ? mChangeTracking[bus] : mUpdateFilter.mMix[bus];
 }
 
 bool cMixMixer::MayStore(UBYTE bus, int flag, bool force) const
@@ -3496,9 +3496,8 @@ void cMixMixer::ReplyFail(const cTVNetMessage& request)
 
 void cMixMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty())
+    if (!mUpdateTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
-        ReplyFail(message);
         return;
     }
     mUpdateInProgress = true;
@@ -3517,9 +3516,8 @@ void cMixMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 
 void cMixMixer::UpdateRelativeStatus(const cTVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty())
+    if (!mUpdateTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
-        ReplyFail(message);
         return;
     }
     mUpdateInProgress = true;

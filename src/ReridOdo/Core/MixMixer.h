@@ -3,6 +3,7 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/FollowPanSettingsListener.h"
 #include "ReridOdo/Core/GainXFade.h"
@@ -318,9 +319,9 @@ public:
     int SetStatus(sMixAttributes* records, const cTVNetMessage& message, bool force, int offset);
     void UpdateAbsoluteStatus(const cTVNetMessage& message);
     void UpdateRelativeStatus(const cTVNetMessage& message);
-    void SetTrackingChanges(bool tracking);
+    void SetTrackingChanges(const cTVNetMessage& message);
     bool GetDirty() const;
-    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsTrackingChanges() const { return mUpdateTracking.IsTracking(); }
     bool IsFadeActive() const { return mFadeActive; }
     static bool IsMixTypeStoredOrRecalled(eMixType kind);
     UBYTE GetNumberOfGetSetStatusMainsChannels(bool forRecall) const;
@@ -443,7 +444,8 @@ private:
     const cReridOdoSceneSafesOrRecallFilter& mUpdateFilter;
     cFollowPanSettings* mFollowPanSettings;
     std::vector<sMixSceneSafeRecallFilter> mChangeTracking;
-    bool mTrackingChanges = false;
+    // Whether a scene update is tracking; mChangeTracking holds what changed.
+    cChangeTracking mUpdateTracking;
     bool mUpdateInProgress = false;
     // Set while a status is stored into the live records: one recalculation
     // follows at the end instead of one per item.

@@ -3,11 +3,11 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/CrossFadeTime.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
-#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -295,16 +295,16 @@ void cMixer::EntrypointMessage(cTVNetMessage& message)
             TRACE_ERROR("Short tracking request for \"%s\"", GetName());
             return;
         }
-        SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
+        SetTrackingChanges(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
     }
 }
 
-void cMixer::SetTrackingChanges(bool tracking)
+void cMixer::SetTrackingChanges(const cTVNetMessage& message)
 {
-    mTrackingChanges = tracking;
+    mUpdateTracking.SetTracking(message);
     for (tFlags& flags : mChangeTracking)
     {
         flags.Reset();
@@ -323,7 +323,7 @@ const sInputSceneSafeRecallFilterBase& cMixer::GetInputSceneSafeRecallFilterBase
     {
         return GetSceneSafesRecallFilters(mSceneSafes, input);
     }
-    return mTrackingChanges ? mChangeTracking[input] : GetSceneSafesRecallFilters(mUpdateFilter, input);
+    return mUpdateTracking.IsTracking() ? mChangeTracking[input] : GetSceneSafesRecallFilters(mUpdateFilter, input);
 }
 
 void cMixer::Mark(UBYTE input, int position)
@@ -2071,9 +2071,9 @@ int cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE i, const cTVNetM
     const bool pair = IsPairIn(attributes, i, mNumberOfInputs);
     sInputAttributes* partner = pair ? &attributes[i + 1] : nullptr;
     const bool inform = !copyMode;
-    const tFlags& filter = copyMode
-                               ? (mTrackingChanges ? mChangeTracking[i] : GetSceneSafesRecallFilters(mUpdateFilter, i))
-                               : GetSceneSafesRecallFilters(mSceneSafes, i);
+    const tFlags& filter =
+        copyMode ? (mUpdateTracking.IsTracking() ? mChangeTracking[i] : GetSceneSafesRecallFilters(mUpdateFilter, i))
+                 : GetSceneSafesRecallFilters(mSceneSafes, i);
     auto applies = [&](int position) { return !right && (ignoreFilters || !filter.IsSet(position)); };
     auto note = [&](bool fading) { mFadeActive = mFadeActive || fading; };
 
@@ -2502,9 +2502,8 @@ void cMixer::ReplyFail(const cTVNetMessage& request)
 
 void cMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty())
+    if (!mUpdateTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
-        ReplyFail(message);
         return;
     }
     std::unique_ptr<sInputAttributes[]> copy = CopyOfLive();
@@ -2522,9 +2521,8 @@ void cMixer::UpdateAbsoluteStatus(const cTVNetMessage& message)
 
 void cMixer::UpdateRelativeStatus(const cTVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty())
+    if (!mUpdateTracking.WantsStatus(message, mReplyMessage, GetDirty()))
     {
-        ReplyFail(message);
         return;
     }
     std::unique_ptr<sInputAttributes[]> reference = FreshRecords(mNumberOfInputs);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/FollowPanSettingsListener.h"
 #include "ReridOdo/Core/GainXFade.h"
-#include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "ReridOdo/Core/MixType.h"
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"
@@ -274,7 +275,7 @@ public:
     void SetSIPStatus(const cTVNetMessage& message, UWORD firstMethod);
     void UpdateAbsoluteStatus(const cTVNetMessage& message);
     void UpdateRelativeStatus(const cTVNetMessage& message);
-    void SetTrackingChanges(bool tracking);
+    void SetTrackingChanges(const cTVNetMessage& message);
     static GAIN AddRelativeGain(GAIN reference, GAIN live, GAIN stored, bool sendLimits);
 
     // Every setting back to its default for the rack's new configuration.
@@ -292,7 +293,7 @@ public:
     bool SuppressEditorLocalDependencies() const;
     bool IsMixNumberFollowPanOn(UBYTE bus) const;
     bool GetDirty() const;
-    bool IsTrackingChanges() const { return mTrackingChanges; }
+    bool IsTrackingChanges() const { return mUpdateTracking.IsTracking(); }
     bool IsPAFLBusMuted(UBYTE p) const { return p < NUMBER_OF_PAFL_BUSES && mPAFLBusMuted[p]; }
     bool IsFadeActive() const { return mFadeActive; }
     const sInputSceneSafeRecallFilterBase& GetInputSceneSafeRecallFilterBase(bool forUpdate, UBYTE input) const;
@@ -340,7 +341,8 @@ protected:
     UBYTE mFirstMainBus = 0;
     UBYTE mFirstPAFLBus = 0;
     bool mPAFLBusMuted[NUMBER_OF_PAFL_BUSES] = {};
-    bool mTrackingChanges = false;
+    // Whether a scene update is tracking; mChangeTracking holds what changed.
+    cChangeTracking mUpdateTracking;
     GAIN mDCAGain[NUMBER_OF_DCAS];
     bool mDCAMute[NUMBER_OF_DCAS] = {};
     bool mDCAPAFLState[NUMBER_OF_DCAS][NUMBER_OF_PAFL_BUSES] = {};

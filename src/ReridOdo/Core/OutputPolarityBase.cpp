@@ -284,14 +284,13 @@ void cOutputPolarityBase::Reset()
 
 void cOutputPolarityBase::UpdateCurrentStore(const cTVNetMessage& request)
 {
-    if (!mTracking)
+    if (!mChangeTracking.WantsStatus(request, mReplyMessage, GetDirty()))
     {
-        GetStatus(request);
         return;
     }
-    if (!GetDirty())
+    if (!mChangeTracking.IsTracking())
     {
-        SendEmptyReply(request.mConnectionId, request.mSource, M_REPLY_FAIL);
+        GetStatus(request);
         return;
     }
     std::vector<UBYTE> scratch(static_cast<size_t>(GetNumberOfEntries()));
@@ -318,7 +317,7 @@ void cOutputPolarityBase::SetTrackingChanges(const cTVNetMessage& message)
         TRACE_ERROR("Short tracking request for \"%s\"", GetName());
         return;
     }
-    mTracking = message.GetDataBufferUBYTE(0) != 0;
+    mChangeTracking.SetTracking(message);
     mDirty.assign(mDirty.size(), 0);
 }
 

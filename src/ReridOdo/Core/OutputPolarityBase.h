@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/NetObject.h"
 
 #include <vector>
@@ -78,5 +79,5 @@ private:
     UWORD* mTailSentinel = nullptr;
     std::vector<UBYTE> mRecallFilter;
     std::vector<UBYTE> mDirty;
-    bool mTracking = false;
+    cChangeTracking mChangeTracking;
 };

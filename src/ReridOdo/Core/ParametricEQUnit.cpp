@@ -48,7 +48,7 @@ cParametricEQUnit::cParametricEQUnit(const char* name, UBYTE numberOfBands, cPar
     {
         CreateSharedAttributeAssignments(attributesName);
     }
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cParametricEQUnit::~cParametricEQUnit()
@@ -90,10 +90,13 @@ void cParametricEQUnit::EntrypointMessage(cTVNetMessage& message)
         LoadDefaults();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
+        {
+            GetStatus(message);
+        }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
+        mChangeTracking.SetTracking(message);
         return;
     case M_BYPASSED:
         SetBypassed(message);
@@ -150,7 +153,7 @@ void cParametricEQUnit::HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMe
     // A type or Q type sent again is no change; the other values count as one.
     if (different || (block != BAND_TYPE && block != BAND_Q_TYPE))
     {
-        mChanged = true;
+        mChangeTracking.MarkChanged();
     }
     if (different)
     {
@@ -354,7 +357,7 @@ void cParametricEQUnit::SetBypassed(cTVNetMessage& message)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mBypassed = bypassed ? 1 : 0;
     WriteBypassFlag();
     for (UBYTE b = 0; b < mNumberOfBands; ++b)
@@ -387,7 +390,7 @@ void cParametricEQUnit::StoreBandData(UBYTE band, const sPEQBandData& data)
 
 void cParametricEQUnit::SetParametric(cTVNetMessage& message)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     for (UBYTE b = 0; b < mNumberOfBands; ++b)
     {
         StoreBandData(b, cParametricEQBand::UnpackBandRecord(message, 1 + RECORD * b));
@@ -409,7 +412,7 @@ void cParametricEQUnit::SetBandFullData(cTVNetMessage& message)
         TRACE_ERROR("Band out of range: %d", band);
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreBandData(UBYTE(band), cParametricEQBand::UnpackBandRecord(message, 0));
     SendBandCoeffsToDriver(UBYTE(band));
 }
@@ -460,7 +463,7 @@ void cParametricEQUnit::SetNormalFrequencyRange(UBYTE band)
         return;
     }
     frequency = frequency < lower ? lower : upper;
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     InformBandWord(BAND_FREQUENCY, band, frequency);
     RecalculateBandAndUpdate(band);
 }
@@ -477,7 +480,7 @@ UWORD cParametricEQUnit::GetFrequencyRangesUpper(UBYTE band) const
 
 void cParametricEQUnit::LoadDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mBypassed = mNumberOfBands < 3 ? 1 : 0;
     for (UBYTE b = 0; b < mNumberOfBands; ++b)
     {
@@ -610,23 +613,7 @@ void cParametricEQUnit::SetStatus(cTVNetMessage& message)
     {
         InformObjectsOfNewSettings();
     }
-    mChanged = true;
-}
-
-void cParametricEQUnit::UpdateCurrentStore(cTVNetMessage& message)
-{
-    if (mTrackingChanges && !mChanged)
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(message);
-}
-
-void cParametricEQUnit::SetTrackingChanges(cTVNetMessage& message)
-{
-    mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-    mChanged = false;
+    mChangeTracking.MarkChanged();
 }
 
 void cParametricEQUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
@@ -669,7 +656,7 @@ void cParametricEQUnit::SetBandType(UBYTE band, eParametricEQType type)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     mBands.mType[band] = type;
     RecalculateBandAndUpdate(band);
 }
@@ -680,7 +667,7 @@ void cParametricEQUnit::SetBandFrequency(int band, UWORD frequency)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (mBands.mFrequency[band] != frequency)
     {
         mBands.mFrequency[band] = frequency;
@@ -694,7 +681,7 @@ void cParametricEQUnit::SetBandWidthIndex(int band, UWORD width)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (mBands.mWidth[band] != width)
     {
         mBands.mWidth[band] = width;
@@ -708,7 +695,7 @@ void cParametricEQUnit::SetBandGain(int band, SWORD gain)
     {
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (mBands.mGain[band] != gain)
     {
         mBands.mGain[band] = gain;
@@ -729,7 +716,7 @@ void cParametricEQUnit::MIDISetPEQParameter(UBYTE band, UBYTE kind, UBYTE value)
                                          : (value >= PEQ_LF_SHELF && value <= PEQ_HPF);
         if (!refused && value != mBands.mType[band])
         {
-            mChanged = true;
+            mChangeTracking.MarkChanged();
             mBands.mType[band] = value;
             RecalculateBandAndUpdate(band);
         }
@@ -742,7 +729,7 @@ void cParametricEQUnit::MIDISetPEQParameter(UBYTE band, UBYTE kind, UBYTE value)
     const eBandBlock blocks[] = {BAND_TYPE, BAND_FREQUENCY, BAND_WIDTH_INDEX, BAND_GAIN};
     const ULONG values[] = {value, cParametricEQBand::MIDIByteToFreq(value), ULONG(value) << 8,
                             UWORD(cParametricEQBand::MIDIByteToGain(value))};
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     if (GetBandValue(blocks[kind], band) != values[kind])
     {
         StoreBandValue(blocks[kind], band, values[kind]);

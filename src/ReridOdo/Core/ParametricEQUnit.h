@@ -2,6 +2,7 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/PEQBandStore.h"
 
 #include <vector>
@@ -79,8 +80,8 @@ public:
     bool GetBypassed() const { return *mBypassed != 0; }
     sPEQBandData GetBand(UBYTE band) const { return mBands.Get(band); }
     bool GetAllowFullFreqRange() const { return mAllowFullFreqRange; }
-    bool GetChanged() const { return mChanged; }
-    bool GetTrackingChanges() const { return mTrackingChanges; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
+    bool GetTrackingChanges() const { return mChangeTracking.IsTracking(); }
 
     // Direct setters; nothing in the engine calls them, and they send no MIDI.
     void SetBandType(UBYTE band, eParametricEQType type);
@@ -106,8 +107,6 @@ public:
 private:
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
-    void UpdateCurrentStore(cTVNetMessage& message);
-    void SetTrackingChanges(cTVNetMessage& message);
     void SetBypassed(cTVNetMessage& message);
     void SetParametric(cTVNetMessage& message);
     void SetAllowFullFreqRange(cTVNetMessage& message);
@@ -140,8 +139,7 @@ private:
     cParametricEQDriver* const mDriver;
     bool mEnabled;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
     std::vector<UBYTE> mCoefficientChanged;
     bool mAllowFullFreqRange = false;
     cReridOdoMIDIManager* mMIDIManager = nullptr;

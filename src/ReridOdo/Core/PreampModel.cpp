@@ -200,8 +200,7 @@ cPreampModel::cPreampModel(const char* name, cPreampModelDriver* driver, cNonVol
         *mFirstSentinel = FIRST_SENTINEL;
         *mSecondSentinel = SECOND_SENTINEL;
     }
-    mChanged = false;
-    mTrackingChanges = false;
+    mChangeTracking.Reset();
     mRecallSafe = false;
 }
 
@@ -235,7 +234,7 @@ void cPreampModel::SetValue(eParameter parameter, UWORD value)
 
 void cPreampModel::NewValue(eParameter parameter, UWORD value)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     SetValue(parameter, value);
     UpdatePreampModel();
 }
@@ -312,7 +311,7 @@ void cPreampModel::SetDefaults()
 
 void cPreampModel::LoadDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     SetDefaults();
     InformObjectsOfNewSettings();
     UpdatePreampModel();
@@ -320,7 +319,7 @@ void cPreampModel::LoadDefaults()
 
 void cPreampModel::LoadDefaultsByCurrentType()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     UBYTE mode = *mBytes[MODE];
     if (mode > MODE_SINGLE_STAGE)
     {
@@ -512,5 +511,5 @@ void cPreampModel::SetStatus(cTVNetMessage& message)
         InformObjectsOfNewSettings();
         UpdatePreampModel();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }

@@ -136,7 +136,7 @@ void cRTAControlNetObject::ResetBBSRAM()
     mSourceData[1].UpdateValues(true, sChannelStripKey(MAIN_CHANNEL, 0), true, 1);
     mControlData[0].Reset();
     mControlData[1].Reset();
-    mChangedSinceStore = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cRTAControlNetObject::Reset()
@@ -401,7 +401,10 @@ void cRTAControlNetObject::EntrypointMessage(cTVNetMessage& message)
         }
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
+        {
+            GetStatus(message);
+        }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         SetTrackingChanges(message);
@@ -493,7 +496,7 @@ void cRTAControlNetObject::SetSourceData(cTVNetMessage& message, UBYTE rta)
     UWORD position = 0;
     if (mSourceData[rta].UnpackMessage(message, position))
     {
-        mChangedSinceStore = true;
+        mChangeTracking.MarkChanged();
         InformOtherObjects(message);
         CalculateCurrentChannel(rta, false);
     }
@@ -578,7 +581,7 @@ void cRTAControlNetObject::SetControlParameter(cTVNetMessage& message, UWORD bas
         break;
     }
     }
-    mChangedSinceStore = true;
+    mChangeTracking.MarkChanged();
     InformOtherObjects(message);
 
     if (*mControlsLinked && *mControlsMaster != NO_RTA && !mEditorSuppressionActive)
@@ -637,18 +640,9 @@ void cRTAControlNetObject::SetTrackingChanges(cTVNetMessage& message)
     {
         return;
     }
-    mTrackingChanges = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    mChangedSinceStore = false;
-}
-
-void cRTAControlNetObject::UpdateCurrentStore(cTVNetMessage& message)
-{
-    if (mTrackingChanges && !mChangedSinceStore)
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(message);
+    // Checked as a flag for its trace; any non-zero byte turns tracking on.
+    UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mChangeTracking.SetTracking(message);
 }
 
 void cRTAControlNetObject::FillGetStatus(cTVNetMessage& message)
@@ -751,7 +745,7 @@ void cRTAControlNetObject::SetStatus(cTVNetMessage& message, int offset, UWORD c
     *mControlsMaster = master;
     if (sourceChanged || controlChanged)
     {
-        mChangedSinceStore = true;
+        mChangeTracking.MarkChanged();
     }
 
     if (linkChanged)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QZTCommon/ChannelStripKey.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/RTACombinedMeterData.h"
 #include "ReridOdo/Core/RTAControlData.h"
 #include "ReridOdo/Core/RTAMeterDataProcessor.h"
@@ -84,7 +85,6 @@ public:
     void SetStatusSpecificRTA(cTVNetMessage& message);
     void SetPAFLActiveState(cTVNetMessage& message);
     void SetTrackingChanges(cTVNetMessage& message);
-    void UpdateCurrentStore(cTVNetMessage& message);
 
     void IOOOfSourceDataSettings(UWORD connectionId, UWORD source);
     void IOOOfControlDataSettings(UWORD connectionId, UWORD source);
@@ -100,7 +100,7 @@ public:
     sChannelStripKey GetLastChannel(UBYTE rta) const { return mLastChannel[rta & 1]; }
     sChannelStripKey GetCurrentChannel(UBYTE rta) const { return mCurrentChannel[rta & 1]; }
     const sRTAMeterFrameFlags& GetFrameFlags(UBYTE rta) const { return mFrameFlags[rta & 1]; }
-    bool GetChangedSinceStore() const { return mChangedSinceStore; }
+    bool GetChangedSinceStore() const { return mChangeTracking.HasChanged(); }
 
 private:
     void AllocateStorage(cNonVolatileStorageManager& storage);
@@ -154,8 +154,7 @@ private:
     bool mRecallFilter = false;
     UBYTE mStatusSelector = NO_RTA;
     bool mPAFLActive[NUMBER_OF_PAFL_ACTIVE_FLAGS] = {};
-    bool mTrackingChanges = false;
-    bool mChangedSinceStore = false;
+    cChangeTracking mChangeTracking;
 
     cTVNetMessage mNotifyMessage;
     cTVNetMessage mMeterDataMessage;

@@ -29,7 +29,7 @@ cSendSourceSelect::cSendSourceSelect(const char* name, cSendSourceSelectDriver* 
         *first = FIRST_SENTINEL;
         *second = SECOND_SENTINEL;
     }
-    mChangedWhileTracking = false;
+    mChangeTracking.Reset();
 }
 
 cSendSourceSelect::~cSendSourceSelect()
@@ -68,7 +68,7 @@ void cSendSourceSelect::SetAMMPAFLInputSource(eInputChannelSourcePoint point)
 void cSendSourceSelect::Apply(bool ammPAFL, ULONG value)
 {
     WriteStored(ammPAFL ? AMM_PAFL_SOURCE_OFFSET : SOURCE_OFFSET, value);
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
     if (!mNoWrite)
     {
         mDriver->SetSource(eInputChannelSourcePoint(value), ammPAFL);
@@ -111,16 +111,13 @@ void cSendSourceSelect::EntrypointMessage(cTVNetMessage& message)
         InformObjectsOfNewAMMPaflSourceSettings();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChangedWhileTracking)
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-            return;
+            SendStatus(message);
         }
-        SendStatus(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChangedWhileTracking = false;
+        mChangeTracking.SetTracking(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
@@ -185,7 +182,7 @@ void cSendSourceSelect::SetStatus(const cTVNetMessage& message)
             InformObjectsOfNewAMMPaflSourceSettings();
         }
     }
-    mChangedWhileTracking = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/FPGAInputProc.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -63,7 +64,6 @@ private:
     cSendSourceSelectDriver* mDriver;
     bool mNoWrite;
     bool mRecallFilter = false;
-    bool mTrackingChanges = false;
-    bool mChangedWhileTracking = false;
+    cChangeTracking mChangeTracking;
     UBYTE* mStorage;
 };

@@ -70,10 +70,14 @@ void cSideChainPEQNetObject::EntrypointMessage(cTVNetMessage& message)
         Reset();
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateCurrentStore(message);
+        // The unit records its own changes, which the compressor reads too.
+        if (mChangeTracking.WantsStatus(message, mReplyMessage, mUnit->GetChanged()))
+        {
+            GetStatus(message);
+        }
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
+        mChangeTracking.SetTracking(message);
         mUnit->SetChanged(false);
         return;
     case M_BYPASSED:
@@ -237,16 +241,6 @@ void cSideChainPEQNetObject::GetStatus(cTVNetMessage& message)
     mReplyMessage.mMethod = M_REPLY_OK;
     FillStatus(mReplyMessage);
     SyscallSendMessage(mReplyMessage);
-}
-
-void cSideChainPEQNetObject::UpdateCurrentStore(cTVNetMessage& message)
-{
-    if (mTrackingChanges && !mUnit->GetChanged())
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    GetStatus(message);
 }
 
 void cSideChainPEQNetObject::SetStatus(cTVNetMessage& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 
 class cNonVolatileStorageManager;
@@ -59,9 +60,8 @@ private:
     void SetBandFullData(cTVNetMessage& message);
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
-    void UpdateCurrentStore(cTVNetMessage& message);
 
     cSideChainPEQUnit* mUnit;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
+    cChangeTracking mChangeTracking;
 };

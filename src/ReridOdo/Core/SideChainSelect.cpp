@@ -76,8 +76,7 @@ cSideChainSelect::cSideChainSelect(const char* name, cSideChainSelectDriver* dri
         IdentifyAndRefresh();
     }
     mRecallSafe = false;
-    mTrackingChanges = false;
-    mChanged = false;
+    mChangeTracking.Reset();
 }
 
 cSideChainSelect::~cSideChainSelect()
@@ -99,7 +98,7 @@ void cSideChainSelect::EntrypointMessage(cTVNetMessage& message)
     case M_SOURCE:
         if (HasLength(message, 2))
         {
-            mChanged = true;
+            mChangeTracking.MarkChanged();
             StoreSource(
                 sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)));
             RefreshSource();
@@ -137,7 +136,7 @@ void cSideChainSelect::InformSource()
 
 void cSideChainSelect::LoadDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreSource(mOwnKey);
     RefreshSource();
     InformSource();
@@ -151,7 +150,7 @@ void cSideChainSelect::Reset()
 
 void cSideChainSelect::SetSource(eChannelStripType type, UBYTE number)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     StoreSource(sChannelStripKey(type, number));
     RefreshSource();
 }
@@ -304,7 +303,7 @@ void cSideChainSelect::SetStatus(cTVNetMessage& message)
         RefreshSource();
         InformSource();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cSideChainSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)

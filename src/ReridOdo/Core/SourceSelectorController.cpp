@@ -83,7 +83,7 @@ cSourceSelectorController::cSourceSelectorController(const char* name, cNonVolat
         const GAIN gain = position == *mCurrentSource ? mLevels[position] : sGainXFade::OFF;
         mLiveGains[position] = {gain, gain, 0};
     }
-    mChanged = false;
+    mChangeTracking.Reset();
     CreateAssignments(MAKE_LINKS);
 }
 
@@ -160,11 +160,18 @@ void cSourceSelectorController::EntrypointMessage(cTVNetMessage& message)
     }
     else if (method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE)
     {
-        UpdateCurrentStore(message);
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
+        {
+            ReplyWithStatus(message);
+        }
     }
     else if (method == M_CURRENT_STORE_TRACKING_CHANGES)
     {
-        SetTrackingChanges(message);
+        // A short message is traced and leaves tracking as it was.
+        if (IsLongEnough(message, 1))
+        {
+            mChangeTracking.SetTracking(message);
+        }
     }
     else if (method == SOURCES_PARAMETER)
     {
@@ -194,7 +201,7 @@ void cSourceSelectorController::EntrypointMessage(cTVNetMessage& message)
                 mLiveGains[position].mCurrent = mLevels[position];
                 SendLevel(UBYTE(position));
             }
-            mChanged = true;
+            mChangeTracking.MarkChanged();
             InformParameterExceptSender(UWORD(method), message);
         }
     }
@@ -203,7 +210,7 @@ void cSourceSelectorController::EntrypointMessage(cTVNetMessage& message)
         if (IsLongEnough(message, 1))
         {
             ReadName(message, 0, method - NAME_PARAMETER);
-            mChanged = true;
+            mChangeTracking.MarkChanged();
             InformParameterExceptSender(UWORD(method), message);
         }
     }
@@ -220,7 +227,7 @@ void cSourceSelectorController::EntrypointMessage(cTVNetMessage& message)
         if (IsLongEnough(message, 2))
         {
             *(method == FADE_IN_PARAMETER ? mFadeInTime : mFadeOutTime) = message.GetDataBufferUWORD(0);
-            mChanged = true;
+            mChangeTracking.MarkChanged();
             InformParameterExceptSender(UWORD(method), message);
         }
     }
@@ -290,7 +297,7 @@ void cSourceSelectorController::SetSource(UBYTE position)
         TRACE_ERROR("%s: source %d out of range", GetName(), position);
         return;
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mCurrentSource = position;
     for (int p = 0; p < NUMBER_OF_SOURCES; ++p)
     {
@@ -314,7 +321,7 @@ void cSourceSelectorController::SetSource(UBYTE position)
 
 void cSourceSelectorController::UpdateNumberOfSources()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     UBYTE count = 0;
     for (int position = 0; position < NUMBER_OF_SOURCES; ++position)
     {
@@ -529,7 +536,7 @@ void cSourceSelectorController::SetSourceSelectOutputChannel(const cTVNetMessage
     }
     CreateAssignments(REMOVE_LINKS);
     *mOutputChannel = sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     CreateAssignments(MAKE_LINKS);
 }
 
@@ -540,7 +547,7 @@ void cSourceSelectorController::StoreChannelName(UBYTE position, const char* tex
         return;
     }
     strlcpy(mNames[position], text, NAME_SIZE);
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cSourceSelectorController::StoreChannelColour(UBYTE position, UBYTE colour)
@@ -550,27 +557,7 @@ void cSourceSelectorController::StoreChannelColour(UBYTE position, UBYTE colour)
         return;
     }
     *mColours[position] = colour;
-    mChanged = true;
-}
-
-void cSourceSelectorController::SetTrackingChanges(const cTVNetMessage& message)
-{
-    if (!IsLongEnough(message, 1))
-    {
-        return;
-    }
-    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-    mChanged = false;
-}
-
-void cSourceSelectorController::UpdateCurrentStore(const cTVNetMessage& message)
-{
-    if (mTrackingChanges && !mChanged)
-    {
-        SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    ReplyWithStatus(message);
+    mChangeTracking.MarkChanged();
 }
 
 void cSourceSelectorController::SendLevel(UBYTE position)

@@ -3,6 +3,7 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/IPStereoConfigurationData.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -52,8 +53,6 @@ public:
     void SetSourceSelectOutputChannel(const cTVNetMessage& message);
     void StoreChannelName(UBYTE position, const char* text);
     void StoreChannelColour(UBYTE position, UBYTE colour);
-    void SetTrackingChanges(const cTVNetMessage& message);
-    void UpdateCurrentStore(const cTVNetMessage& message);
     void SendLevel(UBYTE position);
     bool CheckForAndRemoveStereoRHS();
 
@@ -109,6 +108,5 @@ private:
     bool mFading = false;
     UBYTE mTickCountdown = 4;
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };

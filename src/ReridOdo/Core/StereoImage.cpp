@@ -40,8 +40,7 @@ cStereoImage::cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE c
         *mFirstSentinel = FIRST_SENTINEL;
         *mSecondSentinel = SECOND_SENTINEL;
     }
-    mTrackingChanges = false;
-    mChanged = false;
+    mChangeTracking.Reset();
     mRecallSafe = false;
 }
 
@@ -83,14 +82,14 @@ void cStereoImage::EntrypointMessage(cTVNetMessage& message)
 
 void cStereoImage::SetWidth(cTVNetMessage& message)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mWidth = message.GetDataBufferUWORD(0);
     UpdateDriver();
 }
 
 void cStereoImage::SetMode(cTVNetMessage& message)
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mMode = message.GetDataBufferUBYTE(0);
     UpdateDriver();
 }
@@ -109,7 +108,7 @@ void cStereoImage::UpdateDriver()
 
 void cStereoImage::LoadDefaults()
 {
-    mChanged = true;
+    mChangeTracking.MarkChanged();
     *mWidth = DEFAULT_WIDTH;
     *mMode = STEREO_IMAGE_LR;
     UpdateDriver();
@@ -165,7 +164,7 @@ void cStereoImage::SetStatus(cTVNetMessage& message)
         UpdateDriver();
         InformObjectsOfNewSettings();
     }
-    mChanged = true;
+    mChangeTracking.MarkChanged();
 }
 
 void cStereoImage::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)

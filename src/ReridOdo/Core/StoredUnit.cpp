@@ -30,11 +30,7 @@ bool cStoredUnit::HandleStoreMethod(cTVNetMessage& message, bool tracking)
         {
             return false;
         }
-        if (mTrackingChanges && !mChanged)
-        {
-            SendEmptyReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        }
-        else
+        if (mChangeTracking.WantsStatus(message, mReplyMessage))
         {
             ReplyStatus(message);
         }
@@ -44,8 +40,7 @@ bool cStoredUnit::HandleStoreMethod(cTVNetMessage& message, bool tracking)
         {
             return false;
         }
-        mTrackingChanges = message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
+        mChangeTracking.SetTracking(message);
         return true;
     default:
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/NetObject.h"
 
 // The scene-store side that the small processing units share: their status
@@ -13,8 +14,8 @@ public:
 
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
     bool GetRecallSafe() const { return mRecallSafe; }
-    bool GetChanged() const { return mChanged; }
-    bool GetTrackingChanges() const { return mTrackingChanges; }
+    bool GetChanged() const { return mChangeTracking.HasChanged(); }
+    bool GetTrackingChanges() const { return mChangeTracking.IsTracking(); }
 
 protected:
     // Methods 10, 11 and 14, and with tracking also 15 and 18; false for any
@@ -34,6 +35,5 @@ protected:
     bool HasLength(const cTVNetMessage& message, int length) const;
 
     bool mRecallSafe = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
+    cChangeTracking mChangeTracking;
 };
