@@ -1,5 +1,6 @@
 #include "ReridOdo/Core/ChangeTracking.h"
 
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/TVNetMessage.h"
@@ -16,10 +17,7 @@ bool cChangeTracking::WantsStatus(const cTVNetMessage& request, cTVNetMessage& r
     {
         return true;
     }
-    reply.mConnectionId = request.mConnectionId;
-    reply.mDestination = request.mSource;
-    reply.mMethod = M_REPLY_FAIL;
-    reply.SetLength(0);
+    PrepareSyncReply(reply, request.mConnectionId, request.mSource, M_REPLY_FAIL, 0);
     SyscallSendMessage(reply);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "TVNet/Core/NetObject.h"
 
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -122,10 +123,7 @@ void cNetObject::YourHandleIs(UWORD handle, const char* name)
 
 void cNetObject::SendEmptyReply(UWORD connectionId, UWORD handle, UWORD method)
 {
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mMethod = method;
-    mReplyMessage.SetLength(0);
+    PrepareSyncReply(mReplyMessage, connectionId, handle, method, 0);
     SyscallSendMessage(mReplyMessage);
 }
 
