@@ -156,9 +156,13 @@ private slots:
         gSystemBuilder->AddLinkCommandToList(link, true);
         QVERIFY(RunUntil([this] { return gSystemBuilder->GetMade() == 1 && mPeerLines.contains("subscribed 140"); }));
         mPeer->write("status\n");
-        QVERIFY(RunUntil([this]
-                         { return Mapper()->GetLocalOutputSources()[7] == sAudioSource(SOURCE_RERIDODO_INPUT, 9); }));
-        QVERIFY(mPeerLines.contains("status 10332 5"));
+        // The peer's line and its status travel on different pipes: wait for both.
+        QVERIFY(RunUntil(
+            [this]
+            {
+                return Mapper()->GetLocalOutputSources()[7] == sAudioSource(SOURCE_RERIDODO_INPUT, 9) &&
+                       mPeerLines.contains("status 10332 5");
+            }));
         QCOMPARE(Route(Mapper()->GetChannelMapEntry(7)), Route(5, 9));
         QCOMPARE(mTraces->Errors(), QStringList());
     }
