@@ -24,7 +24,7 @@ public:
         Add(prefix + "PreAmp Option Manager", 0x80);
         Add(prefix + "Input to Matrix Proxy", 0x8000);
         Add(prefix + "Mix Mixer", 0xA202);
-        Add(prefix + "FX Return Mixer", 0x3400);
+        Add(prefix + "FX Return Mixer", 0x5900);
         Add(prefix + "FX Send Mixer", 0x390);
         Add(prefix + "MCA Delta Manager", 24);
         const struct
