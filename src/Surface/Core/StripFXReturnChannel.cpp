@@ -16,7 +16,6 @@ constexpr bool ONE_WAY = false;
 constexpr bool NO_SYNC = false;
 constexpr ULONG FUNCTION_PAN = 1;
 constexpr ULONG FUNCTION_SENDS = 6;
-constexpr UWORD NOTIFICATION_PAN_NOT_ALLOWED = 3;
 const char* const FX_RETURN_MIXER = "FX Return Mixer";
 const char* const NAME_COLOUR_MANAGER = "FX Return Channel Name Colour Manager";
 const char* const METERING_REPEATER = "Metering Repeater";
@@ -330,38 +329,42 @@ bool cStripFXReturnChannel::GetPanValue(UWORD& value) const
 
 bool cStripFXReturnChannel::SetAuxPan(UWORD value, UBYTE bus)
 {
-    if (bus >= NUMBER_OF_BUSES)
-    {
-        return false;
-    }
-    if (mBankSwitcherManager && mBankSwitcherManager->IsMixNumberFollowPanOn(bus))
-    {
-        // The send follows the return's own pan: the user is told, and the
-        // controls are put back to the pan in force.
-        mBankSwitcherManager->ShowNotificationMessage(NOTIFICATION_PAN_NOT_ALLOWED);
-        PublishUWORD(UWORD(P_FIRST_SEND_PAN + bus), mSendPans[bus]);
-        return false;
-    }
-    mSendPans[bus] = value;
-    PublishUWORD(UWORD(P_FIRST_SEND_PAN + bus), value);
-    return true;
+    return SetPan(mSendPans, P_FIRST_SEND_PAN, value, bus);
 }
 
 bool cStripFXReturnChannel::SetMatrixPan(UWORD value, UBYTE bus)
 {
-    if (bus >= NUMBER_OF_BUSES)
+    return SetPan(mMatrixPans, P_FIRST_MATRIX_PAN, value, bus);
+}
+
+bool cStripFXReturnChannel::SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || FollowPanRefuses(bus, UWORD(first + bus), pans[bus]))
     {
         return false;
     }
-    if (mBankSwitcherManager && mBankSwitcherManager->IsMixNumberFollowPanOn(bus))
-    {
-        mBankSwitcherManager->ShowNotificationMessage(NOTIFICATION_PAN_NOT_ALLOWED);
-        PublishUWORD(UWORD(P_FIRST_MATRIX_PAN + bus), mMatrixPans[bus]);
-        return false;
-    }
-    mMatrixPans[bus] = value;
-    PublishUWORD(UWORD(P_FIRST_MATRIX_PAN + bus), value);
+    pans[bus] = value;
+    PublishUWORD(UWORD(first + bus), value);
     return true;
+}
+
+void cStripFXReturnChannel::SetFlag(bool* flags, UWORD first, bool on, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || flags[bus] == on)
+    {
+        return;
+    }
+    flags[bus] = on;
+    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
+}
+
+void cStripFXReturnChannel::SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        levels[bus] = value;
+        PublishUWORD(UWORD(first + bus), value);
+    }
 }
 
 void cStripFXReturnChannel::SurfacePanRotary(UWORD value, cChannelListener* source)

@@ -53,6 +53,14 @@ public:
     // missing bus is not taken.
     bool SetAuxPan(UWORD value, UBYTE bus);
     bool SetMatrixPan(UWORD value, UBYTE bus);
+    // Assign and pre flags are sent only when they change; levels always.
+    void SetGroupAssign(bool on, UBYTE bus) { SetFlag(mGroupAssigns, P_FIRST_GROUP_ASSIGN, on, bus); }
+    void SetAuxAssign(bool on, UBYTE bus) { SetFlag(mSendOn, P_FIRST_SEND_ON, on, bus); }
+    void SetAuxPre(bool on, UBYTE bus) { SetFlag(mSendPre, P_FIRST_SEND_PRE, on, bus); }
+    void SetAuxGain(UWORD value, UBYTE bus) { SetLevel(mSendLevels, P_FIRST_SEND_LEVEL, value, bus); }
+    void SetMatrixAssign(bool on, UBYTE bus) { SetFlag(mMatrixOn, P_FIRST_MATRIX_ON, on, bus); }
+    void SetMatrixPre(bool on, UBYTE bus) { SetFlag(mMatrixPre, P_FIRST_MATRIX_PRE, on, bus); }
+    void SetMatrixGain(UWORD value, UBYTE bus) { SetLevel(mMatrixLevels, P_FIRST_MATRIX_LEVEL, value, bus); }
 
     bool GetGroupAssign(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mGroupAssigns[bus]; }
     bool GetAuxSendOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mSendOn[bus]; }
@@ -83,6 +91,9 @@ private:
     void NewSendLevel(UWORD* levels, UBYTE bus, UWORD value, bool matrix);
     void NewSendPan(UWORD* pans, UBYTE bus, UWORD value, bool matrix);
     void FlipSwitch(bool* flags, UWORD first, bool pre);
+    bool SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus);
+    void SetFlag(bool* flags, UWORD first, bool on, UBYTE bus);
+    void SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus);
 
     bool mGroupAssigns[NUMBER_OF_BUSES] = {};
     bool mSendOn[NUMBER_OF_BUSES] = {};
