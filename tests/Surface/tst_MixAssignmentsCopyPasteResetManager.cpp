@@ -70,6 +70,7 @@ private slots:
     void wedgeResetUnassignsEveryStrip();
     void fxSendResetLeavesItsOwnReturnOff();
     void auxStatusPastesIntoAnotherAux();
+    void monoMatrixCopyCarriesCentrePans();
 
 private:
     void Deliver() { QVERIFY(mSurface->Settle()); }
@@ -334,6 +335,43 @@ void tst_MixAssignmentsCopyPasteResetManager::auxStatusPastesIntoAnotherAux()
     // One send short of the layout is refused.
     Request(M_ALL_SET_CURRENT_STORE, Paste(status, MONO_AUX_CHANNEL, 1).chopped(1));
     QCOMPARE(mTraces->CountErrors("Mix assignments paste too short"), 1);
+}
+
+void tst_MixAssignmentsCopyPasteResetManager::monoMatrixCopyCarriesCentrePans()
+{
+    constexpr UBYTE STEREO_MATRIX = 13;
+    auto* input = dynamic_cast<cStripInputChannel*>(mSurface->Channels()->GetChannel(INPUT_CHANNEL, 0));
+    auto* matrix = dynamic_cast<cMixStrip*>(mSurface->Channels()->GetChannel(MONO_MATRIX_CHANNEL, 0));
+    QVERIFY(input && matrix);
+    QCOMPARE(int(matrix->GetBusNumber()), int(MONO_MATRIX));
+    input->SetMatrixAssign(true, MONO_MATRIX);
+    input->SetMatrixGain(0x7300, MONO_MATRIX);
+    input->SetMatrixPan(20, MONO_MATRIX);
+    input->SetMatrixPan(20, STEREO_MATRIX);
+    const QByteArray status = Copy(MONO_MATRIX_CHANNEL, 0);
+    QVERIFY(status.size() > 3 + 6 * 127);
+    QCOMPARE((status.size() - 3) % 6, 0);
+    QCOMPARE(status.left(3), Bytes({2, MONO_MATRIX_CHANNEL, 0}));
+    QCOMPARE(status.mid(3, 6), Bytes({1, 0x73, 0x00, 0, 37, 0}));
+    for (int source = 0; source < (status.size() - 3) / 6; ++source)
+    {
+        QCOMPARE(status.mid(3 + 6 * source + 3, 2), Bytes({0, 37}));
+    }
+
+    // Pasted into the stereo matrix, every source's pan there becomes the centre.
+    auto* proxy = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input to Matrix Proxy"));
+    QVERIFY(proxy);
+    proxy->mReceived.clear();
+    Request(M_ALL_SET_CURRENT_STORE, Paste(status, STEREO_MATRIX_CHANNEL, 0));
+    QCOMPARE(proxy->Last(UWORD(0x7000 + STEREO_MATRIX)), Word(37));
+    QCOMPARE(proxy->Last(UWORD(0x5000 + STEREO_MATRIX)), Word(0x7300));
+    QCOMPARE(input->GetMatrixPan(STEREO_MATRIX), UWORD(37));
+
+    // A reset of the mono matrix turns every source's send on at the floor.
+    proxy->mReceived.clear();
+    Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MONO_MATRIX_CHANNEL, 0}));
+    QCOMPARE(proxy->Last(UWORD(0x5000 + MONO_MATRIX)), Word(0));
+    QCOMPARE(proxy->Last(UWORD(0x1000 + 64 + MONO_MATRIX)), Bytes({1}));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixAssignmentsCopyPasteResetManager)

@@ -123,6 +123,8 @@ bool cMixAssignmentsCopyPasteResetManager::IsHandledType(eChannelStripType type)
     case STEREO_AUX_CHANNEL:
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
     case FX_RETURN_CHANNEL:
     case DCA_CHANNEL:
     case MONO_WEDGE_CHANNEL:
@@ -140,7 +142,8 @@ cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(eChannelSt
     const bool matches = strip && strip->GetStripType() == type &&
                          (type != INPUT_CHANNEL || dynamic_cast<cStripInputChannel*>(strip)) &&
                          (type != FX_RETURN_CHANNEL || dynamic_cast<cStripFXReturnChannel*>(strip)) &&
-                         (!IsAuxType(type) || dynamic_cast<cStripAuxChannel*>(strip));
+                         (!IsAuxType(type) || dynamic_cast<cStripAuxChannel*>(strip)) &&
+                         (!IsMatrixType(type) || dynamic_cast<cMixStrip*>(strip));
     if (!matches)
     {
         TRACE_ERROR("No strip of channel type %d number %d for mix assignments", int(type), int(number));
@@ -444,6 +447,103 @@ void cMixAssignmentsCopyPasteResetManager::ResetAux(cStripAuxChannel& aux) const
         });
 }
 
+template <typename tVisit> void cMixAssignmentsCopyPasteResetManager::ForEachMatrixSource(tVisit visit) const
+{
+    if (!mSurfaceChannels)
+    {
+        return;
+    }
+    const cChannelStripControl* previous = nullptr;
+    for (int input = 0; input < 128; ++input)
+    {
+        // A stereo input pair answers for both its inputs: it is visited once.
+        auto* strip = dynamic_cast<cStripInputChannel*>(mSurfaceChannels->GetChannel(INPUT_CHANNEL, UBYTE(input)));
+        if (strip && strip != previous)
+        {
+            visit(*strip);
+            previous = strip;
+        }
+    }
+    for (int number = 0; number < 16; ++number)
+    {
+        if (auto* strip =
+                dynamic_cast<cStripFXReturnChannel*>(mSurfaceChannels->GetChannel(FX_RETURN_CHANNEL, UBYTE(number))))
+        {
+            visit(*strip);
+        }
+    }
+    for (cMixStrip* group : GetAllGroupChannelStrips())
+    {
+        visit(*group);
+    }
+    const struct
+    {
+        eChannelStripType mType;
+        int mCount;
+    } buses[] = {{MONO_AUX_CHANNEL, NUMBER_OF_MIXES}, {STEREO_AUX_CHANNEL, NUMBER_OF_MIXES}, {MAIN_CHANNEL, 6}};
+    for (const auto& list : buses)
+    {
+        for (int number = 0; number < list.mCount; ++number)
+        {
+            auto* strip = dynamic_cast<cMixStrip*>(mSurfaceChannels->GetChannel(list.mType, UBYTE(number)));
+            if (strip && strip->GetStripType() == list.mType)
+            {
+                visit(*strip);
+            }
+        }
+    }
+}
+
+int cMixAssignmentsCopyPasteResetManager::MatrixStatusLength() const
+{
+    int sources = 0;
+    ForEachMatrixSource([&sources](auto&) { ++sources; });
+    return STATUS_PREFIX_LENGTH + SEND_LENGTH * sources;
+}
+
+void cMixAssignmentsCopyPasteResetManager::WriteMatrixStatus(const cMixStrip& matrix, cTVNetMessage& reply) const
+{
+    const UBYTE m = matrix.GetBusNumber();
+    int offset = STATUS_PREFIX_LENGTH;
+    ForEachMatrixSource(
+        [&](auto& source)
+        {
+            reply.SetDataBufferUBYTE(BoolToUBYTE(source.GetMatrixOn(m)), offset);
+            reply.SetDataBufferUWORD(source.GetMatrixLevel(m), offset + 1);
+            // A mono matrix has no pan: its copy carries the centre.
+            reply.SetDataBufferUWORD(matrix.IsStereo() ? source.GetMatrixPan(m) : PAN_CENTRE, offset + 3);
+            reply.SetDataBufferUBYTE(BoolToUBYTE(source.GetMatrixPre(m)), offset + 5);
+            offset += SEND_LENGTH;
+        });
+}
+
+void cMixAssignmentsCopyPasteResetManager::ReadMatrixStatus(const cMixStrip& matrix, const cTVNetMessage& message,
+                                                            int offset) const
+{
+    const UBYTE m = matrix.GetBusNumber();
+    ForEachMatrixSource(
+        [&](auto& source)
+        {
+            source.SetMatrixAssign(UBYTEToBool(message.GetDataBufferUBYTE(offset)), m);
+            source.SetMatrixGain(message.GetDataBufferUWORD(offset + 1), m);
+            source.SetMatrixPan(message.GetDataBufferUWORD(offset + 3), m);
+            source.SetMatrixPre(UBYTEToBool(message.GetDataBufferUBYTE(offset + 5)), m);
+            offset += SEND_LENGTH;
+        });
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMatrix(const cMixStrip& matrix) const
+{
+    const UBYTE m = matrix.GetBusNumber();
+    ForEachMatrixSource(
+        [&](auto& source)
+        {
+            source.SetMatrixAssign(true, m);
+            source.SetMatrixGain(GAIN_FLOOR_WORD, m);
+            source.SetMatrixPan(PAN_CENTRE, m);
+        });
+}
+
 void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& request)
 {
     if (!HasParameterData(request, REQUEST_LENGTH, GetName()))
@@ -477,6 +577,10 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& reques
     {
         length = UWORD(AuxStatusLength());
     }
+    else if (IsMatrixType(type))
+    {
+        length = UWORD(MatrixStatusLength());
+    }
     PrepareSyncReply(mReplyMessage, request.mConnectionId, request.mSource, M_REPLY_OK, length);
     // What the layout leaves unused goes out as zeros.
     for (int i = 0; i < length; ++i)
@@ -497,6 +601,10 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& reques
     else if (auto* aux = dynamic_cast<cStripAuxChannel*>(strip))
     {
         WriteAuxStatus(*aux, mReplyMessage);
+    }
+    else if (IsMatrixType(type))
+    {
+        WriteMatrixStatus(*static_cast<cMixStrip*>(strip), mReplyMessage);
     }
     else
     {
@@ -551,6 +659,10 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cTVNetMessage& messag
     {
         needed = AuxStatusLength();
     }
+    else if (IsMatrixType(target))
+    {
+        needed = MatrixStatusLength();
+    }
     else
     {
         needed = int(STATUS_PREFIX_LENGTH + GetAllAudioChannelStrips().size());
@@ -572,6 +684,10 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cTVNetMessage& messag
     else if (aux)
     {
         ReadAuxStatus(*aux, message, PASTE_HEADER_LENGTH);
+    }
+    else if (IsMatrixType(target))
+    {
+        ReadMatrixStatus(*static_cast<cMixStrip*>(strip), message, PASTE_HEADER_LENGTH);
     }
     else
     {
@@ -623,6 +739,10 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cTVNetMessage& mess
     else if (auto* aux = dynamic_cast<cStripAuxChannel*>(strip))
     {
         ResetAux(*aux);
+    }
+    else if (IsMatrixType(type))
+    {
+        ResetMatrix(*static_cast<cMixStrip*>(strip));
     }
     else
     {

@@ -16,8 +16,8 @@ class cSurfaceChannels;
 // strip's assignments as a status, paste writes such a status into a strip of
 // a compatible type and reset puts the assignments back to their defaults.
 // Every change goes through the strips' own setters, so it reaches the rack.
-// Not finished: copy, paste and reset of group and matrix strips and the
-// reset of main strips are refused with a trace.
+// Not finished: copy, paste and reset of group strips and the reset of main
+// strips are refused with a trace.
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
 {
 public:
@@ -76,6 +76,13 @@ private:
     void WriteAuxStatus(const cStripAuxChannel& aux, cTVNetMessage& reply) const;
     void ReadAuxStatus(cStripAuxChannel& aux, const cTVNetMessage& message, int offset) const;
     void ResetAux(cStripAuxChannel& aux) const;
+    // Visits the sources of a matrix in status order: inputs, FX returns,
+    // groups, auxes and mains.
+    template <typename tVisit> void ForEachMatrixSource(tVisit visit) const;
+    int MatrixStatusLength() const;
+    void WriteMatrixStatus(const cMixStrip& matrix, cTVNetMessage& reply) const;
+    void ReadMatrixStatus(const cMixStrip& matrix, const cTVNetMessage& message, int offset) const;
+    void ResetMatrix(const cMixStrip& matrix) const;
 
     cBankSwitcherManager* mBankSwitcherManager;
     cSurfaceChannels* mSurfaceChannels;

@@ -447,6 +447,33 @@ bool cMixStrip::SetMatrixPan(UWORD value, UBYTE bus)
     return true;
 }
 
+void cMixStrip::SetMatrixAssign(bool on, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES && mMatrixOn[bus] != on)
+    {
+        mMatrixOn[bus] = on;
+        PublishUBYTE(UWORD(P_FIRST_MATRIX_ON + bus), BoolToUBYTE(on));
+    }
+}
+
+void cMixStrip::SetMatrixPre(bool on, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES && mMatrixPre[bus] != on)
+    {
+        mMatrixPre[bus] = on;
+        PublishUBYTE(UWORD(P_FIRST_MATRIX_PRE + bus), BoolToUBYTE(on));
+    }
+}
+
+void cMixStrip::SetMatrixGain(UWORD value, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        mMatrixLevel[bus] = value;
+        PublishUWORD(UWORD(P_FIRST_MATRIX_LEVEL + bus), value);
+    }
+}
+
 bool cMixStrip::GetPanValue(UWORD&) const
 {
     return false;

@@ -78,6 +78,13 @@ public:
     bool HasAnaloguePreAmp() const { return mHasMicPre; }
     bool GetMatrixOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixOn[bus]; }
     UWORD GetMatrixLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixLevel[bus] : 0; }
+    bool GetMatrixPre(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixPre[bus]; }
+    UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixPan[bus] : 0; }
+    // Mix-assignment setters for copy, paste and reset: flags are sent only
+    // when they change, the level always.
+    void SetMatrixAssign(bool on, UBYTE bus);
+    void SetMatrixPre(bool on, UBYTE bus);
+    void SetMatrixGain(UWORD value, UBYTE bus);
 
 protected:
     // Bus strips name their number and stereo flag, then make their links.
