@@ -71,6 +71,7 @@ private slots:
     void fxSendResetLeavesItsOwnReturnOff();
     void auxStatusPastesIntoAnotherAux();
     void monoMatrixCopyCarriesCentrePans();
+    void mainResetAssignsTheSourcesAndFreesTheGroups();
 
 private:
     void Deliver() { QVERIFY(mSurface->Settle()); }
@@ -372,6 +373,26 @@ void tst_MixAssignmentsCopyPasteResetManager::monoMatrixCopyCarriesCentrePans()
     Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MONO_MATRIX_CHANNEL, 0}));
     QCOMPARE(proxy->Last(UWORD(0x5000 + MONO_MATRIX)), Word(0));
     QCOMPARE(proxy->Last(UWORD(0x1000 + 64 + MONO_MATRIX)), Bytes({1}));
+}
+
+void tst_MixAssignmentsCopyPasteResetManager::mainResetAssignsTheSourcesAndFreesTheGroups()
+{
+    cChannelStripControl* group = mSurface->Channels()->GetChannel(MONO_GROUP_CHANNEL, 1);
+    QVERIFY(group);
+    group->SetMainAssign(true);
+    mInputMixer->Press(0x3000, Word(0x7800));
+    Deliver();
+    mInputMixer->mReceived.clear();
+    mFXReturnMixer->mReceived.clear();
+    Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MAIN_CHANNEL, 0}));
+    QCOMPARE(mInputMixer->Last(0x3080), Bytes({1}));
+    QCOMPARE(mInputMixer->Last(0x3000), Word(0));
+    QCOMPARE(mInputMixer->Last(0x3200), Word(37));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1820 + 30)), Bytes({1}));
+    QVERIFY(!group->GetMainAssign());
+    // The main has no memberships of its own to copy.
+    Request(M_ALL_GET_CURRENT_STORE, Bytes({MAIN_CHANNEL, 0}));
+    QCOMPARE(mPeer->Received(M_REPLY_FAIL).size(), 1);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixAssignmentsCopyPasteResetManager)

@@ -123,6 +123,7 @@ bool cMixAssignmentsCopyPasteResetManager::IsHandledType(eChannelStripType type)
     case STEREO_AUX_CHANNEL:
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
+    case MAIN_CHANNEL:
     case MONO_MATRIX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
     case FX_RETURN_CHANNEL:
@@ -290,6 +291,51 @@ void cMixAssignmentsCopyPasteResetManager::ReadSourceStatus(tStrip& strip, const
     }
 }
 
+void cMixAssignmentsCopyPasteResetManager::ResetMainLevels(cChannelStripControl& strip, UBYTE lcrMode)
+{
+    strip.SetMainGain(GAIN_FLOOR_WORD);
+    strip.SetMainPan(PAN_CENTRE);
+    const eMainMixMode mode = strip.GetMainMixMode();
+    if (mode == MAIN_MIX_MODE_5P1)
+    {
+        strip.SetImageControl2(0);
+        strip.SetMainLCRMode(lcrMode);
+        strip.SetMainDivergence(DIVERGENCE_DEFAULT);
+        strip.SetMainLFESend(GAIN_FLOOR_WORD);
+        strip.SetMainNonLFELevel(ZERO_DB_WORD);
+    }
+    else if (mode == MAIN_MIX_MODE_LCR_PLUS)
+    {
+        strip.SetMainLCRMode(lcrMode);
+        strip.SetMainDivergence(DIVERGENCE_DEFAULT);
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMain(UBYTE main) const
+{
+    auto assignToMain = [main](cChannelStripControl& strip, bool on)
+    { strip.UsingMainMonoAssign(main) ? strip.SetMainMonoAssign(on) : strip.SetMainAssign(on); };
+    ForEachMatrixSource(
+        [&](auto& source)
+        {
+            using tSource = std::decay_t<decltype(source)>;
+            if constexpr (std::is_same<tSource, cStripInputChannel>::value)
+            {
+                assignToMain(source, true);
+                ResetMainLevels(source, source.IsStereo() ? 0 : 1);
+            }
+            else if constexpr (std::is_same<tSource, cStripFXReturnChannel>::value)
+            {
+                assignToMain(source, true);
+                ResetMainLevels(source, 0);
+            }
+        });
+    for (cMixStrip* group : GetAllGroupChannelStrips())
+    {
+        assignToMain(*group, false);
+    }
+}
+
 template <typename tStrip> void cMixAssignmentsCopyPasteResetManager::ResetSource(tStrip& strip, UBYTE lcrMode)
 {
     for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
@@ -327,21 +373,7 @@ template <typename tStrip> void cMixAssignmentsCopyPasteResetManager::ResetSourc
     const bool mainOn = mode >= MAIN_MIX_MODE_LR && mode <= MAIN_MIX_MODE_LCR_PLUS;
     strip.SetMainAssign(mainOn);
     strip.SetMainMonoAssign(mainOn);
-    strip.SetMainGain(GAIN_FLOOR_WORD);
-    strip.SetMainPan(PAN_CENTRE);
-    if (mode == MAIN_MIX_MODE_5P1)
-    {
-        strip.SetImageControl2(0);
-        strip.SetMainLCRMode(lcrMode);
-        strip.SetMainDivergence(DIVERGENCE_DEFAULT);
-        strip.SetMainLFESend(GAIN_FLOOR_WORD);
-        strip.SetMainNonLFELevel(ZERO_DB_WORD);
-    }
-    else if (mode == MAIN_MIX_MODE_LCR_PLUS)
-    {
-        strip.SetMainLCRMode(lcrMode);
-        strip.SetMainDivergence(DIVERGENCE_DEFAULT);
-    }
+    ResetMainLevels(strip, lcrMode);
     for (int dca = 0; dca < DCA_BLOCK_LENGTH; ++dca)
     {
         strip.SetDCAAssign(false, UBYTE(dca));
@@ -743,6 +775,10 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cTVNetMessage& mess
     else if (IsMatrixType(type))
     {
         ResetMatrix(*static_cast<cMixStrip*>(strip));
+    }
+    else if (type == MAIN_CHANNEL)
+    {
+        ResetMain(number);
     }
     else
     {

@@ -16,8 +16,8 @@ class cSurfaceChannels;
 // strip's assignments as a status, paste writes such a status into a strip of
 // a compatible type and reset puts the assignments back to their defaults.
 // Every change goes through the strips' own setters, so it reaches the rack.
-// Not finished: copy, paste and reset of group strips and the reset of main
-// strips are refused with a trace.
+// Not finished: copy, paste and reset of group strips are refused with a
+// trace.
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
 {
 public:
@@ -83,6 +83,8 @@ private:
     void WriteMatrixStatus(const cMixStrip& matrix, cTVNetMessage& reply) const;
     void ReadMatrixStatus(const cMixStrip& matrix, const cTVNetMessage& message, int offset) const;
     void ResetMatrix(const cMixStrip& matrix) const;
+    void ResetMain(UBYTE main) const;
+    static void ResetMainLevels(cChannelStripControl& strip, UBYTE lcrMode);
 
     cBankSwitcherManager* mBankSwitcherManager;
     cSurfaceChannels* mSurfaceChannels;
