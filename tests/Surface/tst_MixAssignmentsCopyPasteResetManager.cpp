@@ -282,7 +282,11 @@ void tst_MixAssignmentsCopyPasteResetManager::wedgeResetUnassignsEveryStrip()
     mInputMixer->Press(UWORD(0xEF80 + 4), Bytes({1}));
     mFXReturnMixer->Press(UWORD(0x47E0 + 2), Bytes({1}));
     Deliver();
+    // A request one byte short is refused; the full one that follows resets.
+    Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MONO_WEDGE_CHANNEL}));
     Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MONO_WEDGE_CHANNEL, 9}));
+    QCOMPARE(mTraces->CountErrors("Short parameter message"), 1);
+    QCOMPARE(mInputMixer->Received(UWORD(0xEF80 + 4)), QVector<QByteArray>({Bytes({0})}));
     QCOMPARE(mInputMixer->Last(UWORD(0xEF80 + 4)), Bytes({0}));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x47E0 + 2)), Bytes({0}));
     // A type that cannot be reset is refused.
