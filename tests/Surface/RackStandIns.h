@@ -28,6 +28,7 @@ public:
         Add(prefix + "Monitor Mixer", 14);
         Add(prefix + "Monitor Channel Name Colour Manager", 4);
         Add(prefix + "FX Send Mixer", 0x390);
+        Add(prefix + "MCA Delta Manager", 24);
         const struct
         {
             const char* mName;
@@ -35,7 +36,7 @@ public:
         } colourManagers[] = {{"Input Channel", 128},         {"Mono Group Channel", 64}, {"Stereo Group Channel", 32},
                               {"Mono Aux Channel", 64},       {"Stereo Aux Channel", 32}, {"Mono FX Send Channel", 16},
                               {"Stereo FX Send Channel", 16}, {"Main Channel", 6},        {"Mono Matrix Channel", 64},
-                              {"Stereo Matrix Channel", 32},  {"FX Return Channel", 16}};
+                              {"Stereo Matrix Channel", 32},  {"FX Return Channel", 16},  {"DCA Channel", 24}};
         for (const auto& manager : colourManagers)
         {
             Add(prefix + manager.mName + " Name Colour Manager", UWORD(2 * manager.mCount));

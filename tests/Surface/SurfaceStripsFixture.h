@@ -7,6 +7,7 @@
 #include "Surface/Core/CX5000ChannelMapperDiscovery.h"
 #include "Surface/Core/DiagnosticModeManager.h"
 #include "Surface/Core/DisplayADriver.h"
+#include "Surface/Core/MCAActivationManager.h"
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
@@ -117,6 +118,7 @@ public:
     std::map<std::string, std::unique_ptr<cTestControl>> mControls;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     std::unique_ptr<cSurfaceRTAControlNetObject> mRTAControl;
+    std::unique_ptr<cMCAActivationManager> mMCAActivation;
     std::unique_ptr<cBankSwitcherManager> mManager;
     std::unique_ptr<cCX5000ChannelMapperDiscovery> mMapper;
 
@@ -182,6 +184,7 @@ private:
         Add("Control Surface Channel Selector Lite", 0x92);
         mSwitchManager = std::make_unique<cSurfaceSwitchManager>("Surface Switch Manager");
         mRTAControl = std::make_unique<cSurfaceRTAControlNetObject>("Surface RTA Control", mStorage);
+        mMCAActivation = std::make_unique<cMCAActivationManager>(mStorage);
         mDiagnostics = std::make_unique<cDiagnosticModeManager>("Diagnostic Mode Manager", *mHardware);
         mSwitchLEDs = std::make_unique<cSwitchLEDUSBDriver>(*mHardware, nullptr, false, mDiagnostics.get(),
                                                             cSwitchLEDUSBDriver::IMAGES_ONLY);

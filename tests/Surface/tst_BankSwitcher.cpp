@@ -324,6 +324,7 @@ void tst_BankSwitcher::CreateControls(eUnitType unitType)
     AddControl("Control Surface Main Meter Right", 2);
     AddControl("Control Surface Channel Selector 01", 0xDA);
     AddControl("DCA Levels and Mutes", 0x2D0);
+    AddControl("MCA Activation Manager", 28);
     AddControl("Control Surface Channel Selector Lite", 0x92);
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>("Surface Switch Manager");
     mRTAControl = std::make_unique<cSurfaceRTAControlNetObject>("Surface RTA Control", *mStorage);

@@ -725,7 +725,7 @@ void tst_SurfaceChannels::selectedMixNameReachesTheMCAStrips()
     Start(SmallMixer());
     auto* mca = dynamic_cast<cStripDCAChannel*>(mSurface->Channels()->GetChannel(DCA_CHANNEL, 0));
     auto* dca = dynamic_cast<cStripDCAChannel*>(mSurface->Channels()->GetChannel(DCA_CHANNEL, 1));
-    mca->SetMCAActive(true);
+    mca->SetMCAMode(true, MCA_ACTIVATION_ALLOWED);
     cTestControl* names =
         dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mono Aux Channel Name Colour Manager"));
     mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 1, 1);

@@ -60,7 +60,7 @@ void tst_SurfaceStripsInRack::init()
     mMeteringRepeater = std::make_unique<cTestControl>("Metering Repeater", 0xDC2);
     // The rack's MIDI manager, and the surface objects the MIDI strips link to.
     for (const char* name : {"MIDI Manager", "MIDI Strip Name Colour Manager", "Surface Scene Safe Manager",
-                             "Surface MIDI Manager", "MIDI Strip Matcher"})
+                             "Surface MIDI Manager", "MIDI Strip Matcher", "MCA Activation Manager"})
     {
         mRackStandIns.push_back(std::make_unique<cTestControl>(name, 0x400));
     }

@@ -1103,3 +1103,14 @@ SLONG cBankSwitcherManager::GetCustomRotaryColour(eCustomRotaryId id) const
     }
     return mStored.mCustomRotaries[id].mColour;
 }
+
+void cBankSwitcherManager::UpdateSurfaceToNewLayer()
+{
+    for (std::unique_ptr<cBankSwitcher>& bank : mBanks)
+    {
+        if (bank)
+        {
+            bank->UpdateSurfaceToNewLayer();
+        }
+    }
+}

@@ -106,6 +106,8 @@ public:
     void SceneSafeAssignChanged(bool on);
     bool HasPermission(eUserPermissions permission) const;
     void PermissionBlocked() const;
+    // Redraws every bank after strips changed behind the surface's back.
+    void UpdateSurfaceToNewLayer();
     void SetUserIdentification(cSurfaceUserIdentification* identification) { mUserIdentification = identification; }
 
     cChannelStripControl* GetSelectedStrip() const { return mSelectedStrip; }

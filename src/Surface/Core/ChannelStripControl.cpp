@@ -1271,3 +1271,14 @@ void cChannelStripControl::PermissionBlocked() const
         mBankSwitcherManager->PermissionBlocked();
     }
 }
+
+bool cChannelStripControl::FollowPanRefuses(UBYTE mix, UWORD method, UWORD pan)
+{
+    if (!mBankSwitcherManager || !mBankSwitcherManager->IsMixNumberFollowPanOn(mix))
+    {
+        return false;
+    }
+    mBankSwitcherManager->ShowNotificationMessage(NOTIFICATION_PAN_NOT_ALLOWED);
+    PublishUWORD(method, pan);
+    return true;
+}

@@ -21,6 +21,7 @@ class cChannelStripControl : public cNetObject
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 0x3B;
     static constexpr int NUMBER_OF_DCAS = 24;
+    static constexpr UWORD NOTIFICATION_PAN_NOT_ALLOWED = 3;
     static constexpr int NAME_SIZE = 9;
     static constexpr int TEXT_SIZE = 7;
     static constexpr SWORD METER_FLOOR = SWORD(0xA000);
@@ -183,6 +184,16 @@ public:
     const sStripConfig& GetStripConfig() const { return mStripConfig; }
     const char* GetChannelName() const { return mName; }
     UWORD GetMainGain() const { return mMainGain; }
+    bool GetMainAssign() const { return mMainAssign; }
+    bool GetMainMonoAssign() const { return mMainMonoAssign; }
+    UWORD GetImageControl1() const { return mImageControl1; }
+    UWORD GetImageControl2() const { return mImageControl2; }
+    UBYTE GetMainLCRMode() const { return mMainLCRMode; }
+    UBYTE GetMainDivergence() const { return mMainDivergence; }
+    UWORD GetMainLFESend() const { return mMainLFESend; }
+    UWORD GetMainNonLFELevel() const { return mMainNonLFELevel; }
+    bool IsStereo() const { return mStereo; }
+    eMainMixMode GetMainMixMode() const { return MainMixMode(); }
     eChannelStripType GetMixChannelType() const { return mMixChannelType; }
     UBYTE GetMixChannelNumber() const { return mMixChannelNumber; }
     eChannelStripType GetStripType() const { return mStripConfig.mStripType; }
@@ -252,6 +263,9 @@ protected:
     bool NoSendsOnFaders() const;
     bool HasPermission(int permission) const;
     void PermissionBlocked() const;
+    // True when the mix follows the strip's own pan: the user is told and the
+    // pan in force is sent again on the send's parameter.
+    bool FollowPanRefuses(UBYTE mix, UWORD method, UWORD pan);
     bool IsSelectedMix() const { return mMixChannelType == GetStripType() && mMixChannelNumber == GetStripNumber(); }
 
     virtual void ReridOdoNewMainGain(cTVNetMessage& message);

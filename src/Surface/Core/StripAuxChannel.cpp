@@ -207,9 +207,13 @@ bool cStripAuxChannel::IsSourceMix() const
 
 bool cStripAuxChannel::SelectedSend(sSend& send) const
 {
-    const UBYTE b = mMixChannelByte;
+    return SendOf(mMixChannelType, mMixChannelByte, send);
+}
+
+bool cStripAuxChannel::SendOf(eChannelStripType source, UBYTE b, sSend& send) const
+{
     auto* self = const_cast<cStripAuxChannel*>(this);
-    switch (mMixChannelType)
+    switch (source)
     {
     case INPUT_CHANNEL:
         if (b >= NUMBER_OF_INPUTS)
@@ -247,6 +251,40 @@ bool cStripAuxChannel::SelectedSend(sSend& send) const
         return true;
     default:
         return false;
+    }
+}
+
+bool cStripAuxChannel::GetSourceSend(eChannelStripType source, UBYTE index, sSendValues& values) const
+{
+    sSend send;
+    if (!SendOf(source, index, send))
+    {
+        return false;
+    }
+    values = {*send.mAssign, *send.mLevel, *send.mPan, *send.mPre};
+    return true;
+}
+
+void cStripAuxChannel::SetSourceSend(eChannelStripType source, UBYTE index, const sSendValues& values, bool withPre)
+{
+    sSend send;
+    if (!SendOf(source, index, send))
+    {
+        return;
+    }
+    if (*send.mAssign != values.mAssign)
+    {
+        *send.mAssign = values.mAssign;
+        PublishUBYTE(UWORD(send.mFirstAssign + send.mOffset), BoolToUBYTE(values.mAssign));
+    }
+    *send.mLevel = values.mLevel;
+    PublishUWORD(UWORD(send.mFirstLevel + send.mOffset), values.mLevel);
+    *send.mPan = values.mPan;
+    PublishUWORD(UWORD(send.mFirstPan + send.mOffset), values.mPan);
+    if (withPre && *send.mPre != values.mPre)
+    {
+        *send.mPre = values.mPre;
+        PublishUBYTE(UWORD(send.mFirstPre + send.mOffset), BoolToUBYTE(values.mPre));
     }
 }
 

@@ -61,6 +61,20 @@ public:
     bool GetInputSendPre(UBYTE input) const { return input < NUMBER_OF_INPUTS && mInputSendPre[input]; }
     UWORD GetInputSendLevel(UBYTE input) const { return input < NUMBER_OF_INPUTS ? mInputSendLevel[input] : 0; }
 
+    struct sSendValues
+    {
+        bool mAssign = false;
+        UWORD mLevel = 0;
+        UWORD mPan = 0;
+        bool mPre = false;
+    };
+    // The send into this bus of an input (by input number), a group (by its
+    // mix number) or an FX return entry; false when the index has none.
+    bool GetSourceSend(eChannelStripType source, UBYTE index, sSendValues& values) const;
+    // For copy, paste and reset: assign and pre are sent only when they
+    // change, level and pan always; the pre is left alone unless asked.
+    void SetSourceSend(eChannelStripType source, UBYTE index, const sSendValues& values, bool withPre);
+
 private:
     // The send of the selected source into this bus.
     struct sSend
@@ -78,6 +92,7 @@ private:
 
     void CreateAssignments();
     bool SelectedSend(sSend& send) const;
+    bool SendOf(eChannelStripType source, UBYTE index, sSend& send) const;
     bool IsSourceMix() const;
     void ShowSendLevel(UWORD value);
     void ShowSendFaderRule(cChannelListener* only);

@@ -1,15 +1,661 @@
 #include "Surface/Core/StripFXReturnChannel.h"
 
+#include "AES-Standards/Convert.h"
+#include "QZTCommon/ReridOdoDiscoveryObjectBase.h"
+#include "QZTCommon/Users/UserPermissions.h"
+#include "Surface/Core/BankSwitcherManager.h"
+#include "Surface/Core/ChannelListener.h"
+#include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/Trace.h"
+
+namespace
+{
+constexpr bool TWO_WAY = true;
+constexpr bool ONE_WAY = false;
+constexpr bool NO_SYNC = false;
+constexpr ULONG FUNCTION_PAN = 1;
+constexpr ULONG FUNCTION_SENDS = 6;
+const char* const FX_RETURN_MIXER = "FX Return Mixer";
+const char* const NAME_COLOUR_MANAGER = "FX Return Channel Name Colour Manager";
+const char* const METERING_REPEATER = "Metering Repeater";
+
+bool IsAuxOrFXSend(eChannelStripType type)
+{
+    return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
+}
+
+UBYTE LevelSegments(UWORD value)
+{
+    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
+                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
+}
+
+UBYTE PanSegments(UWORD value)
+{
+    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
+                                                       value, false);
+}
+} // namespace
+
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                                              cReridOdoDiscoveryObjectBase* rackDiscovery)
     : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, config, manager, rackDiscovery)
 {
-    mDSPChannel = config.mStripNumber;
-    mLinkedDSPChannel = config.mStripNumber;
+    // An FX return is a stereo pair: its parameters are numbered by the left leg.
+    mStereo = true;
+    mDSPChannel = UBYTE(2 * config.mStripNumber);
+    mLinkedDSPChannel = mDSPChannel;
     SetDSPChannelString();
+    CreateAssignments();
 }
 
 cStripFXReturnChannel::~cStripFXReturnChannel()
 {
     Unregister();
+}
+
+void cStripFXReturnChannel::LinkFXReturnMixer(UWORD sourceMethod, UWORD method, bool twoWay)
+{
+    char source[sParameterLinkingCommand::PATH_SIZE];
+    RackObjectName(source, sizeof(source), FX_RETURN_MIXER);
+    LinkToStrip(source, sourceMethod, method, 0, true, twoWay);
+}
+
+void cStripFXReturnChannel::CreateAssignments()
+{
+    const int c = mDSPChannel;
+    const int n = GetStripNumber();
+    const UWORD mainSources[] = {0x1800, 0x1820, 0x1840, 0x1860};
+    const UWORD mainMethods[] = {P_MAIN_LEVEL, P_MAIN_ASSIGN, P_MAIN_MONO_ASSIGN, P_MUTE};
+    for (size_t i = 0; i < sizeof(mainSources) / sizeof(mainSources[0]); ++i)
+    {
+        LinkFXReturnMixer(UWORD(mainSources[i] + c), mainMethods[i]);
+    }
+    LinkFXReturnMixer(UWORD(0x47C0 + c), P_DCA_MUTED, ONE_WAY);
+    for (UWORD i = 0; i < 6; ++i)
+    {
+        LinkFXReturnMixer(UWORD(0x1880 + 0x20 * i + c), UWORD(P_IMAGE_CONTROL_1 + i));
+    }
+    LinkBusSends();
+    for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+    {
+        LinkFXReturnMixer(UWORD(0x43C0 + 32 * c + dca), UWORD(P_FIRST_DCA_ASSIGN + dca));
+    }
+    LinkFXReturnMixer(UWORD(0x47E0 + c), P_WEDGE_ON);
+    LinkFXReturnMixer(UWORD(0x4800 + c), P_IEM_ON);
+    char source[sParameterLinkingCommand::PATH_SIZE];
+    RackObjectName(source, sizeof(source), "Scene safe manager");
+    LinkToStrip(source, UWORD(0x10D8 + c), P_SCENE_SAFE, 0, true, TWO_WAY);
+    RackObjectName(source, sizeof(source), NAME_COLOUR_MANAGER);
+    LinkToStrip(source, UWORD(0x1000 + n), P_NAME, 0, true, ONE_WAY);
+    LinkToStrip(source, UWORD(0x1010 + n), P_COLOUR, 0, true, ONE_WAY);
+    const UWORD meter = UWORD(0x16F3 + 8 * (n & ~1) + 2 * (n & 1));
+    LinkToStrip(METERING_REPEATER, meter, P_METER_MONO_LEFT, 0, NO_SYNC, ONE_WAY);
+    LinkToStrip(METERING_REPEATER, UWORD(meter + 1), P_METER_RIGHT, 0, NO_SYNC, ONE_WAY);
+    LinkToStrip(METERING_REPEATER, UWORD(0x1DB1 + n), P_PEAK_MONO_LEFT, 0, true, ONE_WAY);
+}
+
+// Buses in the configuration's order; a stereo mix is linked on its first bus only.
+void cStripFXReturnChannel::LinkBusSends()
+{
+    if (!mReridOdoDiscovery)
+    {
+        return;
+    }
+    const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
+    const int row = 64 * mDSPChannel;
+    int bus = 0;
+    auto linkGroup = [&](int b)
+    {
+        if (b < NUMBER_OF_BUSES)
+        {
+            LinkFXReturnMixer(UWORD(0x1BC0 + row + b), UWORD(P_FIRST_GROUP_ASSIGN + b));
+        }
+    };
+    for (int group = 0; group < mixer.mNumberOfMonoGroups; ++group)
+    {
+        linkGroup(bus++);
+    }
+    for (int group = 0; group < mixer.mNumberOfStereoGroups; ++group, bus += 2)
+    {
+        linkGroup(bus);
+    }
+    auto linkSend = [&](int b, bool stereo, UWORD levelBase, UWORD onBase, UWORD preBase, UWORD panBase, UWORD first)
+    {
+        if (b >= NUMBER_OF_BUSES)
+        {
+            return;
+        }
+        // The strip's level, on and pre parameters follow each other by 64 from the first.
+        LinkFXReturnMixer(UWORD(levelBase + row + b), UWORD(first + 2 * NUMBER_OF_BUSES + b));
+        LinkFXReturnMixer(UWORD(onBase + row + b), UWORD(first + b));
+        LinkFXReturnMixer(UWORD(preBase + row + b), UWORD(first + NUMBER_OF_BUSES + b));
+        if (stereo)
+        {
+            LinkFXReturnMixer(UWORD(panBase + row + b), UWORD(first + 3 * NUMBER_OF_BUSES + b));
+        }
+    };
+    for (int send = 0; send < mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes; ++send)
+    {
+        linkSend(bus++, false, 0x33C0, 0x23C0, 0x2BC0, 0x3BC0, P_FIRST_SEND_ON);
+    }
+    for (int send = 0; send < mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes; ++send, bus += 2)
+    {
+        linkSend(bus, true, 0x33C0, 0x23C0, 0x2BC0, 0x3BC0, P_FIRST_SEND_ON);
+    }
+    bus += mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
+    for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
+    {
+        linkSend(bus++, false, 0x58E0, 0x48E0, 0x50E0, 0x60E0, P_FIRST_MATRIX_ON);
+    }
+    for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
+    {
+        linkSend(bus, true, 0x58E0, 0x48E0, 0x50E0, 0x60E0, P_FIRST_MATRIX_ON);
+    }
+}
+
+void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE pafl)
+{
+    char source[sParameterLinkingCommand::PATH_SIZE];
+    RackObjectName(source, sizeof(source), FX_RETURN_MIXER);
+    LinkToStrip(source, UWORD(0x1940 + 10 * mDSPChannel + pafl), P_PAFL, remove, true, TWO_WAY);
+}
+
+void cStripFXReturnChannel::EntrypointMessage(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method < P_FIRST_GROUP_ASSIGN || method > P_LAST_MATRIX_PAN)
+    {
+        cChannelStripControl::EntrypointMessage(message);
+        return;
+    }
+    const int block = (method - P_FIRST_GROUP_ASSIGN) / NUMBER_OF_BUSES;
+    const UBYTE bus = UBYTE((method - P_FIRST_GROUP_ASSIGN) % NUMBER_OF_BUSES);
+    // Blocks: group assign, send on, pre, level, pan, matrix on, pre, level, pan.
+    const bool word = block == 3 || block == 4 || block == 7 || block == 8;
+    if (!HasParameterData(message, word ? 2 : 1, GetName()))
+    {
+        return;
+    }
+    const bool on = message.GetDataBufferUBYTE(0) != 0;
+    const UWORD value = word ? message.GetDataBufferUWORD(0) : 0;
+    switch (block)
+    {
+    case 0:
+        NewSwitch(mGroupAssigns, bus, on, false, false);
+        break;
+    case 1:
+        NewSwitch(mSendOn, bus, on, false, false);
+        break;
+    case 2:
+        NewSwitch(mSendPre, bus, on, true, false);
+        break;
+    case 3:
+        NewSendLevel(mSendLevels, bus, value, false);
+        break;
+    case 4:
+        NewSendPan(mSendPans, bus, value, false);
+        break;
+    case 5:
+        NewSwitch(mMatrixOn, bus, on, false, true);
+        break;
+    case 6:
+        NewSwitch(mMatrixPre, bus, on, true, true);
+        break;
+    case 7:
+        NewSendLevel(mMatrixLevels, bus, value, true);
+        break;
+    default:
+        NewSendPan(mMatrixPans, bus, value, true);
+        break;
+    }
+}
+
+void cStripFXReturnChannel::NewSwitch(bool* flags, UBYTE bus, bool on, bool pre, bool matrix)
+{
+    flags[bus] = on;
+    const bool group = flags == mGroupAssigns;
+    const eChannelStripType type = group || matrix ? GetMixType(bus) : GetAuxType(bus);
+    if (mMixChannelType != type || mMixChannelByte != bus)
+    {
+        return;
+    }
+    ForListeners(nullptr,
+                 [on, pre](cChannelListener* listener)
+                 {
+                     if (pre)
+                     {
+                         listener->SetPreIcon(on);
+                     }
+                     else
+                     {
+                         listener->SetOnIcon(on);
+                     }
+                 });
+}
+
+void cStripFXReturnChannel::NewSendLevel(UWORD* levels, UBYTE bus, UWORD value, bool matrix)
+{
+    levels[bus] = value;
+    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
+    if (mMixChannelType != type || mMixChannelByte != bus)
+    {
+        return;
+    }
+    if (!NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS)
+    {
+        UpdateListenersFader(nullptr, value);
+    }
+    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
+    if (RotaryFunction() == FUNCTION_SENDS)
+    {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
+    }
+}
+
+void cStripFXReturnChannel::NewSendPan(UWORD* pans, UBYTE bus, UWORD value, bool matrix)
+{
+    pans[bus] = value;
+    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
+    if (mMixChannelType != type || mMixChannelByte != bus)
+    {
+        return;
+    }
+    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
+    if (RotaryFunction() == FUNCTION_PAN)
+    {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
+    }
+}
+
+bool cStripFXReturnChannel::IsSendMix() const
+{
+    return IsAuxOrFXSend(mMixChannelType) || IsMatrixMix();
+}
+
+bool cStripFXReturnChannel::ShowsSendOnFader() const
+{
+    return IsSendMix() && !NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS;
+}
+
+UWORD cStripFXReturnChannel::CurrentSendLevel() const
+{
+    return (IsMatrixMix() ? mMatrixLevels : mSendLevels)[CurrentBus()];
+}
+
+void cStripFXReturnChannel::StoreCurrentSendLevel(UWORD value)
+{
+    const UBYTE bus = CurrentBus();
+    (IsMatrixMix() ? mMatrixLevels : mSendLevels)[bus] = value;
+    PublishUWORD(UWORD((IsMatrixMix() ? P_FIRST_MATRIX_LEVEL : P_FIRST_SEND_LEVEL) + bus), value);
+}
+
+bool cStripFXReturnChannel::IsMainPan()
+{
+    switch (mMixChannelType)
+    {
+    case NO_CHANNEL:
+    case INPUT_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MAIN_CHANNEL:
+    case FX_RETURN_CHANNEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cStripFXReturnChannel::GetPanValue(UWORD& value) const
+{
+    if (const_cast<cStripFXReturnChannel*>(this)->IsMainPan())
+    {
+        value = mImageControl1;
+    }
+    else if (IsAuxPan())
+    {
+        value = mSendPans[CurrentBus()];
+    }
+    else if (IsMatrixPan())
+    {
+        value = mMatrixPans[CurrentBus()];
+    }
+    else
+    {
+        return false;
+    }
+    return true;
+}
+
+bool cStripFXReturnChannel::SetAuxPan(UWORD value, UBYTE bus)
+{
+    return SetPan(mSendPans, P_FIRST_SEND_PAN, value, bus);
+}
+
+bool cStripFXReturnChannel::SetMatrixPan(UWORD value, UBYTE bus)
+{
+    return SetPan(mMatrixPans, P_FIRST_MATRIX_PAN, value, bus);
+}
+
+bool cStripFXReturnChannel::SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || FollowPanRefuses(bus, UWORD(first + bus), pans[bus]))
+    {
+        return false;
+    }
+    pans[bus] = value;
+    PublishUWORD(UWORD(first + bus), value);
+    return true;
+}
+
+void cStripFXReturnChannel::SetFlag(bool* flags, UWORD first, bool on, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || flags[bus] == on)
+    {
+        return;
+    }
+    flags[bus] = on;
+    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
+}
+
+void cStripFXReturnChannel::SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        levels[bus] = value;
+        PublishUWORD(UWORD(first + bus), value);
+    }
+}
+
+void cStripFXReturnChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
+{
+    ForListeners(source, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
+    bool taken = false;
+    if (IsMainPan())
+    {
+        SetImageControl1(value);
+        taken = true;
+    }
+    else if (IsAuxPan())
+    {
+        taken = SetAuxPan(value, CurrentBus());
+    }
+    else if (IsMatrixPan())
+    {
+        taken = SetMatrixPan(value, CurrentBus());
+    }
+    if (!taken)
+    {
+        return;
+    }
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
+    DisplayPanValueText(source, value);
+}
+
+void cStripFXReturnChannel::SurfaceSORRotary(UWORD value, cChannelListener* source)
+{
+    ForListeners(source, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
+    if (!IsSendMix())
+    {
+        return;
+    }
+    StoreCurrentSendLevel(value);
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
+    DisplayGainValueText(source, value);
+}
+
+void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* source)
+{
+    cChannelStripControl::SurfaceFader(value, source);
+    if (mFaderOnMainLevel || !IsSendMix())
+    {
+        return;
+    }
+    StoreCurrentSendLevel(value);
+    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
+    if (RotaryFunction() == FUNCTION_SENDS)
+    {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
+    }
+}
+
+void cStripFXReturnChannel::FlipSwitch(bool* flags, UWORD first, bool pre)
+{
+    if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
+    {
+        PermissionBlocked();
+        return;
+    }
+    const UBYTE bus = CurrentBus();
+    flags[bus] = !flags[bus];
+    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(flags[bus]));
+    const bool on = flags[bus];
+    if (pre)
+    {
+        ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetPreIcon(on); });
+    }
+    else
+    {
+        UpdateListenersOnIcon(on);
+    }
+}
+
+void cStripFXReturnChannel::ToggleOn(cChannelListener* source)
+{
+    switch (mMixChannelType)
+    {
+    case INPUT_CHANNEL:
+    case MAIN_CHANNEL:
+    case FX_RETURN_CHANNEL:
+    case MONO_WEDGE_CHANNEL:
+    case STEREO_IEM_CHANNEL:
+        if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
+        {
+            PermissionBlocked();
+            return;
+        }
+        if (mMixChannelType == MONO_WEDGE_CHANNEL)
+        {
+            ToggleWedgeOn();
+        }
+        else if (mMixChannelType == STEREO_IEM_CHANNEL)
+        {
+            ToggleIEMOn();
+        }
+        else
+        {
+            ToggleMainOn(source);
+        }
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        FlipSwitch(mGroupAssigns, P_FIRST_GROUP_ASSIGN, false);
+        break;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        FlipSwitch(mSendOn, P_FIRST_SEND_ON, false);
+        break;
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        FlipSwitch(mMatrixOn, P_FIRST_MATRIX_ON, false);
+        break;
+    case DCA_CHANNEL:
+        if (!HasPermission(USER_PERMISSION_ASSIGNMENTS))
+        {
+            PermissionBlocked();
+            return;
+        }
+        ToggleDCAOn();
+        break;
+    default:
+        break;
+    }
+}
+
+void cStripFXReturnChannel::TogglePre()
+{
+    if (IsAuxOrFXSend(mMixChannelType))
+    {
+        FlipSwitch(mSendPre, P_FIRST_SEND_PRE, true);
+    }
+    else if (IsMatrixMix())
+    {
+        FlipSwitch(mMatrixPre, P_FIRST_MATRIX_PRE, true);
+    }
+}
+
+void cStripFXReturnChannel::UpdateMainOn()
+{
+    if (mMixChannelType == MAIN_CHANNEL)
+    {
+        UpdateListenersOnIcon(UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign);
+    }
+    else if (mMixChannelType == INPUT_CHANNEL || mMixChannelType == FX_RETURN_CHANNEL)
+    {
+        UpdateListenersOnIcon(mMainAssign);
+    }
+}
+
+void cStripFXReturnChannel::ShowFader(cChannelListener* only)
+{
+    mFaderOnMainLevel = !ShowsSendOnFader();
+    const UWORD value = mFaderOnMainLevel ? mMainGain : CurrentSendLevel();
+    if (only)
+    {
+        only->SetFader(value);
+        return;
+    }
+    UpdateListenersFader(nullptr, value);
+}
+
+void cStripFXReturnChannel::ShowMixState(cChannelListener* only, bool connecting)
+{
+    auto each = [&](auto operation)
+    {
+        if (only)
+        {
+            operation(only);
+        }
+        else
+        {
+            ForListeners(nullptr, operation);
+        }
+    };
+    const UBYTE bus = CurrentBus();
+    const eChannelStripType type = mMixChannelType;
+    eChannelStripType icon = MAIN_CHANNEL;
+    bool onIcon = false;
+    eChannelStripShiftMode assignMode = SHIFT_MODE_OFF;
+    bool preIcon = false;
+    eChannelStripShiftMode preMode = SHIFT_MODE_HIDDEN;
+    switch (type)
+    {
+    case NO_CHANNEL:
+        assignMode = SHIFT_MODE_HIDDEN;
+        break;
+    case INPUT_CHANNEL:
+    case FX_RETURN_CHANNEL:
+        onIcon = mMainAssign;
+        break;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+        icon = type;
+        onIcon = mGroupAssigns[bus];
+        break;
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+        icon = type;
+        onIcon = mSendOn[bus];
+        preIcon = mSendPre[bus];
+        preMode = SHIFT_MODE_OFF;
+        break;
+    case MAIN_CHANNEL:
+        onIcon = UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign;
+        break;
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        icon = type;
+        onIcon = mMatrixOn[bus];
+        preIcon = mMatrixPre[bus];
+        preMode = SHIFT_MODE_OFF;
+        break;
+    case DCA_CHANNEL:
+        icon = type;
+        onIcon = GetDCAAssign(bus);
+        break;
+    case MONO_WEDGE_CHANNEL:
+        icon = type;
+        onIcon = mWedgeAssign;
+        break;
+    case STEREO_IEM_CHANNEL:
+        icon = type;
+        onIcon = mIEMAssign;
+        break;
+    default:
+        if (connecting)
+        {
+            TRACE_ERROR("Unknown mCurrentMixChannelType");
+            return;
+        }
+        onIcon = mMainAssign;
+        break;
+    }
+    if (IsSendMix())
+    {
+        const UWORD level = CurrentSendLevel();
+        each([level](cChannelListener* listener) { listener->SetSORRotary(level); });
+    }
+    each(
+        [&](cChannelListener* listener)
+        {
+            listener->SetMixChannelIcon(icon);
+            listener->SetOnIcon(onIcon);
+            listener->SetMixAssignMode(assignMode);
+        });
+    ShowFader(only);
+    each(
+        [&](cChannelListener* listener)
+        {
+            listener->SetPreIcon(preIcon);
+            listener->SetPrePostMode(preMode);
+        });
+}
+
+void cStripFXReturnChannel::Connect(cChannelListener* listener)
+{
+    cChannelStripControl::Connect(listener);
+    UWORD pan = 0;
+    GetPanValue(pan);
+    listener->SetPanRotary(pan);
+    ShowMixState(listener, true);
+    listener->SetText(GetCurrentTextDisplay());
+}
+
+void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
+{
+    cChannelStripControl::SelectMixChannel(type, number, bus);
+    UWORD pan = 0;
+    if (GetPanValue(pan))
+    {
+        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
+    }
+    ShowMixState(nullptr, false);
+}
+
+void cStripFXReturnChannel::NoSendsOnFadersChanged()
+{
+    if (NoSendsOnFaders())
+    {
+        mFaderOnMainLevel = true;
+        UpdateListenersFader(nullptr, mMainGain);
+    }
+    else if (RotaryFunction() != FUNCTION_SENDS && IsSendMix())
+    {
+        mFaderOnMainLevel = false;
+        UpdateListenersFader(nullptr, CurrentSendLevel());
+    }
 }

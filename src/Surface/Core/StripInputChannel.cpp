@@ -1576,6 +1576,34 @@ void cStripInputChannel::StoreAndPublish(UWORD& member, UWORD method, UWORD valu
     PublishUWORD(method, value);
 }
 
+void cStripInputChannel::SetFlag(bool* flags, UWORD first, bool on, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || flags[bus] == on)
+    {
+        return;
+    }
+    flags[bus] = on;
+    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
+}
+
+void cStripInputChannel::SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus < NUMBER_OF_BUSES)
+    {
+        StoreAndPublish(levels[bus], UWORD(first + bus), value);
+    }
+}
+
+bool cStripInputChannel::SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus)
+{
+    if (bus >= NUMBER_OF_BUSES || FollowPanRefuses(bus, UWORD(first + bus), pans[bus]))
+    {
+        return false;
+    }
+    StoreAndPublish(pans[bus], UWORD(first + bus), value);
+    return true;
+}
+
 void cStripInputChannel::NewPreAmpTrimLevel(const cTVNetMessage& message)
 {
     mPreAmp = message.GetDataBufferUWORD(0);

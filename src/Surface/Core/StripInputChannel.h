@@ -101,6 +101,25 @@ public:
     UWORD GetAuxSendLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mAuxSendLevels[bus] : 0; }
     bool GetGroupAssign(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mGroupAssigns[bus]; }
     bool GetAuxSendOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mAuxSendOn[bus]; }
+    bool GetAuxSendPre(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mAuxSendPre[bus]; }
+    UWORD GetAuxSendPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mAuxSendPans[bus] : 0; }
+    bool GetMatrixOn(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixSendOn[bus]; }
+    bool GetMatrixPre(UBYTE bus) const { return bus < NUMBER_OF_BUSES && mMatrixSendPre[bus]; }
+    UWORD GetMatrixLevel(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixSendLevels[bus] : 0; }
+    UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixSendPans[bus] : 0; }
+
+    // Mix-assignment setters for copy, paste and reset: assign and pre flags
+    // are sent only when they change, levels always; a pan is refused while
+    // its mix follows the strip's pan.
+    void SetGroupAssign(bool on, UBYTE bus) { SetFlag(mGroupAssigns, P_FIRST_GROUP_ASSIGN, on, bus); }
+    void SetAuxAssign(bool on, UBYTE bus) { SetFlag(mAuxSendOn, P_FIRST_SEND_ON, on, bus); }
+    void SetAuxPre(bool on, UBYTE bus) { SetFlag(mAuxSendPre, P_FIRST_SEND_PRE, on, bus); }
+    void SetAuxGain(UWORD value, UBYTE bus) { SetLevel(mAuxSendLevels, P_FIRST_SEND_LEVEL, value, bus); }
+    bool SetAuxPan(UWORD value, UBYTE bus) { return SetPan(mAuxSendPans, P_FIRST_SEND_PAN, value, bus); }
+    void SetMatrixAssign(bool on, UBYTE bus) { SetFlag(mMatrixSendOn, P_FIRST_MATRIX_ON, on, bus); }
+    void SetMatrixPre(bool on, UBYTE bus) { SetFlag(mMatrixSendPre, P_FIRST_MATRIX_PRE, on, bus); }
+    void SetMatrixGain(UWORD value, UBYTE bus) { SetLevel(mMatrixSendLevels, P_FIRST_MATRIX_LEVEL, value, bus); }
+    bool SetMatrixPan(UWORD value, UBYTE bus) { return SetPan(mMatrixSendPans, P_FIRST_MATRIX_PAN, value, bus); }
 
 private:
     // How a rotary function or custom rotary mode shows on the strip.
@@ -141,6 +160,9 @@ private:
     void StoreCurrentSendLevel(UWORD value);
     void UpdateSendRotaries(UBYTE bus, UWORD value, bool matrix);
     void StoreAndPublish(UWORD& member, UWORD method, UWORD value);
+    void SetFlag(bool* flags, UWORD first, bool on, UBYTE bus);
+    void SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus);
+    bool SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus);
     void ApplyCustomValue(int mode, UWORD value);
     void NewCustomValue(int mode, UWORD& member, const cTVNetMessage& message);
     void NewPreAmpTrimLevel(const cTVNetMessage& message);

@@ -496,22 +496,10 @@ void cSurfaceChannels::CurrentMixNameChanged()
 {
     for (cStripDCAChannel* strip : mDCAChannels)
     {
-        if (!strip)
+        if (strip)
         {
-            continue;
+            strip->CurrentMixNameChanged();
         }
-        char text[cStripDCAChannel::BOTTOM_TEXT_SIZE] = {};
-        const eChannelStripType type = strip->GetMixChannelType();
-        const bool auxOrMatrix = type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL ||
-                                 type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
-        if (strip->IsMCAActive() && auxOrMatrix)
-        {
-            if (const cChannelStripControl* mix = GetChannel(type, strip->GetMixChannelNumber()))
-            {
-                std::snprintf(text, sizeof(text), "%.4s", mix->GetChannelName());
-            }
-        }
-        strip->SetBottomText(text);
     }
 }
 
