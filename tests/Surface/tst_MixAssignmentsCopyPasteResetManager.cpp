@@ -1,6 +1,7 @@
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/StripAuxChannel.h"
 #include "Surface/Core/StripFXReturnChannel.h"
+#include "Surface/Core/StripGroupChannel.h"
 #include "Surface/Core/StripInputChannel.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -72,8 +73,11 @@ private slots:
     void auxStatusPastesIntoAnotherAux();
     void monoMatrixCopyCarriesCentrePans();
     void mainResetAssignsTheSourcesAndFreesTheGroups();
+    void groupCopyPasteAndReset_data();
+    void groupCopyPasteAndReset();
 
 private:
+    void Build(const sMixerConfigurationSettings& mixer, const QString& storage);
     void Deliver() { QVERIFY(mSurface->Settle()); }
     QByteArray Copy(int type, int number);
     void Request(UWORD method, const QByteArray& data);
@@ -92,7 +96,18 @@ void tst_MixAssignmentsCopyPasteResetManager::init()
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mTraces = std::make_unique<cTraceCapture>();
-    mSurface = std::make_unique<cSurfaceStripsFixture>(mDir->filePath("sram.bin"), Mixer(), std::vector<int>{1});
+    Build(Mixer(), "sram.bin");
+    QVERIFY(mSurface);
+    QCOMPARE(mSurface->Channels()->GetChannel(INPUT_CHANNEL, 0)->GetMixType(STEREO_FX_SEND), STEREO_FX_SEND_CHANNEL);
+    QCOMPARE(mSurface->Channels()->GetChannel(INPUT_CHANNEL, 0)->GetMixType(MONO_MATRIX), MONO_MATRIX_CHANNEL);
+}
+
+void tst_MixAssignmentsCopyPasteResetManager::Build(const sMixerConfigurationSettings& mixer, const QString& storage)
+{
+    mPeer.reset();
+    mManager.reset();
+    mSurface.reset();
+    mSurface = std::make_unique<cSurfaceStripsFixture>(mDir->filePath(storage), mixer, std::vector<int>{1});
     Deliver();
     mManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(mSurface->mManager.get(), mSurface->Channels(),
                                                                       mSurface->mRack.GetInputConfiguration());
@@ -100,8 +115,6 @@ void tst_MixAssignmentsCopyPasteResetManager::init()
     mInputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
     mFXReturnMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("FX Return Mixer"));
     QVERIFY(mInputMixer && mFXReturnMixer);
-    QCOMPARE(mSurface->Channels()->GetChannel(INPUT_CHANNEL, 0)->GetMixType(STEREO_FX_SEND), STEREO_FX_SEND_CHANNEL);
-    QCOMPARE(mSurface->Channels()->GetChannel(INPUT_CHANNEL, 0)->GetMixType(MONO_MATRIX), MONO_MATRIX_CHANNEL);
 }
 
 void tst_MixAssignmentsCopyPasteResetManager::cleanup()
@@ -207,6 +220,8 @@ void tst_MixAssignmentsCopyPasteResetManager::copyOfATypeThatCannotBeCopiedFails
     QTest::newRow("main") << Bytes({MAIN_CHANNEL, 0}) << "Cannot Copy mix assignments for channel type 8";
     QTest::newRow("wedge") << Bytes({MONO_WEDGE_CHANNEL, 0}) << "Cannot Copy mix assignments for channel type 14";
     QTest::newRow("missing input") << Bytes({INPUT_CHANNEL, 200}) << "No strip of channel type 1";
+    QTest::newRow("missing mono group") << Bytes({MONO_GROUP_CHANNEL, 2}) << "No strip of channel type 2";
+    QTest::newRow("missing stereo group") << Bytes({STEREO_GROUP_CHANNEL, 0}) << "No strip of channel type 3";
 }
 
 void tst_MixAssignmentsCopyPasteResetManager::copyOfATypeThatCannotBeCopiedFails()
@@ -397,6 +412,66 @@ void tst_MixAssignmentsCopyPasteResetManager::mainResetAssignsTheSourcesAndFrees
     // The main has no memberships of its own to copy.
     Request(M_ALL_GET_CURRENT_STORE, Bytes({MAIN_CHANNEL, 0}));
     QCOMPARE(mPeer->Received(M_REPLY_FAIL).size(), 1);
+}
+
+void tst_MixAssignmentsCopyPasteResetManager::groupCopyPasteAndReset_data()
+{
+    QTest::addColumn<int>("stereoGroups");
+    QTest::addColumn<int>("targetType");
+    QTest::addColumn<int>("targetNumber");
+    QTest::newRow("mono into mono") << 0 << int(MONO_GROUP_CHANNEL) << 1;
+    QTest::newRow("mono into stereo") << 1 << int(STEREO_GROUP_CHANNEL) << 0;
+}
+
+void tst_MixAssignmentsCopyPasteResetManager::groupCopyPasteAndReset()
+{
+    QFETCH(int, stereoGroups);
+    QFETCH(int, targetType);
+    QFETCH(int, targetNumber);
+    sMixerConfigurationSettings mixer = Mixer();
+    mixer.mNumberOfStereoGroups = UBYTE(stereoGroups);
+    Build(mixer, "groups.bin");
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    auto* source = dynamic_cast<cStripGroupChannel*>(mSurface->Channels()->GetChannel(MONO_GROUP_CHANNEL, 0));
+    auto* target = dynamic_cast<cStripGroupChannel*>(
+        mSurface->Channels()->GetChannel(eChannelStripType(targetType), UBYTE(targetNumber)));
+    QVERIFY(source && target && source != target);
+    const int m = target->GetBusNumber();
+    // Inputs 2 and 3 are a stereo pair: input 4 is the fourth input channel.
+    source->SetInputAssign(true, 4);
+    source->SetFXReturnAssign(true, 30);
+    source->SetFXReturnAssign(true, 31);
+    const QByteArray status = Copy(MONO_GROUP_CHANNEL, 0);
+    const int inputChannels = 127;
+    QCOMPARE(status.size(), 35 + inputChannels);
+    QCOMPARE(status.left(3), Bytes({2, MONO_GROUP_CHANNEL, 0}));
+    QCOMPARE(status.mid(3, 4), Bytes({0, 0, 0, 1}));
+    QCOMPARE(status.mid(3 + inputChannels + 30), Bytes({1, 1}));
+    QCOMPARE(status.count(char(1)), 3);
+
+    // One byte short of the layout is refused and changes nothing.
+    Request(M_ALL_SET_CURRENT_STORE, Paste(status, targetType, targetNumber).chopped(1));
+    QCOMPARE(mTraces->CountErrors("Mix assignments paste too short"), 1);
+    QVERIFY(!target->GetInputAssign(4));
+
+    mInputMixer->mReceived.clear();
+    mFXReturnMixer->mReceived.clear();
+    Request(M_ALL_SET_CURRENT_STORE, Paste(status, targetType, targetNumber));
+    QCOMPARE(mInputMixer->Last(UWORD(0x3F00 + 64 * 4 + m)), Bytes({1}));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1BC0 + 64 * 30 + m)), Bytes({1}));
+    // Flags that keep their value are not sent again.
+    QVERIFY(mInputMixer->Received(UWORD(0x3F00 + m)).isEmpty());
+    QVERIFY(target->GetInputAssign(4) && target->GetFXReturnAssign(31));
+    QCOMPARE(Copy(targetType, targetNumber).mid(3), status.mid(3));
+
+    Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({targetType, targetNumber}));
+    QCOMPARE(mInputMixer->Last(UWORD(0x3F00 + 64 * 4 + m)), Bytes({0}));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1BC0 + 64 * 30 + m)), Bytes({0}));
+    QCOMPARE(Copy(targetType, targetNumber).mid(3), QByteArray(32 + inputChannels, 0));
+    QVERIFY(source->GetInputAssign(4));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_MixAssignmentsCopyPasteResetManager)

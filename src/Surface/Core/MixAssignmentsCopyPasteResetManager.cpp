@@ -5,6 +5,7 @@
 #include "Surface/Core/MixStrip.h"
 #include "Surface/Core/StripAuxChannel.h"
 #include "Surface/Core/StripFXReturnChannel.h"
+#include "Surface/Core/StripGroupChannel.h"
 #include "Surface/Core/StripInputChannel.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TVNet/Core/ControlMessages.h"
@@ -36,6 +37,11 @@ constexpr int PASTE_BODY_SHIFT = cMixAssignmentsCopyPasteResetManager::PASTE_HEA
 bool IsAuxType(eChannelStripType type)
 {
     return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
+}
+
+bool IsGroupType(eChannelStripType type)
+{
+    return type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL;
 }
 
 bool IsMatrixType(eChannelStripType type)
@@ -114,35 +120,13 @@ void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cTVNetMessage& mess
     }
 }
 
-bool cMixAssignmentsCopyPasteResetManager::IsHandledType(eChannelStripType type)
-{
-    switch (type)
-    {
-    case INPUT_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-    case FX_RETURN_CHANNEL:
-    case DCA_CHANNEL:
-    case MONO_WEDGE_CHANNEL:
-    case STEREO_IEM_CHANNEL:
-        return true;
-    default:
-        TRACE_ERROR("Mix assignments of channel type %d are not handled yet", int(type));
-        return false;
-    }
-}
-
 cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(eChannelStripType type, UBYTE number) const
 {
     cChannelStripControl* strip = mSurfaceChannels ? mSurfaceChannels->GetChannel(type, number) : nullptr;
     const bool matches = strip && strip->GetStripType() == type &&
                          (type != INPUT_CHANNEL || dynamic_cast<cStripInputChannel*>(strip)) &&
                          (type != FX_RETURN_CHANNEL || dynamic_cast<cStripFXReturnChannel*>(strip)) &&
+                         (!IsGroupType(type) || dynamic_cast<cStripGroupChannel*>(strip)) &&
                          (!IsAuxType(type) || dynamic_cast<cStripAuxChannel*>(strip)) &&
                          (!IsMatrixType(type) || dynamic_cast<cMixStrip*>(strip));
     if (!matches)
@@ -414,6 +398,49 @@ std::vector<cMixStrip*> cMixAssignmentsCopyPasteResetManager::GetAllGroupChannel
     return groups;
 }
 
+int cMixAssignmentsCopyPasteResetManager::GroupStatusLength() const
+{
+    return STATUS_PREFIX_LENGTH + mNumberOfInputStrips + cStripGroupChannel::NUMBER_OF_FX_RETURN_ENTRIES;
+}
+
+void cMixAssignmentsCopyPasteResetManager::WriteGroupStatus(const cStripGroupChannel& group, cTVNetMessage& reply) const
+{
+    int offset = STATUS_PREFIX_LENGTH;
+    for (int input = 0; input < mNumberOfInputStrips; ++input)
+    {
+        reply.SetDataBufferUBYTE(BoolToUBYTE(group.GetInputAssign(mFirstInputChannels[input])), offset++);
+    }
+    for (int entry = 0; entry < cStripGroupChannel::NUMBER_OF_FX_RETURN_ENTRIES; ++entry)
+    {
+        reply.SetDataBufferUBYTE(BoolToUBYTE(group.GetFXReturnAssign(UBYTE(entry))), offset++);
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::ReadGroupStatus(cStripGroupChannel& group, const cTVNetMessage& message,
+                                                           int offset) const
+{
+    for (int input = 0; input < mNumberOfInputStrips; ++input)
+    {
+        group.SetInputAssign(UBYTEToBool(message.GetDataBufferUBYTE(offset++)), mFirstInputChannels[input]);
+    }
+    for (int entry = 0; entry < cStripGroupChannel::NUMBER_OF_FX_RETURN_ENTRIES; ++entry)
+    {
+        group.SetFXReturnAssign(UBYTEToBool(message.GetDataBufferUBYTE(offset++)), UBYTE(entry));
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetGroup(cStripGroupChannel& group) const
+{
+    for (int input = 0; input < mNumberOfInputStrips; ++input)
+    {
+        group.SetInputAssign(false, mFirstInputChannels[input]);
+    }
+    for (int entry = 0; entry < cStripGroupChannel::NUMBER_OF_FX_RETURN_ENTRIES; ++entry)
+    {
+        group.SetFXReturnAssign(false, UBYTE(entry));
+    }
+}
+
 template <typename tVisit> void cMixAssignmentsCopyPasteResetManager::ForEachAuxSource(tVisit visit) const
 {
     for (int input = 0; input < mNumberOfInputStrips; ++input)
@@ -591,7 +618,7 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& reques
     {
         TRACE_ERROR("Cannot Copy mix assignments for channel type %d", int(type));
     }
-    else if (IsHandledType(type))
+    else
     {
         strip = FindStrip(type, number);
     }
@@ -604,6 +631,10 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& reques
     if (type == DCA_CHANNEL)
     {
         length = UWORD(STATUS_PREFIX_LENGTH + GetAllAudioChannelStrips().size());
+    }
+    else if (IsGroupType(type))
+    {
+        length = UWORD(GroupStatusLength());
     }
     else if (IsAuxType(type))
     {
@@ -629,6 +660,10 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cTVNetMessage& reques
     else if (auto* fxReturn = dynamic_cast<cStripFXReturnChannel*>(strip))
     {
         WriteSourceStatus(*fxReturn, mReplyMessage);
+    }
+    else if (auto* group = dynamic_cast<cStripGroupChannel*>(strip))
+    {
+        WriteGroupStatus(*group, mReplyMessage);
     }
     else if (auto* aux = dynamic_cast<cStripAuxChannel*>(strip))
     {
@@ -670,13 +705,14 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cTVNetMessage& messag
                     int(source));
         return;
     }
-    cChannelStripControl* strip = IsHandledType(target) ? FindStrip(target, number) : nullptr;
+    cChannelStripControl* strip = FindStrip(target, number);
     if (!strip)
     {
         return;
     }
     auto* input = dynamic_cast<cStripInputChannel*>(strip);
     auto* fxReturn = dynamic_cast<cStripFXReturnChannel*>(strip);
+    auto* group = dynamic_cast<cStripGroupChannel*>(strip);
     auto* aux = dynamic_cast<cStripAuxChannel*>(strip);
     int needed = 0;
     if (input)
@@ -686,6 +722,10 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cTVNetMessage& messag
     else if (fxReturn)
     {
         needed = SourceStatusLength(*fxReturn);
+    }
+    else if (group)
+    {
+        needed = GroupStatusLength();
     }
     else if (aux)
     {
@@ -712,6 +752,10 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cTVNetMessage& messag
     else if (fxReturn)
     {
         ReadSourceStatus(*fxReturn, message, PASTE_HEADER_LENGTH);
+    }
+    else if (group)
+    {
+        ReadGroupStatus(*group, message, PASTE_HEADER_LENGTH);
     }
     else if (aux)
     {
@@ -741,10 +785,6 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cTVNetMessage& mess
         TRACE_ERROR("Cannot Reset mix assignments for channel type %d", int(type));
         return;
     }
-    if (!IsHandledType(type))
-    {
-        return;
-    }
     if (type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
     {
         // One monitor of each kind: the request's number is not used.
@@ -767,6 +807,10 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cTVNetMessage& mess
     else if (auto* fxReturn = dynamic_cast<cStripFXReturnChannel*>(strip))
     {
         ResetSource(*fxReturn, 0);
+    }
+    else if (auto* group = dynamic_cast<cStripGroupChannel*>(strip))
+    {
+        ResetGroup(*group);
     }
     else if (auto* aux = dynamic_cast<cStripAuxChannel*>(strip))
     {

@@ -10,14 +10,13 @@ class cBankSwitcherManager;
 class cChannelStripControl;
 class cMixStrip;
 class cStripAuxChannel;
+class cStripGroupChannel;
 class cSurfaceChannels;
 
 // Copy, paste and reset of the mix assignments of one strip: copy answers the
 // strip's assignments as a status, paste writes such a status into a strip of
 // a compatible type and reset puts the assignments back to their defaults.
 // Every change goes through the strips' own setters, so it reaches the rack.
-// Not finished: copy, paste and reset of group strips are refused with a
-// trace.
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
 {
 public:
@@ -59,7 +58,6 @@ private:
     // The strip a request names, or null with a trace when there is none.
     cChannelStripControl* FindStrip(eChannelStripType type, UBYTE number) const;
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
-    static bool IsHandledType(eChannelStripType type);
 
     template <typename tStrip> static int SourceStatusLength(const tStrip& strip);
     template <typename tStrip> static void WriteSourceStatus(const tStrip& strip, cTVNetMessage& reply);
@@ -69,6 +67,11 @@ private:
     void ReadDCAStatus(UBYTE dca, const cTVNetMessage& message, int offset) const;
     void RefreshSurface() const;
     std::vector<cMixStrip*> GetAllGroupChannelStrips() const;
+    // A group's status: which input channels, then which FX return entries, feed it.
+    int GroupStatusLength() const;
+    void WriteGroupStatus(const cStripGroupChannel& group, cTVNetMessage& reply) const;
+    void ReadGroupStatus(cStripGroupChannel& group, const cTVNetMessage& message, int offset) const;
+    void ResetGroup(cStripGroupChannel& group) const;
     // Visits the sources of an aux or FX send in status order: the input
     // channels, the FX return entries, then the group strips.
     template <typename tVisit> void ForEachAuxSource(tVisit visit) const;
