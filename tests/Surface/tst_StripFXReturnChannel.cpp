@@ -38,6 +38,12 @@ sMixerConfigurationSettings Mixer()
 }
 
 constexpr UWORD NO_SENDS_ON_FADERS = 0x1013;
+constexpr UWORD VIEW = 0x100A;
+constexpr UWORD ROTARY_FUNCTION = 0x100C;
+constexpr UWORD CUSTOM_ROTARY_1_SETUP = 0x100D;
+constexpr int VIEW_FADER_LEVEL = 1;
+constexpr UWORD MAIN_LEVEL = 0x7400;
+constexpr UWORD SEND_LEVEL = 0x8100;
 
 // A surface user without any profile yet: every permission is refused.
 class cRefusingUser : public cSurfaceUserIdentification
@@ -69,9 +75,20 @@ private slots:
     void keysWithoutPermissionChangeNothing_data();
     void keysWithoutPermissionChangeNothing();
     void shortRackValueIsRefused();
+    void rotaryFunctionShowsTheSelectedSendOrPan_data();
+    void rotaryFunctionShowsTheSelectedSendOrPan();
+    void customRotaryShowsAndSetsItsMode_data();
+    void customRotaryShowsAndSetsItsMode();
+    void sendRotaryTakesTheColourOfItsMix_data();
+    void sendRotaryTakesTheColourOfItsMix();
+    void faderTextIsTheLevelTheFaderShows_data();
+    void faderTextIsTheLevelTheFaderShows();
 
 private:
     void Deliver() { QVERIFY(mSurface->Settle()); }
+    void SetSurface(UWORD method, const QByteArray& value);
+    // Main level and the sends to mono aux 2 and the mono matrix, each its own.
+    void SetRackLevels();
     cStripFXReturnChannel* Strip() const;
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -100,6 +117,21 @@ void tst_StripFXReturnChannel::cleanup()
     mSurface.reset();
     mTraces.reset();
     mDir.reset();
+}
+
+void tst_StripFXReturnChannel::SetSurface(UWORD method, const QByteArray& value)
+{
+    mSurface->Control("Metering Repeater")->Send(*mSurface->mManager, method, value);
+    Deliver();
+}
+
+void tst_StripFXReturnChannel::SetRackLevels()
+{
+    mMixer->Press(UWORD(0x1800 + LEG), Word(MAIN_LEVEL));
+    mMixer->Press(UWORD(0x33C0 + ROW + MONO_AUX_BUS), Word(SEND_LEVEL));
+    mMixer->Press(UWORD(0x58E0 + ROW + MONO_MATRIX_BUS), Word(SEND_LEVEL + 0x100));
+    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS), Word(30));
+    Deliver();
 }
 
 cStripFXReturnChannel* tst_StripFXReturnChannel::Strip() const
@@ -332,6 +364,225 @@ void tst_StripFXReturnChannel::shortRackValueIsRefused()
     QCOMPARE(Strip()->GetAuxSendLevel(MONO_AUX_BUS), UWORD(0));
     QCOMPARE(Strip()->GetAuxSendLevel(2), UWORD(0x8200));
     QVERIFY(mTraces->CountErrors("") >= 1);
+}
+
+void tst_StripFXReturnChannel::rotaryFunctionShowsTheSelectedSendOrPan_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("rotary");
+    QTest::addColumn<int>("fader");
+    QTest::newRow("sends, mono aux") << 6 << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(LOWER_DISPLAY_LEVEL)
+                                     << int(ROTARY_TYPE_SEND) << int(MAIN_LEVEL);
+    QTest::newRow("sends, matrix") << 6 << int(MONO_MATRIX_CHANNEL) << int(MONO_MATRIX_BUS) << int(LOWER_DISPLAY_LEVEL)
+                                   << int(ROTARY_TYPE_SEND) << int(MAIN_LEVEL);
+    QTest::newRow("sends, group") << 6 << int(MONO_GROUP_CHANNEL) << 0 << int(LOWER_DISPLAY_OFF)
+                                  << int(ROTARY_TYPE_NONE) << int(MAIN_LEVEL);
+    QTest::newRow("pan, stereo aux") << 1 << int(STEREO_AUX_CHANNEL) << int(STEREO_AUX_BUS) << int(LOWER_DISPLAY_PAN)
+                                     << int(ROTARY_TYPE_BALANCE) << 0;
+    QTest::newRow("pan, main") << 1 << int(FX_RETURN_CHANNEL) << 0 << int(LOWER_DISPLAY_PAN) << int(ROTARY_TYPE_BALANCE)
+                               << int(MAIN_LEVEL);
+    QTest::newRow("pan, mono aux") << 1 << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(LOWER_DISPLAY_OFF)
+                                   << int(ROTARY_TYPE_NONE) << int(SEND_LEVEL);
+    QTest::newRow("gain, mono aux") << 0 << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(LOWER_DISPLAY_OFF)
+                                    << int(ROTARY_TYPE_NONE) << int(SEND_LEVEL);
+}
+
+void tst_StripFXReturnChannel::rotaryFunctionShowsTheSelectedSendOrPan()
+{
+    QFETCH(int, function);
+    QFETCH(int, type);
+    QFETCH(int, bus);
+    QFETCH(int, display);
+    QFETCH(int, rotary);
+    QFETCH(int, fader);
+    SetRackLevels();
+    cStripFXReturnChannel* strip = Strip();
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(0);
+    strip->Connect(listener);
+    mSurface->Channels()->SelectMixChannel(eChannelStripType(type), 0, UBYTE(bus));
+    Deliver();
+    // Start from a custom rotary's display, which the function must replace.
+    listener->SetLowerDisplay(LOWER_DISPLAY_GENERIC, 3);
+    SetSurface(ROTARY_FUNCTION, Bytes({function}));
+    QCOMPARE(int(listener->GetLowerDisplayType()), display);
+    QCOMPARE(int(strip->GetRotaryType()), rotary);
+    if (fader)
+    {
+        // The motor fader's steps round the value a little.
+        QVERIFY2(qAbs(int(listener->GetCurrentFaderValue()) - fader) < 0x80,
+                 qPrintable(QString::number(listener->GetCurrentFaderValue(), 16)));
+    }
+    // A listener connected now shows the same.
+    cChannelListener* later = mSurface->Bank(BANK_LEFT)->GetListener(1);
+    strip->Connect(later);
+    QCOMPARE(int(later->GetLowerDisplayType()), display);
+    QCOMPARE(int(strip->GetRotaryType()), rotary);
+}
+
+void tst_StripFXReturnChannel::customRotaryShowsAndSetsItsMode_data()
+{
+    QTest::addColumn<int>("mainMode");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("keyType");
+    QTest::addColumn<int>("keyNumber");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("rotary");
+    QTest::addColumn<int>("shownValue");
+    QTest::addColumn<int>("turnParameter");
+    const int lr = MAIN_MIX_MODE_LR;
+    const int surround = MAIN_MIX_MODE_5P1;
+    QTest::newRow("send to mono aux 2") << lr << 2 << int(MONO_AUX_CHANNEL) << 1 << int(LOWER_DISPLAY_LEVEL)
+                                        << int(ROTARY_TYPE_SEND) << int(SEND_LEVEL) << 0x33C0 + ROW + MONO_AUX_BUS;
+    QTest::newRow("send to mono matrix") << lr << 2 << int(MONO_MATRIX_CHANNEL) << 0 << int(LOWER_DISPLAY_LEVEL)
+                                         << int(ROTARY_TYPE_SEND) << SEND_LEVEL + 0x100
+                                         << 0x58E0 + ROW + MONO_MATRIX_BUS;
+    QTest::newRow("send to a missing aux")
+        << lr << 2 << int(MONO_AUX_CHANNEL) << 5 << int(LOWER_DISPLAY_OFF) << int(ROTARY_TYPE_NONE) << -1 << 0;
+    QTest::newRow("send to a group") << lr << 2 << int(MONO_GROUP_CHANNEL) << 0 << int(LOWER_DISPLAY_OFF)
+                                     << int(ROTARY_TYPE_NONE) << -1 << 0;
+    QTest::newRow("divergence in 5.1") << surround << 10 << 0 << 0 << int(LOWER_DISPLAY_GENERIC)
+                                       << int(ROTARY_TYPE_DIVERGENCE) << 40 << 0x18E0 + LEG;
+    QTest::newRow("divergence in LR") << lr << 10 << 0 << 0 << int(LOWER_DISPLAY_OFF) << int(ROTARY_TYPE_NONE) << 40
+                                      << 0;
+    QTest::newRow("front/rear pan in 5.1")
+        << surround << 11 << 0 << 0 << int(LOWER_DISPLAY_PAN) << int(ROTARY_TYPE_FRONT_REAR_PAN) << 20 << 0x18A0 + LEG;
+    QTest::newRow("front/rear pan in LR")
+        << lr << 11 << 0 << 0 << int(LOWER_DISPLAY_OFF) << int(ROTARY_TYPE_NONE) << 20 << 0;
+}
+
+void tst_StripFXReturnChannel::customRotaryShowsAndSetsItsMode()
+{
+    QFETCH(int, mainMode);
+    QFETCH(int, mode);
+    QFETCH(int, keyType);
+    QFETCH(int, keyNumber);
+    QFETCH(int, display);
+    QFETCH(int, rotary);
+    QFETCH(int, shownValue);
+    QFETCH(int, turnParameter);
+    if (mainMode != MAIN_MIX_MODE_LR)
+    {
+        mMixer = nullptr;
+        mSurface.reset();
+        sMixerConfigurationSettings mixer = Mixer();
+        mixer.mMainMixMode = eMainMixMode(mainMode);
+        mSurface = std::make_unique<cSurfaceStripsFixture>(mDir->filePath("sram2.bin"), mixer, std::vector<int>{});
+        QVERIFY(mSurface->Settle());
+        mMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("FX Return Mixer"));
+        QVERIFY(mMixer);
+    }
+    SetRackLevels();
+    // Divergence acts only in the divergence LCR mode.
+    mMixer->Press(UWORD(0x18C0 + LEG), Bytes({2}));
+    mMixer->Press(UWORD(0x18E0 + LEG), Word(40));
+    mMixer->Press(UWORD(0x18A0 + LEG), Word(20));
+    Deliver();
+    cStripFXReturnChannel* strip = Strip();
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(0);
+    strip->Connect(listener);
+    SetSurface(CUSTOM_ROTARY_1_SETUP, Bytes({mode, keyType, keyNumber, 0}));
+    SetSurface(ROTARY_FUNCTION, Bytes({2}));
+    QCOMPARE(int(listener->GetLowerDisplayType()), display);
+    QCOMPARE(int(strip->GetRotaryType()), rotary);
+    if (shownValue >= 0)
+    {
+        QCOMPARE(int(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1)), shownValue);
+        QCOMPARE(listener->GetCustomRotaryRangeLevelType(CUSTOM_ROTARY_1), mode == 2);
+    }
+    if (mode == 2 && turnParameter)
+    {
+        // The rack's new level of the chosen send moves the rotary.
+        mMixer->Press(UWORD(turnParameter), Word(0x7000));
+        Deliver();
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7000));
+    }
+    mMixer->mReceived.clear();
+    listener->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 50);
+    Deliver();
+    if (turnParameter)
+    {
+        QCOMPARE(mMixer->Last(UWORD(turnParameter)), Word(50));
+        QCOMPARE(int(listener->GetLowerDisplayType()), display);
+    }
+    else
+    {
+        QVERIFY(mMixer->mReceived.isEmpty());
+    }
+}
+
+void tst_StripFXReturnChannel::sendRotaryTakesTheColourOfItsMix_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::newRow("sends on rotaries") << 6;
+    QTest::newRow("custom send rotary") << 2;
+}
+
+void tst_StripFXReturnChannel::sendRotaryTakesTheColourOfItsMix()
+{
+    QFETCH(int, function);
+    cStripFXReturnChannel* strip = Strip();
+    cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(0);
+    strip->Connect(listener);
+    mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 1, MONO_AUX_BUS);
+    SetSurface(CUSTOM_ROTARY_1_SETUP, Bytes({2, int(MONO_AUX_CHANNEL), 1, 0}));
+    SetSurface(ROTARY_FUNCTION, Bytes({function}));
+    QCOMPARE(strip->GetRotaryType(), ROTARY_TYPE_SEND);
+    QCOMPARE(listener->GetRotaryColour(), RGB_LED_OFF);
+    auto* auxes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mono Aux Channel Name Colour Manager"));
+    QVERIFY(auxes);
+    auto* returns =
+        dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("FX Return Channel Name Colour Manager"));
+    QVERIFY(returns);
+    auxes->Press(0x1041, Bytes({int(LCD_BACKLIGHT_PURPLE)}));
+    // The last FX return's colour completes the set.
+    returns->Press(0x101F, Bytes({0}));
+    Deliver();
+    QCOMPARE(listener->GetRotaryColour(), RGB_LED_MAGENTA);
+    auxes->Press(0x1041, Bytes({int(LCD_BACKLIGHT_CYAN)}));
+    Deliver();
+    QCOMPARE(listener->GetRotaryColour(), RGB_LED_CYAN);
+}
+
+void tst_StripFXReturnChannel::faderTextIsTheLevelTheFaderShows_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("noSendsOnFaders");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("send on the fader") << 1 << false << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(SEND_LEVEL);
+    QTest::newRow("matrix send on the fader")
+        << 1 << false << int(MONO_MATRIX_CHANNEL) << int(MONO_MATRIX_BUS) << SEND_LEVEL + 0x100;
+    QTest::newRow("sends on rotaries") << 6 << false << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(MAIN_LEVEL);
+    QTest::newRow("no sends on faders") << 1 << true << int(MONO_AUX_CHANNEL) << int(MONO_AUX_BUS) << int(MAIN_LEVEL);
+    QTest::newRow("main selected") << 1 << false << int(FX_RETURN_CHANNEL) << 0 << int(MAIN_LEVEL);
+    QTest::newRow("unknown mix type") << 1 << false << 9 << 0 << int(MAIN_LEVEL);
+}
+
+void tst_StripFXReturnChannel::faderTextIsTheLevelTheFaderShows()
+{
+    QFETCH(int, function);
+    QFETCH(bool, noSendsOnFaders);
+    QFETCH(int, type);
+    QFETCH(int, bus);
+    QFETCH(int, shown);
+    SetRackLevels();
+    SetSurface(VIEW, Bytes({VIEW_FADER_LEVEL}));
+    SetSurface(ROTARY_FUNCTION, Bytes({function}));
+    SetSurface(NO_SENDS_ON_FADERS, Bytes({noSendsOnFaders ? 1 : 0}));
+    cStripFXReturnChannel* strip = Strip();
+    mSurface->Channels()->SelectMixChannel(eChannelStripType(type), 0, UBYTE(bus));
+    Deliver();
+    // Without a listener the text comes from the strip's own values.
+    QVERIFY(strip->GetListeners().empty());
+    strip->UpdateFaderGainString();
+    char text[cChannelStripControl::TEXT_SIZE];
+    cChannelListener::GainToString(UWORD(shown), text, sizeof(text));
+    QCOMPARE(QByteArray(strip->GetCurrentTextDisplay()), QByteArray(text));
+    QCOMPARE(mTraces->CountErrors("Unknown mCurrentMixChannelType: 9"), type == 9 ? 1 : 0);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_StripFXReturnChannel)

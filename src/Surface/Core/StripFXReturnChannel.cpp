@@ -16,6 +16,7 @@ constexpr bool ONE_WAY = false;
 constexpr bool NO_SYNC = false;
 constexpr ULONG FUNCTION_PAN = 1;
 constexpr ULONG FUNCTION_SENDS = 6;
+constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
 const char* const FX_RETURN_MIXER = "FX Return Mixer";
 const char* const NAME_COLOUR_MANAGER = "FX Return Channel Name Colour Manager";
 const char* const METERING_REPEATER = "Metering Repeater";
@@ -25,10 +26,10 @@ bool IsAuxOrFXSend(eChannelStripType type)
     return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
 }
 
-UBYTE LevelSegments(UWORD value)
+UBYTE LevelSegments(UWORD value, bool levelType = true)
 {
     return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
+                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, levelType);
 }
 
 UBYTE PanSegments(UWORD value)
@@ -239,19 +240,19 @@ void cStripFXReturnChannel::NewSendLevel(UWORD* levels, UBYTE bus, UWORD value, 
 {
     levels[bus] = value;
     const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType != type || mMixChannelByte != bus)
+    if (mMixChannelType == type && mMixChannelByte == bus)
     {
-        return;
+        if (!NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS)
+        {
+            UpdateListenersFader(nullptr, value);
+        }
+        ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
+        if (RotaryFunction() == FUNCTION_SENDS)
+        {
+            UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
+        }
     }
-    if (!NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS)
-    {
-        UpdateListenersFader(nullptr, value);
-    }
-    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-    if (RotaryFunction() == FUNCTION_SENDS)
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-    }
+    UpdateSendCustomRotaries(bus, matrix, value, true, false);
 }
 
 void cStripFXReturnChannel::NewSendPan(UWORD* pans, UBYTE bus, UWORD value, bool matrix)
@@ -402,6 +403,7 @@ void cStripFXReturnChannel::SurfaceSORRotary(UWORD value, cChannelListener* sour
     StoreCurrentSendLevel(value);
     UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
     DisplayGainValueText(source, value);
+    UpdateSendCustomRotaries(CurrentBus(), IsMatrixMix(), value, false, false);
 }
 
 void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* source)
@@ -412,6 +414,7 @@ void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* source)
         return;
     }
     StoreCurrentSendLevel(value);
+    UpdateSendCustomRotaries(CurrentBus(), IsMatrixMix(), value, true, true);
     ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
     if (RotaryFunction() == FUNCTION_SENDS)
     {
@@ -628,9 +631,21 @@ void cStripFXReturnChannel::ShowMixState(cChannelListener* only, bool connecting
 void cStripFXReturnChannel::Connect(cChannelListener* listener)
 {
     cChannelStripControl::Connect(listener);
+    ShowRotaryView(FunctionView(), listener);
+    ShowRotaryLabel(listener);
     UWORD pan = 0;
     GetPanValue(pan);
     listener->SetPanRotary(pan);
+    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    {
+        // The base sets up the rotaries on the main level.
+        const sRotaryView view = CustomRotaryView(eCustomRotaryId(id));
+        if (view.mShown && view.mType != ROTARY_TYPE_CHANNEL_LEVEL)
+        {
+            SetCustomRotaryRange(listener, view);
+            listener->SetCustomRotaryValue(view.mId, view.mValue);
+        }
+    }
     ShowMixState(listener, true);
     listener->SetText(GetCurrentTextDisplay());
 }
@@ -643,7 +658,304 @@ void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE numbe
     {
         ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
     }
+    const ULONG function = RotaryFunction();
+    const bool custom = function >= 2 && function <= 5;
+    const eCustomRotaryMode mode = custom && mBankSwitcherManager
+                                       ? mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(function - 2))
+                                       : CUSTOM_ROTARY_UNUSED;
+    if (function == FUNCTION_SENDS || function == FUNCTION_PAN || mode == CUSTOM_ROTARY_LCR_DIVERGENCE ||
+        mode == CUSTOM_ROTARY_FRONT_REAR_PAN)
+    {
+        // A selection without a pan shows no rotary type either.
+        sRotaryView view = FunctionView();
+        view.mKeepType = false;
+        ShowRotaryView(view, nullptr);
+    }
+    ShowRotaryLabel(nullptr);
     ShowMixState(nullptr, false);
+}
+
+void cStripFXReturnChannel::RotaryFunctionChange()
+{
+    ShowRotaryView(FunctionView(), nullptr);
+    ShowRotaryLabel(nullptr);
+    if (RotaryFunction() == FUNCTION_SENDS)
+    {
+        mFaderOnMainLevel = true;
+        UpdateListenersFader(nullptr, mMainGain);
+    }
+    else if (!NoSendsOnFaders() && IsSendMix())
+    {
+        mFaderOnMainLevel = false;
+        UpdateListenersFader(nullptr, CurrentSendLevel());
+    }
+}
+
+void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId id)
+{
+    if (id < CUSTOM_ROTARY_1 || id >= NUMBER_OF_CUSTOM_ROTARIES)
+    {
+        return;
+    }
+    const sRotaryView view = CustomRotaryView(id);
+    if (view.mRanged)
+    {
+        ForListeners(nullptr, [&view](cChannelListener* listener) { SetCustomRotaryRange(listener, view); });
+        UpdateListenersCustomRotaryValue(id, nullptr, view.mValue);
+    }
+    if (RotaryFunction() == ULONG(id + 2))
+    {
+        ShowRotaryView(view, nullptr);
+        ShowRotaryLabel(nullptr);
+    }
+}
+
+void cStripFXReturnChannel::ChannelColoursChanged()
+{
+    const ULONG function = RotaryFunction();
+    if (function == FUNCTION_SENDS && IsSendMix())
+    {
+        SetRotarySendTypeNameColour(sChannelStripKey(mMixChannelType, mMixChannelNumber));
+    }
+    else if (function >= 2 && function <= 5 && IsCustomRotaryMode(int(function - 2), CUSTOM_ROTARY_SEND_LEVEL))
+    {
+        const sRotaryView view = CustomRotaryView(eCustomRotaryId(function - 2));
+        if (view.mShown)
+        {
+            SetRotarySendTypeNameColour(view.mKey);
+        }
+        else
+        {
+            SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
+        }
+    }
+    UpdateListenersRotaryColour();
+}
+
+void cStripFXReturnChannel::UpdateFaderGainString()
+{
+    UWORD value = mMainGain;
+    if (int(mMixChannelType) == 9 || mMixChannelType > STEREO_IEM_CHANNEL)
+    {
+        TRACE_ERROR("Unknown mCurrentMixChannelType: %d", int(mMixChannelType));
+    }
+    else if (ShowsSendOnFader())
+    {
+        value = CurrentSendLevel();
+    }
+    cChannelListener::GainToString(value, mFaderGainText, sizeof(mFaderGainText));
+}
+
+void cStripFXReturnChannel::PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* source, UWORD value)
+{
+    cChannelStripControl::PerformCustomRotaryFunction(id, source, value);
+    if (id < CUSTOM_ROTARY_1 || id >= NUMBER_OF_CUSTOM_ROTARIES || !mBankSwitcherManager)
+    {
+        return;
+    }
+    const eCustomRotaryMode mode = mBankSwitcherManager->GetCustomRotaryMode(id);
+    UBYTE bus = 0;
+    bool matrix = false;
+    if (mode == CUSTOM_ROTARY_FRONT_REAR_PAN && MainMixMode() == MAIN_MIX_MODE_5P1)
+    {
+        SetImageControl2(value);
+        DisplayFrontRearPanValueText(source, value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
+        UpdateListenersOtherCustomRotaryValue(id, CUSTOM_ROTARY_FRONT_REAR_PAN, value);
+    }
+    else if (mode == CUSTOM_ROTARY_LCR_DIVERGENCE && DivergenceShown())
+    {
+        SetMainDivergence(value);
+        DisplayDivergenceValueText(source, value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, PanSegments(value));
+        UpdateListenersOtherCustomRotaryValue(id, CUSTOM_ROTARY_LCR_DIVERGENCE, value);
+    }
+    else if (CustomSendBus(id, bus, matrix))
+    {
+        matrix ? SetMatrixGain(value, bus) : SetAuxGain(value, bus);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value, false));
+        DisplayGainValueText(source, value);
+        UpdateListenersOtherCustomRotaryValue(id, CUSTOM_ROTARY_SEND_LEVEL, value);
+        const sChannelStripKey key = mBankSwitcherManager->GetCustomRotaryChannelStripKey(id);
+        if (key.mChannelStripType == mMixChannelType && bus == mMixChannelByte)
+        {
+            ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
+            // With the sends on the rotaries the fader shows the main level.
+            if (!mFaderOnMainLevel)
+            {
+                UpdateListenersFader(nullptr, value);
+            }
+        }
+    }
+}
+
+bool cStripFXReturnChannel::DivergenceShown() const
+{
+    return IsDivergenceValidForMainMixMode(MainMixMode()) && mMainLCRMode == LCR_MODE_DIVERGENCE;
+}
+
+bool cStripFXReturnChannel::CustomSendBus(int id, UBYTE& bus, bool& matrix) const
+{
+    if (!mReridOdoDiscovery || !IsCustomRotaryMode(id, CUSTOM_ROTARY_SEND_LEVEL))
+    {
+        return false;
+    }
+    const sChannelStripKey key = mBankSwitcherManager->GetCustomRotaryChannelStripKey(eCustomRotaryId(id));
+    const eChannelStripType type = key.mChannelStripType;
+    matrix = type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
+    const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
+    if ((!matrix && !IsAuxOrFXSend(type)) || !mixer.DoesMixChannelExist(key))
+    {
+        return false;
+    }
+    bus = mixer.GetBusNumberForMix(key);
+    return bus < NUMBER_OF_BUSES;
+}
+
+void cStripFXReturnChannel::UpdateSendCustomRotaries(UBYTE bus, bool matrix, UWORD value, bool display, bool levelType)
+{
+    for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
+    {
+        UBYTE keyBus = 0;
+        bool keyMatrix = false;
+        if (!CustomSendBus(id, keyBus, keyMatrix) || keyBus != bus || keyMatrix != matrix)
+        {
+            continue;
+        }
+        UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, value);
+        if (display && RotaryFunction() == ULONG(id + 2))
+        {
+            UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value, levelType));
+        }
+    }
+}
+
+cStripFXReturnChannel::sRotaryView cStripFXReturnChannel::CustomRotaryView(eCustomRotaryId id) const
+{
+    sRotaryView view;
+    view.mId = id;
+    if (!mBankSwitcherManager)
+    {
+        return view;
+    }
+    UBYTE bus = 0;
+    bool matrix = false;
+    switch (mBankSwitcherManager->GetCustomRotaryMode(id))
+    {
+    case CUSTOM_ROTARY_SEND_LEVEL:
+        if (CustomSendBus(id, bus, matrix))
+        {
+            view.mShown = view.mRanged = view.mLevelRange = view.mSend = true;
+            view.mKey = mBankSwitcherManager->GetCustomRotaryChannelStripKey(id);
+            view.mValue = (matrix ? mMatrixLevels : mSendLevels)[bus];
+            view.mDisplay = LOWER_DISPLAY_LEVEL;
+            view.mSegments = LevelSegments(view.mValue, false);
+        }
+        break;
+    case CUSTOM_ROTARY_CHANNEL_LEVEL:
+        view.mShown = view.mRanged = view.mLevelRange = true;
+        view.mType = ROTARY_TYPE_CHANNEL_LEVEL;
+        view.mValue = mMainGain;
+        view.mDisplay = LOWER_DISPLAY_LEVEL;
+        view.mSegments = LevelSegments(mMainGain);
+        break;
+    case CUSTOM_ROTARY_LCR_DIVERGENCE:
+        view.mRanged = true;
+        view.mShown = DivergenceShown();
+        view.mType = ROTARY_TYPE_DIVERGENCE;
+        view.mValue = mMainDivergence;
+        view.mDisplay = LOWER_DISPLAY_GENERIC;
+        view.mSegments = PanSegments(mMainDivergence);
+        break;
+    case CUSTOM_ROTARY_FRONT_REAR_PAN:
+        view.mRanged = true;
+        view.mShown = MainMixMode() == MAIN_MIX_MODE_5P1;
+        view.mType = ROTARY_TYPE_FRONT_REAR_PAN;
+        view.mValue = mImageControl2;
+        view.mDisplay = LOWER_DISPLAY_PAN;
+        view.mSegments = PanSegments(mImageControl2);
+        break;
+    default:
+        break;
+    }
+    return view;
+}
+
+cStripFXReturnChannel::sRotaryView cStripFXReturnChannel::FunctionView() const
+{
+    const ULONG function = RotaryFunction();
+    if (function >= 2 && function <= 5)
+    {
+        return CustomRotaryView(eCustomRotaryId(function - 2));
+    }
+    sRotaryView view;
+    if (function == FUNCTION_SENDS && IsSendMix())
+    {
+        view.mShown = view.mSend = true;
+        view.mKey = sChannelStripKey(mMixChannelType, mMixChannelNumber);
+        view.mDisplay = LOWER_DISPLAY_LEVEL;
+        view.mSegments = LevelSegments(CurrentSendLevel());
+    }
+    else if (function == FUNCTION_PAN)
+    {
+        UWORD pan = 0;
+        view.mShown = GetPanValue(pan);
+        view.mKeepType = true;
+        view.mType = ROTARY_TYPE_BALANCE;
+        view.mDisplay = LOWER_DISPLAY_PAN;
+        view.mSegments = PanSegments(pan);
+    }
+    return view;
+}
+
+void cStripFXReturnChannel::ShowRotaryView(const sRotaryView& view, cChannelListener* only)
+{
+    const eLowerDisplayType display = view.mShown ? view.mDisplay : LOWER_DISPLAY_OFF;
+    const UBYTE segments = view.mShown ? view.mSegments : 0;
+    if (only)
+    {
+        only->SetLowerDisplay(display, segments);
+    }
+    else
+    {
+        UpdateListenersLowerDisplay(display, segments);
+    }
+    if (view.mShown && view.mSend)
+    {
+        SetRotarySendTypeNameColour(view.mKey);
+    }
+    else if (view.mShown)
+    {
+        SetRotaryTypeNameColour(view.mType, view.mId);
+    }
+    else if (!view.mKeepType)
+    {
+        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
+    }
+}
+
+void cStripFXReturnChannel::ShowRotaryLabel(cChannelListener* only)
+{
+    if (only)
+    {
+        only->SetRotaryColour(mRotaryColour);
+        only->SetRotaryFunctionName(mRotaryFunctionName);
+        return;
+    }
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
+}
+
+void cStripFXReturnChannel::SetCustomRotaryRange(cChannelListener* listener, const sRotaryView& view)
+{
+    if (view.mLevelRange)
+    {
+        listener->SetCustomRotaryRange(view.mId, LEVEL_ROTARY_LOWER, LEVEL_ROTARY_UPPER, true);
+    }
+    else
+    {
+        listener->SetCustomRotaryRange(view.mId, PAN_LOWER, PAN_UPPER, false);
+    }
 }
 
 void cStripFXReturnChannel::NoSendsOnFadersChanged()

@@ -6,9 +6,6 @@
 // controls it mirrors every send of the return (groups, auxes and FX sends,
 // matrices); with an aux, FX send or matrix selected its fader, send rotary,
 // pan rotary, mix key and pre key act on the send to that mix.
-// Not finished: the rotary displays of the sends-on-rotaries and pan functions
-// and of custom rotaries in send, divergence and front/rear pan modes, the
-// send colours and the fader text of a send are the base's.
 class cStripFXReturnChannel : public cChannelStripControl
 {
 public:
@@ -36,14 +33,19 @@ public:
     void EntrypointMessage(cTVNetMessage& message) override;
     void Connect(cChannelListener* listener) override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus) override;
+    void RotaryFunctionChange() override;
+    void NewRotaryMode(eCustomRotaryId id) override;
     void NoSendsOnFadersChanged() override;
+    void ChannelColoursChanged() override;
     void CreatePAFLAssignments(UBYTE remove, UBYTE pafl) override;
     void SurfacePanRotary(UWORD value, cChannelListener* source) override;
+    void PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* source, UWORD value) override;
     void SurfaceSORRotary(UWORD value, cChannelListener* source) override;
     void SurfaceFader(UWORD value, cChannelListener* source) override;
     void ToggleOn(cChannelListener* source) override;
     void TogglePre() override;
     void UpdateMainOn() override;
+    void UpdateFaderGainString() override;
     bool IsMainPan() override;
 
     bool IsAuxPan() const { return mMixChannelType == STEREO_AUX_CHANNEL || mMixChannelType == STEREO_FX_SEND_CHANNEL; }
@@ -73,6 +75,36 @@ public:
     UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixPans[bus] : 0; }
 
 private:
+    // How the rotary function or a custom rotary shows on the strip.
+    struct sRotaryView
+    {
+        // Not shown: lower display off and no rotary type, unless the type is kept.
+        bool mShown = false;
+        bool mKeepType = false;
+        eLowerDisplayType mDisplay = LOWER_DISPLAY_OFF;
+        UBYTE mSegments = 0;
+        eChannelRotaryType mType = ROTARY_TYPE_NONE;
+        eCustomRotaryId mId = NUMBER_OF_CUSTOM_ROTARIES;
+        // A send shows the send type name and the colour of the key's mix.
+        bool mSend = false;
+        sChannelStripKey mKey;
+        // Whether a custom rotary gets a range and value, whatever it shows.
+        bool mRanged = false;
+        bool mLevelRange = false;
+        UWORD mValue = 0;
+    };
+
+    sRotaryView CustomRotaryView(eCustomRotaryId id) const;
+    sRotaryView FunctionView() const;
+    void ShowRotaryView(const sRotaryView& view, cChannelListener* only);
+    void ShowRotaryLabel(cChannelListener* only);
+    static void SetCustomRotaryRange(cChannelListener* listener, const sRotaryView& view);
+    bool DivergenceShown() const;
+    // The bus of a custom rotary's send key when it is an existing aux, FX send or matrix.
+    bool CustomSendBus(int id, UBYTE& bus, bool& matrix) const;
+    // Custom rotaries sending to the bus follow its level; the selected one
+    // shows it in its eyebrow when display is set.
+    void UpdateSendCustomRotaries(UBYTE bus, bool matrix, UWORD value, bool display, bool levelType);
     void CreateAssignments();
     void LinkBusSends();
     void LinkFXReturnMixer(UWORD sourceMethod, UWORD method, bool twoWay = true);
