@@ -26,6 +26,10 @@ enum eChannelStripType : ULONG
     STEREO_PAFL_CHANNEL = 18,
 };
 
+// The name of a mix bus's type ("Mono Group" … "Stereo Matrix"); null for a
+// type that is no group, aux, FX send, main or matrix.
+const char* GetMixBusTypeName(eChannelStripType type);
+
 // One channel strip: its type and its number within that type, from 0.
 struct sChannelStripKey
 {

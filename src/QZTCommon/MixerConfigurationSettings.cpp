@@ -299,30 +299,12 @@ bool sMixerConfigurationSettings::IsMixChannelStereoLHS(UBYTE mix) const
 
 const char* sMixerConfigurationSettings::GetChannelStripTypeNameFromMixNumber(UBYTE mix) const
 {
-    switch (GetChannelStripTypeFromMixNumber(mix))
+    const char* name = GetMixBusTypeName(GetChannelStripTypeFromMixNumber(mix));
+    if (name == nullptr)
     {
-    case MONO_GROUP_CHANNEL:
-        return "Mono Group";
-    case STEREO_GROUP_CHANNEL:
-        return "Stereo Group";
-    case MONO_AUX_CHANNEL:
-        return "Mono Aux";
-    case STEREO_AUX_CHANNEL:
-        return "Stereo Aux";
-    case MONO_FX_SEND_CHANNEL:
-        return "Mono FX";
-    case STEREO_FX_SEND_CHANNEL:
-        return "Stereo FX";
-    case MAIN_CHANNEL:
-        return "Main";
-    case MONO_MATRIX_CHANNEL:
-        return "Mono Matrix";
-    case STEREO_MATRIX_CHANNEL:
-        return "Stereo Matrix";
-    default:
         TRACE_ERROR("MixChannel = %d Not found!", mix);
-        return nullptr;
     }
+    return name;
 }
 
 const char* sMixerConfigurationSettings::GetChannelStripStereoSideNameFromMixNumber(UBYTE mix) const

@@ -785,31 +785,11 @@ void cAudioCoreRX::BuildBusLayout(const sMixerConfigurationSettings& settings, t
 
 const char* cAudioCoreRX::GetBusTypeName(eChannelStripType type)
 {
-    switch (type)
+    if (const char* name = GetMixBusTypeName(type))
     {
-    case MONO_GROUP_CHANNEL:
-        return "Mono Group";
-    case STEREO_GROUP_CHANNEL:
-        return "Stereo Group";
-    case MONO_AUX_CHANNEL:
-        return "Mono Aux";
-    case STEREO_AUX_CHANNEL:
-        return "Stereo Aux";
-    case MONO_FX_SEND_CHANNEL:
-        return "Mono FX";
-    case STEREO_FX_SEND_CHANNEL:
-        return "Stereo FX";
-    case MAIN_CHANNEL:
-        return "Main";
-    case STEREO_PAFL_CHANNEL:
-        return "PAFL";
-    case MONO_MATRIX_CHANNEL:
-        return "Mono Matrix";
-    case STEREO_MATRIX_CHANNEL:
-        return "Stereo Matrix";
-    default:
-        return "Unused";
+        return name;
     }
+    return type == STEREO_PAFL_CHANNEL ? "PAFL" : "Unused";
 }
 
 const char* cAudioCoreRX::GetSideText(UBYTE side)

@@ -596,26 +596,12 @@ bool cCopyPasteResetHelpers::IsAnalogueCard(const cQSnakeStatusManager* status, 
 
 const char* cCopyPasteResetHelpers::GetMixTypeName(eChannelStripType type)
 {
+    if (const char* name = GetMixBusTypeName(type))
+    {
+        return name;
+    }
     switch (type)
     {
-    case MONO_GROUP_CHANNEL:
-        return "Mono Group";
-    case STEREO_GROUP_CHANNEL:
-        return "Stereo Group";
-    case MONO_AUX_CHANNEL:
-        return "Mono Aux";
-    case STEREO_AUX_CHANNEL:
-        return "Stereo Aux";
-    case MONO_FX_SEND_CHANNEL:
-        return "Mono FX";
-    case STEREO_FX_SEND_CHANNEL:
-        return "Stereo FX";
-    case MAIN_CHANNEL:
-        return "Main";
-    case MONO_MATRIX_CHANNEL:
-        return "Mono Matrix";
-    case STEREO_MATRIX_CHANNEL:
-        return "Stereo Matrix";
     case MONO_WEDGE_CHANNEL:
         return "Mono Wedge";
     case STEREO_IEM_CHANNEL:
