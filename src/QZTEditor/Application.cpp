@@ -678,6 +678,16 @@ QString cApplication::GetTargetSurfaceHostName() const
     return QString::fromLocal8Bit(mSurfaceHostName);
 }
 
+bool cApplication::IsLiveRackConnected() const
+{
+    return mRemoteConnectionManager != nullptr && mRemoteConnectionManager->IsLiveRackConnected();
+}
+
+bool cApplication::IsLiveSurfaceConnected() const
+{
+    return mRemoteConnectionManager != nullptr && mRemoteConnectionManager->IsLiveSurfaceConnected();
+}
+
 void cApplication::SetTargetSurfaceHostName(const char* name)
 {
     strlcpy(mSurfaceHostName, name ? name : "", sizeof(mSurfaceHostName));

@@ -117,7 +117,7 @@ void tst_WindowedTouchScreen::init()
     QVERIFY(mRoot->isValid());
     cFileLocations::SetDataRoot(mRoot->path());
     QSettings().clear();
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
     cApplication::SetScreenScalingFactor();
 }

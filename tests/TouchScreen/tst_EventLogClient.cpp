@@ -153,6 +153,7 @@ private slots:
     void earlierRunsAreLeftOutWhenAskedFor_data();
     void earlierRunsAreLeftOutWhenAskedFor();
     void historyIsReadOnce();
+    void countBeyondTheEventsKeepsThoseThatFit();
     void longTextsAreCut();
     void malformedMessagesChangeNothing_data();
     void malformedMessagesChangeNothing();
@@ -262,6 +263,19 @@ void tst_EventLogClient::historyIsReadOnce()
     cTVNetMessage again = PriorEventsMessage(true, Events({0, 1}));
     mClient->EntrypointMessage(again);
     QCOMPARE(batches.count(), 1);
+}
+
+void tst_EventLogClient::countBeyondTheEventsKeepsThoseThatFit()
+{
+    cTraceCapture traces;
+    QSignalSpy batches(mClient.get(), &cEventLogClient::PriorEventsOccurred);
+    cTVNetMessage prior = PriorEventsMessage(true, Events({4, 5}));
+    prior.SetDataBufferUWORD(3, 1);
+    mClient->EntrypointMessage(prior);
+
+    QCOMPARE(batches.count(), 1);
+    QCOMPARE(Numbers(batches.at(0).at(0).value<QList<sTraceEvent>>()), QList<qint32>({4, 5}));
+    QCOMPARE(traces.CountErrors("Prior events message ends inside an event"), 1);
 }
 
 void tst_EventLogClient::longTextsAreCut()

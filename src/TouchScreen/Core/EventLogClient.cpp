@@ -113,6 +113,10 @@ void cEventLogClient::StartEventsTransfer(const QString& destinationFolder)
 
 void cEventLogClient::EntrypointMessage(cTVNetMessage& message)
 {
+    if (message.mMethod >= NEW_EVENT && message.mMethod <= TRANSFER_COMPLETE)
+    {
+        mServerConnectionId = message.mConnectionId;
+    }
     switch (message.mMethod)
     {
     case NEW_EVENT:
@@ -153,6 +157,16 @@ void cEventLogClient::EntrypointMessage(cTVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+}
+
+void cEventLogClient::ConnectionTerminated(UWORD connectionId, bool flag)
+{
+    if (connectionId == mServerConnectionId && connectionId != LOCAL_CONNECTION_ID)
+    {
+        mServerConnectionId = INVALID_CONNECTION_ID;
+        emit ServerConnectionLost();
+    }
+    cNetObject::ConnectionTerminated(connectionId, flag);
 }
 
 void cEventLogClient::RaiseHighestSequenceNumber(qint32 sequenceNumber)

@@ -39,6 +39,7 @@ public:
     void StartEventsTransfer(const QString& destinationFolder);
 
     void EntrypointMessage(cTVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId, bool flag) override;
 
 signals:
     void EventOccurred(sTraceEvent event);
@@ -47,6 +48,8 @@ signals:
     void EventLogsCopied();
     void EventLogsReceived(bool Success);
     void TransferEventLogsComplete(bool Success);
+    // The connection to a server on another unit has gone.
+    void ServerConnectionLost();
     // Hand a copy of the message over to the client's thread, which deletes it.
     void EventLogPartReceived(cTVNetMessage* Message);
     void ReceivedEventFileTransferSignal(cTVNetMessage* Message);
@@ -66,6 +69,7 @@ private:
     bool mHistoryComplete = false;
     bool mExcludeEarlier = false;
     qint32 mHighestSequenceNumber = 0;
+    UWORD mServerConnectionId = INVALID_CONNECTION_ID;
     QList<sTraceEvent> mPending;
 
     // Client's thread only.

@@ -16,6 +16,7 @@ cTaggedEventLogClient::cTaggedEventLogClient(const char* prefix, eEventLogSource
     connect(mClient.get(), &cEventLogClient::EventLogsReceived, this, &cTaggedEventLogClient::TagEventLogsReceived);
     connect(mClient.get(), &cEventLogClient::TransferEventLogsComplete, this,
             &cTaggedEventLogClient::TagEventTransferComplete);
+    connect(mClient.get(), &cEventLogClient::ServerConnectionLost, this, [this] { emit ServerLost(mSource); });
 }
 
 cTaggedEventLogClient::~cTaggedEventLogClient() = default;

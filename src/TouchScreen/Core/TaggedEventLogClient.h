@@ -41,6 +41,7 @@ signals:
     void EventLogsCopied(eEventLogSources source);
     void EventLogsReceived(eEventLogSources source, bool Success);
     void EventTransferComplete(eEventLogSources source, bool Success);
+    void ServerLost(eEventLogSources source);
 
 private slots:
     void TagEventOccurred(sTraceEvent event);
