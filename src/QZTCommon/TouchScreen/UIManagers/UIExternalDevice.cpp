@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 
+#include "QZTCommon/Discovery.h"
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
@@ -87,14 +88,14 @@ int ValueLength(int family)
 }
 } // namespace
 
-cUIExternalDevice::cUIExternalDevice(const char* name, UBYTE deviceIndex, const char* rackPrefix)
+cUIExternalDevice::cUIExternalDevice(const char* name, UBYTE deviceIndex)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mDeviceIndex(deviceIndex)
 {
     setObjectName(QString::fromUtf8(name));
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<DevCategory_t>("DevCategory_t");
     ConnectPrivateSignals();
-    CreateLinks(rackPrefix);
+    CreateLinks();
 }
 
 cUIExternalDevice::~cUIExternalDevice()
@@ -132,10 +133,10 @@ void cUIExternalDevice::ConnectPrivateSignals()
     connect(this, &cUIExternalDevice::PrivatePowerSourceUpdated, this, &cUIExternalDevice::SetPowerSource, queued);
 }
 
-void cUIExternalDevice::CreateLinks(const char* rackPrefix)
+void cUIExternalDevice::CreateLinks()
 {
     char rack[128];
-    std::snprintf(rack, sizeof(rack), "%sExternal Device %03d", rackPrefix, int(mDeviceIndex) + 1);
+    std::snprintf(rack, sizeof(rack), "%sExternal Device %03d", cDiscovery::GetRackPrefix(), int(mDeviceIndex) + 1);
     const auto fromRack = [this, &rack](int parameter, bool bidirect)
     { QueueLinkCommand(rack, Method(RackParameter(parameter)), GetName(), Method(parameter), false, true, bidirect); };
     for (int parameter : {P_NODE_NAME, P_DEVICE_CATEGORY, P_QUADVERSITY_MODE, P_CONNECTED, P_MODEL_NAME, P_DEVICE_NAME})

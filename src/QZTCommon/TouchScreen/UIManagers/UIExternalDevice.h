@@ -32,9 +32,8 @@ public:
         GAIN_STEP_DOWN = 2
     };
 
-    // name is the network object's and the QObject's; the rack's objects
-    // are named after rackPrefix.
-    cUIExternalDevice(const char* name, UBYTE deviceIndex, const char* rackPrefix);
+    // name is the network object's and the QObject's.
+    cUIExternalDevice(const char* name, UBYTE deviceIndex);
     ~cUIExternalDevice() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -165,7 +164,7 @@ private:
     };
 
     void ConnectPrivateSignals();
-    void CreateLinks(const char* rackPrefix);
+    void CreateLinks();
     bool HandleChannelParameter(const cTVNetMessage& message, int parameter);
     void SendToSelf(UWORD method, UBYTE value);
     // The channel's record, or the defaults for one beyond the four.

@@ -101,7 +101,7 @@ void tst_UIExternalDevice::init()
 {
     mRouter = std::make_unique<cRouterFixture>(true);
     mRack = std::make_unique<cRackExternalDevice>();
-    mDevice = std::make_unique<cUIExternalDevice>("UI External Device 1", 0, "");
+    mDevice = std::make_unique<cUIExternalDevice>("UI External Device 1", 0);
     for (int round = 0; round < 1000 && gSystemBuilder->GetQueued() > 0; ++round)
     {
         gSystemBuilder->ActionTick();
