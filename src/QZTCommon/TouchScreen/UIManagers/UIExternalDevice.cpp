@@ -94,6 +94,13 @@ cUIExternalDevice::cUIExternalDevice(const char* name, UBYTE deviceIndex)
     setObjectName(QString::fromUtf8(name));
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<DevCategory_t>("DevCategory_t");
+    // By these names the change signals reach connections made by name.
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<SBYTE>("SBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<SWORD>("SWORD");
+    qRegisterMetaType<ULONG>("ULONG");
+    qRegisterMetaType<SLONG>("SLONG");
     ConnectPrivateSignals();
     CreateLinks();
 }

@@ -23,7 +23,6 @@ class cUIExternalDevice : public QObject, public cNetObject
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 71;
     static constexpr UBYTE NUMBER_OF_CHANNELS = 4;
-    static constexpr UBYTE NUMBER_OF_DEVICES = 50;
 
     enum eGainDelta
     {
