@@ -767,7 +767,6 @@ void cApplication::SetScreenScalingFactor()
     ApplyScalingFactor(GetScreenScalingFactor());
 }
 
-// Not finished: the touch-screen font manager has one fixed set of styles.
 void cApplication::ApplyScalingFactor(float factor)
 {
     cScreenScaling::SetScalingFactor(cApplicationLauncher::RoundScalingFactor(factor));
@@ -776,7 +775,7 @@ void cApplication::ApplyScalingFactor(float factor)
     const float fontScale = float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale());
     cTouchScreenFontManager::Init(fontScale);
     cFXGUIFontManager::Init(fontScale);
-    cQMLEngineManager::Instance()->ReloadScreenScaling();
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
 void cApplication::CreateTouchScreen()
@@ -886,7 +885,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool scalingChanged
     }
     if (scalingChanged)
     {
-        cTouchScreenFontManager::DeleteInstance();
+        cTouchScreenFontManager::Cleanup();
         cFXGUIFontManager::Cleanup();
         SetScreenScalingFactor();
     }
