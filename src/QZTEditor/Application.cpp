@@ -37,6 +37,7 @@
 #include "TouchScreen/Core/HistogramManager.h"
 #include "TouchScreen/Core/QMLEngineManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenImageCaches.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -290,6 +291,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
     SyscallMessagesPollUnLock();
     mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
+    cUIManagerHolder::SetRotaryImagesMaker(&MakeTouchScreenImageCaches);
     cUIManagerHolder::CreateInstance();
 
     mMainWindow = mainWindow;
