@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,14 +32,24 @@ constexpr int BUILD_LIMIT_MS = 60000;
 QByteArray LargeComponent()
 {
     return "import QtQuick 2.12\n"
-           "Column {\n"
+           "Item {\n"
            "  Repeater {\n"
            "    model: " +
            QByteArray::number(ROWS) +
            "\n"
-           "    Rectangle { width: 200; height: 4; color: \"#303030\"; Text { text: index; font.pixelSize: 3 } }\n"
+           "    Rectangle { y: 4 * index; width: 200; height: 4; color: \"#303030\"; Text { text: index; "
+           "font.pixelSize: 3 } }\n"
            "  }\n"
            "}\n";
+}
+
+// The GUI thread's own processor time: unlike the wall clock it leaves out the
+// time other processes of a busy machine take the core.
+double ThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
 struct sRun
@@ -48,6 +59,7 @@ struct sRun
     int mPasses = 0;
     // Every gap between two event-loop passes of the asynchronous builds.
     std::vector<double> mGapsUs;
+    double mLongestThreadGapUs = 0;
 };
 
 // Runs the event loop with a zero timer beside the engine's until the object
@@ -59,6 +71,7 @@ sRun BuildAsynchronously(QQmlComponent& component)
     QTimer probe;
     probe.setInterval(0);
     tClock::time_point last = tClock::now();
+    double lastThread = ThreadMicroseconds();
     const tClock::time_point start = last;
     QObject::connect(&probe, &QTimer::timeout,
                      [&]
@@ -67,6 +80,9 @@ sRun BuildAsynchronously(QQmlComponent& component)
                          run.mGapsUs.push_back(Microseconds(now - last));
                          run.mLongestGapUs = std::max(run.mLongestGapUs, run.mGapsUs.back());
                          last = now;
+                         const double thread = ThreadMicroseconds();
+                         run.mLongestThreadGapUs = std::max(run.mLongestThreadGapUs, thread - lastThread);
+                         lastThread = thread;
                          ++run.mPasses;
                      });
     probe.start();
@@ -119,6 +135,7 @@ bool RunQMLIncubationBenchmark(int argc, char* argv[])
     {
         const sRun built = BuildAsynchronously(component);
         asynchronous.mLongestGapUs = std::max(asynchronous.mLongestGapUs, built.mLongestGapUs);
+        asynchronous.mLongestThreadGapUs = std::max(asynchronous.mLongestThreadGapUs, built.mLongestThreadGapUs);
         asynchronous.mTotalUs += built.mTotalUs / ROUNDS;
         asynchronous.mPasses += built.mPasses;
         asynchronous.mGapsUs.insert(asynchronous.mGapsUs.end(), built.mGapsUs.begin(), built.mGapsUs.end());
@@ -135,6 +152,8 @@ bool RunQMLIncubationBenchmark(int argc, char* argv[])
                 "(target under 25 %%)\n",
                 asynchronous.mLongestGapUs, 100.0 * asynchronous.mLongestGapUs / TICK_PERIOD_US,
                 TICK_PERIOD_US / 1000.0);
+    std::printf("                longest in the GUI thread's own processor time %9.1f us = %.1f %%\n",
+                asynchronous.mLongestThreadGapUs, 100.0 * asynchronous.mLongestThreadGapUs / TICK_PERIOD_US);
     std::vector<double>& gaps = asynchronous.mGapsUs;
     std::sort(gaps.begin(), gaps.end());
     const auto over = std::count_if(gaps.begin(), gaps.end(), [](double gap) { return gap >= TICK_PERIOD_US / 4; });
