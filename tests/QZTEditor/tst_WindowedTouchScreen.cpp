@@ -72,7 +72,7 @@ int RunWindowedChild(int argc, char** argv)
             << container->maximumHeight() << "\n";
         touchScreen.StopApplication();
     }
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     out.flush();
     return 0;
 }
@@ -126,7 +126,7 @@ void tst_WindowedTouchScreen::cleanup()
 {
     mTraces.reset();
     mRouter.reset();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     cFileLocations::SetDataRoot(QString());
     mRoot.reset();
 }

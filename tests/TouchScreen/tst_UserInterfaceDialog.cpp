@@ -121,7 +121,7 @@ void tst_UserInterfaceDialog::initTestCase()
 
 void tst_UserInterfaceDialog::cleanupTestCase()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_UserInterfaceDialog::init()
