@@ -2,6 +2,7 @@
 
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -79,6 +80,7 @@ private:
 
     void DeleteDateTimeClient();
     void CreateMixerModel();
+    void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
 
     cUIUserProfileManager* mUserProfileManager;
@@ -93,4 +95,6 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+    // The name prefix of the rack the model is linked to.
+    QByteArray mModelRackPrefix;
 };
