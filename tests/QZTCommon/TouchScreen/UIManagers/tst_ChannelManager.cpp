@@ -347,6 +347,23 @@ private slots:
         QVERIFY(!returns[5]->IsShortFXReturn());
     }
 
+    void aChannelPrintsItsPointsAndFeeds()
+    {
+        cChannel* group = mChannels->GetChannel(STEREO_GROUP_CHANNEL, 1);
+        group->SetName(QStringLiteral("Vox"));
+        mTraces->Clear();
+        group->PrintSendReceivePoints();
+        const QStringList lines = mTraces->Errors();
+        QVERIFY(lines.size() > 4);
+        QVERIFY2(lines.first().contains(QStringLiteral("ERROR: StGrp,  Num: 1,  \"Vox\"\t")),
+                 qPrintable(lines.first()));
+        QCOMPARE(lines.filter("Number of Receive Points: 2").size(), 1);
+        QCOMPARE(lines.filter("Number of Send Points: 2").size(), 1);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("ERROR: ----\t")), qPrintable(lines.last()));
+        // The name bar picks its text colour by this ratio.
+        QCOMPARE(group->getContrastRatio(Qt::white, Qt::black), 21.0);
+    }
+
     void lookupsByStripKeyAndNeighbour()
     {
         QCOMPARE(mChannels->GetChannel(FX_RETURN_CHANNEL, 3), mChannels->GetAllFXReturnChannels()[6]);
