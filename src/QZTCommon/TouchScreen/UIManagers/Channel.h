@@ -30,10 +30,6 @@ struct sASRPMTask;
 // through SyncState. Owns the patch points of its strip and keeps the two
 // sides of a stereo pair patched alike, and links its mute, DCA and
 // sound-check switches to the engine objects of its strip. GUI thread only.
-// Not finished: the preamp socket (socket proxies, HasPreamp), whether the
-// virtual input is active (the socket's sound-check state and the sound-check
-// range), and releasing an FX or dynamics unit from its old insert (its own
-// unassign tasks and reset) when SetInserts moves it, come later.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
