@@ -200,10 +200,21 @@ void cAudioSendReceivePointManager::CreateAssignments()
 
 void cAudioSendReceivePointManager::CreateAssignments(const char* rackPrefix)
 {
+    QueueAssignments(rackPrefix, false);
+}
+
+void cAudioSendReceivePointManager::RemoveAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, true);
+}
+
+void cAudioSendReceivePointManager::QueueAssignments(const char* rackPrefix, bool remove)
+{
     sParameterLinkingCommand command;
     std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", rackPrefix, CHANNEL_MAPPER_NAME);
     std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", GetName());
     command.mSync = true;
+    command.mRemove = remove;
     // The active sources go last: the channels take them once the tables are in.
     for (int parameter = 0; parameter < NUMBER_OF_PARAMETERS; ++parameter)
     {

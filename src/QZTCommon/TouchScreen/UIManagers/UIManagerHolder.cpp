@@ -143,9 +143,13 @@ void OnGUIThread(std::function<void()> work)
 
 void cUIManagerHolder::CreateMixerModel()
 {
-    // A new enquiry rebuilds the model for the rack that answered it.
-    DeleteMixerModel();
     const cReridOdoDiscoveryObject* rack = MixRack();
+    const QByteArray prefix(rack != nullptr ? rack->GetUnitPrefix() : "");
+    if (mPointManager != nullptr)
+    {
+        MoveMixerModelToRack(prefix);
+        return;
+    }
     const sMixerConfigurationSettings mixer =
         rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
     const sInputConfigurationSettings input =
@@ -159,8 +163,35 @@ void cUIManagerHolder::CreateMixerModel()
     mPointManager->NewInputConfiguration(input);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
-    mPointManager->CreateAssignments();
-    mActiveInputChannelManager->CreateAssignments();
+    mModelRackPrefix = prefix;
+    mPointManager->CreateAssignments(prefix.constData());
+    mActiveInputChannelManager->CreateAssignments(prefix.constData());
+}
+
+// The model is built once. Objects made anew would take the names of the old
+// ones before the link builder had taken the old rack's links away, leaving
+// that rack subscribed to handles that are gone; so the same objects drop
+// their links to the old rack, follow the new one and link to it.
+void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
+{
+    if (prefix == mModelRackPrefix)
+    {
+        return;
+    }
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    const sMixerConfigurationSettings mixer =
+        rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+    const sInputConfigurationSettings input =
+        rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
+    mPointManager->RemoveAssignments(mModelRackPrefix.constData());
+    mActiveInputChannelManager->RemoveAssignments(mModelRackPrefix.constData());
+    mModelRackPrefix = prefix;
+    mPointManager->NewMixerConfiguration(mixer);
+    mPointManager->NewInputConfiguration(input);
+    mChannelManager->RackChanged(mixer, input);
+    mChannelProxyManager->NewMixerConfiguration(mixer);
+    mPointManager->CreateAssignments(prefix.constData());
+    mActiveInputChannelManager->CreateAssignments(prefix.constData());
 }
 
 void cUIManagerHolder::DeleteMixerModel()

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -88,6 +89,7 @@ private:
 
     void DeleteDateTimeClient();
     void CreateMixerModel();
+    void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
 
     cUIUserProfileManager* mUserProfileManager;
@@ -105,4 +107,6 @@ private:
 
     std::shared_ptr<cRotaryImages> mRotaryImages;
     static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
+    // The name prefix of the rack the model is linked to.
+    QByteArray mModelRackPrefix;
 };
