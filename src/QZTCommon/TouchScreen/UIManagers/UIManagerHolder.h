@@ -3,6 +3,7 @@
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,6 +15,11 @@ class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cLibraryFormIntermediate;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cShowRecallActivationClient;
+class cSystemBusyStatusClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
@@ -65,6 +71,18 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The touch screen's notifications.
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    // The touch screen's clients of the rack's and the surface's managers;
+    // null until the first initial enquiry, then kept.
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
+    cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    // The home screen registers itself; null while there is none.
+    QObject* GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
     // Emitted by the dialog once its menu handlers exist.
@@ -80,6 +98,8 @@ private:
     void DeleteDateTimeClient();
     void CreateMixerModel();
     void DeleteMixerModel();
+    void CreateTouchScreenClients(const char* MixRackPrefix);
+    void DeleteTouchScreenClients();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -93,4 +113,11 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cLibraryFormIntermediate* mLibraryFormIntermediate = nullptr;
+    cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
+    cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
+    QPointer<QObject> mHomeScreen;
 };
