@@ -1,3 +1,4 @@
+#include "QZTCommon/SystemBusyStatusManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 
 #include "RouterFixture.h"
@@ -73,6 +74,7 @@ private slots:
     void reportEntriesAreKept();
     void malformedReportsAreDropped_data();
     void malformedReportsAreDropped();
+    void realManagerHoldsTheSystemForTheTicksAsked();
 
 private:
     QTimer* ExitTimer() const { return mClient->findChild<QTimer*>(); }
@@ -209,6 +211,31 @@ void tst_SystemBusyStatusClient::malformedReportsAreDropped()
     QCOMPARE(updated.count(), 1);
     QVERIFY(!mClient->IsSystemBusy());
     QVERIFY(mClient->GetBusyEntries().isEmpty());
+}
+
+void tst_SystemBusyStatusClient::realManagerHoldsTheSystemForTheTicksAsked()
+{
+    mClient.reset();
+    mManager.reset();
+    cSystemBusyStatusManager manager;
+    mClient = std::make_unique<cSystemBusyStatusClient>();
+    mClient->CreateAssignments("");
+    mRouter->DeliverPending();
+    QSignalSpy changed(mClient.get(), &cSystemBusyStatusClient::SystemBusyChanged);
+    mClient->SetSystemBusy(true);
+    mRouter->DeliverPending();
+    QCOMPARE(manager.GetBusyHoldTicks(), cSystemBusyStatusClient::HOLD_TICKS);
+    // The manager's busy report of the hold took the exit over.
+    QVERIFY(!ExitTimer()->isActive());
+    for (int tick = 0; tick < cSystemBusyStatusClient::HOLD_TICKS; ++tick)
+    {
+        manager.ActionTick();
+    }
+    mRouter->DeliverPending();
+    QCOMPARE(ExitTimer()->interval(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
+    QVERIFY(!mClient->IsSystemBusy());
+    mClient.reset();
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SystemBusyStatusClient)
