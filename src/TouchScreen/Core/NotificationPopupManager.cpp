@@ -92,16 +92,13 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType TouchScree
     connect(this, &cNotificationPopupManager::HideFromSyscall, this, &cNotificationPopupManager::HideMessage);
     CreateAssignments();
     connect(mSignalMapper, &QSignalMapper::mappedWidget, this, &cNotificationPopupManager::CleanUpNotificationPopup);
+    // The holder makes the proxy with itself; without a holder nobody can ask.
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (cNotificationPopupProxy* proxy = holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr)
     {
         connect(proxy, &cNotificationPopupProxy::NewTimedPopup, this, &cNotificationPopupManager::NewTimedPopup);
         connect(proxy, &cNotificationPopupProxy::ShowMessageSignal, this, &cNotificationPopupManager::ShowMessage);
         connect(proxy, &cNotificationPopupProxy::HideMessageSignal, this, &cNotificationPopupManager::HideMessage);
-    }
-    else
-    {
-        TRACE_ERROR("No notification popup proxy: only the surface's notifications will show");
     }
     connect(this, &cNotificationPopupManager::ShowTimedFromSyscall, this, &cNotificationPopupManager::NewTimedPopup);
     ClearNotificationPopupCache(cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
