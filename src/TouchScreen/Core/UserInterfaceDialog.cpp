@@ -20,6 +20,7 @@
 #include "TouchScreen/Core/LoginMenuHandler.h"
 #include "TouchScreen/Core/MeteringMenuHandler.h"
 #include "TouchScreen/Core/MixrackSetupMenuHandler.h"
+#include "TouchScreen/Core/NotificationPopupManager.h"
 #include "TouchScreen/Core/OutputsMenuHandler.h"
 #include "TouchScreen/Core/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/QZTScreenScaling.h"
@@ -313,6 +314,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         mSouthMenuHandler = new cSouthMenuHandler(this);
         mEastMenuHandler = new cEastMenuHandler(this);
     }
+    CreateNotificationPopupManager();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         emit holder->UserInterfaceDialogCreated();
@@ -467,6 +469,7 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
         DeleteHandler(mTalkbackNetObject);
     }
     DeleteHandler(mTalkbackAssignmentForm);
+    DeleteNotificationPopupManager();
 }
 
 void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
@@ -914,4 +917,20 @@ void cUserInterfaceDialog::PrivateRestart()
 void cUserInterfaceDialog::PrivateRestartSBC()
 {
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
+}
+
+// Notification popups
+
+void cUserInterfaceDialog::CreateNotificationPopupManager()
+{
+    DeleteNotificationPopupManager();
+    cNetObjectLock lock;
+    mNotificationPopupManager = new cNotificationPopupManager(GetTouchScreenType(), mGlobalLayout);
+    mNotificationPopupManager->AddToGlobalLayer();
+}
+
+void cUserInterfaceDialog::DeleteNotificationPopupManager()
+{
+    cNetObjectLock lock;
+    DeleteHandler(mNotificationPopupManager);
 }

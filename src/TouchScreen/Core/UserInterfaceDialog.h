@@ -25,6 +25,7 @@ class cMenuHandlerBase;
 class cMeteringMenuHandler;
 class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
+class cNotificationPopupManager;
 class cNorthEastCornerForm;
 class cNorthWestCornerForm;
 class cOutputsMenuHandler;
@@ -216,4 +217,14 @@ private:
     cScreenStateNetObject* mScreenStateNetObject = nullptr;
     cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
     cUITalkbackNetObject* mTalkbackNetObject = nullptr;
+
+    // Notification popups: made with the user interface, on the global layer.
+public:
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
+
+private:
+    void CreateNotificationPopupManager();
+    void DeleteNotificationPopupManager();
+
+    cNotificationPopupManager* mNotificationPopupManager = nullptr;
 };

@@ -9,6 +9,11 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
@@ -52,10 +57,14 @@ cUIManagerHolder::cUIManagerHolder()
       mNameColourManager(new cUINameColourManager())
 {
     RecreateImageCaches();
+    // Before any screen's popup manager, which connects to the proxy.
+    mNotificationPopupProxy = new cNotificationPopupProxy(this);
+    mNotificationWidgetState = new cNotificationWidgetState(this);
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteTouchScreenClients();
     DeleteMixerModel();
     delete mNameColourManager;
     DeleteDateTimeClient();
@@ -85,6 +94,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
+    CreateTouchScreenClients(prefix);
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -250,4 +260,35 @@ void cUIManagerHolder::NewInputConfiguration()
             holder->mPointManager->NewInputConfiguration(input);
             holder->mChannelManager->NewInputConfiguration(input);
         });
+}
+
+void cUIManagerHolder::CreateTouchScreenClients(const char* MixRackPrefix)
+{
+    // Kept across enquiries: forms and the dialog stay connected to them.
+    cSyscallLocker lock;
+    if (mLibraryFormIntermediate == nullptr)
+    {
+        mLibraryFormIntermediate = new cLibraryFormIntermediate();
+        mShowRecallActivationClient = new cShowRecallActivationClient();
+        mSystemBusyStatusClient = new cSystemBusyStatusClient();
+    }
+    mShowRecallActivationClient->CreateAssignments(MixRackPrefix);
+    mSystemBusyStatusClient->CreateAssignments(MixRackPrefix);
+}
+
+void cUIManagerHolder::DeleteTouchScreenClients()
+{
+    {
+        cSyscallLocker lock;
+        delete mSystemBusyStatusClient;
+        mSystemBusyStatusClient = nullptr;
+        delete mShowRecallActivationClient;
+        mShowRecallActivationClient = nullptr;
+        delete mLibraryFormIntermediate;
+        mLibraryFormIntermediate = nullptr;
+    }
+    delete mNotificationWidgetState;
+    mNotificationWidgetState = nullptr;
+    delete mNotificationPopupProxy;
+    mNotificationPopupProxy = nullptr;
 }

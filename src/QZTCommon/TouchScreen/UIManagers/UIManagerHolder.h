@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,6 +16,11 @@ class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cLibraryFormIntermediate;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cShowRecallActivationClient;
+class cSystemBusyStatusClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
@@ -75,6 +81,18 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The touch screen's notifications.
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    // The touch screen's clients of the rack's and the surface's managers;
+    // null until the first initial enquiry, then kept.
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
+    cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    // The home screen registers itself; null while there is none.
+    QObject* GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
     // Emitted by the dialog once its menu handlers exist.
@@ -91,6 +109,8 @@ private:
     void CreateMixerModel();
     void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
+    void CreateTouchScreenClients(const char* MixRackPrefix);
+    void DeleteTouchScreenClients();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -109,4 +129,10 @@ private:
     static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
     // The name prefix of the rack the model is linked to.
     QByteArray mModelRackPrefix;
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cLibraryFormIntermediate* mLibraryFormIntermediate = nullptr;
+    cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
+    cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
+    QPointer<QObject> mHomeScreen;
 };
