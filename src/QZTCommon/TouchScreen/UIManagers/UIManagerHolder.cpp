@@ -75,6 +75,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
+    mUserProfileManager->InitialEnquiryComplete();
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()

@@ -14,6 +14,7 @@ class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cShowRecallActivationClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
@@ -65,6 +66,10 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The touch screen's part in the rack's show recalls; not owned here.
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
+    void SetShowRecallActivationClient(cShowRecallActivationClient* Client) { mShowRecallActivationClient = Client; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
     // Emitted by the dialog once its menu handlers exist.
@@ -93,4 +98,6 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+
+    cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
 };

@@ -15,12 +15,25 @@ public:
     explicit cUIUserProfileManager(QObject* parent = nullptr);
 
     const cUserProfile& GetCurrentUserProfile() const { return mCurrentUserProfile; }
-    // Makes the user current and announces the login.
+    // Makes the user current and announces the login; the first login after
+    // a logout is also the initial login the touch screen waits for.
     void LogIn(UWORD UserIndex, const cUserProfile& Profile);
+    // Nobody is logged in until the next LogIn.
+    void LogOut() { mUserNeedsLogin = true; }
+    bool CurrentUserNeedsLogin() const { return mUserNeedsLogin; }
+
+    // The users are known: the editor's own are known at once.
+    void InitialEnquiryComplete();
+    bool IsUserProfileInquiryComplete() const { return mUserProfileInquiryComplete; }
 
 signals:
     void UserLogin(UWORD UserIndex);
+    void UserProfileInquiryComplete();
+    void InitialLogin();
 
 private:
     cUserProfile mCurrentUserProfile;
+    bool mUserProfileInquiryComplete = false;
+    // The editor starts with its default user logged in.
+    bool mUserNeedsLogin = false;
 };
