@@ -32,8 +32,10 @@ namespace
 {
 constexpr const char* SETUP_SWITCH_MANAGER = "Un TouchScreen Setup Switch Manager";
 // The unified screen's network objects once its user interface exists.
-constexpr const char* SCREEN_NET_OBJECTS[] = {"TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name",
-                                              "Settings Screen State NetObject", "TalkbackAssignNetObject"};
+constexpr const char* SCREEN_NET_OBJECTS[] = {
+    "TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name", "Settings Screen State NetObject",
+    "TalkbackAssignNetObject",        "Un Notification Popup Manager",         "Un System Info Surface Lock Name",
+    "TouchScreen Home Switch"};
 
 constexpr eTFTSwitchStates TFT_SWITCH_STATES[] = {TFT_PROCESSING, TFT_METERS,   TFT_FX,      TFT_IO,      TFT_SCENES,
                                                   TFT_GANGING,    TFT_MIX_RACK, TFT_SURFACE, TFT_UTILITY, TFT_ROUTING,

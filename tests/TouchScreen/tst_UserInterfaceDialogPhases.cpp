@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -93,6 +94,7 @@ private slots:
     void vgaHotPlugShowsTheSplashUntilComplete();
     void vgaSplashEndsByItselfAfterTheHotPlugTime();
     void autoUpdateTestWritesTheRequestFileAndAsksForARestart();
+    void surfaceFailureTestSavesTheKernelLogAndAsksForARestart();
 
 private:
     void CreateDialog(eTouchScreenType Type = UNIFIED_SCREEN)
@@ -535,6 +537,27 @@ void tst_UserInterfaceDialogPhases::autoUpdateTestWritesTheRequestFileAndAsksFor
     QVERIFY(mCapture->Notifications().filter("restart").isEmpty());
     QTRY_COMPARE(mCapture->Notifications().filter("Application restart request ignored").size(), 1);
     QFile::remove(path);
+}
+
+// The kernel log tool runs without a shell and without holding the screen;
+// whether it may read the log here or not, its output file is made.
+void tst_UserInterfaceDialogPhases::surfaceFailureTestSavesTheKernelLogAndAsksForARestart()
+{
+    CreateDialog();
+    QDir folder(cFileLocations::EventLogDirectory());
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    for (const QString& old : folder.entryList({QStringLiteral("dmesg_*")}, QDir::Files))
+    {
+        folder.remove(old);
+    }
+    mDialog->AutoUpdateTestSurfaceFailure();
+    QVERIFY(mCapture->Notifications().filter("Computer restart request ignored").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(mCapture->Notifications().filter("Computer restart request ignored").size(), 1, 10000);
+    const QStringList saved = folder.entryList({QStringLiteral("dmesg_*")}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^dmesg_\\{[0-9a-f-]{36}\\}$")).match(saved.first()).hasMatch(),
+             qPrintable(saved.first()));
+    folder.remove(saved.first());
 }
 
 CZ_TEST_MAIN(tst_UserInterfaceDialogPhases)
