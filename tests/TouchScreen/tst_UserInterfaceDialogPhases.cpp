@@ -189,6 +189,12 @@ void tst_UserInterfaceDialogPhases::userInterfaceWaitsForTheUserProfilesAndIsBui
     QCoreApplication::processEvents();
     QCOMPARE(mDialog->GetMainWidget(), mainWidget);
     QCOMPARE(mDialog->findChildren<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder")).size(), 1);
+    // A new enquiry while the user interface stands keeps it.
+    mDialog->InitialEnquiryComplete();
+    QCoreApplication::processEvents();
+    QCOMPARE(mDialog->GetMainWidget(), mainWidget);
+    QCOMPARE(mDialog->findChildren<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder")).size(), 1);
+    QVERIFY(mDialog->GetUnconnectedDisplayDriver() == nullptr);
     QCOMPARE(mCapture->Errors(), QStringList());
 }
 

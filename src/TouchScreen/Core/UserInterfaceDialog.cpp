@@ -471,6 +471,12 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
     mUserProfileInquiryHandled = true;
     SyscallSetStartTicks(true);
     DeleteHandler(mUnconnectedDisplayDriver);
+    if (mMainWidget != nullptr)
+    {
+        // Answered again without the unconnected screens in between: the user
+        // interface built before stays.
+        return;
+    }
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         if (cShowRecallActivationClient* client = holder->GetShowRecallActivationClient())
