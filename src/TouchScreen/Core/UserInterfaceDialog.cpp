@@ -87,7 +87,7 @@ constexpr int LAST_EXTERNAL_APP_TYPE = 10;
 const char* const KERNEL_LOG_TOOL = "/bin/dmesg";
 constexpr Qt::ConnectionType UNIQUE_QUEUED = Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection);
 
-qint64 gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+qint64 gProgramStartTime = QDateTime::currentMSecsSinceEpoch();
 
 // Only one dialog exists at a time; forms reach it through their holders.
 cUserInterfaceDialog* gDialog = nullptr;
@@ -148,7 +148,7 @@ static void InitialiseDialogBackgrounds()
 
 void cUserInterfaceDialog::SetApplicationStartTime(qint64 StartTime)
 {
-    gApplicationStartTime = StartTime;
+    gProgramStartTime = StartTime;
 }
 
 const char* const cUserInterfaceDialog::SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES] = {
@@ -325,12 +325,6 @@ void cUserInterfaceDialog::ShowCancelConnectionScreen()
 {
     TransitionToUnconnected();
     mUnconnectedDisplayDriver->ShowCancelConnectionScreen();
-}
-
-void cUserInterfaceDialog::ShowConnectingToSurfaceScreen()
-{
-    TransitionToUnconnected();
-    mUnconnectedDisplayDriver->ShowConnectingToSurfaceScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectingToMixRackScreen()
@@ -517,7 +511,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     {
         DisplayUserInterface();
     }
-    TRACE_DEBUG("UID Complete in: %lldms", QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime);
+    TRACE_DEBUG("UID Complete in: %lldms", QDateTime::currentMSecsSinceEpoch() - gProgramStartTime);
     mMainWidget->show();
 }
 

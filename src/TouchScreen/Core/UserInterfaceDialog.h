@@ -95,7 +95,6 @@ public:
 
     // Each leaves the user interface for the unconnected display first.
     void ShowCancelConnectionScreen();
-    void ShowConnectingToSurfaceScreen();
     void ShowConnectingToMixRackScreen();
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType);
     // Form and channel changes stop for the rest of the dialog's life.
