@@ -616,6 +616,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         mSouthMenuHandler = new cSouthMenuHandler(this);
         mEastMenuHandler = new cEastMenuHandler(this);
     }
+    CreateNotificationPopupManager();
     CreateNotifications();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
@@ -636,11 +637,6 @@ void cUserInterfaceDialog::LinkHomeSwitchDriver()
 
 void cUserInterfaceDialog::CreateNotifications()
 {
-    {
-        cNetObjectLock lock;
-        mNotificationPopupManager = new cNotificationPopupManager(GetTouchScreenType(), mGlobalLayout);
-    }
-    mNotificationPopupManager->AddToGlobalLayer();
     mVirtualSoundCheckNotification = new cVirtualSoundCheckNotification(*this, mGlobalLayout, this);
     mSoloInPlaceNotification = new cSoloInPlaceNotification(*this, this);
     mGainShareNotification = new cGainShareNotification(*this, mGlobalLayout, this);
@@ -797,10 +793,10 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
     mSurfaceLocked = false;
     {
         cNetObjectLock lock;
-        DeleteHandler(mNotificationPopupManager);
         DeleteHandler(mTalkbackNetObject);
     }
     DeleteHandler(mTalkbackAssignmentForm);
+    DeleteNotificationPopupManager();
     DeleteHandler(mSceneConfirmationPopupsForm);
     DeleteHandler(mNotificationWidget);
     DeleteHandler(mVirtualSoundCheckNotification);
@@ -1521,4 +1517,20 @@ void cUserInterfaceDialog::PrivateRestart()
 void cUserInterfaceDialog::PrivateRestartSBC()
 {
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
+}
+
+// Notification popups
+
+void cUserInterfaceDialog::CreateNotificationPopupManager()
+{
+    DeleteNotificationPopupManager();
+    cNetObjectLock lock;
+    mNotificationPopupManager = new cNotificationPopupManager(GetTouchScreenType(), mGlobalLayout);
+    mNotificationPopupManager->AddToGlobalLayer();
+}
+
+void cUserInterfaceDialog::DeleteNotificationPopupManager()
+{
+    cNetObjectLock lock;
+    DeleteHandler(mNotificationPopupManager);
 }

@@ -115,7 +115,6 @@ public:
     cQtSignalSlotSwitchDriver* GetSurfaceLockSwitchDriver() const { return mSurfaceLockSwitchDriver; }
     cVirtualSoundCheckNotification* GetVirtualSoundCheckNotification() const { return mVirtualSoundCheckNotification; }
     cGainShareNotification* GetGainShareNotification() const { return mGainShareNotification; }
-    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
 
     void ShowForm(cFormHolder* Holder, eFormPosition Position) override;
     void HideForm(eFormPosition Position);
@@ -299,9 +298,18 @@ private:
     cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
     cUITalkbackNetObject* mTalkbackNetObject = nullptr;
     cSceneConfirmationPopupsForm* mSceneConfirmationPopupsForm = nullptr;
-    cNotificationPopupManager* mNotificationPopupManager = nullptr;
     cNotificationWidget* mNotificationWidget = nullptr;
     cVirtualSoundCheckNotification* mVirtualSoundCheckNotification = nullptr;
     cSoloInPlaceNotification* mSoloInPlaceNotification = nullptr;
     cGainShareNotification* mGainShareNotification = nullptr;
+
+    // Notification popups: made with the user interface, on the global layer.
+public:
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
+
+private:
+    void CreateNotificationPopupManager();
+    void DeleteNotificationPopupManager();
+
+    cNotificationPopupManager* mNotificationPopupManager = nullptr;
 };
