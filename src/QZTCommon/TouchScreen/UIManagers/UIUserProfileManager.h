@@ -5,8 +5,9 @@
 #include <QObject>
 
 // The touch screen's client of the users: who is logged in.
-// Not finished: the current user is whatever LogIn was last given; mirroring
-// the engine's user manager and its permissions comes later.
+// Not finished: the current user is whatever LogIn was last given, and the
+// enquiry completes with the holder's initial enquiry; mirroring the engine's
+// user manager and its permissions comes later.
 class cUIUserProfileManager : public QObject
 {
     Q_OBJECT
