@@ -95,6 +95,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
     CreateMixerModel();
     CreateTouchScreenClients(prefix);
+    mUserProfileManager->InitialEnquiryComplete();
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()

@@ -89,6 +89,9 @@ public:
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
     cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    // Makes the clients at their first call and links them to the rack's
+    // managers; the initial enquiry calls it.
+    void CreateTouchScreenClients(const char* MixRackPrefix);
     // The home screen registers itself; null while there is none.
     QObject* GetHomeScreen() const { return mHomeScreen; }
     void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
@@ -109,7 +112,6 @@ private:
     void CreateMixerModel();
     void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
-    void CreateTouchScreenClients(const char* MixRackPrefix);
     void DeleteTouchScreenClients();
 
     cUIUserProfileManager* mUserProfileManager;
