@@ -1,6 +1,7 @@
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
@@ -14,7 +15,6 @@
 #include "TouchScreen/Core/FormBase.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/MenuHandlerBase.h"
-#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Pages/GainShareNotification.h"
@@ -144,7 +144,7 @@ void tst_UserInterfaceDialogPhases::initTestCase()
 
 void tst_UserInterfaceDialogPhases::cleanupTestCase()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_UserInterfaceDialogPhases::init()
@@ -330,7 +330,7 @@ void tst_UserInterfaceDialogPhases::lostCommsFreezesFormAndChannelChanges()
 
 void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
 {
-    cControlProbe manager(cShowRecallActivationClient::MANAGER_NAME);
+    cControlProbe manager("Show Recall Activation Manager");
     cUIManagerHolder::Instance()->CreateTouchScreenClients("");
     cShowRecallActivationClient& client = *cUIManagerHolder::Instance()->GetShowRecallActivationClient();
     StartWorkingScreen();
@@ -369,7 +369,7 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
-    manager.Send(client.GetHandle(), cShowRecallActivationClient::NOT_ACTIVE_PARAMETER, QByteArray(1, 1));
+    manager.Send(client.GetHandle(), cShowRecallActivationClient::COMPLETE_PARAMETER, QByteArray(1, 1));
     mFixture->DeliverPending();
     QTRY_VERIFY(!mDialog->IsRecallInProgress());
     QVERIFY(mDialog->GetMainWidget() != nullptr);
