@@ -3,12 +3,18 @@
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QCoreApplication>
@@ -98,6 +104,18 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     {
         connect(mActiveInputManager, &cActiveInputChannelManager::ActiveInputChannelUpdated, this,
                 &cChannel::ActiveInputChannelUpdated);
+    }
+    if (type == CHANNEL_TYPE_INPUT)
+    {
+        // A new range or a new virtual source may change whether the virtual
+        // input plays.
+        connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        if (holder != nullptr && holder->GetVirtualSoundCheckRangeNetObject() != nullptr)
+        {
+            connect(holder->GetVirtualSoundCheckRangeNetObject(), &cVirtualSoundCheckRangeNetObject::rangeChanged, this,
+                    &cChannel::virtualInputActiveChanged);
+        }
     }
     if (!deferSync)
     {
@@ -1275,6 +1293,7 @@ void cChannel::ReceivePointUpdated()
             virtualUpdated = virtualUpdated || updated;
         }
     }
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     if (IsInput() || HasMixInput())
     {
@@ -1340,6 +1359,7 @@ void cChannel::ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource 
     {
         return;
     }
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     emit HasInputAssignedChanged(HasInputAssigned());
     emit ActiveInputChannelStartReceivePointUpdated(this);
@@ -1348,6 +1368,7 @@ void cChannel::ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource 
 
 void cChannel::TopologyChanged(eGigaVNXConnection)
 {
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
 }
 
@@ -1748,12 +1769,38 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     {
         TRACE_ERROR("Attempt to setup insert for %s :  %d,  with LHS == RHS", GetChannelTypeName(), mCSTN + 1);
     }
-    QList<sASRPMTask> tasks = CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
+    // A unit moved here leaves the insert it served before.
+    QList<sASRPMTask> tasks;
+    cDynamicsUnitClient* movedDynamicsUnit = nullptr;
+    bool fxUnitOnLeft = false;
+    const auto parentOf = [](const cAudioReceivePoint* target)
+    { return target != nullptr ? target->GetParent() : nullptr; };
+    if (cAudioReceivePointParent* parent = parentOf(points.mLeftSendTarget))
+    {
+        if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
+        {
+            movedDynamicsUnit = static_cast<cDynamicsUnitClient*>(parent);
+            tasks += movedDynamicsUnit->CreateUnassignInsertReturnTasks();
+        }
+        else if (parent->GetReceivePointParentKind() == POINT_PARENT_FX_UNIT)
+        {
+            fxUnitOnLeft = true;
+            tasks += static_cast<cFXUnit*>(parent)->CreateUnassignInsertReturnTasks();
+        }
+    }
+    if (cAudioReceivePointParent* parent = parentOf(points.mRightSendTarget))
+    {
+        if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
+        {
+            tasks += static_cast<cDynamicsUnitClient*>(parent)->CreateUnassignInsertReturnTasks();
+        }
+    }
+    tasks += CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
     if (stereo)
     {
         tasks += mPairedChannel->CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, true);
     }
-    else if (points.mLeftSendTarget != nullptr && points.mLeftSendTarget->GetParentType() == POINT_PARENT_FX_UNIT)
+    else if (fxUnitOnLeft)
     {
         // Both inputs of an FX unit take a mono channel's send.
         tasks += CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, false);
@@ -1762,6 +1809,10 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     if (stereo)
     {
         tasks += mPairedChannel->CreateSetInsertReturnSourceTask(points.mRightReturnSource, insert);
+    }
+    if (movedDynamicsUnit != nullptr)
+    {
+        movedDynamicsUnit->ResetUnit();
     }
     PerformTasks(tasks);
 }
@@ -1800,4 +1851,68 @@ bool cChannel::IsDynamicsInsertValid(eInsertPoint insert) const
     const cChannel* right = mLeftHandSide ? mPairedChannel : this;
     const int unit = unitOf(left);
     return unit >= 0 && unit % 2 == 0 && unitOf(right) == unit + 1;
+}
+
+cSocketProxyManager* cChannel::SocketProxyManager()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
+}
+
+cSocketProxy* cChannel::ProxyOfSocketFeeding(const cAudioSendPoint* point) const
+{
+    const cSocketProxyManager* proxies = SocketProxyManager();
+    if (point == nullptr || proxies == nullptr || point->GetParentType() != POINT_PARENT_SOCKET)
+    {
+        return nullptr;
+    }
+    return proxies->GetProxyForSocket(static_cast<const cSocket*>(point->GetParent()));
+}
+
+bool cChannel::HasPreamp() const
+{
+    return mPreampSocket != nullptr && mPreampSocket->HasPreamp();
+}
+
+void cChannel::SetCurrentPreampProperties()
+{
+    bool hadPreamp = false;
+    if (mPreampSocket != nullptr)
+    {
+        disconnect(mPreampSocket, &cSocketProxy::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        hadPreamp = mPreampSocket->HasPreamp();
+        mPreampSocket = nullptr;
+    }
+    if (mCST != NO_CHANNEL && (IsInput() || HasMixInput()))
+    {
+        const cAudioSendPoint* feed = mPointsClaimed ? GetInputSource() : mPointManager->GetNullSendPoint();
+        mPreampSocket = ProxyOfSocketFeeding(feed);
+        if (mPreampSocket != nullptr)
+        {
+            connect(mPreampSocket, &cSocketProxy::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        }
+    }
+    if (HasPreamp() != hadPreamp)
+    {
+        emit HasPreampChanged();
+    }
+}
+
+cSocketProxy* cChannel::GetVirtualSourceSocket() const
+{
+    return IsInput() ? ProxyOfSocketFeeding(GetVirtualInputSource()) : nullptr;
+}
+
+// Not finished: the virtual-input switch driver comes with the engine links;
+// until it exists the switch reads off.
+bool cChannel::IsVirtualInputSwitchOn() const
+{
+    return false;
+}
+
+bool cChannel::virtualInputActive() const
+{
+    const cSocketProxy* proxy = GetVirtualSourceSocket();
+    return proxy != nullptr && IsVirtualInputSwitchOn() && proxy->GetRealSocket() != nullptr &&
+           proxy->GetRealSocket()->virtualInputActive();
 }

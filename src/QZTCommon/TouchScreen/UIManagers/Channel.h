@@ -20,6 +20,8 @@ class cActiveInputChannelManager;
 class cAudioReceivePoint;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
+class cSocketProxy;
+class cSocketProxyManager;
 class cUINameColourManager;
 struct sASRPMTask;
 
@@ -29,9 +31,9 @@ struct sASRPMTask;
 // sides of a stereo pair patched alike. GUI thread only.
 // Not finished: the engine links (mute, DCA mute, force-zero, MCA and virtual
 // input switch drivers) are worked out but not made, since their drivers
-// belong to the widget layer; the FX units' short flags, the preamp socket
-// (socket proxies), and releasing an FX or dynamics unit from its old insert
-// (its own unassign tasks and reset) when SetInserts moves it, come later.
+// belong to the widget layer, so virtualInputActive stays false; the FX units'
+// short flags and the preamp's name (sockets have no preamp object names yet)
+// come later.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
@@ -66,6 +68,9 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isVisible READ IsVisible NOTIFY IsVisibleChanged)
     Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
+    // The socket that feeds the channel.
+    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
+    Q_PROPERTY(bool virtualInputActive READ virtualInputActive NOTIFY virtualInputActiveChanged)
 
 public:
     enum eChannelType : ULONG
@@ -318,6 +323,7 @@ signals:
     void isFXReturnChanged();
     void isMonitorChanged();
     void channelNumberChanged();
+    void virtualInputActiveChanged();
 
 private slots:
     void ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource ActiveInputSource);
@@ -385,6 +391,22 @@ private:
     UWORD mMuteParam = 0;
     UWORD mDCAMuteParam = 0;
     QString mVirtualInputIntermediateName;
+
+    // The socket that feeds the channel, kept in step with the patch, the
+    // active source and the link topology.
+public:
+    cSocketProxy* GetPreampSocket() const { return mPreampSocket; }
+    bool HasPreamp() const;
+    // The socket proxy behind the virtual source, or null.
+    cSocketProxy* GetVirtualSourceSocket() const;
+    bool virtualInputActive() const;
+    void SetCurrentPreampProperties();
+
+private:
+    static cSocketProxyManager* SocketProxyManager();
+    cSocketProxy* ProxyOfSocketFeeding(const cAudioSendPoint* point) const;
+    bool IsVirtualInputSwitchOn() const;
+    cSocketProxy* mPreampSocket = nullptr;
     // Built on first request, dropped when the strip key changes.
     QByteArray mCachedNames[NUMBER_OF_CACHED_NAMES];
     sMixerConfigurationSettings mMixerConfiguration;

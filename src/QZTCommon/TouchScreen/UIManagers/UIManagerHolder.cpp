@@ -4,13 +4,18 @@
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
@@ -147,8 +152,10 @@ void cUIManagerHolder::CreateMixerModel()
     }
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
+    CreatePointOwners(mixer);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
+    CreateSocketModel();
     mPointManager->CreateAssignments();
     mActiveInputChannelManager->CreateAssignments();
 }
@@ -160,6 +167,7 @@ void cUIManagerHolder::DeleteMixerModel()
     mChannelProxyManager = nullptr;
     delete mChannelManager;
     mChannelManager = nullptr;
+    DeletePointOwners();
     cSyscallLocker lock;
     delete mActiveInputChannelManager;
     mActiveInputChannelManager = nullptr;
@@ -187,6 +195,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
+            holder->mPAFLManager->NewMixerConfiguration(mixer);
         });
 }
 
@@ -209,4 +218,40 @@ void cUIManagerHolder::NewInputConfiguration()
             holder->mPointManager->NewInputConfiguration(input);
             holder->mChannelManager->NewInputConfiguration(input);
         });
+}
+
+// The patch points' other owners claim theirs before the channels validate
+// against them; the sockets come after the channels, whose preamp sockets
+// follow the link topology.
+void cUIManagerHolder::CreatePointOwners(const sMixerConfigurationSettings& mixer)
+{
+    {
+        cSyscallLocker lock;
+        mVirtualSoundCheckRange = new cVirtualSoundCheckRangeNetObject();
+        mDynamicsRack = new cDynamicsRack(mPointManager);
+    }
+    mFXRack->ClaimAudioParentage(mPointManager);
+    mPAFLManager = new cPAFLManager(mPointManager, mixer);
+}
+
+void cUIManagerHolder::CreateSocketModel()
+{
+    mSocketManager = new cSocketManager(mPointManager, mVirtualSoundCheckRange);
+    mSocketProxyManager = new cSocketProxyManager(mSocketManager, mPointManager, mChannelManager);
+}
+
+void cUIManagerHolder::DeletePointOwners()
+{
+    delete mSocketProxyManager;
+    mSocketProxyManager = nullptr;
+    delete mSocketManager;
+    mSocketManager = nullptr;
+    delete mPAFLManager;
+    mPAFLManager = nullptr;
+    mFXRack->ReleaseAudioParentage();
+    cSyscallLocker lock;
+    delete mDynamicsRack;
+    mDynamicsRack = nullptr;
+    delete mVirtualSoundCheckRange;
+    mVirtualSoundCheckRange = nullptr;
 }

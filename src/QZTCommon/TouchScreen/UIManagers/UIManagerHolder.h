@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QObject>
@@ -13,6 +14,11 @@ class cActiveInputChannelManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
+class cDynamicsRack;
+class cPAFLManager;
+class cSocketManager;
+class cSocketProxyManager;
+class cVirtualSoundCheckRangeNetObject;
 class cDateTimeNTPClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
@@ -65,6 +71,13 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The other owners of patch points; null until the first initial enquiry.
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
+    cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
     // Emitted by the dialog once its menu handlers exist.
@@ -80,6 +93,9 @@ private:
     void DeleteDateTimeClient();
     void CreateMixerModel();
     void DeleteMixerModel();
+    void CreatePointOwners(const sMixerConfigurationSettings& mixer);
+    void CreateSocketModel();
+    void DeletePointOwners();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -93,4 +109,10 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+    // Owners of patch points besides the channels.
+    cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
+    cDynamicsRack* mDynamicsRack = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cSocketProxyManager* mSocketProxyManager = nullptr;
 };
