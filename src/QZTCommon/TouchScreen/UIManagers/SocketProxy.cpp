@@ -184,7 +184,8 @@ void cSocketProxy::TopologyChanged(eGigaVNXConnection connection)
 {
     mTopology = connection;
     cSocket* real = nullptr;
-    if (IsSocketLocationValidOnGigaVNXConnection(mKey.mLocation, connection))
+    // The manager traces an unknown topology once for all its proxies.
+    if (int(connection) < 7 && IsSocketLocationValidOnGigaVNXConnection(mKey.mLocation, connection))
     {
         const sSocketKey key = MapProxyToReal(mKey, connection);
         real = mSocketManager->GetSocket(key.mDirection, key.mLocation, key.mIndex);

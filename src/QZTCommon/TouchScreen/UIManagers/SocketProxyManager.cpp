@@ -67,6 +67,10 @@ void cSocketProxyManager::SetGigaVNXConnection(eGigaVNXConnection connection)
         return;
     }
     mConnection = connection;
+    if (int(connection) >= 7)
+    {
+        TRACE_ERROR("Invalid GigaVNX Connection or Socket Location");
+    }
     for (const QList<cSocketProxy*>& list : mProxies[cSocket::Input])
     {
         for (cSocketProxy* proxy : list)

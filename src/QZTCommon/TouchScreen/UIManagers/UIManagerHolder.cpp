@@ -68,7 +68,8 @@ cUIManagerHolder::~cUIManagerHolder()
 
 void cUIManagerHolder::InitialEnquiryComplete()
 {
-    const cReridOdoDiscoveryObject* mixRack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* mixRack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
     const char* prefix = mixRack != nullptr ? mixRack->GetUnitPrefix() : "";
     // The old client goes first: the new one registers under the same name.
     DeleteDateTimeClient();
