@@ -19,9 +19,9 @@ struct sLocationCounts
 
 // Per location, by eSocketLocation.
 constexpr sLocationCounts LOCATION_COUNTS[cSocket::NUMBER_OF_SOCKET_LOCATIONS] = {
-    {12, 14, false},   {0, 2, false},     {32, 32, false},  {128, 128, false}, {128, 128, false},
-    {64, 32, true},    {32, 32, true},    {32, 32, true},   {0, 40, true},     {128, 128, true},
-    {128, 128, true},  {128, 128, true},  {2, 2, false},    {306, 306, true},  {128, 0, true},
+    {12, 14, false},  {0, 2, false},    {32, 32, false}, {128, 128, false}, {128, 128, false},
+    {64, 32, true},   {32, 32, true},   {32, 32, true},  {0, 40, true},     {128, 128, true},
+    {128, 128, true}, {128, 128, true}, {2, 2, false},   {306, 306, true},  {128, 0, true},
 };
 
 // What an expander slot's card makes of an input and an output socket.
@@ -94,9 +94,8 @@ cSocket::cSocket(eAudioTargetType type, int number, eSocketLocation location, in
 {
 }
 
-cSocket::cSocket(bool isInput, int pointType, int number, eSocketLocation location, int index,
-                 eSocketType socketType, cAudioSendReceivePointManager* pointManager,
-                 const cVirtualSoundCheckRangeNetObject* range)
+cSocket::cSocket(bool isInput, int pointType, int number, eSocketLocation location, int index, eSocketType socketType,
+                 cAudioSendReceivePointManager* pointManager, const cVirtualSoundCheckRangeNetObject* range)
     : cAudioReceivePointParent(POINT_PARENT_SOCKET), cAudioSendPointParent(POINT_PARENT_SOCKET), mIsInput(isInput),
       mPointType(pointType), mNumber(number), mLocation(location), mIndex(index), mPointManager(pointManager),
       mRange(range), mSocketType(socketType)
@@ -180,9 +179,20 @@ cSocket::eSocketLocation cSocket::IOPortToLocation(UBYTE port)
 QString cSocket::GenerateDescription(eSocketLocation location, bool isInput)
 {
     static const char* const TEMPLATES[] = {
-        "Surface %1",           nullptr, "Surface EX 5/6 %1", "Surface I/O Port 4 %1", "Surface I/O Port 5 %1",
-        "RurOdaz %1",           "RurOdaz EX 1/2 %1", "RurOdaz EX 3/4 %1", "RurOdaz PMX %1", "RurOdaz I/O Port 1 %1",
-        "RurOdaz I/O Port 2 %1", "RurOdaz I/O Port 3 %1", "USB %1", "Main gigaVNX %1",
+        "Surface %1",
+        nullptr,
+        "Surface EX 5/6 %1",
+        "Surface I/O Port 4 %1",
+        "Surface I/O Port 5 %1",
+        "RurOdaz %1",
+        "RurOdaz EX 1/2 %1",
+        "RurOdaz EX 3/4 %1",
+        "RurOdaz PMX %1",
+        "RurOdaz I/O Port 1 %1",
+        "RurOdaz I/O Port 2 %1",
+        "RurOdaz I/O Port 3 %1",
+        "USB %1",
+        "Main gigaVNX %1",
     };
     const char* const DISAMBIGUATION = "%1:'Input'/'Output'";
     if (location == LOC_VIRTUAL_SOUND_CHECK)

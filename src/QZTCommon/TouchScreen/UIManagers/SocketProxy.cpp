@@ -17,8 +17,8 @@ struct sLinkRange
 // The link channels each surface location uses, in link order; the
 // headphones are outputs only.
 constexpr sLinkRange LINK_RANGES[] = {
-    {cSocket::LOC_SURFACE_LOCAL, 0, 12, 0, 14},        {cSocket::LOC_SURFACE_HEADPHONES, -1, 12, 14, 16},
-    {cSocket::LOC_SURFACE_Q_SNAKE, 12, 44, 16, 48},    {cSocket::LOC_SURFACE_IO_PORT_A, 44, 172, 48, 176},
+    {cSocket::LOC_SURFACE_LOCAL, 0, 12, 0, 14},           {cSocket::LOC_SURFACE_HEADPHONES, -1, 12, 14, 16},
+    {cSocket::LOC_SURFACE_Q_SNAKE, 12, 44, 16, 48},       {cSocket::LOC_SURFACE_IO_PORT_A, 44, 172, 48, 176},
     {cSocket::LOC_SURFACE_IO_PORT_B, 172, 300, 176, 304}, {cSocket::LOC_SURFACE_USB, 300, 302, 304, 306},
 };
 

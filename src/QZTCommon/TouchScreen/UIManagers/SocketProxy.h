@@ -33,7 +33,7 @@ public:
     cSocketProxy(const sSocketKey& key, cSocketManager* socketManager, eGigaVNXConnection connection);
 
     static bool IsSocketLocationValidOnGigaVNXConnection(cSocket::eSocketLocation location,
-                                                        eGigaVNXConnection connection);
+                                                         eGigaVNXConnection connection);
     // The first link channel of a surface location and one past its last;
     // -1 for a location without link channels.
     static int GetGigaVNXStartOffset(cSocket::eDirection direction, cSocket::eSocketLocation location);

@@ -103,12 +103,13 @@ private slots:
             << QList<int>{} << QList<int>{5, 6};
         QTest::newRow("return elsewhere") << Insert(2, SOURCE_INPUT_INSERT_SEND_A, 0, TARGET_INPUT_INSERT_RETURN_A, 1)
                                           << QList<int>{} << QList<int>{2};
-        QTest::newRow("not an insert send") << Insert(2, SOURCE_INPUT_DIRECT_OUT, 0, TARGET_INPUT_INSERT_RETURN_A, 0)
-                                            << QList<int>{} << QList<int>{2};
-        QTest::newRow("stereo group")
-            << Insert(10, SOURCE_STEREO_GROUP_INSERT_SEND, 2, TARGET_STEREO_GROUP_INSERT_RETURN_LEFT, 1) +
-                   Insert(11, SOURCE_STEREO_GROUP_INSERT_SEND, 3, TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT, 1)
-            << QList<int>{10, 11} << QList<int>{};
+        QTest::newRow("not an insert send")
+            << Insert(2, SOURCE_INPUT_DIRECT_OUT, 0, TARGET_INPUT_INSERT_RETURN_A, 0) << QList<int>{} << QList<int>{2};
+        QTest::newRow("stereo group") << Insert(10, SOURCE_STEREO_GROUP_INSERT_SEND, 2,
+                                                TARGET_STEREO_GROUP_INSERT_RETURN_LEFT, 1) +
+                                             Insert(11, SOURCE_STEREO_GROUP_INSERT_SEND, 3,
+                                                    TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT, 1)
+                                      << QList<int>{10, 11} << QList<int>{};
         QTest::newRow("mono beside a stereo half")
             << Insert(13, SOURCE_STEREO_GROUP_INSERT_SEND, 3, TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT, 1) +
                    Insert(12, SOURCE_MONO_GROUP_INSERT_SEND, 0, TARGET_GROUP_INSERT_RETURN, 0)
@@ -122,10 +123,9 @@ private slots:
         QList<sASRPMTask> tasks;
         for (const sPatch& patch : patches)
         {
-            tasks.append(mPoints->CreateTaskSetTargetToHaveSource(eAudioTargetType(patch.mTargetType),
-                                                                  UWORD(patch.mTargetNumber),
-                                                                  eAudioSourceType(patch.mSourceType),
-                                                                  UWORD(patch.mSourceNumber)));
+            tasks.append(mPoints->CreateTaskSetTargetToHaveSource(
+                eAudioTargetType(patch.mTargetType), UWORD(patch.mTargetNumber), eAudioSourceType(patch.mSourceType),
+                UWORD(patch.mSourceNumber)));
         }
         mPoints->PerformTasks(tasks);
         for (const int unit : kept)
@@ -147,12 +147,10 @@ private slots:
     void leavingAnInsertUnpatchesOnlyInsertReturns()
     {
         // Input 9's insert A, whose return also feeds a rack output.
-        mPoints->PerformTasks({mPoints->CreateTaskSetTargetToHaveSource(TARGET_ZAREL_INPUT, 20,
-                                                                        SOURCE_INPUT_INSERT_SEND_A, 9),
-                               mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 9,
-                                                                        SOURCE_DYNAMICS_OUT, 20),
-                               mPoints->CreateTaskSetTargetToHaveSource(TARGET_MIXRACK_OUTPUT, 3, SOURCE_DYNAMICS_OUT,
-                                                                        20)});
+        mPoints->PerformTasks(
+            {mPoints->CreateTaskSetTargetToHaveSource(TARGET_ZAREL_INPUT, 20, SOURCE_INPUT_INSERT_SEND_A, 9),
+             mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 9, SOURCE_DYNAMICS_OUT, 20),
+             mPoints->CreateTaskSetTargetToHaveSource(TARGET_MIXRACK_OUTPUT, 3, SOURCE_DYNAMICS_OUT, 20)});
         const QList<sASRPMTask> tasks = mRack->GetDynamicsUnitClient(20)->CreateUnassignInsertReturnTasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(tasks[0].mTaskKind, int(ASRPM_TASK_UNASSIGN_RECEIVE_POINT));

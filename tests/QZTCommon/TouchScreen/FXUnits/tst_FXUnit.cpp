@@ -75,12 +75,14 @@ private slots:
         mRack->ClaimAudioParentage(mPoints.get());
         cFXUnit* unit = mRack->GetFXUnit(3);
         QVERIFY(unit->CreateUnassignInsertReturnTasks().isEmpty());
-        mPoints->PerformTasks({mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 4, SOURCE_FX_OUT, 6),
-                               mPoints->CreateTaskSetTargetToHaveSource(TARGET_MIXRACK_OUTPUT, 1, SOURCE_FX_OUT, 7)});
+        mPoints->PerformTasks(
+            {mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 4, SOURCE_FX_OUT, 6),
+             mPoints->CreateTaskSetTargetToHaveSource(TARGET_MIXRACK_OUTPUT, 1, SOURCE_FX_OUT, 7)});
         const QList<sASRPMTask> tasks = unit->CreateUnassignInsertReturnTasks();
         QCOMPARE(tasks.size(), 2);
         mPoints->PerformTasks(tasks);
-        QCOMPARE(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 4)->GetSendPoint(), mPoints->GetNullSendPoint());
+        QCOMPARE(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 4)->GetSendPoint(),
+                 mPoints->GetNullSendPoint());
         QCOMPARE(mPoints->GetReceivePoint(TARGET_MIXRACK_OUTPUT, 1)->GetSendPoint(), mPoints->GetNullSendPoint());
     }
 

@@ -153,9 +153,9 @@ private slots:
 
     void aMonoChannelFeedsBothInputsOfAnFXUnitTakenFromItsOldInsert()
     {
-        const cChannel::sChannelInsertTargetAndSourcePoints points{
-            mPoints->GetReceivePoint(TARGET_FX_UNIT_INPUT, 6), mPoints->GetReceivePoint(TARGET_FX_UNIT_INPUT, 7),
-            mPoints->GetSendPoint(SOURCE_FX_OUT, 6), nullptr};
+        const cChannel::sChannelInsertTargetAndSourcePoints points{mPoints->GetReceivePoint(TARGET_FX_UNIT_INPUT, 6),
+                                                                   mPoints->GetReceivePoint(TARGET_FX_UNIT_INPUT, 7),
+                                                                   mPoints->GetSendPoint(SOURCE_FX_OUT, 6), nullptr};
         Input(1)->SetInserts(points, cChannel::INSERT_POINT_A);
         QCOMPARE(Return(1), mPoints->GetSendPoint(SOURCE_FX_OUT, 6));
         Input(2)->SetInserts(points, cChannel::INSERT_POINT_A);

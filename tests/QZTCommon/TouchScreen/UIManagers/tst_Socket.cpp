@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <memory>
 
-
 class tst_Socket : public QObject
 {
     Q_OBJECT
@@ -48,17 +47,21 @@ private slots:
         // The point's name after its owner: the socket's name, except where
         // the point keeps its own description.
         QTest::addColumn<QString>("pointName");
-        QTest::newRow("rack local input") << true << int(SOURCE_RERIDODO_INPUT) << 4 << cSocket::LOC_MIXRACK_LOCAL
-                                          << "RurOdaz Input 5" << "RurOdaz Input 5";
-        QTest::newRow("rack local output") << false << int(TARGET_MIXRACK_OUTPUT) << 2 << cSocket::LOC_MIXRACK_LOCAL
-                                           << "RurOdaz Output 3" << "RurOdaz Output 3";
+        QTest::newRow("rack local input")
+            << true << int(SOURCE_RERIDODO_INPUT) << 4 << cSocket::LOC_MIXRACK_LOCAL << "RurOdaz Input 5"
+            << "RurOdaz Input 5";
+        QTest::newRow("rack local output")
+            << false << int(TARGET_MIXRACK_OUTPUT) << 2 << cSocket::LOC_MIXRACK_LOCAL << "RurOdaz Output 3"
+            << "RurOdaz Output 3";
         QTest::newRow("virtual sound check") << true << int(SOURCE_VIRTUAL_SOUND_CHECK) << 7
                                              << cSocket::LOC_VIRTUAL_SOUND_CHECK << "Devorer IreduZerod 8"
                                              << "Devorer IreduZerod 8";
         QTest::newRow("expander output") << false << int(TARGET_EX_3_4_OUTPUT) << 1 << cSocket::LOC_MIXRACK_Q_SNAKE_34
-                                         << "RurOdaz EX 3/4 Output 2" << "RurOdaz EX 3/4 Output 2";
-        QTest::newRow("personal monitor") << false << int(TARGET_PMX_OUTPUT) << 0 << cSocket::LOC_MIXRACK_PMX
-                                          << "RurOdaz PMX Output 1" << "RurOdaz PMX Output, 1";
+                                         << "RurOdaz EX 3/4 Output 2"
+                                         << "RurOdaz EX 3/4 Output 2";
+        QTest::newRow("personal monitor")
+            << false << int(TARGET_PMX_OUTPUT) << 0 << cSocket::LOC_MIXRACK_PMX << "RurOdaz PMX Output 1"
+            << "RurOdaz PMX Output, 1";
     }
     void rackSocketsOwnTheirPointAndNameIt()
     {
@@ -136,18 +139,18 @@ private slots:
                                     << cSocket::QSnakeInputSlot;
         QTest::newRow("AES input card") << true << 5 << 3 << true << true << false << cSocket::SOCKET_AES
                                         << cSocket::QSnakeInputSlot;
-        QTest::newRow("input on an output card") << true << 0 << 2 << true << false << true << cSocket::SOCKET_XLR
-                                                 << cSocket::QSnakeEmptySlot;
-        QTest::newRow("1608 output fitted") << false << 17 << 9 << true << true << false << cSocket::SOCKET_XLR
-                                            << cSocket::QSnake1608Slot;
-        QTest::newRow("1608 output beyond") << false << 9 << 9 << true << false << true << cSocket::SOCKET_XLR
-                                            << cSocket::QSnakeEmptySlot;
-        QTest::newRow("1604 output beyond") << false << 4 << 10 << true << false << true << cSocket::SOCKET_XLR
-                                            << cSocket::QSnakeEmptySlot;
-        QTest::newRow("HX4816 output 15") << false << 15 << 11 << true << true << false << cSocket::SOCKET_XLR
-                                          << cSocket::QSnakeHX4816Slot;
-        QTest::newRow("HX4816 output 16") << false << 16 << 11 << true << false << true << cSocket::SOCKET_XLR
-                                          << cSocket::QSnakeEmptySlot;
+        QTest::newRow("input on an output card")
+            << true << 0 << 2 << true << false << true << cSocket::SOCKET_XLR << cSocket::QSnakeEmptySlot;
+        QTest::newRow("1608 output fitted")
+            << false << 17 << 9 << true << true << false << cSocket::SOCKET_XLR << cSocket::QSnake1608Slot;
+        QTest::newRow("1608 output beyond")
+            << false << 9 << 9 << true << false << true << cSocket::SOCKET_XLR << cSocket::QSnakeEmptySlot;
+        QTest::newRow("1604 output beyond")
+            << false << 4 << 10 << true << false << true << cSocket::SOCKET_XLR << cSocket::QSnakeEmptySlot;
+        QTest::newRow("HX4816 output 15")
+            << false << 15 << 11 << true << true << false << cSocket::SOCKET_XLR << cSocket::QSnakeHX4816Slot;
+        QTest::newRow("HX4816 output 16")
+            << false << 16 << 11 << true << false << true << cSocket::SOCKET_XLR << cSocket::QSnakeEmptySlot;
         QTest::newRow("device absent") << true << 0 << 1 << false << false << false << cSocket::SOCKET_XLR
                                        << cSocket::QSnakeInputSlot;
         QTest::newRow("no card") << true << 0 << 0 << true << false << true << cSocket::SOCKET_XLR
@@ -204,7 +207,8 @@ private slots:
         QVERIFY(link->Exists());
         QVERIFY(!link->HasPreamp());
         // An I/O port channel has a preamp when its card says so.
-        const std::unique_ptr<cSocket> port = Make(true, SOURCE_IO_MODULE_1_INPUT, 3, cSocket::LOC_MIXRACK_IO_PORT_A, 3);
+        const std::unique_ptr<cSocket> port =
+            Make(true, SOURCE_IO_MODULE_1_INPUT, 3, cSocket::LOC_MIXRACK_IO_PORT_A, 3);
         port->setExists(true);
         QVERIFY(!port->HasPreamp());
         port->SetInputSocketType(2);
@@ -264,8 +268,8 @@ private:
     {
         if (input)
         {
-            return std::make_unique<cSocket>(eAudioSourceType(type), number, location, index, socketType,
-                                             mPoints.get(), mRange.get());
+            return std::make_unique<cSocket>(eAudioSourceType(type), number, location, index, socketType, mPoints.get(),
+                                             mRange.get());
         }
         return std::make_unique<cSocket>(eAudioTargetType(type), number, location, index, socketType, mPoints.get(),
                                          mRange.get());

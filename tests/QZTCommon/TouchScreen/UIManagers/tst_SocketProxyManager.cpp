@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(mProxies->GetGigaVNXConnection(), GIGAVNX_PORT_1);
         QCOMPARE(mPoints->GetGigaVNXConnection(), GIGAVNX_PORT_1);
         QTRY_COMPARE(aes->GetDescription(), QStringLiteral("AES Out 9"));
-        QTRY_VERIFY(mPoints->GetReceivePoint(TARGET_GVNX_MAIN_OUTPUT, 305)->GetDescription().startsWith("USB Record, "));
+        QTRY_VERIFY(
+            mPoints->GetReceivePoint(TARGET_GVNX_MAIN_OUTPUT, 305)->GetDescription().startsWith("USB Record, "));
         mProxies->SetGigaVNXConnection(GIGAVNX_PORT_1);
         QCOMPARE(topology.count(), 1);
     }
