@@ -163,21 +163,35 @@ sSocketKey cSocketProxy::MapRealToProxy(const sSocketKey& key, eGigaVNXConnectio
     return SurfaceSocketOfLinkChannel(key, link != cSocket::LOC_MIXRACK_GVNX_MAIN);
 }
 
-void cSocketProxy::Follow(cSocket* socket, bool follow)
+// The real socket tells of its patch and type, the own socket of its preamp
+// and existence; both only while the proxy reaches its location.
+void cSocketProxy::Follow(bool follow)
 {
-    if (socket == nullptr)
+    if (mRealSocket == nullptr)
     {
         return;
     }
     if (!follow)
     {
-        disconnect(socket, nullptr, this, nullptr);
+        disconnect(mRealSocket, nullptr, this, nullptr);
+        if (mSocket != nullptr)
+        {
+            disconnect(mSocket, nullptr, this, nullptr);
+        }
         return;
     }
-    connect(socket, &cSocket::SocketTypeChanged, this, &cSocketProxy::SocketTypeChanged);
-    connect(socket, &cSocket::ExistsChanged, this, &cSocketProxy::ExistsChanged);
-    connect(socket, &cSocket::virtualRecordSendActiveChanged, this, &cSocketProxy::virtualRecordSendActiveChanged);
-    connect(socket, &cSocket::HasPreampChanged, this, &cSocketProxy::HasPreampChanged);
+    connect(mRealSocket, &cSocket::SocketTypeChanged, this, &cSocketProxy::SocketTypeChanged);
+    connect(mRealSocket, &cSocket::virtualRecordSendActiveChanged, this, &cSocketProxy::virtualRecordSendActiveChanged);
+    connect(mRealSocket, &cSocket::HasPreampChanged, this, &cSocketProxy::HasPreampChanged);
+    if (mSocket != nullptr)
+    {
+        connect(mSocket, &cSocket::ExistsChanged, this, &cSocketProxy::ExistsChanged);
+        // Once is enough where the proxy stands for its own socket.
+        if (mSocket != mRealSocket)
+        {
+            connect(mSocket, &cSocket::HasPreampChanged, this, &cSocketProxy::HasPreampChanged);
+        }
+    }
 }
 
 void cSocketProxy::TopologyChanged(eGigaVNXConnection connection)
@@ -195,15 +209,10 @@ void cSocketProxy::TopologyChanged(eGigaVNXConnection connection)
         return;
     }
     const bool hadPreamp = HasPreamp();
-    const bool existed = Exists();
-    Follow(mRealSocket, false);
+    Follow(false);
     mRealSocket = real;
-    Follow(mRealSocket, true);
+    Follow(true);
     emit SocketTypeChanged();
-    if (Exists() != existed)
-    {
-        emit ExistsChanged(Exists());
-    }
     if (HasPreamp() != hadPreamp)
     {
         emit HasPreampChanged();

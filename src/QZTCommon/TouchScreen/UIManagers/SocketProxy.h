@@ -22,9 +22,10 @@ struct sSocketKey
 
 // A socket as the user sees it under the current gigabit link topology. A
 // surface socket is reached through a channel of the link (the main port or an
-// I/O port card), so the real socket behind the proxy is that channel's; a
-// rack socket stands for itself. The real socket is null while the proxy's
-// location cannot be reached. GUI thread.
+// I/O port card), so the real socket behind the proxy, which carries the
+// patch, is that channel's; the proxy's own socket keeps the preamp and
+// whether it exists. A rack socket stands for itself. The real socket is null
+// while the proxy's location cannot be reached. GUI thread.
 class cSocketProxy : public QObject
 {
     Q_OBJECT
@@ -48,8 +49,8 @@ public:
     cSocket* GetSocket() const { return mSocket; }
     cSocket* GetRealSocket() const { return mRealSocket; }
     eGigaVNXConnection GetTopology() const { return mTopology; }
-    bool Exists() const { return mRealSocket != nullptr && mRealSocket->Exists(); }
-    bool HasPreamp() const { return mRealSocket != nullptr && mRealSocket->HasPreamp(); }
+    bool Exists() const { return mSocket != nullptr && mSocket->Exists(); }
+    bool HasPreamp() const { return mRealSocket != nullptr && mSocket != nullptr && mSocket->HasPreamp(); }
 
 public slots:
     void TopologyChanged(eGigaVNXConnection connection);
@@ -61,7 +62,7 @@ signals:
     void HasPreampChanged();
 
 private:
-    void Follow(cSocket* socket, bool follow);
+    void Follow(bool follow);
 
     const sSocketKey mKey;
     cSocketManager* const mSocketManager;

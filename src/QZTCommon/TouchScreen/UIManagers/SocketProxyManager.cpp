@@ -1,20 +1,35 @@
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/Trace.h"
+
+#include <cstdio>
 
 namespace
 {
 const QList<cSocketProxy*> NO_PROXIES;
+constexpr UWORD FAR_END_METHOD = 0x10A1;
+
+const char* SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface != nullptr ? surface->GetUnitPrefix() : "";
+}
 } // namespace
 
 cSocketProxyManager::cSocketProxyManager(cSocketManager* socketManager, cAudioSendReceivePointManager* pointManager,
                                          cChannelManager* channelManager)
-    : QObject(nullptr), mSocketManager(socketManager), mPointManager(pointManager)
+    : QObject(nullptr), cNetObject(NAME, 1), mSocketManager(socketManager), mPointManager(pointManager)
 {
     qRegisterMetaType<eGigaVNXConnection>("eGigaVNXConnection");
     for (int direction = cSocket::Input; direction <= cSocket::Output; ++direction)
@@ -46,10 +61,12 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* socketManager, cAudioSe
     {
         mPointManager->SocketProxyManagerReady();
     }
+    CreateAssignments(SurfacePrefix());
 }
 
 cSocketProxyManager::~cSocketProxyManager()
 {
+    Unregister();
     for (QList<cSocketProxy*>& list : mProxies[cSocket::Input])
     {
         qDeleteAll(list);
@@ -155,4 +172,37 @@ bool cSocketProxyManager::IsInvalidIOPort(cSocket::eSocketLocation location) con
         return true;
     }
     return !cSocketProxy::IsSocketLocationValidOnGigaVNXConnection(location, mConnection);
+}
+
+void cSocketProxyManager::CreateAssignments(const char* surfacePrefix)
+{
+    if (gSystemBuilder == nullptr)
+    {
+        return;
+    }
+    sParameterLinkingCommand command;
+    std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%sChannel Mapper Discovery", surfacePrefix);
+    std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", GetName());
+    command.mSourceParam = FAR_END_METHOD;
+    command.mDestParam = TOPOLOGY_METHOD;
+    command.mSync = true;
+    gSystemBuilder->AddLinkCommandToList(command, true);
+}
+
+void cSocketProxyManager::EntrypointMessage(cTVNetMessage& message)
+{
+    if (message.mMethod != TOPOLOGY_METHOD)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1)
+    {
+        TRACE_ERROR("Short gigaVNX topology message");
+        return;
+    }
+    // The proxies, the channels and the forms follow on the GUI thread.
+    const eGigaVNXConnection connection = eGigaVNXConnection(message.GetDataBufferUBYTE(0));
+    QMetaObject::invokeMethod(
+        this, [this, connection] { SetGigaVNXConnection(connection); }, Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "QZTCommon/GigaVNXConnection.h"
 #include "QZTCommon/TouchScreen/UIManagers/Socket.h"
+#include "TVNet/Core/NetObject.h"
 
 #include <QList>
 #include <QObject>
@@ -12,15 +13,19 @@ class cSocketManager;
 class cSocketProxy;
 
 // The socket proxies of every location except the headphones, and the
-// surface's gigabit link topology they are mapped for. GUI thread.
-// Not finished: the topology comes from SetGigaVNXConnection; following the
-// rack's link parameter through a driver, the proxy lists' own signals and the
-// assignment descriptions come with the I/O screens.
-class cSocketProxyManager : public QObject
+// surface's gigabit link topology they are mapped for. The topology follows
+// the surface's channel mapper discovery through the network object; the
+// proxies change on the GUI thread.
+// Not finished: the proxy lists' own signals and the assignment descriptions
+// come with the I/O screens.
+class cSocketProxyManager : public QObject, public cNetObject
 {
     Q_OBJECT
 
 public:
+    static constexpr const char* NAME = "SocketProxyManager GigaVNX driver";
+    static constexpr UWORD TOPOLOGY_METHOD = PARAMETER_BASE;
+
     // Tells the point manager that the point texts may use the topology, and
     // every input channel of the channel manager of topology changes. The
     // channel manager may be null.
@@ -41,6 +46,11 @@ public:
     cSocketProxy* GetProxy(const cAudioReceivePointParent* parent) const;
     // The location cannot be used under the current topology.
     bool IsInvalidIOPort(cSocket::eSocketLocation location) const;
+
+    // Links the topology to the far end of the gigabit port of the surface
+    // with that prefix.
+    void CreateAssignments(const char* surfacePrefix);
+    void EntrypointMessage(cTVNetMessage& message) override;
 
 signals:
     void TopologyChanged(eGigaVNXConnection connection);

@@ -238,13 +238,17 @@ void cUIManagerHolder::CreatePointOwners(const sMixerConfigurationSettings& mixe
 void cUIManagerHolder::CreateSocketModel()
 {
     mSocketManager = new cSocketManager(mPointManager, mVirtualSoundCheckRange);
+    cSyscallLocker lock;
     mSocketProxyManager = new cSocketProxyManager(mSocketManager, mPointManager, mChannelManager);
 }
 
 void cUIManagerHolder::DeletePointOwners()
 {
-    delete mSocketProxyManager;
-    mSocketProxyManager = nullptr;
+    {
+        cSyscallLocker lock;
+        delete mSocketProxyManager;
+        mSocketProxyManager = nullptr;
+    }
     delete mSocketManager;
     mSocketManager = nullptr;
     delete mPAFLManager;

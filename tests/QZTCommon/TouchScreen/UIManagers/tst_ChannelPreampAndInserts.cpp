@@ -105,11 +105,16 @@ private slots:
         cChannel* channel = Input(5);
         mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, 5, SOURCE_GVNX_INPUT, 5);
         QCOMPARE(channel->GetPreampSocket()->GetKey().mLocation, cSocket::LOC_MIXRACK_GVNX_MAIN);
+        QVERIFY(!channel->HasPreamp());
         QSignalSpy updated(channel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated));
+        QSignalSpy preamp(channel, &cChannel::HasPreampChanged);
         mHolder->GetSocketProxyManager()->SetGigaVNXConnection(GIGAVNX_PORT_1);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(channel->GetPreampSocket()->GetKey().mLocation, cSocket::LOC_SURFACE_LOCAL);
         QCOMPARE(channel->GetPreampSocket()->GetKey().mIndex, 5);
+        // The surface's mic input has the preamp the link channel lacks.
+        QVERIFY(channel->HasPreamp());
+        QCOMPARE(preamp.count(), 1);
     }
 
     void theVirtualSourceSocketIsFollowed()

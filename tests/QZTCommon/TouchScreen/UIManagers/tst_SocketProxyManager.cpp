@@ -4,6 +4,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 
+#include "MixerModelTestObjects.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -97,17 +98,25 @@ private slots:
         QCOMPARE(mProxies->GetProxy(static_cast<const cAudioSendPointParent*>(nullptr)), nullptr);
     }
 
+    // The surface socket keeps its preamp; the proxy offers it only while a
+    // link reaches the surface.
     void surfaceProxiesReachTheirSocketsOnlyOverALink()
     {
         cSocketProxy* surface = mProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)[3];
         QCOMPARE(surface->GetSocket(), mSockets->GetSocket(cSocket::Input, cSocket::LOC_SURFACE_LOCAL, 3));
         QCOMPARE(surface->GetRealSocket(), nullptr);
-        QVERIFY(!surface->Exists());
-        QSignalSpy exists(surface, &cSocketProxy::ExistsChanged);
+        QVERIFY(surface->Exists());
+        QVERIFY(!surface->HasPreamp());
+        QSignalSpy preamp(surface, &cSocketProxy::HasPreampChanged);
         mProxies->SetGigaVNXConnection(GIGAVNX_PORT_1);
         QCOMPARE(surface->GetRealSocket(), mSockets->GetSocket(cSocket::Input, cSocket::LOC_MIXRACK_GVNX_MAIN, 3));
-        QCOMPARE(exists.count(), 1);
-        QVERIFY(surface->Exists());
+        QCOMPARE(preamp.count(), 1);
+        QVERIFY(surface->HasPreamp());
+        surface->GetSocket()->setExists(false);
+        QCOMPARE(preamp.count(), 2);
+        QVERIFY(!surface->HasPreamp());
+        // The digital inputs have none.
+        QVERIFY(!mProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)[8]->HasPreamp());
         // Over a card only the local and expander sockets fit.
         mProxies->SetGigaVNXConnection(GIGAVNX_PORT_2);
         QCOMPARE(surface->GetRealSocket(), mSockets->GetSocket(cSocket::Input, cSocket::LOC_MIXRACK_IO_PORT_A, 3));
@@ -146,6 +155,20 @@ private slots:
             mPoints->GetReceivePoint(TARGET_GVNX_MAIN_OUTPUT, 305)->GetDescription().startsWith("USB Record, "));
         mProxies->SetGigaVNXConnection(GIGAVNX_PORT_1);
         QCOMPARE(topology.count(), 1);
+    }
+
+    // The far end of the surface's gigabit port arrives on the dispatcher
+    // thread; a short message changes nothing.
+    void theSurfaceReportsTheTopology()
+    {
+        cFakeChannelMapper surface("Channel Mapper Discovery");
+        surface.Send(*mProxies, cSocketProxyManager::TOPOLOGY_METHOD, QByteArray());
+        surface.Send(*mProxies, cSocketProxyManager::TOPOLOGY_METHOD, QByteArray(1, '\x02'));
+        mRouter->DeliverPending();
+        QTRY_COMPARE(mProxies->GetGigaVNXConnection(), GIGAVNX_PORT_2);
+        QCOMPARE(mTraces->CountErrors("Short gigaVNX topology message"), 1);
+        QCOMPARE(mProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)[0]->GetRealSocket(),
+                 mSockets->GetSocket(cSocket::Input, cSocket::LOC_MIXRACK_IO_PORT_A, 0));
     }
 
     void unusableLocationsAreInvalidPorts_data()
