@@ -1874,6 +1874,12 @@ bool cChannel::HasPreamp() const
     return mPreampSocket != nullptr && mPreampSocket->HasPreamp();
 }
 
+QString cChannel::GetPreampName() const
+{
+    // The surface socket, not the link channel behind it, owns the preamp.
+    return HasPreamp() ? mPreampSocket->GetSocket()->GetPreampName() : QString();
+}
+
 void cChannel::SetCurrentPreampProperties()
 {
     bool hadPreamp = false;

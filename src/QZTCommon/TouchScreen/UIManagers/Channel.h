@@ -32,8 +32,7 @@ struct sASRPMTask;
 // Not finished: the engine links (mute, DCA mute, force-zero, MCA and virtual
 // input switch drivers) are worked out but not made, since their drivers
 // belong to the widget layer, so virtualInputActive stays false; the FX units'
-// short flags and the preamp's name (sockets have no preamp object names yet)
-// come later.
+// short flags come later.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
@@ -397,6 +396,8 @@ private:
 public:
     cSocketProxy* GetPreampSocket() const { return mPreampSocket; }
     bool HasPreamp() const;
+    // The engine object of the preamp that feeds the channel; null without.
+    QString GetPreampName() const;
     // The socket proxy behind the virtual source, or null.
     cSocketProxy* GetVirtualSourceSocket() const;
     bool virtualInputActive() const;

@@ -1,5 +1,9 @@
 #include "QZTCommon/TouchScreen/UIManagers/Socket.h"
 
+#include "QZTCommon/Discovery.h"
+#include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -104,6 +108,10 @@ cSocket::cSocket(bool isInput, int pointType, int number, eSocketLocation locati
     mExists = !IsQSnakeSocket() && !IsIOPortLocation(location);
     mDescription = GenerateDescription(location, isInput);
     mName = Tr("%1 %2").arg(mDescription).arg(index + 1);
+    if (CouldHavePreamp())
+    {
+        CreatePreampName();
+    }
     if (location == LOC_VIRTUAL_SOUND_CHECK && range != nullptr)
     {
         connect(range, &cVirtualSoundCheckRangeNetObject::rangeChanged, this, &cSocket::virtualInputActiveChanged);
@@ -220,6 +228,76 @@ bool cSocket::IsPreampCapable() const
         return mInputSocketType == 2 || mInputSocketType == 3;
     }
     return mSocketType == SOCKET_XLR && mIsInput && (IsLocalMicInput() || IsQSnakeSocket());
+}
+
+namespace
+{
+const char* RackPrefix()
+{
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
+    return rack != nullptr ? rack->GetUnitPrefix() : "";
+}
+
+const char* SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface != nullptr ? surface->GetUnitPrefix() : "";
+}
+} // namespace
+
+// The names must match the engine's objects exactly, missing commas included.
+void cSocket::CreatePreampName()
+{
+    const char* format = nullptr;
+    int value = mIndex + 1;
+    bool surface = false;
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+        format = "%sSurface Analogue Input, Number %02d";
+        value = mNumber + 1;
+        surface = true;
+        break;
+    case LOC_SURFACE_Q_SNAKE:
+        format = "%sSurface QSnake Analogue Input, Number %02d";
+        surface = true;
+        break;
+    case LOC_SURFACE_IO_PORT_A:
+        format = "%sSurface Port B QSnake Analogue Input, Slot 4, Number %02d";
+        surface = true;
+        break;
+    case LOC_SURFACE_IO_PORT_B:
+        format = "%sSurface Port B QSnake Analogue Input, Slot 5 Number %02d";
+        surface = true;
+        break;
+    case LOC_MIXRACK_LOCAL:
+        format = "%sReridOdo Analogue Input, Number %02d";
+        value = mNumber + 1;
+        break;
+    case LOC_MIXRACK_Q_SNAKE_12:
+        format = "%sReridOdo QSnake Analogue Input, Number %02d";
+        break;
+    case LOC_MIXRACK_Q_SNAKE_34:
+        // Expanders 3/4 go on from the 32 of expanders 1/2.
+        format = "%sReridOdo QSnake Analogue Input, Number %02d";
+        value = mIndex + 33;
+        break;
+    case LOC_MIXRACK_IO_PORT_A:
+        format = "%sReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d";
+        break;
+    case LOC_MIXRACK_IO_PORT_B:
+        format = "%sReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d";
+        break;
+    case LOC_MIXRACK_IO_PORT_C:
+        format = "%sReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d";
+        break;
+    default:
+        TRACE_ERROR("Didn't set mPreampName");
+        return;
+    }
+    mPreampName = QString::asprintf(format, surface ? SurfacePrefix() : RackPrefix(), value);
 }
 
 bool cSocket::HasPreamp() const

@@ -17,7 +17,7 @@ class cVirtualSoundCheckRangeNetObject;
 // Sockets at the rack's own locations own their patch point; surface sockets
 // reach the rack as channels of the gigabit link and own none. GUI thread.
 // Not finished: the polarity, phantom power and PMX stereo link drivers, the
-// preamp, digital input and output object names, the assignment description
+// digital input and output object names, the assignment description
 // and the option-card questions (without a card model every I/O port counts as
 // an expander or network card) come with the I/O screens.
 class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
@@ -120,6 +120,9 @@ public:
     bool IsVirtualRecordSendActive() const { return mVirtualRecordSendActive; }
 
     bool HasPreamp() const;
+    // The engine object of the preamp that feeds a mic input; empty where
+    // the socket can have none.
+    const QString& GetPreampName() const { return mPreampName; }
     bool CouldHavePreamp() const;
     bool IsQSnakeSocket() const;
     bool virtualInputActive() const;
@@ -165,6 +168,7 @@ private:
             cAudioSendReceivePointManager* pointManager, const cVirtualSoundCheckRangeNetObject* range);
     bool IsLocalMicInput() const;
     bool IsPreampCapable() const;
+    void CreatePreampName();
 
     const bool mIsInput;
     const int mPointType;
@@ -175,6 +179,7 @@ private:
     const cVirtualSoundCheckRangeNetObject* const mRange;
     QString mDescription;
     QString mName;
+    QString mPreampName;
     eSocketType mSocketType;
     bool mExists = true;
     bool mOtherTypeFitted = false;

@@ -71,10 +71,12 @@ private slots:
         cSocket* socket = mHolder->GetSocketManager()->GetSocket(cSocket::Input, cSocket::LOC_MIXRACK_LOCAL, 4);
         QCOMPARE(channel->GetPreampSocket(), mHolder->GetSocketProxyManager()->GetProxyForSocket(socket));
         QVERIFY(channel->HasPreamp());
+        QCOMPARE(channel->GetPreampName(), QStringLiteral("ReridOdo Analogue Input, Number 05"));
         QCOMPARE(preamp.count(), 1);
         socket->setExists(false);
         QCOMPARE(preamp.count(), 2);
         QVERIFY(!channel->HasPreamp());
+        QVERIFY(channel->GetPreampName().isNull());
         socket->setExists(true);
         QCOMPARE(preamp.count(), 3);
         // A source that is no socket leaves the channel without a preamp.
@@ -114,6 +116,7 @@ private slots:
         QCOMPARE(channel->GetPreampSocket()->GetKey().mIndex, 5);
         // The surface's mic input has the preamp the link channel lacks.
         QVERIFY(channel->HasPreamp());
+        QCOMPARE(channel->GetPreampName(), QStringLiteral("Surface Analogue Input, Number 06"));
         QCOMPARE(preamp.count(), 1);
     }
 

@@ -215,6 +215,39 @@ private slots:
         QVERIFY(port->HasPreamp());
     }
 
+    void preampNamesFollowTheLocation_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<cSocket::eSocketLocation>("location");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rack mic") << int(SOURCE_RERIDODO_INPUT) << 0 << cSocket::LOC_MIXRACK_LOCAL << 0
+                                  << "ReridOdo Analogue Input, Number 01";
+        QTest::newRow("expanders 3/4") << int(SOURCE_QSNAKE_2_INPUT) << 0 << cSocket::LOC_MIXRACK_Q_SNAKE_34 << 0
+                                       << "ReridOdo QSnake Analogue Input, Number 33";
+        QTest::newRow("rack port 2") << int(SOURCE_IO_MODULE_2_INPUT) << 4 << cSocket::LOC_MIXRACK_IO_PORT_B << 4
+                                     << "ReridOdo Port B QSnake Analogue Input, Slot 2 Number 05";
+        QTest::newRow("surface mic") << int(SOURCE_GVNX_INPUT) << 3 << cSocket::LOC_SURFACE_LOCAL << 3
+                                     << "Surface Analogue Input, Number 04";
+        QTest::newRow("surface port 4") << int(SOURCE_GVNX_INPUT) << 45 << cSocket::LOC_SURFACE_IO_PORT_A << 1
+                                        << "Surface Port B QSnake Analogue Input, Slot 4, Number 02";
+        QTest::newRow("surface digital") << int(SOURCE_GVNX_INPUT) << 8 << cSocket::LOC_SURFACE_LOCAL << 8 << "";
+        QTest::newRow("main link") << int(SOURCE_GVNX_INPUT) << 0 << cSocket::LOC_MIXRACK_GVNX_MAIN << 0 << "";
+        QTest::newRow("virtual sound check")
+            << int(SOURCE_VIRTUAL_SOUND_CHECK) << 0 << cSocket::LOC_VIRTUAL_SOUND_CHECK << 0 << "";
+    }
+    void preampNamesFollowTheLocation()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(cSocket::eSocketLocation, location);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QCOMPARE(Make(true, type, number, location, index)->GetPreampName(), name);
+        QVERIFY(Make(false, TARGET_MIXRACK_OUTPUT, 0, cSocket::LOC_MIXRACK_LOCAL, 0)->GetPreampName().isEmpty());
+    }
+
     void virtualSoundCheckInputsFollowTheRange()
     {
         const std::unique_ptr<cSocket> socket =
