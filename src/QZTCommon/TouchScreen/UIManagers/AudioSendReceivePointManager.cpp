@@ -1,7 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -196,9 +195,7 @@ UWORD cAudioSendReceivePointManager::ChannelMapperMethodOfParameter(int paramete
 
 void cAudioSendReceivePointManager::CreateAssignments()
 {
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    CreateAssignments(rack != nullptr ? rack->GetUnitPrefix() : "");
+    CreateAssignments(cDiscovery::GetRackPrefix());
 }
 
 void cAudioSendReceivePointManager::CreateAssignments(const char* rackPrefix)

@@ -56,6 +56,7 @@ cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
       mNameColourManager(new cUINameColourManager())
 {
+    RecreateImageCaches();
 }
 
 cUIManagerHolder::~cUIManagerHolder()
@@ -64,6 +65,15 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mNameColourManager;
     DeleteDateTimeClient();
     delete mUserProfileManager;
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    mRotaryImages.reset();
+    if (mRotaryImagesMaker != nullptr)
+    {
+        mRotaryImages = mRotaryImagesMaker();
+    }
 }
 
 void cUIManagerHolder::InitialEnquiryComplete()

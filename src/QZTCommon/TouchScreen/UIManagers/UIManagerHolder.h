@@ -23,6 +23,7 @@ class cDateTimeNTPClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
+class cRotaryImages;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -44,8 +45,16 @@ public:
     // that rack, replacing any earlier one.
     void InitialEnquiryComplete();
     void EditorRemoteMixRackDisconnected();
-    // The managers hold no images yet, so there is nothing to rebuild.
-    void RecreateImageCaches() {}
+    // The image caches are drawn by the widget layer above: the application
+    // hands the holder, before creating it, the maker of a rotary cache for
+    // the current scale (which also loads the fixed bitmaps once).
+    using tRotaryImagesMaker = std::shared_ptr<cRotaryImages> (*)();
+    static void SetRotaryImagesMaker(tRotaryImagesMaker Maker) { mRotaryImagesMaker = Maker; }
+    // Null without a maker.
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
+    // For a new screen scale: the old rotary sets go, new ones are drawn on
+    // their first use.
+    void RecreateImageCaches();
     // The rack's configurations changed: the mixer model follows them on the
     // GUI thread, point manager first, then the channels.
     void NewMixerConfiguration(bool loading);
@@ -115,4 +124,7 @@ private:
     cDynamicsRack* mDynamicsRack = nullptr;
     cSocketManager* mSocketManager = nullptr;
     cSocketProxyManager* mSocketProxyManager = nullptr;
+
+    std::shared_ptr<cRotaryImages> mRotaryImages;
+    static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
 };
