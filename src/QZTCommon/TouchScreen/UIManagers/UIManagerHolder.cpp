@@ -4,6 +4,7 @@
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -14,8 +15,12 @@
 #include "QZTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
@@ -82,7 +87,8 @@ void cUIManagerHolder::RecreateImageCaches()
 
 void cUIManagerHolder::InitialEnquiryComplete()
 {
-    const cReridOdoDiscoveryObject* mixRack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* mixRack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
     const char* prefix = mixRack != nullptr ? mixRack->GetUnitPrefix() : "";
     // The old client goes first: the new one registers under the same name.
     DeleteDateTimeClient();
@@ -172,8 +178,10 @@ void cUIManagerHolder::CreateMixerModel()
     }
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
+    CreatePointOwners(mixer);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
+    CreateSocketModel();
     mModelRackPrefix = prefix;
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
@@ -212,6 +220,7 @@ void cUIManagerHolder::DeleteMixerModel()
     mChannelProxyManager = nullptr;
     delete mChannelManager;
     mChannelManager = nullptr;
+    DeletePointOwners();
     cSyscallLocker lock;
     delete mActiveInputChannelManager;
     mActiveInputChannelManager = nullptr;
@@ -239,6 +248,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
+            holder->mPAFLManager->NewMixerConfiguration(mixer);
         });
 }
 
@@ -292,4 +302,42 @@ void cUIManagerHolder::DeleteTouchScreenClients()
     mNotificationWidgetState = nullptr;
     delete mNotificationPopupProxy;
     mNotificationPopupProxy = nullptr;
+// The patch points' other owners claim theirs before the channels validate
+// against them; the sockets come after the channels, whose preamp sockets
+// follow the link topology.
+void cUIManagerHolder::CreatePointOwners(const sMixerConfigurationSettings& mixer)
+{
+    {
+        cSyscallLocker lock;
+        mVirtualSoundCheckRange = new cVirtualSoundCheckRangeNetObject();
+        mDynamicsRack = new cDynamicsRack(mPointManager);
+    }
+    mFXRack->ClaimAudioParentage(mPointManager);
+    mPAFLManager = new cPAFLManager(mPointManager, mixer);
+}
+
+void cUIManagerHolder::CreateSocketModel()
+{
+    mSocketManager = new cSocketManager(mPointManager, mVirtualSoundCheckRange);
+    cSyscallLocker lock;
+    mSocketProxyManager = new cSocketProxyManager(mSocketManager, mPointManager, mChannelManager);
+}
+
+void cUIManagerHolder::DeletePointOwners()
+{
+    {
+        cSyscallLocker lock;
+        delete mSocketProxyManager;
+        mSocketProxyManager = nullptr;
+    }
+    delete mSocketManager;
+    mSocketManager = nullptr;
+    delete mPAFLManager;
+    mPAFLManager = nullptr;
+    mFXRack->ReleaseAudioParentage();
+    cSyscallLocker lock;
+    delete mDynamicsRack;
+    mDynamicsRack = nullptr;
+    delete mVirtualSoundCheckRange;
+    mVirtualSoundCheckRange = nullptr;
 }

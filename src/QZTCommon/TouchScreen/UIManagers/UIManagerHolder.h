@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QByteArray>
@@ -15,6 +16,11 @@ class cActiveInputChannelManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
+class cDynamicsRack;
+class cPAFLManager;
+class cSocketManager;
+class cSocketProxyManager;
+class cVirtualSoundCheckRangeNetObject;
 class cDateTimeNTPClient;
 class cLibraryFormIntermediate;
 class cNotificationPopupProxy;
@@ -95,6 +101,12 @@ public:
     // The home screen registers itself; null while there is none.
     QObject* GetHomeScreen() const { return mHomeScreen; }
     void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
+    // The other owners of patch points; null until the first initial enquiry.
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
+    cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
 
 signals:
     void ChannelChanged(cChannel* Channel);
@@ -113,6 +125,9 @@ private:
     void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
     void DeleteTouchScreenClients();
+    void CreatePointOwners(const sMixerConfigurationSettings& mixer);
+    void CreateSocketModel();
+    void DeletePointOwners();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -126,6 +141,12 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+    // Owners of patch points besides the channels.
+    cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
+    cDynamicsRack* mDynamicsRack = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cSocketProxyManager* mSocketProxyManager = nullptr;
 
     std::shared_ptr<cRotaryImages> mRotaryImages;
     static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
