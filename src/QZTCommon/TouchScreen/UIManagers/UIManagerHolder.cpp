@@ -204,6 +204,7 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
         rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
     mPointManager->RemoveAssignments(mModelRackPrefix.constData());
     mActiveInputChannelManager->RemoveAssignments(mModelRackPrefix.constData());
+    mVirtualSoundCheckRange->RemoveAssignments(mModelRackPrefix.constData());
     mModelRackPrefix = prefix;
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
@@ -211,6 +212,7 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
     mChannelProxyManager->NewMixerConfiguration(mixer);
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
+    mVirtualSoundCheckRange->CreateAssignments(prefix.constData());
 }
 
 void cUIManagerHolder::DeleteMixerModel()
@@ -302,6 +304,8 @@ void cUIManagerHolder::DeleteTouchScreenClients()
     mNotificationWidgetState = nullptr;
     delete mNotificationPopupProxy;
     mNotificationPopupProxy = nullptr;
+}
+
 // The patch points' other owners claim theirs before the channels validate
 // against them; the sockets come after the channels, whose preamp sockets
 // follow the link topology.

@@ -1,7 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -29,18 +28,27 @@ cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()
 
 void cVirtualSoundCheckRangeNetObject::CreateAssignments()
 {
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    CreateAssignments(rack != nullptr ? rack->GetUnitPrefix() : "");
+    CreateAssignments(cDiscovery::GetRackPrefix());
 }
 
 void cVirtualSoundCheckRangeNetObject::CreateAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, false);
+}
+
+void cVirtualSoundCheckRangeNetObject::RemoveAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, true);
+}
+
+void cVirtualSoundCheckRangeNetObject::QueueAssignments(const char* rackPrefix, bool remove)
 {
     if (gSystemBuilder == nullptr)
     {
         return;
     }
     sParameterLinkingCommand command;
+    command.mRemove = remove;
     std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%sChannel Mapper", rackPrefix);
     std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", GetName());
     command.mSync = true;

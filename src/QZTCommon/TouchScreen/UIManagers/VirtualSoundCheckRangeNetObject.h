@@ -24,6 +24,7 @@ public:
     // Links to the channel mapper of the rack the discovery object names.
     void CreateAssignments();
     void CreateAssignments(const char* rackPrefix);
+    void RemoveAssignments(const char* rackPrefix);
 
     int GetStart() const { return mStart; }
     int GetStartFromOne() const { return mStart + 1; }
@@ -43,6 +44,8 @@ signals:
     void rangeChanged();
 
 private:
+    void QueueAssignments(const char* rackPrefix, bool remove);
+
     // Read on any thread without a lock; written on the dispatcher thread or
     // by the setters.
     int mStart = 0;
