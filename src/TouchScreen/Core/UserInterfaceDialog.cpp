@@ -671,7 +671,7 @@ void cUserInterfaceDialog::CreateSettingsApplication()
     mTalkbackAssignmentForm->hide();
     {
         cNetObjectLock lock;
-        mTalkbackNetObject = new cUITalkbackNetObject("TalkbackAssignNetObject");
+        mTalkbackNetObject = new cUITalkbackNetObject(nullptr, "TalkbackAssignNetObject");
     }
     mSceneConfirmationPopupsForm = new cSceneConfirmationPopupsForm(*this, this);
     mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);

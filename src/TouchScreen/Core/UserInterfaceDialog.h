@@ -110,6 +110,8 @@ public:
     cChannel* GetRequestedChannel() const { return mRequestedChannel; }
     int GetExternalAppType() const { return mExternalAppType; }
     cShowRecallSplashScreen* GetShowRecallSplashScreen() const { return mShowRecallSplashScreen; }
+    // Shown on the global layer while the surface's talk assign switch is on.
+    cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const { return mTalkbackAssignmentForm; }
     QLabel* GetVgaSplashLabel() const { return mVgaSplashLabel; }
     QLabel* GetExternalSplashLabel() const { return mExternalSplashLabel; }
     cQtSignalSlotSwitchDriver* GetHomeSwitchDriver() const { return mHomeSwitchDriver; }
