@@ -210,6 +210,34 @@ QString Unhandled(const char* format, int type, int number)
 }
 } // namespace
 
+QString cAudioPointDescriptions::StripTypeFullName(eChannelStripType type, bool prefix)
+{
+    if (!prefix)
+    {
+        return Full(type);
+    }
+    switch (type)
+    {
+    case MONO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+        return TrTypes("Mono %1").arg(Full(type));
+    case STEREO_GROUP_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return TrTypes("Stereo %1").arg(Full(type));
+    default:
+        return Full(type);
+    }
+}
+
+QString cAudioPointDescriptions::StripTypeShortName(eChannelStripType type, bool stereoPrefix)
+{
+    return stereoPrefix ? StripShort(type) : Short(type);
+}
+
 QString cAudioPointDescriptions::MainAudioDescription(const sMixerConfigurationSettings& mixer, UBYTE main)
 {
     if (main >= MAINS)

@@ -25,6 +25,13 @@ public:
     static QString Describe(const cAudioSendPoint& point, eText text);
     static QString Describe(const cAudioReceivePoint& point, eText text);
 
+    // The translated type names of a strip type: the full name, with "Mono" or
+    // "Stereo" in front where the type has both forms and Prefix is set; the
+    // short name, with the stereo prefix where StereoPrefix is set (inputs
+    // have no stereo form).
+    static QString StripTypeFullName(eChannelStripType type, bool prefix);
+    static QString StripTypeShortName(eChannelStripType type, bool stereoPrefix);
+
     // The main texts that follow the main mix mode, for mains 0 to 5.
     static QString MainAudioDescription(const sMixerConfigurationSettings& mixer, UBYTE main);
     static QString MainTypeDescription(const sMixerConfigurationSettings& mixer, UBYTE main);

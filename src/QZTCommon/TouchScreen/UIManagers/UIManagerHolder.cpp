@@ -7,8 +7,11 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
@@ -49,7 +52,8 @@ void cUIManagerHolder::DeleteInstance()
 
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
-      mNameColourManager(new cUINameColourManager())
+      mNameColourManager(new cUINameColourManager()), mQuickNameManagerClient(new cQuickNameManagerClient(this)),
+      mCustomRotaryManager(new cUICustomRotaryManager(this))
 {
 }
 
@@ -75,6 +79,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
+    SelectFirstChannels();
+}
+
+void cUIManagerHolder::SelectFirstChannels()
+{
+    // A surface starts on its first input and its first main.
+    SetSelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
+    SetMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -155,6 +167,10 @@ void cUIManagerHolder::CreateMixerModel()
 
 void cUIManagerHolder::DeleteMixerModel()
 {
+    // Followers let go of the channels before they go.
+    SetSelectedChannel(nullptr);
+    SetMixChannel(nullptr);
+    SetSpillChannel(nullptr);
     // Proxies follow channels, and channels release their points before the points go.
     delete mChannelProxyManager;
     mChannelProxyManager = nullptr;
@@ -187,6 +203,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
+            emit holder->MixerConfigurationChanged(loading);
         });
 }
 
@@ -209,4 +226,32 @@ void cUIManagerHolder::NewInputConfiguration()
             holder->mPointManager->NewInputConfiguration(input);
             holder->mChannelManager->NewInputConfiguration(input);
         });
+}
+
+cChannel* cUIManagerHolder::GetMixChannel() const
+{
+    return mMixChannel;
+}
+
+cChannel* cUIManagerHolder::GetSpillChannel() const
+{
+    return mSpillChannel;
+}
+
+void cUIManagerHolder::SetMixChannel(cChannel* Channel)
+{
+    if (Channel != mMixChannel)
+    {
+        mMixChannel = Channel;
+        emit MixChannelChanged(Channel);
+    }
+}
+
+void cUIManagerHolder::SetSpillChannel(cChannel* Channel)
+{
+    if (Channel != mSpillChannel)
+    {
+        mSpillChannel = Channel;
+        emit SpillChannelChanged(Channel);
+    }
 }

@@ -3,6 +3,7 @@
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -17,6 +18,8 @@ class cDateTimeNTPClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
+class cQuickNameManagerClient;
+class cUICustomRotaryManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -65,8 +68,21 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The mix the surface is on and the strip whose spill is shown; the bank
+    // switcher client sets them, until it exists the setters stand in. Null
+    // while there is none, and after the mixer model is rebuilt.
+    cChannel* GetMixChannel() const;
+    void SetMixChannel(cChannel* Channel);
+    cChannel* GetSpillChannel() const;
+    void SetSpillChannel(cChannel* Channel);
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void MixerConfigurationChanged(bool Loading);
     // Emitted by the dialog once its menu handlers exist.
     void UserInterfaceDialogCreated();
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
@@ -80,6 +96,7 @@ private:
     void DeleteDateTimeClient();
     void CreateMixerModel();
     void DeleteMixerModel();
+    void SelectFirstChannels();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -93,4 +110,10 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+
+    // Guarded: the channels go with the mixer model.
+    QPointer<cChannel> mMixChannel;
+    QPointer<cChannel> mSpillChannel;
+    cQuickNameManagerClient* mQuickNameManagerClient;
+    cUICustomRotaryManager* mCustomRotaryManager;
 };
