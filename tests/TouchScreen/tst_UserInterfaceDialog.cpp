@@ -127,7 +127,7 @@ void tst_UserInterfaceDialog::cleanupTestCase()
 void tst_UserInterfaceDialog::init()
 {
     mCapture = std::make_unique<cTraceCapture>();
-    mFixture = std::make_unique<cRouterFixture>();
+    mFixture = std::make_unique<cRouterFixture>(true);
     cUIManagerHolder::CreateInstance();
 }
 
