@@ -60,8 +60,9 @@ public:
 private:
     template <class tSettings> void Deliver(UWORD method, const tSettings& settings)
     {
-        cTVNetMessage message(512);
-        message.SetLength(settings.PackTVNetMessage(message, 0));
+        // Longer than either record: the object checks only for short messages.
+        cTVNetMessage message(1024);
+        settings.PackTVNetMessage(message, 0);
         message.mMethod = method;
         cDiscovery::Instance()->GetReridOdoDiscoveryObject()->EntrypointMessage(message);
     }

@@ -58,8 +58,12 @@ cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* Form
 cChannelIndicationToolbarWidget::~cChannelIndicationToolbarWidget()
 {
     ClosePopupIfShown();
-    // The global layer may hold the popup: it goes with the toolbar in any case.
     delete mPopup;
+}
+
+cNameAndColourPopup* cChannelIndicationToolbarWidget::GetPopup() const
+{
+    return mPopup;
 }
 
 void cChannelIndicationToolbarWidget::CreateUI()

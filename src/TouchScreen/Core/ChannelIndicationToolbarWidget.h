@@ -27,7 +27,7 @@ public:
     ~cChannelIndicationToolbarWidget() override;
 
     cChannel* GetChannel() const;
-    cNameAndColourPopup* GetPopup() const { return mPopup; }
+    cNameAndColourPopup* GetPopup() const;
     cPermissionBlockingWidget* GetPermissionOverlay() const { return mPermissionOverlay; }
     QString GetNameText() const;
     QString GetTypeText() const;
@@ -64,7 +64,8 @@ private:
     cTextDisplay* mTypeLabel = nullptr;
     cColouredWidget* mNameUnderlay = nullptr;
     cColouredWidget* mTypeUnderlay = nullptr;
-    cNameAndColourPopup* mPopup = nullptr;
+    // The form's global layer may hold it when the toolbar goes.
+    QPointer<cNameAndColourPopup> mPopup;
     cPermissionBlockingWidget* mPermissionOverlay = nullptr;
     QColor mPanelColour;
 };

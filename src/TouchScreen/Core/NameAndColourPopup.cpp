@@ -234,6 +234,16 @@ QString cNameAndColourPopup::TitleString() const
     return mChannel->GetName() + QStringLiteral("\n") + second;
 }
 
+cNameEditWidget* cNameAndColourPopup::GetNameEditWidget() const
+{
+    return mWidgets->mChannelNameWidget;
+}
+
+cChannelColourSelectWidget* cNameAndColourPopup::GetColourSelect() const
+{
+    return mWidgets->mColourSelect;
+}
+
 cChannel* cNameAndColourPopup::GetChannel() const
 {
     return mChannel;
@@ -440,7 +450,11 @@ void cNameAndColourPopup::Close()
     }
     mShown = false;
     hide();
-    mForm->RemoveFromGlobalLayer(this);
+    // A dialog that is going has taken its global layer with it.
+    if (mForm->GetUserInterfaceDialog() != nullptr)
+    {
+        mForm->RemoveFromGlobalLayer(this);
+    }
 }
 
 void cNameAndColourPopup::BackSwitchPressed()

@@ -9,6 +9,8 @@
 #include <memory>
 
 class cChannel;
+class cChannelColourSelectWidget;
+class cNameEditWidget;
 class cFormBase;
 
 // Renames one channel and sets its colour: a two-line title, a swatch, the
@@ -37,7 +39,8 @@ public:
     bool IsShown() const { return mShown; }
     bool IsReady() const { return mReady; }
     QRect GetLayerRect() const { return mLayerRect; }
-    const sWidgets& GetWidgets() const { return *mWidgets; }
+    cNameEditWidget* GetNameEditWidget() const;
+    cChannelColourSelectWidget* GetColourSelect() const;
 
     Q_INVOKABLE void TabPressed();
     Q_INVOKABLE void BacktabPressed();

@@ -9,3 +9,9 @@ cNorthWestCornerForm::cNorthWestCornerForm(const cControlData& ControlData, QWid
     mChannelToolbar = new cChannelIndicationToolbarWidget(this);
     mChannelToolbar->raise();
 }
+
+cNorthWestCornerForm::~cNorthWestCornerForm()
+{
+    // Its popup may sit on the form's global layer, which the form's base still reaches here.
+    delete mChannelToolbar;
+}

@@ -12,6 +12,7 @@ class cNorthWestCornerForm : public cPlaceholderPageForm
 
 public:
     cNorthWestCornerForm(const cControlData& ControlData, QWidget* parent);
+    ~cNorthWestCornerForm() override;
     cChannelIndicationToolbarWidget* GetChannelToolbar() const { return mChannelToolbar; }
 signals:
     void GoTimerStarted();
