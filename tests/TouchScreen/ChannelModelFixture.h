@@ -11,6 +11,7 @@
 #include "RouterFixture.h"
 #include "TraceCapture.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 // A rack discovery object that has brought a mixer configuration with two
@@ -49,6 +50,16 @@ public:
         return Holder()->GetChannelManager()->GetChannel(type, number);
     }
     cTraceCapture& Traces() const { return *mTraces; }
+    // Controls post their values to their own network objects: deliver those
+    // and the signals that follow them, a bounded number of rounds.
+    void Settle() const
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            mRouter->DeliverPending();
+            QCoreApplication::processEvents();
+        }
+    }
     // The current user loses (or gets back) one permission.
     void SetPermission(eUserPermissions permission, bool held) const
     {
