@@ -98,9 +98,8 @@ void cKeyboardForm::CreateKeys(QWidget* Panel)
         const int keys = int(qstrlen(KEY_ROWS[row][0]));
         for (int column = 0; column < keys; ++column)
         {
-            cSwitchWidget* key =
-                NewKey(Panel, QStringLiteral("mKey%1_%2").arg(row).arg(column),
-                       QString(QLatin1Char(KEY_ROWS[row][0][column])), KeyGeometry(row, column));
+            cSwitchWidget* key = NewKey(Panel, QStringLiteral("mKey%1_%2").arg(row).arg(column),
+                                        QString(QLatin1Char(KEY_ROWS[row][0][column])), KeyGeometry(row, column));
             const int index = mCharacterKeys.size();
             connect(key, &cSwitchWidget::Released, this, [this, index]() { TypeKey(index); });
             mCharacterKeys.append(key);
@@ -139,8 +138,8 @@ void cKeyboardForm::CreateActionButtons(QWidget* Panel, const sButtonDetail* But
         button->setObjectName(QStringLiteral("mActionButton%1").arg(index));
         SetSwitchStyleAndFonts(button, detail.mStyle);
         button->SetMomentary(true);
-        button->SetLabelText(QCoreApplication::translate("cUICommonTr", detail.mText.toLatin1().constData(),
-                                                         "Button label"));
+        button->SetLabelText(
+            QCoreApplication::translate("cUICommonTr", detail.mText.toLatin1().constData(), "Button label"));
         const int width = int(detail.mWidth);
         button->setGeometry(right - width, top, width, KEY_HEIGHT);
         right -= width + KEY_SPACING;

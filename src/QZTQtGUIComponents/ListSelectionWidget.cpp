@@ -19,8 +19,7 @@ cListSelectionWidget::cListSelectionWidget(const cControlData& ControlData, QWid
     mButton->SetMomentary(true);
     mListbox->setObjectName(QStringLiteral("mListbox"));
     mListbox->hide();
-    connect(mButton, &cSwitchWidget::Released, this,
-            [this]() { IsListBoxOpen() ? CloseListBox() : OpenListBox(); });
+    connect(mButton, &cSwitchWidget::Released, this, [this]() { IsListBoxOpen() ? CloseListBox() : OpenListBox(); });
     connect(mListbox, &cListboxWidget::SelectedItemChanged, this, [this](bool) { SelectionMayHaveChanged(); });
     connect(mListbox, &cListboxWidget::NetworkItemChanged, this, &cListSelectionWidget::SelectionMayHaveChanged);
     connect(mListbox, &cListboxWidget::ItemClicked, this, &cListSelectionWidget::CloseListBox);
@@ -85,7 +84,8 @@ void cListSelectionWidget::OpenListBox()
     QWidget* parent = mListbox->parentWidget();
     const QPoint below = parent != this ? mapTo(parent->window(), QPoint(0, height())) : QPoint(0, height());
     const QPoint place = parent != this ? parent->mapFrom(parent->window(), below) : below;
-    mListbox->setGeometry(place.x(), place.y(), width(), cListboxWidget::ROW_HEIGHT * qBound(1, Count(), MOST_VISIBLE_ROWS));
+    mListbox->setGeometry(place.x(), place.y(), width(),
+                          cListboxWidget::ROW_HEIGHT * qBound(1, Count(), MOST_VISIBLE_ROWS));
     mListbox->raise();
     mListbox->show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TouchScreen/Core/ControlData.h"
 #include "QtGUIComponents/Widgets/FontStyle.h"
+#include "TouchScreen/Core/ControlData.h"
 
 #include <QWidget>
 

@@ -36,7 +36,8 @@ void cRotaryAssignWidget::paintEvent(QPaintEvent*)
     cDrawingUtility::SetHighQuality(painter);
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
     const cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
-    const QColor colour = names != nullptr ? names->GetQColor(mKey) : cProjectUIUtility::GetQColour(LCD_BACKLIGHT_NO_COLOUR);
+    const QColor colour =
+        names != nullptr ? names->GetQColor(mKey) : cProjectUIUtility::GetQColour(LCD_BACKLIGHT_NO_COLOUR);
     const int knob = qMin(width() / 2, height()) - 4;
     const QRect knobRect(2, (height() - knob) / 2, knob, knob);
     painter.setPen(QPen(QColor(167, 169, 172), 2));

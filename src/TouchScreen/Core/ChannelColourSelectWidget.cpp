@@ -93,8 +93,8 @@ eLCDBacklightColours cChannelColourSelectWidget::GetSelectedColour() const
 
 bool cChannelColourSelectWidget::IsGlowing(int Index) const
 {
-    const QGraphicsDropShadowEffect* glow = Index >= 0 && Index < NUMBER_OF_COLOURS ? Glow(mButtons[size_t(Index)])
-                                                                                     : nullptr;
+    const QGraphicsDropShadowEffect* glow =
+        Index >= 0 && Index < NUMBER_OF_COLOURS ? Glow(mButtons[size_t(Index)]) : nullptr;
     return glow != nullptr && glow->isEnabled();
 }
 

@@ -45,8 +45,7 @@ int UnderlayWidth(const sFontStyle& style, const QString& text)
 }
 } // namespace
 
-cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* Form)
-    : cSquishableWidget(Form), mForm(Form)
+cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* Form) : cSquishableWidget(Form), mForm(Form)
 {
     setObjectName(QStringLiteral("ChannelIndicationToolbarWidget"));
     SetSquishable(true);
@@ -154,8 +153,7 @@ void cChannelIndicationToolbarWidget::ChangeChannel(cChannel* Channel)
     if (Channel != nullptr)
     {
         connect(Channel, &cChannel::ChannelNameChanged, this, &cChannelIndicationToolbarWidget::ChannelNameChanged);
-        connect(Channel, &cChannel::ChannelColourChanged, this,
-                &cChannelIndicationToolbarWidget::ChannelColourChanged);
+        connect(Channel, &cChannel::ChannelColourChanged, this, &cChannelIndicationToolbarWidget::ChannelColourChanged);
         connect(Channel, &cChannel::ChannelNumberStringChanged, this,
                 &cChannelIndicationToolbarWidget::ChannelNumberStringChanged);
     }
@@ -163,8 +161,7 @@ void cChannelIndicationToolbarWidget::ChangeChannel(cChannel* Channel)
 
 QString cChannelIndicationToolbarWidget::TypeAndNumber(const QString& NumberText) const
 {
-    return QCoreApplication::translate("cChannelIndicationToolbarWidget", "%1 %2",
-                                       "%1:Channel type, %2:Channel number")
+    return QCoreApplication::translate("cChannelIndicationToolbarWidget", "%1 %2", "%1:Channel type, %2:Channel number")
         .arg(cProjectUIUtility::GetChannelTypeShortName(mChannel->GetChannelStripType(), true), NumberText);
 }
 

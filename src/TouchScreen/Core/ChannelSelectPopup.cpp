@@ -230,8 +230,7 @@ void cChannelSelectPopup::ChannelTypeChanged(int Index)
     }
     const bool suspended = SuspendTestForDirtyStatus();
     mCurrentKey.mChannelStripType = mChannelTypes[Index].mChannelStripType;
-    const bool noNumber =
-        mCurrentKey.mChannelStripType == NO_CHANNEL || mCurrentKey.mChannelStripType == MAIN_CHANNEL;
+    const bool noNumber = mCurrentKey.mChannelStripType == NO_CHANNEL || mCurrentKey.mChannelStripType == MAIN_CHANNEL;
     mChannelName->setVisible(!noNumber);
     mNumberComponent->setVisible(!noNumber);
     if (!noNumber)

@@ -49,8 +49,8 @@ cTextDisplay* NewLabel(QWidget* parent, const QString& text, const sFontStyle& s
 int UnderlayWidth(const cTextDisplay* label)
 {
     const double s = Scale();
-    return int(qMax(cChannelToolbarFonts::TextWidth(label->GetFontStyle(), label->GetText()) + 4 * s,
-                    TILE_WIDTH * s * 0.66));
+    return int(
+        qMax(cChannelToolbarFonts::TextWidth(label->GetFontStyle(), label->GetText()) + 4 * s, TILE_WIDTH * s * 0.66));
 }
 
 QByteArray SpillSourceName()
@@ -107,9 +107,9 @@ void cMixChannelIndicationToolbarWidget::CreateUI()
     mMainLabel = NewLabel(mPanel, QCoreApplication::translate("cMixChannelIndicationToolbarWidget", "Main"),
                           cChannelToolbarFonts::Main(), QRect(int(2 * s), 0, int(TILE_WIDTH * s), int(55 * s - 2 * s)));
     mMainLabel->setObjectName(QStringLiteral("North East Main Label"));
-    mNameLabel = NewLabel(mPanel, QCoreApplication::translate("cMixChannelIndicationToolbarWidget", "Mix"),
-                          cChannelToolbarFonts::Name(),
-                          QRect(int(2 * s), int(4 * s), int(TILE_WIDTH * s - 2 * s), int(20 * s)));
+    mNameLabel =
+        NewLabel(mPanel, QCoreApplication::translate("cMixChannelIndicationToolbarWidget", "Mix"),
+                 cChannelToolbarFonts::Name(), QRect(int(2 * s), int(4 * s), int(TILE_WIDTH * s - 2 * s), int(20 * s)));
     mNameLabel->setObjectName(QStringLiteral("North East Mix Name Label"));
     mNumberLabel = NewLabel(mPanel, QString(), cChannelToolbarFonts::Type(),
                             QRect(int(2 * s), int(25 * s), int(TILE_WIDTH * s - 2 * s), int(26 * s)));
@@ -178,8 +178,7 @@ void cMixChannelIndicationToolbarWidget::ChangeMixChannel(cChannel* Channel)
                 &cMixChannelIndicationToolbarWidget::ChannelColourChanged);
         connect(Channel, &cChannel::ChannelNumberStringChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChannelNumberStringChanged);
-        connect(Channel, &cChannel::ChannelNameChanged, this,
-                &cMixChannelIndicationToolbarWidget::ChannelNameChanged);
+        connect(Channel, &cChannel::ChannelNameChanged, this, &cMixChannelIndicationToolbarWidget::ChannelNameChanged);
     }
 }
 
@@ -223,8 +222,8 @@ void cMixChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
     const int nameWidth = UnderlayWidth(mNameLabel);
     mNameUnderlay->setGeometry(int((TILE_WIDTH * s - 2 * s - nameWidth) * 0.5), int(4 * s), nameWidth, int(20 * s));
     const int numberWidth = UnderlayWidth(mNumberLabel);
-    mNumberUnderlay->setGeometry(int(2 * s + (TILE_WIDTH * s - 2 * s - numberWidth) * 0.5), int(27 * s),
-                                 numberWidth, int(22 * s));
+    mNumberUnderlay->setGeometry(int(2 * s + (TILE_WIDTH * s - 2 * s - numberWidth) * 0.5), int(27 * s), numberWidth,
+                                 int(22 * s));
 }
 
 void cMixChannelIndicationToolbarWidget::ChannelColourChanged(eLCDBacklightColours, QColor Colour, cChannel*)

@@ -198,8 +198,8 @@ void cNameAndColourPopup::CreateUI()
 
     cQZTScreenScaling::ScaleWidgetUIChildren(this);
     cQZTScreenScaling::ScaleWidget(this);
-    mLayerRect = QRect(int(1024 * Scale() * 0.5 - width() / 2), int(768 * Scale() * 0.5 - height() / 2), width(),
-                       height());
+    mLayerRect =
+        QRect(int(1024 * Scale() * 0.5 - width() / 2), int(768 * Scale() * 0.5 - height() / 2), width(), height());
 }
 
 QString cNameAndColourPopup::TitleString() const
@@ -328,7 +328,7 @@ bool cNameAndColourPopup::MayChangeChannel()
         return true;
     }
     TRACE_NOTIFICATION("Name and colour of %s refused without permission %d", qPrintable(mChannel->GetName()),
-               int(permission));
+                       int(permission));
     if (mForm != nullptr)
     {
         mForm->PermissionBlocked();

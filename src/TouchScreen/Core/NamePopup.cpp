@@ -58,8 +58,8 @@ void cNamePopup::Display()
         return;
     }
     const double s = cScreenScaling::GetScalingFactor();
-    mLayerRect = QRect(int((AREA_WIDTH * s - width()) * 0.5), int((AREA_HEIGHT * s - height()) * 0.5), width(),
-                       height());
+    mLayerRect =
+        QRect(int((AREA_WIDTH * s - width()) * 0.5), int((AREA_HEIGHT * s - height()) * 0.5), width(), height());
     mForm->AddToLocalLayer(this, mLayerRect, UI_LAYER_BASE, true);
     cXcbHelper::ActivateWindow(this);
 }
