@@ -56,7 +56,7 @@ int RunWindowedChild(int argc, char** argv)
     settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN, true);
     settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, qEnvironmentVariable(CHILD_SLIDER_VARIABLE).toFloat());
 
-    cRouterFixture router;
+    cRouterFixture router(true);
     cApplication::SetScreenScalingFactor();
     QTextStream out(stdout);
     {
@@ -117,7 +117,7 @@ void tst_WindowedTouchScreen::init()
     QVERIFY(mRoot->isValid());
     cFileLocations::SetDataRoot(mRoot->path());
     QSettings().clear();
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
     cApplication::SetScreenScalingFactor();
 }

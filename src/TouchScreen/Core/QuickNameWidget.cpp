@@ -88,7 +88,12 @@ void cQuickNameWidget::PopulateGridLayout()
 void cQuickNameWidget::UpdateCellNames()
 {
     const cQuickNameManagerClient* client = QuickNames();
-    const QStringList names = client != nullptr ? client->GetQuickNames(mType) : QStringList();
+    if (client == nullptr)
+    {
+        // No lists yet: the cells stay empty.
+        return;
+    }
+    const QStringList names = client->GetQuickNames(mType);
     if (names.size() < mCells.size())
     {
         TRACE_ERROR("More buttons than quick names");
