@@ -40,7 +40,7 @@ cSwitchWidget* NewKey(QWidget* panel, const QString& name, const QString& label,
 {
     cSwitchWidget* key = new cSwitchWidget(panel);
     key->setObjectName(name);
-    SetSwitchStyleAndFonts(key, QStringLiteral("TEXT_ENTRY_BUTTON"));
+    SetSwitchStyleAndFonts(key, QStringLiteral("MOMENTARY_DEFAULT"));
     key->SetMomentary(true);
     key->SetLabelText(label);
     key->setGeometry(geometry);

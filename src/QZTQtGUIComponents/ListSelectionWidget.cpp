@@ -15,7 +15,7 @@ cListSelectionWidget::cListSelectionWidget(const cControlData& ControlData, QWid
       mListbox(new cListboxWidget(ULONG(ControlData.GetControlFlags()), nullptr))
 {
     mButton->setObjectName(QStringLiteral("mListSelectionButton"));
-    SetSwitchStyleAndFonts(mButton, QStringLiteral("LIST_SELECTION_BUTTON"));
+    SetSwitchStyleAndFonts(mButton, QStringLiteral("MOMENTARY_DEFAULT"));
     mButton->SetMomentary(true);
     mListbox->setObjectName(QStringLiteral("mListbox"));
     mListbox->hide();

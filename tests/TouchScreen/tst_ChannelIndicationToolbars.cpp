@@ -18,10 +18,13 @@
 
 namespace
 {
+// Through the window, so the press goes to whichever widget lies on top there.
 void Tap(QWidget* widget)
 {
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QWidget* window = widget->window();
+    const QPoint point = widget->mapTo(window, QPoint(20, 20));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 } // namespace
 

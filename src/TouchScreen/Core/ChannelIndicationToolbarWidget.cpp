@@ -73,6 +73,8 @@ void cChannelIndicationToolbarWidget::CreateUI()
     mPanel->SetStyle(QStringLiteral("NORTH_WEST_MAIN"), true);
     mPanel->SetTitle(QString(), 40, Qt::Horizontal, Qt::AlignCenter);
     mPanel->setGeometry(0, 0, int(TILE_WIDTH * s), int(TILE_HEIGHT * s));
+    // A tap anywhere on the tile is the tile's own.
+    mPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(mPanel->size());
 
     mNameUnderlay = NewUnderlay(mPanel, int(6 * s));
