@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Pages/NorthWestCornerForm.h"
 
 #include "ChannelModelFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>
@@ -295,6 +296,23 @@ private slots:
         QVERIFY(mMixTile->IsSpillIndicatorVisible());
         mModel->Holder()->SetSpillChannel(nullptr);
         QVERIFY(!mMixTile->IsSpillIndicatorVisible());
+    }
+
+    void surfacesSpillStateArrivesThroughTheSwitchObject()
+    {
+        mModel->Holder()->SetSpillChannel(mModel->Holder()->GetChannelManager()->GetDCAChannels().first());
+        const cNetObject* spillSwitch = gRegistryRouter->FindLocalObject("North East Spill Active");
+        QVERIFY(spillSwitch != nullptr);
+        cControlProbe surface("Bank Switcher Manager");
+        surface.Send(spillSwitch->GetHandle(), 0x1000, QByteArray(1, '\x01'));
+        mModel->Settle();
+        QTRY_VERIFY(mMixTile->IsSpillIndicatorVisible());
+        surface.Send(spillSwitch->GetHandle(), 0x1000, QByteArray(1, '\x00'));
+        mModel->Settle();
+        QTRY_VERIFY(!mMixTile->IsSpillIndicatorVisible());
+        // Delivering ran the link builder, which reports the rack's partners that no test object plays.
+        QCOMPARE(mModel->Traces().CountErrors(QStringLiteral("Spill")), 0);
+        mModel->Traces().Clear();
     }
 
     void spillSwitchIsANetworkObjectOfItsName()
