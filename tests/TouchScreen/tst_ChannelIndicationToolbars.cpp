@@ -260,6 +260,33 @@ private slots:
         QCOMPARE(popup.TitleString(), title);
     }
 
+    void tabStepsOnlyWhereNextIsShown()
+    {
+        QSignalSpy tabs(mDialog.get(), &cUserInterfaceDialog::TabPressed);
+        QSignalSpy backtabs(mDialog.get(), &cUserInterfaceDialog::BacktabPressed);
+        Tap(mTile);
+        cNameAndColourPopup* tilePopup = mTile->GetPopup();
+        tilePopup->TabPressed();
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(tilePopup->GetChannel(), Channel(INPUT_CHANNEL, 0));
+
+        cNameAndColourPopup popup(nullptr, true);
+        popup.SetFormBase(mDialog->findChild<cNorthWestCornerForm*>());
+        popup.ChangeChannel(Channel(MONO_AUX_CHANNEL, 0));
+        popup.Display();
+        popup.TabPressed();
+        QCOMPARE(popup.GetChannel(), Channel(MONO_AUX_CHANNEL, 1));
+        QCOMPARE(tabs.size(), 2);
+        popup.BacktabPressed();
+        QCOMPARE(popup.GetChannel(), Channel(MONO_AUX_CHANNEL, 0));
+        QCOMPARE(backtabs.size(), 1);
+        popup.EnablePrevNext(false);
+        QCOMPARE(popup.height(), 512);
+        popup.TabPressed();
+        QCOMPARE(popup.GetChannel(), Channel(MONO_AUX_CHANNEL, 0));
+        popup.Close();
+    }
+
     void northEastTileShowsTheMixOrMain()
     {
         cChannel* aux = Channel(MONO_AUX_CHANNEL, 0);
