@@ -388,15 +388,15 @@ void tst_FormBase::hidingClosesTheListsOfTheFormsDropDowns()
 
     dropDown->OpenListBox();
     QVERIFY(dropDown->IsListBoxOpen());
-    QVERIFY(form->IsOnLocalLayer(dropDown->GetListBox()));
+    QVERIFY(form->IsOnLocalLayer(dropDown->GetListbox()));
     // Below the drop-down, cut at the holder's bottom edge.
-    QCOMPARE(dropDown->GetListBox()->geometry(), QRect(10, 270, 100, 30));
+    QCOMPARE(dropDown->GetListbox()->geometry(), QRect(10, 270, 100, 30));
     holder->AboutToHideForm();
     QVERIFY(!dropDown->IsListBoxOpen());
-    QVERIFY(!form->IsOnLocalLayer(dropDown->GetListBox()));
+    QVERIFY(!form->IsOnLocalLayer(dropDown->GetListbox()));
     // Closed, it does not come back with the form.
     holder->AboutToShowForm();
-    QVERIFY(dropDown->GetListBox()->isHidden());
+    QVERIFY(dropDown->GetListbox()->isHidden());
 }
 
 void tst_FormBase::dropDownsOutliveNeitherTheirFormNorTheirRegistration()

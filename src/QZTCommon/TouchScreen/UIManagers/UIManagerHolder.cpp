@@ -8,6 +8,7 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
@@ -18,6 +19,8 @@
 #include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
@@ -59,7 +62,8 @@ void cUIManagerHolder::DeleteInstance()
 
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
-      mNameColourManager(new cUINameColourManager())
+      mNameColourManager(new cUINameColourManager()), mQuickNameManagerClient(new cQuickNameManagerClient(this)),
+      mCustomRotaryManager(new cUICustomRotaryManager(this))
 {
     RecreateImageCaches();
     // Before any screen's popup manager, which connects to the proxy.
@@ -100,8 +104,16 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
+    SelectFirstChannels();
     CreateTouchScreenClients(prefix);
     mUserProfileManager->InitialEnquiryComplete();
+}
+
+void cUIManagerHolder::SelectFirstChannels()
+{
+    // A surface starts on its first input and its first main.
+    SetSelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
+    SetMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -217,6 +229,10 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
 
 void cUIManagerHolder::DeleteMixerModel()
 {
+    // Followers let go of the channels before they go.
+    SetSelectedChannel(nullptr);
+    SetMixChannel(nullptr);
+    SetSpillChannel(nullptr);
     // Proxies follow channels, and channels release their points before the points go.
     delete mChannelProxyManager;
     mChannelProxyManager = nullptr;
@@ -251,6 +267,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
             holder->mPAFLManager->NewMixerConfiguration(mixer);
+            emit holder->MixerConfigurationChanged(loading);
         });
 }
 
@@ -344,4 +361,32 @@ void cUIManagerHolder::DeletePointOwners()
     mDynamicsRack = nullptr;
     delete mVirtualSoundCheckRange;
     mVirtualSoundCheckRange = nullptr;
+}
+
+cChannel* cUIManagerHolder::GetMixChannel() const
+{
+    return mMixChannel;
+}
+
+cChannel* cUIManagerHolder::GetSpillChannel() const
+{
+    return mSpillChannel;
+}
+
+void cUIManagerHolder::SetMixChannel(cChannel* Channel)
+{
+    if (Channel != mMixChannel)
+    {
+        mMixChannel = Channel;
+        emit MixChannelChanged(Channel);
+    }
+}
+
+void cUIManagerHolder::SetSpillChannel(cChannel* Channel)
+{
+    if (Channel != mSpillChannel)
+    {
+        mSpillChannel = Channel;
+        emit SpillChannelChanged(Channel);
+    }
 }

@@ -31,6 +31,8 @@ class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
 class cRotaryImages;
+class cQuickNameManagerClient;
+class cUICustomRotaryManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -107,9 +109,21 @@ public:
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
     cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
+    // The mix the surface is on and the strip whose spill is shown; the bank
+    // switcher client sets them, until it exists the setters stand in. Null
+    // while there is none, and after the mixer model is rebuilt.
+    cChannel* GetMixChannel() const;
+    void SetMixChannel(cChannel* Channel);
+    cChannel* GetSpillChannel() const;
+    void SetSpillChannel(cChannel* Channel);
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
 
 signals:
     void ChannelChanged(cChannel* Channel);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void MixerConfigurationChanged(bool Loading);
     // Emitted by the dialog once its menu handlers exist.
     void UserInterfaceDialogCreated();
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
@@ -128,6 +142,7 @@ private:
     void CreatePointOwners(const sMixerConfigurationSettings& mixer);
     void CreateSocketModel();
     void DeletePointOwners();
+    void SelectFirstChannels();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -158,4 +173,10 @@ private:
     cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
     cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
     QPointer<QObject> mHomeScreen;
+
+    // Guarded: the channels go with the mixer model.
+    QPointer<cChannel> mMixChannel;
+    QPointer<cChannel> mSpillChannel;
+    cQuickNameManagerClient* mQuickNameManagerClient;
+    cUICustomRotaryManager* mCustomRotaryManager;
 };

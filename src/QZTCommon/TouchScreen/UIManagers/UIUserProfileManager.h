@@ -27,10 +27,15 @@ public:
     void InitialEnquiryComplete();
     bool IsUserProfileInquiryComplete() const { return mUserProfileInquiryComplete; }
 
+    // Whether the current user holds the permission; an unknown one is traced and not held.
+    bool GetCurrentUserPermission(eUserPermissions Permission) const;
+
 signals:
     void UserLogin(UWORD UserIndex);
     void UserProfileInquiryComplete();
     void InitialLogin();
+    // The current user's right to the permission changed.
+    void PermissionChanged(bool Active, eUserPermissions Permission);
 
 private:
     cUserProfile mCurrentUserProfile;
