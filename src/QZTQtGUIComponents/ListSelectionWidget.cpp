@@ -2,7 +2,6 @@
 
 #include "QZTQtGUIComponents/ListSelectionWidgetParent.h"
 #include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
-#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextListItem.h"
 
@@ -52,9 +51,9 @@ void cListSelectionWidget::Init(cListSelectionWidgetParent* Parent)
     }
 }
 
-void cListSelectionWidget::Init(cListSelectionWidgetParent* Parent, QWidget* DropDownParent,
-                                const sFontStyle& Normal, const sFontStyle& Selected, const sFontStyle& Active,
-                                const sFontStyle& Disabled, const sFontStyle& Button)
+void cListSelectionWidget::Init(cListSelectionWidgetParent* Parent, QWidget* DropDownParent, const sFontStyle& Normal,
+                                const sFontStyle& Selected, const sFontStyle& Active, const sFontStyle& Disabled,
+                                const sFontStyle& Button)
 {
     Init(Parent);
     if (DropDownParent != nullptr)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "QtGUIComponents/Widgets/FontStyle.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class cListboxWidget;
 class cListSelectionWidgetParent;
 class cSwitchWidget;
 

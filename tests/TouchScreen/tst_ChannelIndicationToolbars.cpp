@@ -46,7 +46,7 @@ private slots:
     {
         delete gThemeColours;
         gThemeColours = nullptr;
-        cTouchScreenFontManager::DeleteInstance();
+        cTouchScreenFontManager::Cleanup();
     }
     void init()
     {

@@ -1,4 +1,5 @@
 #include "QZTQtGUIComponents/ListSelectionWidget.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/FormBase.h"
@@ -68,7 +69,13 @@ class tst_FormBase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<sLayeredWidgetDetail>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<sLayeredWidgetDetail>();
+        // Drop-downs draw their button text.
+        cProjectFontManager::Init(1.0f);
+    }
+    void cleanupTestCase() { cProjectFontManager::Cleanup(); }
     void init();
     void cleanup();
 

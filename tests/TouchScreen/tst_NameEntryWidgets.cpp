@@ -38,7 +38,7 @@ class tst_NameEntryWidgets : public QObject
 
 private slots:
     void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void init()
     {
         mTraces = std::make_unique<cTraceCapture>();

@@ -103,8 +103,12 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         logger->SetTimeSource(mDateTimeClient);
     }
+    const bool firstModel = mPointManager == nullptr;
     CreateMixerModel();
-    SelectFirstChannels();
+    if (firstModel)
+    {
+        SelectFirstChannels();
+    }
     CreateTouchScreenClients(prefix);
     mUserProfileManager->InitialEnquiryComplete();
 }

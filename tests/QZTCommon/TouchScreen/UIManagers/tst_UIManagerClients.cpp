@@ -81,10 +81,13 @@ private slots:
         QCOMPARE(changed.size(), 1);
     }
 
-    void mixAndSpillChannelsAreReportedOnceAndLetGoWithTheModel()
+    void mixAndSpillChannelsAreReportedOnceAndKeptWithTheModel()
     {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->InitialEnquiryComplete();
+        // A new model starts on the first input and the first main.
+        QCOMPARE(holder->GetSelectedChannel(), holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
+        QCOMPARE(holder->GetMixChannel(), holder->GetChannelManager()->GetChannel(MAIN_CHANNEL, 0));
         cChannel* dca = holder->GetChannelManager()->GetDCAChannels().first();
         QSignalSpy mix(holder, &cUIManagerHolder::MixChannelChanged);
         QSignalSpy spill(holder, &cUIManagerHolder::SpillChannelChanged);
@@ -94,13 +97,14 @@ private slots:
         holder->SetMixChannel(dca);
         QCOMPARE(spill.size(), 1);
         QCOMPARE(mix.size(), 1);
-        // A new enquiry rebuilds the model: followers hear of the old channels going.
+        // Another enquiry of the same rack keeps the model and what was chosen.
+        holder->SetSelectedChannel(dca);
         holder->InitialEnquiryComplete();
-        QCOMPARE(holder->GetSpillChannel(), nullptr);
-        QCOMPARE(spill.size(), 2);
-        QCOMPARE(spill.last().at(0).value<cChannel*>(), nullptr);
-        QCOMPARE(holder->GetSelectedChannel(), holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
-        QVERIFY(selected.size() >= 2);
+        QCOMPARE(holder->GetSpillChannel(), dca);
+        QCOMPARE(holder->GetMixChannel(), dca);
+        QCOMPARE(holder->GetSelectedChannel(), dca);
+        QCOMPARE(spill.size(), 1);
+        QCOMPARE(selected.size(), 1);
     }
 
 private:
