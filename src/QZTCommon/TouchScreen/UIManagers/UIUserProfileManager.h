@@ -18,8 +18,13 @@ public:
     // Makes the user current and announces the login.
     void LogIn(UWORD UserIndex, const cUserProfile& Profile);
 
+    // Whether the current user holds the permission; an unknown one is traced and not held.
+    bool GetCurrentUserPermission(eUserPermissions Permission) const;
+
 signals:
     void UserLogin(UWORD UserIndex);
+    // The current user's right to the permission changed.
+    void PermissionChanged(bool Active, eUserPermissions Permission);
 
 private:
     cUserProfile mCurrentUserProfile;
