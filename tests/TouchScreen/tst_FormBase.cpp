@@ -1,3 +1,4 @@
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/FormBase.h"
@@ -24,7 +25,8 @@ public:
     }
     cFormContextMenu* AddMenu()
     {
-        cFormContextMenu* menu = new cFormContextMenu(this);
+        cFormContextMenu* menu =
+            new cFormContextMenu(QSize(100, 80), this, QStringLiteral("Test Options"), Qt::Vertical, Qt::blue, false);
         SetContextMenu(menu);
         return menu;
     }
@@ -67,7 +69,12 @@ class tst_FormBase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<sLayeredWidgetDetail>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<sLayeredWidgetDetail>();
+        // The context menus' texts need the fonts.
+        cProjectFontManager::Init(1.0f);
+    }
     void init();
     void cleanup();
 

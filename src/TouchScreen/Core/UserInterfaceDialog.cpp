@@ -915,3 +915,9 @@ void cUserInterfaceDialog::PrivateRestartSBC()
 {
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
 }
+
+// ---- Help override tags, for the forms' context menus ----
+
+void cUserInterfaceDialog::PushOverrideHelpTag(const QString&) {}
+
+void cUserInterfaceDialog::PopOverrideHelpTagGroup() {}

@@ -216,4 +216,11 @@ private:
     cScreenStateNetObject* mScreenStateNetObject = nullptr;
     cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
     cUITalkbackNetObject* mTalkbackNetObject = nullptr;
+
+    // ---- Help override tags, for the forms' context menus ----
+public:
+    // Not finished: stands in for the help viewer's override tag groups and
+    // does nothing until the dialog has a help viewer.
+    void PushOverrideHelpTag(const QString& Tag);
+    void PopOverrideHelpTagGroup();
 };
