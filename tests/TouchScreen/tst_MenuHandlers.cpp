@@ -1,4 +1,5 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/ChangeMenuLayerWrapper.h"
@@ -64,6 +65,8 @@ class tst_MenuHandlers : public QObject
     Q_OBJECT
 
 private slots:
+    // Pages with set-up menus draw their texts with the fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void holdersAreSizedAndNamedByTheScalingFactor_data();
     void holdersAreSizedAndNamedByTheScalingFactor();
     void fxHolderHoldsTheRackStripBelowTheFXArea();
