@@ -8,6 +8,7 @@
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/EditorMeteringRepeater.h"
 #include "QZTEditor/EditorQmlResources.h"
@@ -823,6 +824,9 @@ void cApplication::CreateTouchScreen()
     mUserInterfaceDialog->setMaximumHeight(height);
     mUserInterfaceDialog->setFixedSize(width, height);
     mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A resized touch screen is left by whatever set-up view holds its set-up key.
+    connect(this, &cApplication::windowedTouchScreenSizeChanged, mUserInterfaceDialog->GetSetupSwitchManager(),
+            &cUISetupSwitchManager::ExitAnySetupState);
 }
 
 cQQuickWidgetWithOwnContext* cApplication::PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height)
