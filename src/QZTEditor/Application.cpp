@@ -1339,3 +1339,23 @@ void cApplication::openAboutDialog()
                                     .arg(QString::fromLatin1(FIRMWARE_VERSION_TEXT));
     QMessageBox::about(nullptr, title, text);
 }
+
+// ---- The windowed touch screen's screen-select and set-up keys ----
+
+void cApplication::pressScreenSelectKey(int state, bool pressed)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder == nullptr || state < TFT_PROCESSING || state >= TFT_NONE)
+    {
+        return;
+    }
+    emit holder->TFTSwitchChanged(eTFTSwitchStates(state), pressed);
+}
+
+void cApplication::setTouchScreenSetupKey(bool active)
+{
+    if (mUserInterfaceDialog != nullptr && mUserInterfaceDialog->GetSetupSwitchManager() != nullptr)
+    {
+        mUserInterfaceDialog->GetSetupSwitchManager()->SwitchState(active);
+    }
+}
