@@ -93,6 +93,7 @@ private slots:
     void childFormsMenuGoesOnTheLocalLayerAtItsOffset();
     void pressOnThePanelStaysAndOutsidePressClosesUnlessRefused();
     void deletingAnOpenMenuTakesItOffTheLayer();
+    void disablingTheMenuWidgetClosesItUntilEnabledAgain();
 
 private:
     cFormContextMenu* Menu(cFormBase* Form) const { return Form->GetContextMenu(); }
@@ -387,6 +388,17 @@ void tst_FormContextMenu::deletingAnOpenMenuTakesItOffTheLayer()
     QVERIFY(form->GetLocalLayerQueue().isEmpty());
     QVERIFY(guard.isNull());
     QCOMPARE(mSetupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+}
+
+void tst_FormContextMenu::disablingTheMenuWidgetClosesItUntilEnabledAgain()
+{
+    cMenuForm* form = ShownForm("Options");
+    Menu(form)->Open();
+    Menu(form)->setEnabled(false);
+    QVERIFY(Menu(form)->IsClosed());
+    QCOMPARE(mSetupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+    Menu(form)->setEnabled(true);
+    QVERIFY(Menu(form)->IsOpen());
 }
 
 CZ_TEST_MAIN(tst_FormContextMenu)

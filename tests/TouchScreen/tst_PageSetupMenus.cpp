@@ -17,6 +17,21 @@
 
 #include <memory>
 
+namespace
+{
+// A form whose set-up menu covers the whole screen.
+class cSetupForm : public cFormBase
+{
+public:
+    explicit cSetupForm(const cControlData& ControlData) : cFormBase(ControlData, nullptr)
+    {
+        resize(300, 200);
+        SetContextMenu(
+            new cFormContextMenu(QSize(300, 300), this, "Custom Meter Setup", Qt::Vertical, Qt::darkBlue, true));
+    }
+};
+} // namespace
+
 // The working screen's pages show their set-up menus' strips while the
 // surface's set-up key is active, and open the menus from them.
 class tst_PageSetupMenus : public QObject
@@ -31,6 +46,7 @@ private slots:
 
     void setupKeyShowsThePagesStripAndItOpensTheMenu_data();
     void setupKeyShowsThePagesStripAndItOpensTheMenu();
+    void fullScreenMenuCoversTheScreenOnTheGlobalLayer();
 
 private:
     std::unique_ptr<cTraceCapture> mTraces;
@@ -101,6 +117,32 @@ void tst_PageSetupMenus::setupKeyShowsThePagesStripAndItOpensTheMenu()
     mDialog->TFTSwitchStateChanged(TFT_SCENES);
     QVERIFY(setupMenu->IsClosed());
     QCOMPARE(mDialog->GetSetupSwitchManager()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+}
+
+void tst_PageSetupMenus::fullScreenMenuCoversTheScreenOnTheGlobalLayer()
+{
+    auto* form = new cSetupForm(*mDialog);
+    auto* holder = new cFormHolder(*mDialog, form, QSize(300, 200), mDialog.get());
+    mDialog->ShowForm(holder, POSITION_WEST);
+    cFormContextMenu* menu = form->GetContextMenu();
+    QCOMPARE(menu->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(menu->GetMenuPanel()->geometry(), QRect(362, 234, 300, 300));
+    menu->RequestOpen();
+    QVERIFY(mDialog->IsOnGlobalLayer(menu));
+    QVERIFY(!form->IsOnLocalLayer(menu));
+    // Placed anew when its form changes size, still open.
+    QSignalSpy closed(menu, &cFormContextMenu::Closed);
+    QSignalSpy opened(menu, &cFormContextMenu::Opened);
+    menu->ParentWidgetResized();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(mDialog->IsOnGlobalLayer(menu));
+    menu->ForceClose();
+    QVERIFY(!mDialog->IsOnGlobalLayer(menu));
+    // Closed, it is left alone.
+    menu->ParentWidgetResized();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(mTraces->Errors(), QStringList());
 }
 
 CZ_TEST_MAIN(tst_PageSetupMenus)
