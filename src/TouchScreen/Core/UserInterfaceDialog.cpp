@@ -1534,3 +1534,8 @@ void cUserInterfaceDialog::DeleteNotificationPopupManager()
     cNetObjectLock lock;
     DeleteHandler(mNotificationPopupManager);
 }
+// ---- Help override tags, for the forms' context menus ----
+
+void cUserInterfaceDialog::PushOverrideHelpTag(const QString&) {}
+
+void cUserInterfaceDialog::PopOverrideHelpTagGroup() {}

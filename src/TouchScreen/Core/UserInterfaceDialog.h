@@ -315,4 +315,11 @@ private:
     void DeleteNotificationPopupManager();
 
     cNotificationPopupManager* mNotificationPopupManager = nullptr;
+
+    // ---- Help override tags, for the forms' context menus ----
+public:
+    // Not finished: stands in for the help viewer's override tag groups and
+    // does nothing until the dialog has a help viewer.
+    void PushOverrideHelpTag(const QString& Tag);
+    void PopOverrideHelpTagGroup();
 };
