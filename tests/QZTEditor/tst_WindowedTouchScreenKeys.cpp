@@ -59,6 +59,8 @@ private:
 void tst_WindowedTouchScreenKeys::initTestCase()
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // The keys' signal is read here before any page manager registers its type.
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Windowed Touch Screen Keys Test"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -79,7 +81,7 @@ void tst_WindowedTouchScreenKeys::cleanup()
 {
     mTraces.reset();
     mRouter.reset();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     cFileLocations::SetDataRoot(QString());
     mRoot.reset();
 }

@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "RouterFixture.h"
@@ -64,16 +65,17 @@ void tst_PageSetupMenus::cleanupTestCase()
 {
     delete gThemeColours;
     gThemeColours = nullptr;
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_PageSetupMenus::init()
 {
     mTraces = std::make_unique<cTraceCapture>();
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     cUIManagerHolder::CreateInstance();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
+    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog->InitialEnquiryComplete();
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
 }

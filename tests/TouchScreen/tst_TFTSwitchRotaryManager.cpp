@@ -87,7 +87,7 @@ void tst_TFTSwitchRotaryManager::initTestCase()
 
 void tst_TFTSwitchRotaryManager::cleanupTestCase()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_TFTSwitchRotaryManager::init()

@@ -444,6 +444,9 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     mDialog->SetTFTState(TFT_SCENES);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
+    // The page keys' own LED messages are not the home key's.
+    mFixture->DeliverPending();
+    leds.Take();
 
     cNetObject* homeSwitch = gRegistryRouter->FindLocalObject("TouchScreen Home Switch");
     QVERIFY(homeSwitch != nullptr);

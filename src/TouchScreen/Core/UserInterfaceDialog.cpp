@@ -739,7 +739,12 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowForm(mSouthMenuHandler->GetCurrentForm(), POSITION_SOUTH);
         ShowForm(mWestMenuHandler->GetCurrentForm(), POSITION_WEST);
     }
-    if (mTFTSwitchRotaryManager != nullptr)
+    if (mTFTSwitchRotaryManager != nullptr && mTFTSwitchRotaryManager->GetTFTState() == mCurrentTFTState)
+    {
+        // Shown again after a rebuild: not a second press of its key.
+        mTFTSwitchRotaryManager->AnnounceTFTState(mCurrentTFTState);
+    }
+    else if (mTFTSwitchRotaryManager != nullptr)
     {
         mTFTSwitchRotaryManager->SetTFTState(mCurrentTFTState);
     }
