@@ -37,6 +37,7 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
@@ -1330,6 +1331,10 @@ void cUserInterfaceDialog::TearDownForRecall()
     if (mMainWidget != nullptr)
     {
         mMainWidget->hide();
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && holder->GetLibraryFormIntermediate())
+    {
+        holder->GetLibraryFormIntermediate()->SetLibrarySwitchDisabled(GetTouchScreenType(), true, false);
     }
     DeleteMenuHandlers(false);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
