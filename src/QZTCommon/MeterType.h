@@ -64,8 +64,24 @@ enum eMeterType : SLONG
     METER_TYPE_PAFL_RIGHT = 62
 };
 
+// One meter of the engine: its type and its number within the type. The
+// null point (type 0, number 0) means no meter.
 struct sMeterPoint
 {
     eMeterType mMeterType = METER_TYPE_NONE;
     UBYTE mTypeNumber = 0;
+
+    sMeterPoint() = default;
+    sMeterPoint(SLONG type, int number) : mMeterType(eMeterType(type)), mTypeNumber(UBYTE(number)) {}
+
+    bool operator==(const sMeterPoint& other) const
+    {
+        return mMeterType == other.mMeterType && mTypeNumber == other.mTypeNumber;
+    }
+    bool operator!=(const sMeterPoint& other) const { return !(*this == other); }
+
+    // The right-hand meter of a stereo pair whose left meter this is; a type
+    // without one is traced and gives the null point.
+    sMeterPoint GetRHSMeterPoint() const;
+    static bool HasRHSMeterPoint(eMeterType type);
 };

@@ -1,5 +1,8 @@
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/MeteringUtility.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/Widgets/HistogramDriverQObject.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "TouchScreen/Core/HistogramManager.h"
@@ -11,6 +14,8 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -29,6 +34,25 @@ sMixerConfigurationSettings MixerConfiguration()
     settings.mNumberOfStereoMatrices = 1;
     return settings;
 }
+
+// Channels of the histogram tests' mixer.
+class cTestChannels
+{
+public:
+    explicit cTestChannels(const sMixerConfigurationSettings& Mixer) : mMixer(Mixer)
+    {
+        mPoints.NewMixerConfiguration(mMixer);
+    }
+    std::unique_ptr<cChannel> Make(cChannel::eChannelType Type, UBYTE Number)
+    {
+        return std::make_unique<cChannel>(Type, Number, &mPoints, nullptr, mMixer, sInputConfigurationSettings(),
+                                          false);
+    }
+
+private:
+    sMixerConfigurationSettings mMixer;
+    cAudioSendReceivePointManager mPoints{"Test Audio Send Receive Point Manager"};
+};
 } // namespace
 
 class tst_HistogramManager : public QObject
@@ -40,13 +64,23 @@ private slots:
     void cleanup();
     void everyInputAndMixHasAHistory();
     void rightLegsOfStereoInputsStaySilent();
+    void stereoInputsThreeAndFourLinkOnTheLeftOnly();
     void mixHistoriesFollowTheBusOrder();
+    void fxSendsAreSkippedAndAuxesLinked();
+    void busesBeyondTheLastMixAreTracedAndDropped();
     void newInputConfigurationRebuildsAndDetachesGraphs();
-    void graphMovesFromOneHistoryToAnother();
+    void compGraphMovesBetweenChannels();
+    void compGraphOfAChannelWithoutCompressorDoesNothing_data();
+    void compGraphOfAChannelWithoutCompressorDoesNothing();
+    void mixCompGraphFollowsTheMixHistory();
+    void gateGraphIsMarkedNotConnectedWhenLeaving();
+    void gateGraphIgnoresMixChannels();
+    void graphFollowsValuesAndBypassOfItsHistory();
 
 private:
-    void ConnectRack();
+    void ConnectRack(int StereoPair, const sMixerConfigurationSettings& Mixer);
     QStringList HistogramLinks() const;
+    QStringList LinkedMixes() const;
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
@@ -71,29 +105,43 @@ void tst_HistogramManager::cleanup()
     mTraces.reset();
 }
 
-// A rack whose first input pair is stereo.
-void tst_HistogramManager::ConnectRack()
+// A rack whose input pair StereoPair (from 0) is stereo.
+void tst_HistogramManager::ConnectRack(int StereoPair, const sMixerConfigurationSettings& Mixer)
 {
     cDiscovery::Instance()->Connect("", &mApplication, false);
     cReridOdoDiscoveryObject* rack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
     cTVNetMessage mixer(UWORD(sMixerConfigurationSettings::MESSAGE_LENGTH + 1));
-    MixerConfiguration().PackTVNetMessage(mixer, 0);
+    Mixer.PackTVNetMessage(mixer, 0);
     mixer.mMethod = cReridOdoDiscoveryObjectBase::P_MIXER_CONFIGURATION;
     rack->EntrypointMessage(mixer);
     cTVNetMessage input(sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS);
     for (int pair = 0; pair < sIPStereoConfigurationData::NUMBER_OF_INPUT_PAIRS; ++pair)
     {
-        input.SetDataBufferUBYTE(pair == 0 ? 1 : 0, pair);
+        input.SetDataBufferUBYTE(pair == StereoPair ? 1 : 0, pair);
     }
     input.mMethod = cReridOdoDiscoveryObjectBase::P_INPUT_CONFIGURATION;
     rack->EntrypointMessage(input);
-    QVERIFY(rack->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(0));
+    QVERIFY(rack->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(StereoPair));
     mBuilder->mCommands.clear();
 }
 
 QStringList tst_HistogramManager::HistogramLinks() const
 {
     return mBuilder->Links().filter(QStringLiteral("GR Histogram Meter"));
+}
+
+// The mixes (from 1) whose histories are linked to the repeater.
+QStringList tst_HistogramManager::LinkedMixes() const
+{
+    QStringList linkedMixes;
+    for (const QString& link : HistogramLinks().filter(QStringLiteral("Mix ")))
+    {
+        if (link.startsWith(QStringLiteral("Metering Repeater")))
+        {
+            linkedMixes += link.section(QLatin1Char(' '), 4, 5);
+        }
+    }
+    return linkedMixes;
 }
 
 void tst_HistogramManager::everyInputAndMixHasAHistory()
@@ -112,7 +160,7 @@ void tst_HistogramManager::everyInputAndMixHasAHistory()
 
 void tst_HistogramManager::rightLegsOfStereoInputsStaySilent()
 {
-    ConnectRack();
+    ConnectRack(0, MixerConfiguration());
     cHistogramManager manager;
     const QStringList links = HistogramLinks();
     QVERIFY(links.contains(
@@ -127,61 +175,213 @@ void tst_HistogramManager::rightLegsOfStereoInputsStaySilent()
     QCOMPARE(links.filter(QStringLiteral("Input ")).size(), 127 * 4);
 }
 
+void tst_HistogramManager::stereoInputsThreeAndFourLinkOnTheLeftOnly()
+{
+    ConnectRack(1, MixerConfiguration());
+    cHistogramManager manager;
+    QVERIFY(gRegistryRouter->FindLocalObject("Input 4 Comp GR Histogram Meter") != nullptr);
+    const QStringList links = HistogramLinks();
+    QVERIFY(links.filter(QStringLiteral("Input 4 ")).isEmpty());
+    QCOMPARE(links.filter(QStringLiteral("Input 3 Comp")),
+             (QStringList{Describe("Metering Repeater",
+                                   cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION, 2),
+                                   "Input 3 Comp GR Histogram Meter", 0x1000, false, false, false),
+                          Describe("Compressor, Input Channel 03 - Intermediate", 0x1007,
+                                   "Input 3 Comp GR Histogram Meter", 0x1006, true, false, false)}));
+    QVERIFY(links.contains(Describe("Metering Repeater",
+                                    cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION, 2),
+                                    "Input 3 Gate GR Histogram Meter", 0x1000, false, false, false)));
+    QCOMPARE(links.filter(QStringLiteral("Input 1 ")).size(), 4);
+    QCOMPARE(links.filter(QStringLiteral("Input 2 ")).size(), 4);
+}
+
 void tst_HistogramManager::mixHistoriesFollowTheBusOrder()
 {
-    ConnectRack();
+    ConnectRack(0, MixerConfiguration());
     cHistogramManager manager;
-    const QStringList links = HistogramLinks().filter(QStringLiteral("Mix "));
-    QStringList linkedMixes;
-    for (const QString& link : links)
-    {
-        if (link.startsWith(QStringLiteral("Metering Repeater")))
-        {
-            linkedMixes += link.section(QLatin1Char(' '), 4, 5);
-        }
-    }
     // Mono groups, the stereo group's first leg, the aux and both matrices; not
     // the FX send or the PAFL buses.
-    QCOMPARE(linkedMixes, (QStringList{"Mix 1", "Mix 2", "Mix 3", "Mix 6", "Mix 9", "Mix 10"}));
+    QCOMPARE(LinkedMixes(), (QStringList{"Mix 1", "Mix 2", "Mix 3", "Mix 6", "Mix 9", "Mix 10"}));
+    const QStringList links = HistogramLinks();
     QVERIFY(links.contains(Describe("Compressor, Mix Channel 10 - Intermediate", 0x1007,
                                     "Mix 10 Comp GR Histogram Meter", 0x1006, true, false, false)));
-    QVERIFY(links.contains(
-        Describe("Metering Repeater", 0x1689 + 9, "Mix 10 Comp GR Histogram Meter", 0x1000, false, false, false)));
+    QVERIFY(links.contains(Describe("Metering Repeater",
+                                    cMeteringUtility::GetParamPoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION, 9),
+                                    "Mix 10 Comp GR Histogram Meter", 0x1000, false, false, false)));
+}
+
+void tst_HistogramManager::fxSendsAreSkippedAndAuxesLinked()
+{
+    sMixerConfigurationSettings mixer;
+    mixer.mNumberOfMonoGroups = 2;
+    mixer.mNumberOfStereoGroups = 1;
+    mixer.mNumberOfMonoFXSends = 4;
+    mixer.mNumberOfMonoAuxes = 2;
+    mixer.mMainMixMode = MAIN_MIX_MODE_NONE;
+    ConnectRack(0, mixer);
+    cHistogramManager manager;
+    // Buses 0, 1, 2, 8 and 9.
+    QCOMPARE(LinkedMixes(), (QStringList{"Mix 1", "Mix 2", "Mix 3", "Mix 9", "Mix 10"}));
+    QCOMPARE(HistogramLinks().filter(QStringLiteral("Mix ")).size(), 5 * 2);
+    QVERIFY(gRegistryRouter->FindLocalObject("Mix 5 Comp GR Histogram Meter") != nullptr);
+}
+
+void tst_HistogramManager::busesBeyondTheLastMixAreTracedAndDropped()
+{
+    cHistogramManager manager;
+    mBuilder->mCommands.clear();
+    char name[64];
+    for (UBYTE bus : {UBYTE(64), UBYTE(200), UBYTE(255)})
+    {
+        manager.LinkMixOutputHistogram(bus, name, sizeof(name));
+    }
+    QVERIFY(mBuilder->mCommands.isEmpty());
+    QCOMPARE(mTraces->CountErrors("Mix bus 64 beyond the last mix"), 1);
+    QCOMPARE(mTraces->CountErrors("beyond the last mix"), 3);
+    manager.LinkMixOutputHistogram(63, name, sizeof(name));
+    QCOMPARE(HistogramLinks(),
+             (QStringList{Describe("Metering Repeater",
+                                   cMeteringUtility::GetParamPoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION, 63),
+                                   "Mix 64 Comp GR Histogram Meter", 0x1000, false, false, false),
+                          Describe("Compressor, Mix Channel 64 - Intermediate", 0x1007,
+                                   "Mix 64 Comp GR Histogram Meter", 0x1006, true, false, false)}));
 }
 
 void tst_HistogramManager::newInputConfigurationRebuildsAndDetachesGraphs()
 {
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 4);
     cHistogramManager manager;
     cHistogramWidget graph;
     QPointer<cHistogramDriverQObject> old = manager.GetInputCompHistogram(4);
-    cHistogramManager::AttachWidget(&graph, nullptr, old);
+    manager.ConnectCompWidget(&graph, nullptr, input.get());
     QCOMPARE(graph.GetHistory(), old->GetHistory());
+    QVERIFY(graph.IsConnected());
     manager.NewInputConfiguration();
     QVERIFY(old.isNull());
     QCOMPARE(graph.GetHistory(), nullptr);
+    QVERIFY(!graph.IsConnected());
     QVERIFY(manager.GetInputCompHistogram(4) != nullptr);
     QVERIFY(gRegistryRouter->FindLocalObject("Input 5 Comp GR Histogram Meter") != nullptr);
+    // The form connects the graph again when it shows the channel.
+    manager.ConnectCompWidget(&graph, nullptr, input.get());
+    QCOMPARE(graph.GetHistory(), manager.GetInputCompHistogram(4)->GetHistory());
 }
 
-void tst_HistogramManager::graphMovesFromOneHistoryToAnother()
+void tst_HistogramManager::compGraphMovesBetweenChannels()
 {
-    cControlProbe peer("Metering Repeater");
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> first = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 0);
+    const std::unique_ptr<cChannel> second = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 1);
     cHistogramManager manager;
     cHistogramWidget graph;
-    cHistogramDriverQObject* first = manager.GetInputCompHistogram(0);
-    cHistogramDriverQObject* second = manager.GetInputCompHistogram(1);
-    cHistogramManager::AttachWidget(&graph, nullptr, first);
-    cHistogramManager::AttachWidget(&graph, first, second);
-    QCOMPARE(graph.GetHistory(), second->GetHistory());
+    manager.ConnectCompWidget(&graph, nullptr, first.get());
+    QCOMPARE(graph.GetHistory(), manager.GetInputCompHistogram(0)->GetHistory());
+    manager.ConnectCompWidget(&graph, first.get(), second.get());
+    QCOMPARE(graph.GetHistory(), manager.GetInputCompHistogram(1)->GetHistory());
+    QVERIFY(graph.IsConnected());
+    // Only the current history reaches the graph.
+    emit manager.GetInputCompHistogram(0)->CacheUpdated(-100);
+    emit manager.GetInputCompHistogram(1)->CacheUpdated(-200);
+    QCOMPARE(graph.GetLastValue(), GAIN(-200));
+    emit manager.GetInputCompHistogram(1)->EnabledChanged(true);
+    QVERIFY(graph.IsHistogramEnabled());
+    emit manager.GetInputCompHistogram(0)->EnabledChanged(false);
+    QVERIFY(graph.IsHistogramEnabled());
+}
+
+void tst_HistogramManager::compGraphOfAChannelWithoutCompressorDoesNothing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("number");
+    QTest::newRow("dca") << int(cChannel::CHANNEL_TYPE_DCA) << 0;
+    QTest::newRow("fx return") << int(cChannel::CHANNEL_TYPE_FX_RETURN) << 0;
+    // Mix 4 of the test mixer is its FX send.
+    QTest::newRow("fx send") << int(cChannel::CHANNEL_TYPE_MIX) << 4;
+    QTest::newRow("empty mix slot") << int(cChannel::CHANNEL_TYPE_MIX) << 40;
+}
+
+void tst_HistogramManager::compGraphOfAChannelWithoutCompressorDoesNothing()
+{
+    QFETCH(int, type);
+    QFETCH(int, number);
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> channel = channels.Make(cChannel::eChannelType(type), UBYTE(number));
+    cHistogramManager manager;
+    QCOMPARE(manager.GetCompHistogram(channel.get()), nullptr);
+    cHistogramWidget graph;
+    manager.ConnectCompWidget(&graph, nullptr, channel.get());
+    QCOMPARE(graph.GetHistory(), nullptr);
+    QVERIFY(!graph.IsConnected());
+    QVERIFY(!graph.IsHistogramEnabled());
+    manager.ConnectCompWidget(nullptr, nullptr, channel.get());
+}
+
+void tst_HistogramManager::mixCompGraphFollowsTheMixHistory()
+{
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> group = channels.Make(cChannel::CHANNEL_TYPE_MIX, 2);
+    cHistogramManager manager;
+    QCOMPARE(manager.GetCompHistogram(group.get()), manager.GetMixCompHistogram(2));
+    cHistogramWidget graph;
+    manager.ConnectCompWidget(&graph, nullptr, group.get());
+    QCOMPARE(graph.GetHistory(), manager.GetMixCompHistogram(2)->GetHistory());
+    // A mix compressor graph has no gate history.
+    QCOMPARE(manager.GetGateHistogram(group.get()), nullptr);
+    manager.NewMixerConfiguration(false);
+    QCOMPARE(graph.GetHistory(), nullptr);
+    QVERIFY(!graph.IsConnected());
+}
+
+void tst_HistogramManager::gateGraphIsMarkedNotConnectedWhenLeaving()
+{
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 7);
+    const std::unique_ptr<cChannel> dca = channels.Make(cChannel::CHANNEL_TYPE_DCA, 0);
+    cHistogramManager manager;
+    cHistogramWidget graph;
+    manager.ConnectGateWidget(&graph, nullptr, input.get());
+    QCOMPARE(graph.GetHistory(), manager.GetInputGateHistogram(7)->GetHistory());
+    QVERIFY(graph.IsConnected());
+    manager.ConnectGateWidget(&graph, input.get(), dca.get());
+    QVERIFY(!graph.IsConnected());
+    QCOMPARE(graph.GetHistory(), nullptr);
+    emit manager.GetInputGateHistogram(7)->CacheUpdated(-300);
+    QCOMPARE(graph.GetLastValue(), GAIN(-32767));
+}
+
+void tst_HistogramManager::gateGraphIgnoresMixChannels()
+{
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> group = channels.Make(cChannel::CHANNEL_TYPE_MIX, 0);
+    cHistogramManager manager;
+    cHistogramWidget graph;
+    manager.ConnectGateWidget(&graph, nullptr, group.get());
+    QVERIFY(!graph.IsConnected());
+    QCOMPARE(graph.GetHistory(), nullptr);
+}
+
+void tst_HistogramManager::graphFollowsValuesAndBypassOfItsHistory()
+{
+    cControlProbe peer("Metering Repeater");
+    cTestChannels channels(MixerConfiguration());
+    const std::unique_ptr<cChannel> first = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 0);
+    const std::unique_ptr<cChannel> second = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 1);
+    cHistogramManager manager;
+    cHistogramWidget graph;
+    manager.ConnectCompWidget(&graph, nullptr, first.get());
+    manager.ConnectCompWidget(&graph, first.get(), second.get());
+    cHistogramDriverQObject* histogram = manager.GetInputCompHistogram(1);
+    QCOMPARE(graph.GetHistory(), histogram->GetHistory());
     peer.Send(gRegistryRouter->FindLocalObject("Input 1 Comp GR Histogram Meter")->GetHandle(), 0x1001,
               Word(UWORD(-100)) + Word(0));
     peer.Send(gRegistryRouter->FindLocalObject("Input 2 Comp GR Histogram Meter")->GetHandle(), 0x1001,
               Word(UWORD(-200)) + Word(0));
     peer.Send(gRegistryRouter->FindLocalObject("Input 2 Comp GR Histogram Meter")->GetHandle(), 0x1006, Byte(1));
     mRouter->DeliverPending();
-    QTRY_COMPARE(second->GetHistory()->size(), 1u);
-    QTRY_COMPARE(first->GetHistory()->size(), 1u);
-    QCOMPARE(graph.GetLastValue(), GAIN(-200));
+    QTRY_COMPARE(histogram->GetHistory()->size(), 1u);
+    QTRY_COMPARE(manager.GetInputCompHistogram(0)->GetHistory()->size(), 1u);
+    QTRY_COMPARE(graph.GetLastValue(), GAIN(-200));
     QTRY_VERIFY(graph.IsHistogramEnabled());
 }
 

@@ -21,6 +21,18 @@ void cHistogramWidget::SetHistory(const circular_buffer<short>* History)
     cDrawingUtility::Update(this);
 }
 
+void cHistogramWidget::SetConnected(bool Connected)
+{
+    mConnected = Connected;
+    cDrawingUtility::Update(this);
+}
+
+void cHistogramWidget::SetDisplayStateToggle(bool Enabled)
+{
+    mEnabled = Enabled;
+    cDrawingUtility::Update(this);
+}
+
 void cHistogramWidget::CacheUpdated(GAIN Value)
 {
     mLastValue = Value;
@@ -29,15 +41,14 @@ void cHistogramWidget::CacheUpdated(GAIN Value)
 
 void cHistogramWidget::EnabledChanged(bool Enabled)
 {
-    mEnabled = Enabled;
-    cDrawingUtility::Update(this);
+    SetDisplayStateToggle(Enabled);
 }
 
 void cHistogramWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(20, 20, 20));
-    if (mHistory == nullptr || mHistory->size() < 2 || !mEnabled)
+    if (!mConnected || mHistory == nullptr || mHistory->size() < 2 || !mEnabled)
     {
         return;
     }

@@ -18,6 +18,11 @@ public:
 
     void SetHistory(const circular_buffer<short>* History);
     const circular_buffer<short>* GetHistory() const { return mHistory; }
+    // A graph that follows no history draws its background only.
+    void SetConnected(bool Connected);
+    bool IsConnected() const { return mConnected; }
+    // Whether the dynamics is in, so the history is worth drawing.
+    void SetDisplayStateToggle(bool Enabled);
     bool IsHistogramEnabled() const { return mEnabled; }
     GAIN GetLastValue() const { return mLastValue; }
 
@@ -30,6 +35,7 @@ protected:
 
 private:
     const circular_buffer<short>* mHistory = nullptr;
+    bool mConnected = false;
     bool mEnabled = false;
     GAIN mLastValue = -32767;
 };

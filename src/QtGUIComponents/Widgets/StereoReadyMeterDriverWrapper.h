@@ -24,6 +24,7 @@ public:
     void LinkLeft(const char* Name, UWORD Parameter, UBYTE Remove);
     void LinkRight(const char* Name, UWORD Parameter, UBYTE Remove);
     void SetStereo(bool Stereo);
+    bool IsStereo() const { return mStereo; }
     void UnlinkMeters();
     const char* GetLeftAudioObjectName() const;
     const char* GetRightAudioObjectName() const;

@@ -4,10 +4,17 @@
 
 #include <QString>
 
-// Not finished: only the source point descriptions so far.
+class cStereoReadyMeterDriverWrapper;
+
+// The touch screen's meters read their values from the metering repeater, one
+// parameter per meter point.
 class cGUIMeteringUtility
 {
 public:
-    // Translated; empty for a meter type without a description.
+    // A stereo driver also gets the point's right-hand meter, where the type
+    // has one.
+    static void LinkToMeteringRepeater(cStereoReadyMeterDriverWrapper* Driver, const sMeterPoint& Point);
+    // Translated; a meter type without a description is traced and gives an
+    // empty text.
     static QString GetMeterSourceDescription(eMeterType MeterType);
 };

@@ -1,19 +1,19 @@
 #include "TouchScreen/Core/HistogramManager.h"
 
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/MeteringUtility.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/Widgets/HistogramDriverQObject.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
+#include "TVNet/Core/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
 {
 constexpr const char* METERING_REPEATER = "Metering Repeater";
-// Raw gain-reduction values of the metering repeater.
-constexpr UWORD GATE_GAIN_REDUCTION = 0x1389;
-constexpr UWORD COMP_GAIN_REDUCTION = 0x1409;
-constexpr UWORD MIX_COMP_GAIN_REDUCTION = 0x1689;
 // The intermediate objects' bypass parameters.
 constexpr UWORD COMP_BYPASS = 0x1007;
 constexpr UWORD GATE_BYPASS = 0x1009;
@@ -95,8 +95,11 @@ void cHistogramManager::CreateInputHistograms()
         {
             continue;
         }
-        mInputComp[size_t(input)]->LinkMeteringParameter(METERING_REPEATER, UWORD(COMP_GAIN_REDUCTION + input), 0);
-        mInputGate[size_t(input)]->LinkMeteringParameter(METERING_REPEATER, UWORD(GATE_GAIN_REDUCTION + input), 0);
+        mInputComp[size_t(input)]->LinkMeteringParameter(
+            METERING_REPEATER,
+            cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION, UBYTE(input)), 0);
+        mInputGate[size_t(input)]->LinkMeteringParameter(
+            METERING_REPEATER, cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION, UBYTE(input)), 0);
         RackObjectPath(path, sizeof(path), "Compressor, Input Channel %02d - Intermediate", input + 1);
         mInputComp[size_t(input)]->LinkBypassParameter(path, COMP_BYPASS, 0);
         RackObjectPath(path, sizeof(path), "Gate, Input Channel %02d - Intermediate", input + 1);
@@ -120,13 +123,14 @@ void cHistogramManager::CreateMixOutputHistograms()
     char name[NAME_SIZE];
     int bus = 0;
     // Walks the buses in the configuration's order; a stereo bus is linked on its first leg.
+    auto link = [&]() { LinkMixOutputHistogram(UBYTE(std::min(bus, 255)), name, sizeof(name)); };
     auto walk = [&](int count, int width, bool linked)
     {
         for (int i = 0; i < count; ++i, bus += width)
         {
-            if (linked && bus < NUMBER_OF_MIXES)
+            if (linked)
             {
-                LinkMixOutputHistogram(UBYTE(bus), name, sizeof(name));
+                link();
             }
         }
     };
@@ -138,9 +142,9 @@ void cHistogramManager::CreateMixOutputHistograms()
     walk(mixer.mNumberOfStereoAuxes, 2, true);
     for (int main = 0; main < mixer.GetNumberOfMainMixChannels(); ++main, ++bus)
     {
-        if (mixer.IsMainChannelStripNumberValid(UBYTE(main)) && bus < NUMBER_OF_MIXES)
+        if (mixer.IsMainChannelStripNumberValid(UBYTE(main)))
         {
-            LinkMixOutputHistogram(UBYTE(bus), name, sizeof(name));
+            link();
         }
     }
     walk(mixer.mNumberOfPAFL, 2, false);
@@ -150,11 +154,17 @@ void cHistogramManager::CreateMixOutputHistograms()
 
 void cHistogramManager::LinkMixOutputHistogram(UBYTE Bus, char* NameBuffer, size_t NameBufferSize)
 {
-    if (Bus >= NUMBER_OF_MIXES || mMixComp[Bus] == nullptr)
+    if (Bus >= NUMBER_OF_MIXES)
+    {
+        TRACE_ERROR("Mix bus %d beyond the last mix", Bus);
+        return;
+    }
+    if (mMixComp[Bus] == nullptr)
     {
         return;
     }
-    mMixComp[Bus]->LinkMeteringParameter(METERING_REPEATER, UWORD(MIX_COMP_GAIN_REDUCTION + Bus), 0);
+    mMixComp[Bus]->LinkMeteringParameter(
+        METERING_REPEATER, cMeteringUtility::GetParamPoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION, Bus), 0);
     RackObjectPath(NameBuffer, NameBufferSize, "Compressor, Mix Channel %02d - Intermediate", Bus + 1);
     mMixComp[Bus]->LinkBypassParameter(NameBuffer, COMP_BYPASS, 0);
 }
@@ -174,28 +184,87 @@ cHistogramDriverQObject* cHistogramManager::GetMixCompHistogram(int Mix) const
     return At(mMixComp, Mix);
 }
 
-void cHistogramManager::AttachWidget(cHistogramWidget* Widget, cHistogramDriverQObject* Previous,
-                                     cHistogramDriverQObject* Next)
+cHistogramDriverQObject* cHistogramManager::GetCompHistogram(const cChannel* Channel) const
+{
+    if (Channel == nullptr)
+    {
+        return nullptr;
+    }
+    if (Channel->IsInput())
+    {
+        return GetInputCompHistogram(Channel->GetChannelNumber());
+    }
+    // An empty mix slot has no compressor, whatever its processing flag says.
+    if (Channel->IsMixOutput() && Channel->IsValid() && Channel->HasComp())
+    {
+        return GetMixCompHistogram(Channel->GetChannelNumber());
+    }
+    return nullptr;
+}
+
+cHistogramDriverQObject* cHistogramManager::GetGateHistogram(const cChannel* Channel) const
+{
+    return Channel != nullptr && Channel->IsInput() ? GetInputGateHistogram(Channel->GetChannelNumber()) : nullptr;
+}
+
+void cHistogramManager::ConnectCompWidget(cHistogramWidget* Widget, const cChannel* Previous,
+                                          const cChannel* Current) const
 {
     if (Widget == nullptr)
     {
         return;
     }
-    if (Previous != nullptr)
+    Detach(Widget, GetCompHistogram(Previous));
+    Attach(Widget, GetCompHistogram(Current));
+}
+
+void cHistogramManager::ConnectGateWidget(cHistogramWidget* Widget, const cChannel* Previous,
+                                          const cChannel* Current) const
+{
+    if (Widget == nullptr)
     {
-        QObject::disconnect(Previous, &cHistogramDriverQObject::CacheUpdated, Widget, &cHistogramWidget::CacheUpdated);
-        QObject::disconnect(Previous, &cHistogramDriverQObject::EnabledChanged, Widget,
-                            &cHistogramWidget::EnabledChanged);
-        QObject::disconnect(Previous, &QObject::destroyed, Widget, nullptr);
-        Widget->SetHistory(nullptr);
+        return;
     }
-    if (Next != nullptr)
+    cHistogramDriverQObject* previous = GetGateHistogram(Previous);
+    if (previous != nullptr)
     {
-        QObject::connect(Next, &cHistogramDriverQObject::CacheUpdated, Widget, &cHistogramWidget::CacheUpdated);
-        QObject::connect(Next, &cHistogramDriverQObject::EnabledChanged, Widget, &cHistogramWidget::EnabledChanged);
-        Widget->SetHistory(Next->GetHistory());
-        Widget->EnabledChanged(Next->IsHistogramEnabled());
-        // A new configuration deletes the histories; the graph must not read a deleted one.
-        QObject::connect(Next, &QObject::destroyed, Widget, [Widget]() { Widget->SetHistory(nullptr); });
+        Widget->SetConnected(false);
     }
+    Detach(Widget, previous);
+    Attach(Widget, GetGateHistogram(Current));
+}
+
+void cHistogramManager::Detach(cHistogramWidget* Widget, cHistogramDriverQObject* Histogram)
+{
+    if (Histogram == nullptr)
+    {
+        return;
+    }
+    QObject::disconnect(Histogram, &cHistogramDriverQObject::CacheUpdated, Widget, &cHistogramWidget::CacheUpdated);
+    QObject::disconnect(Histogram, &cHistogramDriverQObject::EnabledChanged, Widget, &cHistogramWidget::EnabledChanged);
+    QObject::disconnect(Histogram, &QObject::destroyed, Widget, nullptr);
+    // The graph must not keep reading a history it no longer follows: the
+    // next configuration change deletes it.
+    Widget->SetHistory(nullptr);
+}
+
+void cHistogramManager::Attach(cHistogramWidget* Widget, cHistogramDriverQObject* Histogram)
+{
+    if (Histogram == nullptr)
+    {
+        return;
+    }
+    QObject::connect(Histogram, &cHistogramDriverQObject::CacheUpdated, Widget, &cHistogramWidget::CacheUpdated);
+    QObject::connect(Histogram, &cHistogramDriverQObject::EnabledChanged, Widget, &cHistogramWidget::EnabledChanged);
+    Widget->SetHistory(Histogram->GetHistory());
+    Widget->SetDisplayStateToggle(Histogram->IsHistogramEnabled());
+    Widget->SetConnected(true);
+    // A new configuration deletes the histories; the forms connect their
+    // graphs again when they show a channel.
+    QObject::connect(Histogram, &QObject::destroyed, Widget,
+                     [Widget]()
+                     {
+                         Widget->SetHistory(nullptr);
+                         Widget->SetConnected(false);
+                     });
 }

@@ -6,14 +6,13 @@
 
 #include <array>
 
+class cChannel;
 class cHistogramDriverQObject;
 class cHistogramWidget;
 
 // Keeps a gain-reduction history for every input compressor, input gate and
 // mix compressor for the whole run, so a graph shows the recent past the
 // moment it opens. The histories are built again on a configuration change.
-// Not finished: graphs are attached by history (AttachWidget) until the forms
-// have channels to pick them by.
 class cHistogramManager : public QObject
 {
     Q_OBJECT
@@ -37,15 +36,23 @@ public:
     cHistogramDriverQObject* GetInputGateHistogram(int Input) const;
     cHistogramDriverQObject* GetMixCompHistogram(int Mix) const;
 
-    // Moves a graph from one history to another; either may be null.
-    static void AttachWidget(cHistogramWidget* Widget, cHistogramDriverQObject* Previous,
-                             cHistogramDriverQObject* Next);
+    // Move a compressor or gate graph from the history of the channel shown
+    // before to that of the channel shown now; either channel may be null.
+    void ConnectCompWidget(cHistogramWidget* Widget, const cChannel* Previous, const cChannel* Current) const;
+    void ConnectGateWidget(cHistogramWidget* Widget, const cChannel* Previous, const cChannel* Current) const;
+
+    // Null for a channel without a compressor or gate history.
+    cHistogramDriverQObject* GetCompHistogram(const cChannel* Channel) const;
+    cHistogramDriverQObject* GetGateHistogram(const cChannel* Channel) const;
 
 signals:
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
 
 private:
+    static void Detach(cHistogramWidget* Widget, cHistogramDriverQObject* Histogram);
+    static void Attach(cHistogramWidget* Widget, cHistogramDriverQObject* Histogram);
+
     std::array<cHistogramDriverQObject*, NUMBER_OF_INPUTS> mInputComp{};
     std::array<cHistogramDriverQObject*, NUMBER_OF_INPUTS> mInputGate{};
     std::array<cHistogramDriverQObject*, NUMBER_OF_MIXES> mMixComp{};

@@ -4,12 +4,12 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/GigaVNXConnection.h"
 #include "QZTCommon/InputConfigurationSettings.h"
+#include "QZTCommon/MeterType.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/Surface/LCDBacklightColours.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/ColourChangeListener.h"
-#include "QZTCommon/TouchScreen/UIManagers/MeterPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
 #include <QColor>
