@@ -1,4 +1,6 @@
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/PortBPlusManager.h"
+#include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/TouchScreen/OptionCards/GigaVNXOptionCard.h"
 #include "QZTCommon/TouchScreen/OptionCards/PortBPlusDanteOptionCard.h"
 #include "QZTCommon/TouchScreen/OptionCards/VNXOptionCard.h"
@@ -13,6 +15,7 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <memory>
@@ -62,6 +65,7 @@ private slots:
     void truncatedOrEmptyMessagesAreDropped_data();
     void truncatedOrEmptyMessagesAreDropped();
     void portsWithoutModelsAnswerNothing();
+    void unitsPortManagersReportTheirCards();
     void holderMakesTheManagerAndLinksEachRack();
     void cardsSizeTheirPortsSockets();
 
@@ -228,6 +232,34 @@ void tst_UIOptionCardManager::portsWithoutModelsAnswerNothing()
     }
     QVERIFY(!mManager->GetVNXOptionCard(0));
     QCOMPARE(mTraces->CountErrors("Option card is not VNX"), 1);
+}
+
+// The offline units' port managers, set up from the settings, as in the editor.
+void tst_UIOptionCardManager::unitsPortManagersReportTheirCards()
+{
+    mDiscovered.reset();
+    mManager.reset();
+    mRackDiscovery.reset();
+    mSurfaceDiscovery.reset();
+    QSettings().setValue(SETTINGS_MIX_RACK_OPTION_CARDS, QStringList({"3", "1d", "1b"}));
+    QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList({"11", "0"}));
+    cPortBPlusManager rack(nullptr, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Reridodo Option Card Discovery", nullptr,
+                           nullptr);
+    cPortBPlusManager surface(nullptr, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Surface Option Card Discovery", nullptr,
+                              nullptr);
+    cUIOptionCardManager manager;
+    QSignalSpy discovered(&manager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    manager.CreateStaticAssignments("", "");
+    mRouter->DeliverPending();
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 5, 10000);
+    QSettings().remove(SETTINGS_MIX_RACK_OPTION_CARDS);
+    QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
+    QCOMPARE(manager.GetOptionCardType(0), VNX_OPTION_CARD);
+    QCOMPARE(manager.GetOptionCardType(1), AES_XLR_ONE_IN_FOUR_OUT_OPTION_CARD);
+    QCOMPARE(manager.GetOptionCardType(2), EX_OPTION_CARD);
+    QCOMPARE(manager.GetOptionCardType(3), GIGA_VNX_OPTION_CARD);
+    QCOMPARE(manager.GetOptionCardType(4), NO_OPTION_CARD);
+    QCOMPARE(manager.GetOptionCard(4)->GetOptionCardName(), QStringLiteral("No I/O Port Card Fitted"));
 }
 
 void tst_UIOptionCardManager::holderMakesTheManagerAndLinksEachRack()
