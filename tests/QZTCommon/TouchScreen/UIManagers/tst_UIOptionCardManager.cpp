@@ -68,6 +68,7 @@ private slots:
     void unitsPortManagersReportTheirCards();
     void holderMakesTheManagerAndLinksEachRack();
     void cardsSizeTheirPortsSockets();
+    void newTransmitFormatBringsThePortsSocketsBack();
 
 private:
     // Sends the ids and waits until the last pair's port is handled.
@@ -356,6 +357,48 @@ void tst_UIOptionCardManager::cardsSizeTheirPortsSockets()
     QVERIFY(outputs[7]->Exists());
     QVERIFY(!outputs[8]->Exists());
     QCOMPARE(existing(), port2Before);
+    cUIManagerHolder::DeleteInstance();
+    cDiscovery::DeleteInstance();
+    gSystemBuilder = previous;
+}
+
+void tst_UIOptionCardManager::newTransmitFormatBringsThePortsSocketsBack()
+{
+    cQuietMixRackApplication application;
+    cRecordingBuilder builder;
+    cSystemBuilder* previous = gSystemBuilder;
+    gSystemBuilder = &builder;
+    mDiscovered.reset();
+    mManager.reset();
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cDiscovery::Instance()->Connect("", &application, false);
+    holder->InitialEnquiryComplete();
+    cUIOptionCardManager* manager = holder->GetOptionCardManager();
+    QSignalSpy discovered(manager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    const auto send = [this](const cNetObject& to, UWORD method, const QByteArray& bytes)
+    {
+        cTVNetMessage message(UWORD(bytes.size()));
+        for (int i = 0; i < bytes.size(); ++i)
+        {
+            message.SetDataBufferUBYTE(UBYTE(bytes[i]), UWORD(i));
+        }
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = to.GetHandle();
+        message.mSource = to.GetHandle();
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        mRouter->DeliverPending();
+    };
+    send(*manager, cUIOptionCardManager::CARD_ID_PARAMETER, Pairs({{1, 17}}));
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 10000);
+    const QList<cSocket*>& inputs =
+        holder->GetSocketManager()->GetSockets(cSocket::IOPortToLocation(1), cSocket::Input);
+    QVERIFY(inputs[127]->Exists());
+    inputs[5]->setExists(false);
+    inputs[127]->setExists(false);
+
+    send(*manager->GetOptionCard(1), cGigaVNXOptionCard::TX_FORMAT_PARAMETER, QByteArray(1, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(inputs[5]->Exists() && inputs[127]->Exists(), 10000);
     cUIManagerHolder::DeleteInstance();
     cDiscovery::DeleteInstance();
     gSystemBuilder = previous;
