@@ -2,6 +2,8 @@
 
 #include "QZTCommon/PortBPlusAESOptionCard.h"
 #include "QZTCommon/QZTDefines.h"
+#include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QSettings>
@@ -17,6 +19,34 @@ cPortBPlusManager::cPortBPlusManager(cUSBManager*, UBYTE ports, UBYTE firstSlot,
 cPortBPlusManager::~cPortBPlusManager()
 {
     Unregister();
+}
+
+void cPortBPlusManager::EntrypointMessage(cTVNetMessage& message)
+{
+    if (message.mMethod == CARD_ID_PARAMETER)
+    {
+        TRACE_ERROR("Option Card ID cannot be set");
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cPortBPlusManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    if (sourceMethod != CARD_ID_PARAMETER)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    PrepareSyncReply(mReplyMessage, connectionId, handle, method, UWORD(1 + 2 * mNumberOfPorts));
+    mReplyMessage.mSource = mHandle;
+    mReplyMessage.SetDataBufferUBYTE(mNumberOfPorts, 0);
+    for (UBYTE port = 0; port < mNumberOfPorts; ++port)
+    {
+        mReplyMessage.SetDataBufferUBYTE(UBYTE(mFirstSlot + port), UWORD(1 + 2 * port));
+        mReplyMessage.SetDataBufferUBYTE(GetCardID(port), UWORD(2 + 2 * port));
+    }
+    SyscallSendMessage(mReplyMessage);
 }
 
 void cPortBPlusManager::CreateNetObjects(cNonVolatileStorageManager& /*storage*/,
@@ -44,7 +74,9 @@ UBYTE cPortBPlusManager::GetCardID(UBYTE port) const
         TRACE_ERROR("%s: no I/O port %d", GetName(), port);
         return NO_CARD;
     }
-    const QStringList cards = QSettings().value(SETTINGS_SURFACE_OPTION_CARDS).toStringList();
+    // The rack's ports come first.
+    const QString& key = mFirstSlot == 0 ? SETTINGS_MIX_RACK_OPTION_CARDS : SETTINGS_SURFACE_OPTION_CARDS;
+    const QStringList cards = QSettings().value(key).toStringList();
     if (port >= cards.size())
     {
         return NO_CARD;

@@ -15,19 +15,28 @@ class cPortBPlusAESOptionCard;
 // The I/O ports of a unit and the cards plugged into them.
 //
 // Not finished: it registers and answers the card identifiers of the offline
-// surface from the settings ("Setup/SurfaceOptionCards"); no hardware is read,
-// so there is no hardware failure and the link mask is 0. The card drivers and
+// unit from the settings ("Setup/MixRackOptionCards" for the rack's ports,
+// "Setup/SurfaceOptionCards" for the surface's), and tells them to the touch
+// screen's card models as the unit's option card discovery object; no
+// hardware is read, so there is no hardware failure and the link mask is 0. The card drivers and
 // their network objects come with the option cards.
 class cPortBPlusManager : public cNetObject
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
     static constexpr UBYTE NO_CARD = 0;
+    static constexpr UWORD CARD_ID_PARAMETER = PARAMETER_BASE + 0;
 
     cPortBPlusManager(cUSBManager* usbManager, UBYTE ports, UBYTE firstSlot, UBYTE value1, UBYTE value2, UBYTE value3,
                       UBYTE value4, UBYTE value5, UBYTE value6, UBYTE value7, UBYTE value8, UBYTE value9,
                       const char* name, cEthernetSwitchSetup* ethernetSwitch, cPortBSocketType** socketTypes);
     ~cPortBPlusManager() override;
+
+    // The ids are the unit's hardware: nobody sets them.
+    void EntrypointMessage(cTVNetMessage& message) override;
+    // A subscriber of the ids gets every port's: [count, then per port its
+    // global port index and card id].
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     int GetHardwareFailure() const { return 0; }
     // The card in the port; NO_CARD, with a trace, for a port the unit does not have.

@@ -33,13 +33,14 @@ private slots:
         mTraces = std::make_unique<cTraceCapture>();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, true);
         // Slot 1 holds no AES card, slot 2 the six-socket one, slot 3 the two-socket one.
-        QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList({"0a", "1f", "1d"}));
+        QSettings().setValue(SETTINGS_MIX_RACK_OPTION_CARDS, QStringList({"0a", "1f", "1d"}));
         mManager = std::make_unique<cPortBPlusManager>(nullptr, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Ports Under Test",
                                                        nullptr, nullptr);
     }
     void cleanup()
     {
         mManager.reset();
+        QSettings().remove(SETTINGS_MIX_RACK_OPTION_CARDS);
         QSettings().remove(SETTINGS_SURFACE_OPTION_CARDS);
         mStorage.reset();
         mTraces.reset();
@@ -109,6 +110,38 @@ private slots:
         QCOMPARE(mTraces->CountErrors("SRC bypass of pair 2 without data"), 1);
         QCOMPARE(late.Received(0x1003), QVector<QByteArray>{QByteArray(1, 1)});
         QCOMPARE(listener.Received(0x1003).size(), 1);
+    }
+
+    // The touch screen's card models are made from what a subscriber is told.
+    void subscriberIsToldEveryPortsCardID()
+    {
+        cMessageRecorder late("Late");
+        late.Subscribe(*mManager, 0x1000, true);
+        mRouter->DeliverPending();
+        QCOMPARE(late.Received(0x1000), QVector<QByteArray>{QByteArray::fromHex("03000a011f021d")});
+
+        // Each unit reads its own list; the surface's ports follow the rack's.
+        QSettings().setValue(SETTINGS_SURFACE_OPTION_CARDS, QStringList({"11", "zz"}));
+        cPortBPlusManager surface(nullptr, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Surface Ports Under Test", nullptr,
+                                  nullptr);
+        cMessageRecorder surfaceLate("Surface Late");
+        surfaceLate.Subscribe(surface, 0x1000, true);
+        mRouter->DeliverPending();
+        QCOMPARE(surfaceLate.Received(0x1000), QVector<QByteArray>{QByteArray::fromHex("0203110400")});
+        QCOMPARE(mManager->GetCardID(0), UBYTE(0x0a));
+    }
+
+    void cardIDsCannotBeSet()
+    {
+        cMessageRecorder sender("Sender");
+        cMessageRecorder late("Late");
+        late.Subscribe(*mManager, 0x1000, false);
+        mRouter->DeliverPending();
+        sender.Send(*mManager, 0x1000, QByteArray::fromHex("010005"));
+        mRouter->DeliverPending();
+        QCOMPARE(mTraces->CountErrors("Option Card ID cannot be set"), 1);
+        QVERIFY(late.Received(0x1000).isEmpty());
+        QCOMPARE(mManager->GetCardID(0), UBYTE(0x0a));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "QZTCommon/BaseEventLogger.h"
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -22,6 +23,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
@@ -206,6 +208,11 @@ void cUIManagerHolder::CreateMixerModel()
     CreatePointOwners(mixer);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
+    {
+        cSyscallLocker lock;
+        mOptionCardManager = new cUIOptionCardManager();
+    }
+    mOptionCardManager->CreateStaticAssignments(prefix, cSurfaceDiscovery::GetSurfacePrefix());
     CreateSocketModel();
     mModelRackPrefix = prefix;
     mPointManager->CreateAssignments(prefix.constData());
@@ -235,6 +242,7 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
     mPointManager->NewInputConfiguration(input);
     mChannelManager->RackChanged(mixer, input);
     mChannelProxyManager->NewMixerConfiguration(mixer);
+    mOptionCardManager->CreateStaticAssignments(prefix, cSurfaceDiscovery::GetSurfacePrefix());
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
     mVirtualSoundCheckRange->CreateAssignments(prefix.constData());
@@ -251,6 +259,11 @@ void cUIManagerHolder::DeleteMixerModel()
     mChannelProxyManager = nullptr;
     delete mChannelManager;
     mChannelManager = nullptr;
+    {
+        cSyscallLocker lock;
+        delete mOptionCardManager;
+        mOptionCardManager = nullptr;
+    }
     DeletePointOwners();
     cSyscallLocker lock;
     delete mActiveInputChannelManager;

@@ -34,6 +34,7 @@ class cRotaryImages;
 class cQuickNameManagerClient;
 class cUICustomRotaryManager;
 class cUIExternalDeviceManager;
+class cUIOptionCardManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -88,6 +89,7 @@ public:
     cActiveInputChannelManager* GetActiveInputChannelManager() const { return mActiveInputChannelManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
+    cUIOptionCardManager* GetOptionCardManager() const { return mOptionCardManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
     // The touch screen's notifications.
@@ -159,6 +161,7 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+    cUIOptionCardManager* mOptionCardManager = nullptr;
     // Owners of patch points besides the channels.
     cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
