@@ -1,16 +1,25 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QZTCommon/Discovery.h"
+#include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QZTQtGUIComponents/HelpViewer.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/EastMenuHandler.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
 #include "TouchScreen/Core/FXMenuHandler.h"
@@ -32,6 +41,7 @@
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UISoftControlManager.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
@@ -139,6 +149,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+    CreateHelpAndHomeSwitches();
     cFXGUIIdentity::SetFXSize(QSize(cQZTScreenScaling::Scale(790), cQZTScreenScaling::Scale(274)));
     ShowConnectingToSurfaceScreen();
 }
@@ -157,6 +168,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         DeleteHandler(mTFTSwitchRotaryManager);
         DeleteHandler(mTFTSoftRotaryManager);
     }
+    DeleteHelpAndHomeSwitches();
     mMouseRedirectingManager.reset();
     if (gDialog == this)
     {
@@ -226,6 +238,7 @@ void cUserInterfaceDialog::ShowConnectingToMixRackScreen()
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType)
 {
     CreateUnconnectedDisplay()->ShowConnectionFailedScreen(SubType);
+    LinkHelpSwitchOnConnectionFailure(SubType);
 }
 
 void cUserInterfaceDialog::ShowLostCommsScreen(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack)
@@ -296,6 +309,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         TRACE_ERROR("Unhandled Screen Mode: %d", int(GetTouchScreenType()));
         return;
     }
+    ConnectHelpAndBookmarkUpdates();
     if ((GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN) &&
         mTFTSwitchRotaryManager == nullptr)
     {
@@ -485,6 +499,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
         previous->AboutToHideForm();
         previous->hide();
     }
+    HideHelp();
     if (Holder == nullptr)
     {
         return;
@@ -510,6 +525,7 @@ void cUserInterfaceDialog::HideForm(eFormPosition Position)
         holder->AboutToHideForm();
         holder->hide();
     }
+    HideHelp();
 }
 
 void cUserInterfaceDialog::SetFormPosition(QWidget* Widget, eFormPosition Position)
@@ -914,4 +930,599 @@ void cUserInterfaceDialog::PrivateRestart()
 void cUserInterfaceDialog::PrivateRestartSBC()
 {
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
+}
+
+// ---- Help and bookmarks ----------------------------------------------------
+
+namespace
+{
+constexpr UWORD SWITCH_PARAMETER = 0x1000;
+constexpr UBYTE SWITCH_READ_DIVIDER = 50;
+// Guards the help walk against a linked child that leads back up.
+constexpr int MAX_HELP_DEPTH = 64;
+constexpr int BOOKMARK_LAYER = 15;
+// The connection failures after which the surface is there to link to.
+constexpr int FIRST_HELP_LINK_FAILURE = 5;
+constexpr int LAST_HELP_LINK_FAILURE = 13;
+constexpr int BOOKMARK_NOTIFICATION_MSEC = 2000;
+const char* const BOOKMARK_CHANNEL_INVALID = "Bookmark: Stored channel selection not valid";
+
+QByteArray SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* object = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return object != nullptr ? QByteArray(object->GetUnitPrefix()) : QByteArray();
+}
+
+cNotificationPopupProxy* NotificationProxy()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
+}
+
+QString WithoutTrailingSlash(QString Path)
+{
+    if (Path.endsWith(QLatin1Char('/')))
+    {
+        Path.chop(1);
+    }
+    return Path;
+}
+} // namespace
+
+cHelpViewer* cUserInterfaceDialog::GetHelpViewer() const
+{
+    return mHelpViewer.data();
+}
+
+void cUserInterfaceDialog::CreateHelpViewer()
+{
+    if (mHelpViewer != nullptr)
+    {
+        return;
+    }
+    mHelpViewer = new cHelpViewer(mGlobalLayout, this);
+    connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+}
+
+void cUserInterfaceDialog::CreateHelpAndHomeSwitches()
+{
+    CreateHelpViewer();
+    // The keys are network objects: a dialog without the object network has none.
+    if (gRegistryRouter == nullptr)
+    {
+        return;
+    }
+    mHelpSwitchDriver = new cQtSignalSlotSwitchDriver(nullptr, SWITCH_READ_DIVIDER, true);
+    connect(mHelpSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::HardwareHelpSwitchPressed);
+    if (GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN)
+    {
+        {
+            cNetObjectLock lock;
+            mHomeSwitchDriver = new cQtSignalSlotSwitchDriver("TouchScreen Home Switch", SWITCH_READ_DIVIDER, true);
+        }
+        mHomeSwitchLinkPending = true;
+        connect(mHomeSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cUserInterfaceDialog::HardwareHomeSwitchPressed);
+    }
+}
+
+void cUserInterfaceDialog::DeleteHelpAndHomeSwitches()
+{
+    DeleteBookmarkWidgets();
+    delete mHelpViewer;
+    if (gRegistryRouter == nullptr)
+    {
+        return;
+    }
+    cNetObjectLock lock;
+    delete mHelpSwitchDriver;
+    mHelpSwitchDriver = nullptr;
+    delete mHomeSwitchDriver;
+    mHomeSwitchDriver = nullptr;
+}
+
+void cUserInterfaceDialog::ConnectHelpAndBookmarkUpdates()
+{
+    const eTouchScreenType type = GetTouchScreenType();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (type != EXTERNAL_SCREEN)
+    {
+        cMenuHandlerBase* const handlers[] = {
+            mProcessingMenuHandler,   mMeteringMenuHandler, mFXMenuHandler,           mOutputsMenuHandler,
+            mScenesMenuHandler,       mGangingMenuHandler,  mMixrackSetupMenuHandler, mSurfaceSetupMenuHandler,
+            mUtilitySetupMenuHandler, mRoutingMenuHandler,  mRTA1MenuHandler,         mRTA2MenuHandler,
+            mHomeMenuHandler};
+        for (cMenuHandlerBase* handler : handlers)
+        {
+            if (handler != nullptr)
+            {
+                connect(handler, &cMenuHandlerBase::FormStateForBookmarkActiveChanged, this,
+                        &cUserInterfaceDialog::UpdateBookmarkStatusForPathChange,
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+            }
+        }
+        if (holder != nullptr)
+        {
+            connect(holder, &cUIManagerHolder::ChannelChanged, this,
+                    &cUserInterfaceDialog::UpdateBookmarkStatusForSelChange,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+    }
+    if (cUISetupSwitchManager* setupSwitch = GetSetupSwitchManager())
+    {
+        connect(setupSwitch, &cUISetupSwitchManager::SetupSwitchState, this, &cUserInterfaceDialog::HideHelp,
+                Qt::UniqueConnection);
+    }
+    if (holder != nullptr && (type == PROCESSING_SCREEN || type == UNIFIED_SCREEN))
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, Qt::UniqueConnection);
+    }
+    if (type != EXTERNAL_SCREEN)
+    {
+        if (mHelpSwitchLinkPending)
+        {
+            LinkHelpSwitchDriver();
+        }
+        LinkHomeSwitchDriver();
+    }
+}
+
+QStringList cUserInterfaceDialog::BuildHelpPath(cHelpLinkedObject* Object)
+{
+    QStringList path;
+    for (int depth = 0; Object != nullptr && depth < MAX_HELP_DEPTH; ++depth)
+    {
+        path.append(Object->GetHelpKey());
+        path.append(Object->GetHelpSubTags());
+        Object = dynamic_cast<cHelpLinkedObject*>(Object->GetLinkedChild());
+    }
+    return path;
+}
+
+QString cUserInterfaceDialog::GetScreenHelpName() const
+{
+    switch (GetTouchScreenType())
+    {
+    case PROCESSING_SCREEN:
+        return QStringLiteral("ProcessingScreen");
+    case SETTINGS_SCREEN:
+        return QStringLiteral("SettingsScreen");
+    case UNIFIED_SCREEN:
+        return QStringLiteral("UnifiedScreen");
+    default:
+        return QString();
+    }
+}
+
+void cUserInterfaceDialog::UpdateHelpPath()
+{
+    if (mHelpViewer == nullptr)
+    {
+        return;
+    }
+    QStringList path;
+    cFormHolder* main = GetFormAtPosition(POSITION_MAIN);
+    cFormHolder* south = GetFormAtPosition(POSITION_SOUTH);
+    if (mUnconnectedDisplayDriver != nullptr)
+    {
+        path.append(QStringLiteral("UnconnectedScreen"));
+        path.append(BuildHelpPath(mUnconnectedDisplayDriver->GetFormBase()));
+    }
+    else if (main != nullptr && south != nullptr)
+    {
+        const QString screen = GetScreenHelpName();
+        if (!screen.isEmpty())
+        {
+            path.append(screen);
+        }
+        path.append(BuildHelpPath(main->GetForm()));
+        path.append(BuildHelpPath(south->GetForm()));
+    }
+    else
+    {
+        TurnHelpSwitchOff();
+        return;
+    }
+    mHelpViewer->SetHelpPath(path);
+}
+
+void cUserInterfaceDialog::HideHelp()
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+    }
+}
+
+void cUserInterfaceDialog::LinkHelpSwitchDriver()
+{
+    // Without a system builder the link waits for the next chance.
+    if (!mHelpSwitchLinkPending || mHelpSwitchDriver == nullptr || gSystemBuilder == nullptr)
+    {
+        return;
+    }
+    mHelpSwitchLinkPending = false;
+    const bool processing = GetTouchScreenType() == PROCESSING_SCREEN;
+    mHelpSwitchDriver->setNetObjectName(
+        QString::fromLatin1(processing ? "Processing Touchscreen Help Switch" : "Touchscreen Help Switch"), true);
+    const QByteArray key = SurfacePrefix() + (processing ? "Control Surface Processing Help Switch"
+                                                         : "Control Surface Settings Help Switch");
+    mHelpSwitchDriver->Link(key.constData(), SWITCH_PARAMETER, 0, 1, true);
+}
+
+void cUserInterfaceDialog::LinkHelpSwitchOnConnectionFailure(eTouchScreenConnectionFailedSubTypes SubType)
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    if (int(SubType) >= FIRST_HELP_LINK_FAILURE && int(SubType) <= LAST_HELP_LINK_FAILURE && discovery != nullptr &&
+        discovery->GetSurfaceDiscoveryObject() != nullptr)
+    {
+        LinkHelpSwitchDriver();
+    }
+}
+
+void cUserInterfaceDialog::LinkHomeSwitchDriver()
+{
+    if (!mHomeSwitchLinkPending || mHomeSwitchDriver == nullptr || gSystemBuilder == nullptr)
+    {
+        return;
+    }
+    mHomeSwitchLinkPending = false;
+    const QByteArray key = SurfacePrefix() + "Control Surface Home Switch";
+    mHomeSwitchDriver->Link(key.constData(), SWITCH_PARAMETER, 0, 1, true);
+}
+
+void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool On)
+{
+    if (mHelpViewer == nullptr || mRecallInProgress)
+    {
+        TurnHelpSwitchOff();
+        return;
+    }
+    if (!On)
+    {
+        mHelpViewer->Hide();
+        return;
+    }
+    UpdateHelpPath();
+    // Without a path to show, the key has just been turned off again.
+    if (mHelpSwitchDriver != nullptr && mHelpSwitchDriver->GetValue())
+    {
+        mHelpViewer->Show();
+    }
+}
+
+void cUserInterfaceDialog::HardwareHomeSwitchPressed(bool Pressed)
+{
+    if (Pressed)
+    {
+        ShowHomeScreen();
+    }
+}
+
+void cUserInterfaceDialog::TurnHelpSwitchOff()
+{
+    if (mHelpSwitchDriver != nullptr)
+    {
+        mHelpSwitchDriver->setValue(false);
+    }
+}
+
+void cUserInterfaceDialog::PushOverrideHelpTag(const QString& Tag)
+{
+    PushOverrideHelpTagGroup(QStringList{Tag});
+}
+
+void cUserInterfaceDialog::PushOverrideHelpTagGroup(const QStringList& Group)
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+        mHelpViewer->PushOverrideHelpTagGroup(Group);
+    }
+}
+
+void cUserInterfaceDialog::PopOverrideHelpTagGroup()
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+        mHelpViewer->PopOverrideHelpTagGroup();
+    }
+}
+
+void cUserInterfaceDialog::SetCurrentOverrideHelpTagGroup(const QStringList& Group)
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->SetCurrentOverrideHelpTagGroup(Group);
+        UpdateHelpPath();
+    }
+}
+
+QList<sBookmarkCandidate> cUserInterfaceDialog::GetBookmarkCandidates()
+{
+    const int state = mCurrentTFTState;
+    cMenuHandlerBase* handler =
+        state < NUMBER_OF_TFT_SWITCH_STATES ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
+    if (handler == nullptr)
+    {
+        return {};
+    }
+    QList<sBookmarkCandidate> candidates = handler->GetBookmarkCandidates();
+    for (sBookmarkCandidate& candidate : candidates)
+    {
+        candidate.mPath = QString::fromLatin1(SwitchStatePath[state]) + QLatin1Char('/') + candidate.mPath;
+    }
+    return candidates;
+}
+
+bool cUserInterfaceDialog::ShowBookmarkCandidates(cUISoftControlManager* Receiver, bool& RejectedAsNoSel)
+{
+    DeleteBookmarkWidgets();
+    RejectedAsNoSel = false;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const bool channelSelected = holder != nullptr && holder->GetSelectedChannel() != nullptr;
+    for (const sBookmarkCandidate& candidate : GetBookmarkCandidates())
+    {
+        if (candidate.mChannelSelectionRequired && !channelSelected)
+        {
+            RejectedAsNoSel = true;
+            continue;
+        }
+        cBookMarkWidget* widget = new cBookMarkWidget(candidate);
+        mBookmarkWidgets.append(widget);
+        if (Receiver != nullptr)
+        {
+            connect(widget, &cBookMarkWidget::BookmarkPressed, Receiver, &cUISoftControlManager::SetBookmarkConfigSlot);
+        }
+        const QRect geometry(mapFromGlobal(candidate.mGeometry.topLeft()), candidate.mGeometry.size());
+        AddingToGlobalLayer({widget, geometry, BOOKMARK_LAYER, false});
+    }
+    return !mBookmarkWidgets.isEmpty();
+}
+
+void cUserInterfaceDialog::CancelBookmarkCandidates()
+{
+    if (cNotificationPopupProxy* proxy = NotificationProxy())
+    {
+        emit proxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
+    }
+    DeleteBookmarkWidgets();
+}
+
+QList<cBookMarkWidget*> cUserInterfaceDialog::GetBookmarkWidgets() const
+{
+    QList<cBookMarkWidget*> widgets;
+    for (const QPointer<cBookMarkWidget>& widget : mBookmarkWidgets)
+    {
+        if (widget != nullptr)
+        {
+            widgets.append(widget);
+        }
+    }
+    return widgets;
+}
+
+void cUserInterfaceDialog::DeleteBookmarkWidgets()
+{
+    for (const QPointer<cBookMarkWidget>& widget : mBookmarkWidgets)
+    {
+        if (widget == nullptr)
+        {
+            continue;
+        }
+        if (mGlobalLayout != nullptr)
+        {
+            mGlobalLayout->RemoveFromLayer(widget);
+        }
+        // Later: the press that ends the offer comes from one of them.
+        widget->hide();
+        widget->deleteLater();
+    }
+    mBookmarkWidgets.clear();
+}
+
+int cUserInterfaceDialog::FindBookmarkState(const QString& Path, QString& Rest)
+{
+    const QStringList segments = Path.split(QLatin1Char('/'));
+    Rest = segments.mid(1).join(QLatin1Char('/'));
+    for (int state = TFT_PROCESSING; state < NUMBER_OF_TFT_SWITCH_STATES; ++state)
+    {
+        if (segments.first() == QLatin1String(SwitchStatePath[state]))
+        {
+            return state;
+        }
+    }
+    return -1;
+}
+
+// The stand-in of the channel select listener: the touch screen's selection.
+bool cUserInterfaceDialog::SelectBookmarkChannel(sChannelStripKey Channel)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    if (channels == nullptr ||
+        channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber) == nullptr)
+    {
+        if (cNotificationPopupProxy* proxy = NotificationProxy())
+        {
+            emit proxy->NewTimedPopup(QString::fromLatin1(BOOKMARK_CHANNEL_INVALID), BOOKMARK_NOTIFICATION_MSEC, 0);
+        }
+        return false;
+    }
+    // A stereo input is selected by the first input of its pair.
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
+    if (Channel.mChannelStripType == INPUT_CHANNEL && (Channel.mChannelStripTypeNumber & 1) != 0 && rack != nullptr &&
+        rack->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(Channel.mChannelStripTypeNumber / 2))
+    {
+        --Channel.mChannelStripTypeNumber;
+    }
+    holder->SetSelectedChannel(channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber));
+    return true;
+}
+
+bool cUserInterfaceDialog::GoToBookmark(QString Path, sChannelStripKey Channel)
+{
+    if (Channel.mChannelStripType != NO_CHANNEL && !SelectBookmarkChannel(Channel))
+    {
+        return false;
+    }
+    QString rest;
+    const int state = FindBookmarkState(Path, rest);
+    if (state < 0)
+    {
+        return false;
+    }
+    const eTouchScreenType type = GetTouchScreenType();
+    if (type == SETTINGS_SCREEN || type == UNIFIED_SCREEN)
+    {
+        cUserInterfaceDialog* settings = GetDialogForScreen(SETTINGS_SCREEN);
+        if (settings != nullptr && settings->GetTFTState() != state)
+        {
+            settings->SetTFTState(eTFTSwitchStates(state));
+        }
+    }
+    cMenuHandlerBase* handler = GetMenuHandlerForState(eTFTSwitchStates(state));
+    if (handler == nullptr)
+    {
+        return false;
+    }
+    handler->GoToBookmark(rest, Channel);
+    return true;
+}
+
+bool cUserInterfaceDialog::CanGoToBookmark(QString Path, sChannelStripKey Channel)
+{
+    QString rest;
+    const int state = FindBookmarkState(Path, rest);
+    cMenuHandlerBase* handler = state >= 0 ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
+    return handler != nullptr && handler->CanGoToBookmark(rest, Channel);
+}
+
+QString cUserInterfaceDialog::GetCurrentTabPath()
+{
+    const int state = mCurrentTFTState;
+    if (state >= NUMBER_OF_TFT_SWITCH_STATES)
+    {
+        return QString();
+    }
+    QString path = QString::fromLatin1(SwitchStatePath[state]) + QLatin1Char('/');
+    if (cMenuHandlerBase* handler = GetMenuHandlerForState(eTFTSwitchStates(state)))
+    {
+        path += handler->GetCurrentFormPath();
+    }
+    return WithoutTrailingSlash(path);
+}
+
+void cUserInterfaceDialog::SetBookmarkReturnPathInfo(QString BookmarkPath, sChannelStripKey BookmarkChannel,
+                                                     QString ReturnPath, sChannelStripKey ReturnChannel,
+                                                     bool WithSelection, int SoftKey, bool Tracking, bool Arrived)
+{
+    mBookmarkInfo.mBookmarkPath = BookmarkPath;
+    mBookmarkInfo.mBookmarkChannel = BookmarkChannel;
+    mBookmarkInfo.mReturnPath = ReturnPath;
+    mBookmarkInfo.mReturnChannel = ReturnChannel;
+    mBookmarkInfo.mWithSelection = WithSelection;
+    mBookmarkInfo.mSoftKey = SoftKey;
+    mBookmarkInfo.mTracking = Tracking;
+    mBookmarkInfo.mArrived = Arrived;
+    if (Tracking)
+    {
+        mBookmarkInfo.mUpdateCount = 0;
+        mBookmarkInfo.mSelectionMatched = false;
+        mBookmarkInfo.mPathMatched = false;
+    }
+}
+
+bool cUserInterfaceDialog::CheckIfBookmarkPathsMatch(QString BookmarkPath, QString CurrentPath)
+{
+    BookmarkPath = WithoutTrailingSlash(BookmarkPath);
+    CurrentPath = WithoutTrailingSlash(CurrentPath);
+    const int bookmarkSeparators = BookmarkPath.count(QLatin1Char('/'));
+    if (bookmarkSeparators >= CurrentPath.count(QLatin1Char('/')))
+    {
+        return BookmarkPath == CurrentPath;
+    }
+    // The current page lies within the bookmarked one.
+    return BookmarkPath == CurrentPath.section(QLatin1Char('/'), 0, bookmarkSeparators);
+}
+
+sChannelStripKey cUserInterfaceDialog::GetCurrentBookmarkChannel() const
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannel* channel = holder != nullptr ? holder->GetSelectedChannel() : nullptr;
+    return channel != nullptr ? channel->GetChannelStripKey() : sChannelStripKey();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatusForSelChange()
+{
+    if (mBookmarkInfo.mTracking && !mBookmarkInfo.mArrived)
+    {
+        if (mBookmarkInfo.mWithSelection && GetCurrentBookmarkChannel() == mBookmarkInfo.mBookmarkChannel)
+        {
+            mBookmarkInfo.mSelectionMatched = true;
+        }
+        ++mBookmarkInfo.mUpdateCount;
+    }
+    UpdateBookmarkStatus();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatusForPathChange()
+{
+    if (mBookmarkInfo.mTracking && !mBookmarkInfo.mArrived)
+    {
+        if (CheckIfBookmarkPathsMatch(mBookmarkInfo.mBookmarkPath, GetCurrentTabPath()))
+        {
+            mBookmarkInfo.mPathMatched = true;
+        }
+        ++mBookmarkInfo.mUpdateCount;
+    }
+    UpdateBookmarkStatus();
+}
+
+void cUserInterfaceDialog::ManualUpdateForBookmarkPathStatus()
+{
+    UpdateBookmarkStatusForPathChange();
+}
+
+void cUserInterfaceDialog::ManualUpdateForBookmarkSelStatus()
+{
+    UpdateBookmarkStatusForSelChange();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatus()
+{
+    sBookmarkReturnPathInfo& info = mBookmarkInfo;
+    if (info.mTracking && info.mArrived)
+    {
+        const bool left = !CheckIfBookmarkPathsMatch(info.mBookmarkPath, GetCurrentTabPath()) ||
+                          (info.mWithSelection && GetCurrentBookmarkChannel() != info.mBookmarkChannel);
+        if (left)
+        {
+            if (info.mSoftKey >= 0)
+            {
+                emit BookmarkPageActiveStateChanged(UWORD(info.mSoftKey), false);
+            }
+            info.mBookmarkPath.clear();
+            info.mBookmarkChannel = sChannelStripKey();
+            info.mWithSelection = false;
+            info.mSoftKey = -1;
+            info.mTracking = false;
+            info.mArrived = false;
+        }
+    }
+    else if (info.mTracking)
+    {
+        info.mArrived = (info.mPathMatched && (info.mSelectionMatched || !info.mWithSelection)) ||
+                        info.mUpdateCount >= BOOKMARK_ARRIVAL_UPDATES;
+    }
+    if (info.mPendingDeactivation >= 0)
+    {
+        emit BookmarkPageActiveStateChanged(UWORD(info.mPendingDeactivation), false);
+        info.mPendingDeactivation = -1;
+    }
+    emit BookmarkablePageChanged();
 }

@@ -9,6 +9,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
@@ -75,6 +76,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
+    if (mNotificationPopupProxy == nullptr)
+    {
+        mNotificationPopupProxy = new cNotificationPopupProxy(this);
+    }
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()

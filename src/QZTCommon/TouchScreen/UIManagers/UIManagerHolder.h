@@ -14,6 +14,7 @@ class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cNotificationPopupProxy;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
@@ -65,6 +66,9 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
+    // The touch screen's notifications; null until the first initial enquiry, then kept.
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+
 signals:
     void ChannelChanged(cChannel* Channel);
     // Emitted by the dialog once its menu handlers exist.
@@ -93,4 +97,6 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
 };
