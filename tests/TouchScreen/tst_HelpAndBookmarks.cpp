@@ -11,6 +11,7 @@
 #include "QuietApplications.h"
 #include "RecordingBuilder.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/FormHolder.h"
@@ -71,6 +72,7 @@ private slots:
     void helpOnTheUnconnectedScreenNamesIt();
     void helpWithNothingInTheSouthTurnsTheKeyOffAgain();
     void helpAndHomeKeysAreLinkedTwoWayToTheSurface();
+    void surfaceHelpKeyTurnsHelpOnOverTheNetwork();
     void homeKeyPressShowsTheHomePage();
     void formChangesAndPressingHelpAwayEndHelp();
     void overrideTagsStandInForThePathUntilPopped();
@@ -274,6 +276,24 @@ void tst_HelpAndBookmarks::helpAndHomeKeysAreLinkedTwoWayToTheSurface()
     mDialog.reset();
     QVERIFY(gRegistryRouter->FindLocalObject("Touchscreen Help Switch") == nullptr);
     QVERIFY(gRegistryRouter->FindLocalObject("TouchScreen Home Switch") == nullptr);
+}
+
+void tst_HelpAndBookmarks::surfaceHelpKeyTurnsHelpOnOverTheNetwork()
+{
+    StartWorkingScreen();
+    cNetObject* helpKey = gRegistryRouter->FindLocalObject("Touchscreen Help Switch");
+    QVERIFY(helpKey != nullptr);
+    cControlProbe surface("Control Surface Settings Help Switch");
+    surface.Send(helpKey->GetHandle(), 0x1000, Byte(1));
+    mFixture->DeliverPending();
+    QTRY_VERIFY(mDialog->GetHelpViewer()->IsHelpShown());
+    QVERIFY(mDialog->GetHelpViewer()->GetHelpPanel()->isVisible());
+    surface.Send(helpKey->GetHandle(), 0x1000, Byte(0));
+    mFixture->DeliverPending();
+    QTRY_VERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
+    // Asked for directly, help shows whatever the key said last.
+    mDialog->HardwareHelpSwitchPressed(true);
+    QVERIFY(mDialog->GetHelpViewer()->IsHelpShown());
 }
 
 void tst_HelpAndBookmarks::homeKeyPressShowsTheHomePage()

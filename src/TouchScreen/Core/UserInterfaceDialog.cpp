@@ -1098,9 +1098,14 @@ QString cUserInterfaceDialog::GetScreenHelpName() const
 
 void cUserInterfaceDialog::UpdateHelpPath()
 {
+    ApplyHelpPath();
+}
+
+bool cUserInterfaceDialog::ApplyHelpPath()
+{
     if (mHelpViewer == nullptr)
     {
-        return;
+        return false;
     }
     QStringList path;
     cFormHolder* main = GetFormAtPosition(POSITION_MAIN);
@@ -1123,9 +1128,10 @@ void cUserInterfaceDialog::UpdateHelpPath()
     else
     {
         TurnHelpSwitchOff();
-        return;
+        return false;
     }
     mHelpViewer->SetHelpPath(path);
+    return true;
 }
 
 void cUserInterfaceDialog::HideHelp()
@@ -1185,9 +1191,8 @@ void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool On)
         mHelpViewer->Hide();
         return;
     }
-    UpdateHelpPath();
     // Without a path to show, the key has just been turned off again.
-    if (mHelpSwitchDriver != nullptr && mHelpSwitchDriver->GetValue())
+    if (ApplyHelpPath())
     {
         mHelpViewer->Show();
     }

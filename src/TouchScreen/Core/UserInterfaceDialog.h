@@ -309,6 +309,8 @@ private:
     // Once the menu handlers exist.
     void ConnectHelpAndBookmarkUpdates();
     void DeleteBookmarkWidgets();
+    // False when there is no path to give, which turns the help key off.
+    bool ApplyHelpPath();
     // A surface that could not be joined may still have its help key.
     void LinkHelpSwitchOnConnectionFailure(eTouchScreenConnectionFailedSubTypes SubType);
     QString GetScreenHelpName() const;
