@@ -93,6 +93,8 @@ private slots:
     void candidatesNeedingAChannelWaitForASelection();
     void pressedCandidateBecomesTheBookmark();
     void cancellingHidesTheBookmarkMessage();
+    void bookmarkOfferTellsWhatIsOffered_data();
+    void bookmarkOfferTellsWhatIsOffered();
 
 private:
     void StartWorkingScreen();
@@ -623,9 +625,11 @@ void tst_HelpAndBookmarks::pressedCandidateBecomesTheBookmark()
     mDialog->TFTSwitchStateChanged(TFT_SCENES);
     cUISoftControlManager manager(mDialog.get());
     QSignalSpy set(&manager, &cUISoftControlManager::BookmarkSet);
-    bool rejected = false;
-    QVERIFY(manager.BeginBookmarkConfig(rejected));
+    QSignalSpy popups(cUIManagerHolder::Instance()->GetNotificationPopupProxy(),
+                      &cNotificationPopupProxy::NewTimedPopup);
+    manager.BeginBookmarkConfig(false);
     QVERIFY(manager.IsBookmarkConfigActive());
+    QCOMPARE(mDialog->GetBookmarkWidgets().size(), 2);
 
     // The page changing under the candidates shows them again.
     QPointer<cBookMarkWidget> before = mDialog->GetBookmarkWidgets().first();
@@ -641,6 +645,8 @@ void tst_HelpAndBookmarks::pressedCandidateBecomesTheBookmark()
     QVERIFY(!manager.IsBookmarkConfigActive());
     QVERIFY(mDialog->GetBookmarkWidgets().isEmpty());
     QTRY_VERIFY(delay.isNull());
+    QCOMPARE(popups.size(), 1);
+    QCOMPARE(popups.first().at(0).toString(), QStringLiteral("Bookmark set as Scenes/Delay"));
     // A later page change does not bring them back.
     mDialog->UpdateBookmarkStatus();
     QVERIFY(mDialog->GetBookmarkWidgets().isEmpty());
@@ -656,6 +662,52 @@ void tst_HelpAndBookmarks::cancellingHidesTheBookmarkMessage()
     QCOMPARE(hidden.first().at(0).value<cNotificationPopupProxy::ePopupPriority>(),
              cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
     QCOMPARE(hidden.first().at(1).toBool(), false);
+}
+
+void tst_HelpAndBookmarks::bookmarkOfferTellsWhatIsOffered_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<bool>("needsChannel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("places") << false << true << false << "Bookmarks";
+    QTest::newRow("reset") << true << true << false << "Bookmark was reset";
+    QTest::newRow("nothing here") << false << false << false << "Bookmarks: No bookmarks available here";
+    QTest::newRow("only with a channel")
+        << false << false << true
+        << "Bookmarks: No bookmarks available here (Note: Channel selection is required for some bookmarks)";
+    QTest::newRow("some with a channel")
+        << true << true << true << "Bookmark was reset (Note: Channel selection is required for some bookmarks)";
+}
+
+void tst_HelpAndBookmarks::bookmarkOfferTellsWhatIsOffered()
+{
+    QFETCH(bool, reset);
+    QFETCH(bool, plain);
+    QFETCH(bool, needsChannel);
+    QFETCH(QString, message);
+    StartWorkingScreen();
+    mDialog->TFTSwitchStateChanged(TFT_SCENES);
+    QList<sBookmarkCandidate> candidates;
+    if (plain)
+    {
+        candidates.append(Candidate("Library", QRect(200, 100, 80, 30), false));
+    }
+    if (needsChannel)
+    {
+        candidates.append(Candidate("Delay", QRect(300, 100, 80, 30), true));
+    }
+    Page(TFT_SCENES)->SetBookmarkCandidates(candidates);
+    QSignalSpy shown(cUIManagerHolder::Instance()->GetNotificationPopupProxy(),
+                     &cNotificationPopupProxy::ShowMessageSignal);
+    cUISoftControlManager manager(mDialog.get());
+    manager.BeginBookmarkConfig(reset);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().at(0).toString(), message);
+    QCOMPARE(shown.first().at(1).value<cNotificationPopupProxy::ePopupPriority>(),
+             cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    QCOMPARE(shown.first().at(2).value<sNotificationLookAndFeel>().mColour, QColor(0, 0, 0, 0));
+    QCOMPARE(mDialog->GetBookmarkWidgets().size(), plain ? 1 : 0);
 }
 
 CZ_TEST_MAIN(tst_HelpAndBookmarks)

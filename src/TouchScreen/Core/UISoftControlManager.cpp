@@ -1,8 +1,20 @@
 #include "TouchScreen/Core/UISoftControlManager.h"
 
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+
+namespace
+{
+constexpr int SET_POPUP_MSEC = 2000;
+
+cNotificationPopupProxy* NotificationProxy()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
+}
+} // namespace
 
 cUISoftControlManager::cUISoftControlManager(cUserInterfaceDialog* Dialog, QObject* parent)
     : QObject(parent), mDialog(Dialog)
@@ -27,11 +39,26 @@ void cUISoftControlManager::ConnectBookmarksToUserInterfaceDialog()
             &cUISoftControlManager::ReShowBookmarkConfigInternalSlot, Qt::UniqueConnection);
 }
 
-bool cUISoftControlManager::BeginBookmarkConfig(bool& RejectedAsNoSel)
+void cUISoftControlManager::BeginBookmarkConfig(bool WasReset)
 {
-    RejectedAsNoSel = false;
     mBookmarkConfig = true;
-    return mDialog != nullptr && mDialog->ShowBookmarkCandidates(this, RejectedAsNoSel);
+    bool rejectedAsNoSel = false;
+    const bool shown = mDialog != nullptr && mDialog->ShowBookmarkCandidates(this, rejectedAsNoSel);
+    QString text = WasReset ? QStringLiteral("Bookmark was reset") : QStringLiteral("Bookmarks");
+    if (!shown)
+    {
+        text += QStringLiteral(": No bookmarks available here");
+    }
+    if (rejectedAsNoSel)
+    {
+        text += QStringLiteral(" (Note: Channel selection is required for some bookmarks)");
+    }
+    if (cNotificationPopupProxy* proxy = NotificationProxy())
+    {
+        // A plain message: no border, no icon, no task.
+        emit proxy->ShowMessageSignal(text, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY,
+                                      sNotificationLookAndFeel());
+    }
 }
 
 void cUISoftControlManager::SetBookmarkConfigSlot(QString Path, bool ChannelSpecific)
@@ -44,6 +71,10 @@ void cUISoftControlManager::SetBookmarkConfigSlot(QString Path, bool ChannelSpec
     }
     emit BookmarkSet(Path, key, ChannelSpecific);
     CancelCandidates();
+    if (cNotificationPopupProxy* proxy = NotificationProxy())
+    {
+        emit proxy->NewTimedPopup(QStringLiteral("Bookmark set as %1").arg(Path), SET_POPUP_MSEC, 0);
+    }
 }
 
 void cUISoftControlManager::CancelBookmarkConfigInternalSlot()
@@ -58,8 +89,7 @@ void cUISoftControlManager::ReShowBookmarkConfigInternalSlot()
         return;
     }
     CancelCandidates();
-    bool rejectedAsNoSel = false;
-    BeginBookmarkConfig(rejectedAsNoSel);
+    BeginBookmarkConfig(false);
 }
 
 void cUISoftControlManager::SetSettingsBookmarkPageActive(UWORD Index, bool Active)

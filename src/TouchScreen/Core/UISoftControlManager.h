@@ -14,9 +14,9 @@ class cUserInterfaceDialog;
 // Not finished: the network object with the 26 soft keys' switch and LED
 // settings and their links to the surface, the bookmark messages to and from
 // the surface (begin, cancel, go to, reset; bookmark set and page states),
-// the jumps with their return record, and the notification texts come with
-// the soft-key settings. Until then the bookmark set and the page states are
-// told through the signals below.
+// the jumps with their return record, and the channel named in the
+// bookmark-set popup come with the soft-key settings. Until then the
+// bookmark set and the page states are told through the signals below.
 class cUISoftControlManager : public QObject
 {
     Q_OBJECT
@@ -24,8 +24,9 @@ class cUISoftControlManager : public QObject
 public:
     explicit cUISoftControlManager(cUserInterfaceDialog* Dialog, QObject* parent = nullptr);
 
-    // Shows the candidates of the shown page; true when at least one is shown.
-    bool BeginBookmarkConfig(bool& RejectedAsNoSel);
+    // Shows the candidates of the shown page with a message that stays until
+    // they go; WasReset tells that the key's old bookmark was cleared.
+    void BeginBookmarkConfig(bool WasReset);
     bool IsBookmarkConfigActive() const { return mBookmarkConfig; }
 
 public slots:
