@@ -439,6 +439,10 @@ void tst_HelpAndBookmarks::currentTabPathNamesThePageAndItsTab()
     QCOMPARE(mDialog->GetCurrentTabPath(), QStringLiteral("Scenes/Library"));
     mDialog->TFTSwitchStateChanged(eTFTSwitchStates(13));
     QCOMPARE(mDialog->GetCurrentTabPath(), QString());
+    // A state from outside the table names no page.
+    mDialog->TFTSwitchStateChanged(eTFTSwitchStates(-1));
+    QCOMPARE(mDialog->GetCurrentTabPath(), QString());
+    QVERIFY(mDialog->GetBookmarkCandidates().isEmpty());
 }
 
 void tst_HelpAndBookmarks::bookmarkPathsMatch_data()

@@ -960,6 +960,12 @@ cNotificationPopupProxy* NotificationProxy()
     return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
 }
 
+// The states that have a name in bookmark paths.
+bool IsBookmarkState(int State)
+{
+    return State >= TFT_PROCESSING && State < NUMBER_OF_TFT_SWITCH_STATES;
+}
+
 QString WithoutTrailingSlash(QString Path)
 {
     if (Path.endsWith(QLatin1Char('/')))
@@ -1249,8 +1255,7 @@ void cUserInterfaceDialog::SetCurrentOverrideHelpTagGroup(const QStringList& Gro
 QList<sBookmarkCandidate> cUserInterfaceDialog::GetBookmarkCandidates()
 {
     const int state = mCurrentTFTState;
-    cMenuHandlerBase* handler =
-        state < NUMBER_OF_TFT_SWITCH_STATES ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
+    cMenuHandlerBase* handler = IsBookmarkState(state) ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
     if (handler == nullptr)
     {
         return {};
@@ -1410,7 +1415,7 @@ bool cUserInterfaceDialog::CanGoToBookmark(QString Path, sChannelStripKey Channe
 QString cUserInterfaceDialog::GetCurrentTabPath()
 {
     const int state = mCurrentTFTState;
-    if (state >= NUMBER_OF_TFT_SWITCH_STATES)
+    if (!IsBookmarkState(state))
     {
         return QString();
     }
