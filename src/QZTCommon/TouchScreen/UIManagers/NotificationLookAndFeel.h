@@ -15,6 +15,7 @@ enum eNotificationTaskType : int
     NOTIFICATION_TASK_SURFACE_PAGE_17 = 9,
     NOTIFICATION_TASK_SURFACE_PAGE_17_AGAIN = 10
 };
+Q_DECLARE_METATYPE(eNotificationTaskType)
 
 // The look of one notification popup; the default shows nothing extra.
 struct sNotificationLookAndFeel

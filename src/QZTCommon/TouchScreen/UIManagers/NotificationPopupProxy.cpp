@@ -9,4 +9,5 @@ void cNotificationPopupProxy::RegisterMetaTypes()
 {
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
 }
