@@ -88,6 +88,7 @@ private slots:
     void trackedBookmarkArrives_data();
     void trackedBookmarkArrives();
     void leavingTheArrivedPageEndsTracking();
+    void pageAndSelectionChangesReachTheTrackingLater();
     void pendingDeactivationIsReportedAtTheNextUpdate();
     void candidatesAreShownOverTheirPlaces();
     void candidatesNeedingAChannelWaitForASelection();
@@ -518,6 +519,30 @@ void tst_HelpAndBookmarks::trackedBookmarkArrives()
         QCOMPARE(mDialog->GetBookmarkReturnPathInfo().mArrived, arrivals[i] == QLatin1Char('1'));
     }
     QCOMPARE(pageChanged.size(), updates.size());
+}
+
+void tst_HelpAndBookmarks::pageAndSelectionChangesReachTheTrackingLater()
+{
+    StartWorkingScreen();
+    mDialog->TFTSwitchStateChanged(TFT_SCENES);
+    PressHelp(true);
+    // The page change's own updates come first.
+    QCoreApplication::sendPostedEvents();
+    mDialog->SetBookmarkReturnPathInfo(QStringLiteral("Scenes/Library"), Input(6), QString(), sChannelStripKey(), true,
+                                       1, true, false);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->SetSelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 6));
+    // A selection hides help at once; the bookmark hears of it from the event loop.
+    QVERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
+    QCOMPARE(mDialog->GetBookmarkReturnPathInfo().mUpdateCount, 0);
+    QTRY_VERIFY(mDialog->GetBookmarkReturnPathInfo().mSelectionMatched);
+    QVERIFY(!mDialog->GetBookmarkReturnPathInfo().mArrived);
+
+    Page(TFT_SCENES)->GoToBookmark(QStringLiteral("Library"));
+    emit mDialog->GetMenuHandlerForState(TFT_SCENES)->FormStateForBookmarkActiveChanged();
+    QCOMPARE(mDialog->GetBookmarkReturnPathInfo().mUpdateCount, 1);
+    QTRY_VERIFY(mDialog->GetBookmarkReturnPathInfo().mArrived);
+    QCOMPARE(mDialog->GetBookmarkReturnPathInfo().mUpdateCount, 2);
 }
 
 void tst_HelpAndBookmarks::leavingTheArrivedPageEndsTracking()
