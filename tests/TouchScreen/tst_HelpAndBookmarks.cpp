@@ -1,5 +1,6 @@
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -73,6 +74,8 @@ private slots:
     void helpWithNothingInTheSouthTurnsTheKeyOffAgain();
     void helpAndHomeKeysAreLinkedTwoWayToTheSurface();
     void surfaceHelpKeyTurnsHelpOnOverTheNetwork();
+    void failedConnectionLinksTheHelpKeyWhenTheSurfaceIsThere_data();
+    void failedConnectionLinksTheHelpKeyWhenTheSurfaceIsThere();
     void homeKeyPressShowsTheHomePage();
     void formChangesAndPressingHelpAwayEndHelp();
     void overrideTagsStandInForThePathUntilPopped();
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<cTraceCapture> mCapture;
     std::unique_ptr<cRouterFixture> mFixture;
     cQuietMixRackApplication mRackApplication;
+    cQuietSurfaceApplication mSurfaceApplication;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
@@ -150,6 +154,7 @@ void tst_HelpAndBookmarks::cleanup()
     mDialog.reset();
     cUIManagerHolder::DeleteInstance();
     cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
     mFixture.reset();
     mCapture.reset();
 }
@@ -297,6 +302,37 @@ void tst_HelpAndBookmarks::surfaceHelpKeyTurnsHelpOnOverTheNetwork()
     // Asked for directly, help shows whatever the key said last.
     mDialog->HardwareHelpSwitchPressed(true);
     QVERIFY(mDialog->GetHelpViewer()->IsHelpShown());
+}
+
+void tst_HelpAndBookmarks::failedConnectionLinksTheHelpKeyWhenTheSurfaceIsThere_data()
+{
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<bool>("surface");
+    QTest::addColumn<int>("links");
+    QTest::newRow("surface unit type invalid") << 4 << true << 0;
+    QTest::newRow("rack timed out") << 5 << true << 1;
+    QTest::newRow("cancelled") << 13 << true << 1;
+    QTest::newRow("beyond the failures") << 14 << true << 0;
+    QTest::newRow("no surface") << 5 << false << 0;
+}
+
+void tst_HelpAndBookmarks::failedConnectionLinksTheHelpKeyWhenTheSurfaceIsThere()
+{
+    QFETCH(int, subType);
+    QFETCH(bool, surface);
+    QFETCH(int, links);
+    if (surface)
+    {
+        cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
+    }
+    cSystemBuilder* builder = gSystemBuilder;
+    cRecordingBuilder recording;
+    gSystemBuilder = &recording;
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
+    mDialog->ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes(subType));
+    mDialog->ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes(subType));
+    gSystemBuilder = builder;
+    QCOMPARE(recording.Links().filter("Help Switch").size(), links);
 }
 
 void tst_HelpAndBookmarks::homeKeyPressShowsTheHomePage()
