@@ -25,6 +25,7 @@
 #include "TransportBenchmark.h"
 #include "WidgetBenchmark.h"
 #include "PEQGraphBenchmark.h"
+#include "QMLIncubationBenchmark.h"
 #include "ControlTickBenchmark.h"
 
 #include "TVNet/Core/RegistryRouter.h"
@@ -455,7 +456,8 @@ const sInProcessBenchmark IN_PROCESS_BENCHMARKS[] = {
 } // namespace
 
 // No argument runs every benchmark but the widgets', the controls', the MIDI and the event log's; --router,
-// --transport, --connection-load, --widgets, --controls, --midi, --peq-graph or one of the options above runs one.
+// --transport, --connection-load, --widgets, --controls, --midi, --peq-graph,
+// --qml-incubation or one of the options above runs one.
 int main(int argc, char* argv[])
 {
     const char* mode = argc == 2 ? argv[1] : "";
@@ -472,6 +474,10 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "--peq-graph") == 0)
     {
         return RunPEQGraphBenchmark(argc, argv) ? 0 : 1;
+    }
+    if (std::strcmp(mode, "--qml-incubation") == 0)
+    {
+        return RunQMLIncubationBenchmark(argc, argv) ? 0 : 1;
     }
     // MIDI over TCP binds its fixed port: alone, in a private network namespace.
     if (std::strcmp(mode, "--midi") == 0)

@@ -68,6 +68,41 @@ archive* NewWriter(cArchiveManager::eCompressionType compression)
     return writer;
 }
 
+constexpr size_t READ_BLOCK = 10240;
+
+archive* OpenReader(const QString& path)
+{
+    archive* reader = archive_read_new();
+    archive_read_support_format_all(reader);
+    archive_read_support_filter_all(reader);
+    if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), READ_BLOCK) != ARCHIVE_OK)
+    {
+        TRACE_ERROR("Could not open tar file %s", qPrintable(path));
+        archive_read_free(reader);
+        return nullptr;
+    }
+    return reader;
+}
+
+// The name as the archive gives it must stay below the output folder by
+// itself: the folder is put in front only afterwards.
+bool IsSafeEntryName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith('/'))
+    {
+        return false;
+    }
+    const QStringList parts = name.split('/');
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool IsPlainFileOrFolder(archive_entry* entry)
+{
+    const auto type = archive_entry_filetype(entry);
+    return (type == AE_IFREG || type == AE_IFDIR) && archive_entry_hardlink(entry) == nullptr &&
+           archive_entry_symlink(entry) == nullptr;
+}
+
 la_ssize_t WriteToDevice(archive*, void* device, const void* buffer, size_t length)
 {
     return static_cast<QIODevice*>(device)->write(static_cast<const char*>(buffer), qint64(length));
@@ -174,4 +209,100 @@ bool cArchiveManager::ArchiveFile(QString file, eCompressionType compression)
         return false;
     }
     return true;
+}
+
+bool cArchiveManager::Extract(QString archiveFile, QString outputDirectory, qint64 maxTotalBytes)
+{
+    if (!QDir().mkpath(outputDirectory))
+    {
+        TRACE_ERROR("Could not make output directory %s", qPrintable(outputDirectory));
+        return false;
+    }
+    // Resolved, so the link check below sees only the archive's own path
+    // components. Entries get this folder in front rather than the process
+    // changing its current folder, which its other threads rely on.
+    const QString base = QFileInfo(outputDirectory).canonicalFilePath();
+    if (base.isEmpty())
+    {
+        TRACE_ERROR("Could not set working directory to %s", qPrintable(outputDirectory));
+        return false;
+    }
+    archive* reader = OpenReader(archiveFile);
+    if (reader == nullptr)
+    {
+        return false;
+    }
+    archive* writer = archive_write_disk_new();
+    archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
+                                               ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    bool ok = true;
+    qint64 total = 0;
+    archive_entry* entry = nullptr;
+    for (;;)
+    {
+        const int status = archive_read_next_header(reader, &entry);
+        if (status == ARCHIVE_EOF)
+        {
+            break;
+        }
+        if (status != ARCHIVE_OK)
+        {
+            TRACE_ERROR("Error reading header: %s", archive_error_string(reader));
+            if (status < ARCHIVE_WARN)
+            {
+                TRACE_ERROR("Fatal error");
+                ok = false;
+                break;
+            }
+        }
+        const QString name = QString::fromUtf8(archive_entry_pathname(entry));
+        total += archive_entry_size(entry);
+        if (!IsSafeEntryName(name) || !IsPlainFileOrFolder(entry))
+        {
+            TRACE_ERROR("Refused archive entry %s in %s", qPrintable(name), qPrintable(archiveFile));
+            ok = false;
+            break;
+        }
+        if (maxTotalBytes > 0 && total > maxTotalBytes)
+        {
+            TRACE_ERROR("Archive %s holds more than %lld bytes", qPrintable(archiveFile),
+                        static_cast<long long>(maxTotalBytes));
+            ok = false;
+            break;
+        }
+        // Files take their permission bits, never set-id or sticky ones.
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
+        archive_entry_set_pathname(entry, (base + '/' + name).toLocal8Bit().constData());
+        if (archive_read_extract2(reader, entry, writer) < ARCHIVE_WARN)
+        {
+            TRACE_ERROR("Error extracting %s: %s", qPrintable(name), archive_error_string(reader));
+            TRACE_ERROR("Fatal error");
+            ok = false;
+            break;
+        }
+    }
+    archive_write_free(writer);
+    archive_read_free(reader);
+    return ok;
+}
+
+QStringList cArchiveManager::GetFileList(QString archiveFile)
+{
+    QStringList names;
+    archive* reader = OpenReader(archiveFile);
+    if (reader == nullptr)
+    {
+        return names;
+    }
+    archive_entry* entry = nullptr;
+    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+    {
+        names << QString::fromUtf8(archive_entry_pathname(entry));
+        archive_read_data_skip(reader);
+    }
+    if (archive_read_free(reader) != ARCHIVE_OK)
+    {
+        TRACE_ERROR("Could not release tar file %s", qPrintable(archiveFile));
+    }
+    return names;
 }

@@ -5,10 +5,10 @@
 
 class cArchiveProgressListener;
 
-// Packs folder trees and single files into tar archives.
+// Packs folder trees and single files into tar archives and unpacks them.
 // Not finished: ArchiveDirectory has no progress reports, suffix correction
-// or 1023-byte path limit yet; Extract, GetFileList, DetermineFreeDiskSpace
-// and RecursivelyRemoveDirectory come with the show files.
+// or 1023-byte path limit yet; DetermineFreeDiskSpace and
+// RecursivelyRemoveDirectory come with the show files.
 class cArchiveManager
 {
 public:
@@ -35,4 +35,14 @@ public:
     // replaced only by a complete one: on failure it is left as it was, and
     // no partial archive remains.
     static bool ArchiveFile(QString file, eCompressionType compression);
+
+    // Unpacks every entry of a tar archive, compressed or not, below the
+    // folder, creating it when missing. Archives come from other units too,
+    // so only plain files and folders are unpacked, each strictly below the
+    // folder and never through a link; a link, device or escaping entry stops
+    // the run as a failure, as does passing maxTotalBytes of entry data when
+    // that is positive. What was unpacked before a failure stays.
+    static bool Extract(QString archive, QString outputDirectory, qint64 maxTotalBytes = 0);
+    // The entry names, empty when the archive cannot be read.
+    static QStringList GetFileList(QString archive);
 };

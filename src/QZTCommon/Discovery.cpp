@@ -13,6 +13,12 @@ QMutex gDiscoveryMutex;
 std::atomic<cDiscovery*> gDiscovery{nullptr};
 } // namespace
 
+const char* cDiscovery::GetRackPrefix()
+{
+    const cReridOdoDiscoveryObject* rack = Instance()->GetReridOdoDiscoveryObject();
+    return rack != nullptr ? rack->GetUnitPrefix() : "";
+}
+
 cDiscovery* cDiscovery::Instance()
 {
     if (cDiscovery* instance = gDiscovery.load())

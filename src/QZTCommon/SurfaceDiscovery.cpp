@@ -13,6 +13,12 @@ QMutex gSurfaceDiscoveryMutex;
 std::atomic<cSurfaceDiscovery*> gSurfaceDiscovery{nullptr};
 } // namespace
 
+const char* cSurfaceDiscovery::GetSurfacePrefix()
+{
+    const cSurfaceDiscoveryObject* surface = Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? surface->GetUnitPrefix() : "";
+}
+
 cSurfaceDiscovery* cSurfaceDiscovery::Instance()
 {
     if (cSurfaceDiscovery* instance = gSurfaceDiscovery.load())

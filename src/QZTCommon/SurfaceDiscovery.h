@@ -16,6 +16,9 @@ public:
     // Replaces the current discovery object by one that starts its enquiry at once.
     void Connect(const char* unitPrefix, cApplicationSurfaceInterface* application);
     cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
+    // What the current surface's object names begin with: empty for the
+    // editor's own surface and before any discovery.
+    static const char* GetSurfacePrefix();
 
     static constexpr unsigned RETRY_LIMIT = 50;
 

@@ -37,6 +37,7 @@
 #include "TouchScreen/Core/HistogramManager.h"
 #include "TouchScreen/Core/QMLEngineManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenImageCaches.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -290,6 +291,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
     SyscallMessagesPollUnLock();
     mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
+    cUIManagerHolder::SetRotaryImagesMaker(&MakeTouchScreenImageCaches);
     cUIManagerHolder::CreateInstance();
 
     mMainWindow = mainWindow;
@@ -678,6 +680,16 @@ QString cApplication::GetTargetSurfaceHostName() const
     return QString::fromLocal8Bit(mSurfaceHostName);
 }
 
+bool cApplication::IsLiveRackConnected() const
+{
+    return mRemoteConnectionManager != nullptr && mRemoteConnectionManager->IsLiveRackConnected();
+}
+
+bool cApplication::IsLiveSurfaceConnected() const
+{
+    return mRemoteConnectionManager != nullptr && mRemoteConnectionManager->IsLiveSurfaceConnected();
+}
+
 void cApplication::SetTargetSurfaceHostName(const char* name)
 {
     strlcpy(mSurfaceHostName, name ? name : "", sizeof(mSurfaceHostName));
@@ -767,7 +779,6 @@ void cApplication::SetScreenScalingFactor()
     ApplyScalingFactor(GetScreenScalingFactor());
 }
 
-// Not finished: the touch-screen font manager has one fixed set of styles.
 void cApplication::ApplyScalingFactor(float factor)
 {
     cScreenScaling::SetScalingFactor(cApplicationLauncher::RoundScalingFactor(factor));
@@ -776,7 +787,7 @@ void cApplication::ApplyScalingFactor(float factor)
     const float fontScale = float(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale());
     cTouchScreenFontManager::Init(fontScale);
     cFXGUIFontManager::Init(fontScale);
-    cQMLEngineManager::Instance()->ReloadScreenScaling();
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
 void cApplication::CreateTouchScreen()
@@ -886,7 +897,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool scalingChanged
     }
     if (scalingChanged)
     {
-        cTouchScreenFontManager::DeleteInstance();
+        cTouchScreenFontManager::Cleanup();
         cFXGUIFontManager::Cleanup();
         SetScreenScalingFactor();
     }

@@ -211,6 +211,8 @@ public:
     void RearmTouchScreenWatch() override;
 
     QString GetTargetSurfaceHostName() const override;
+    bool IsLiveRackConnected() const override;
+    bool IsLiveSurfaceConnected() const override;
     void SetTargetSurfaceHostName(const char* name) override;
 
     Q_INVOKABLE void openHelpManual();

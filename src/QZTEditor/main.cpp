@@ -129,7 +129,7 @@ void UnInitGraphicsGlobals()
 
 void Clearup()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     cFXGUIFontManager::Cleanup();
     cImageManager::DeleteInstance();
     cApplicationUtility::UnRegisterFonts();

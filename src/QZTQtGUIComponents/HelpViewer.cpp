@@ -24,8 +24,7 @@ QRect Scaled(const QRect& Rect)
 
 sFontStyle PanelFontStyle()
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    sFontStyle style = fonts != nullptr ? fonts->GetFontStyle(TS_FONT_BODY) : sFontStyle();
+    sFontStyle style = cTouchScreenFontManager::Instance()->GetFontStyle(TS_FONT_BODY);
     style.mColour = &PANEL_TEXT_COLOUR;
     return style;
 }

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace
 {
 const QColor SILVER(192, 192, 192);
@@ -49,8 +51,6 @@ QImage cProjectGraphicsFactory::PlainImage(QSize Size, const QString& Key)
 CZ_PLAIN_PAINTER(Cell)
 CZ_PLAIN_PAINTER(SeparateMeterScale)
 CZ_PLAIN_PAINTER(TabBackground)
-CZ_PLAIN_PAINTER(RotaryDial)
-CZ_PLAIN_PAINTER(Rotary)
 CZ_PLAIN_PAINTER(PanWidgetBase)
 CZ_PLAIN_PAINTER(FaderKnob)
 CZ_PLAIN_PAINTER(FaderBackground)
@@ -69,6 +69,61 @@ CZ_PLAIN_PAINTER(ListboxItemBackground)
 CZ_PLAIN_PAINTER(ListboxBackground)
 CZ_PLAIN_PAINTER(FlickablePagerDot)
 #undef CZ_PLAIN_PAINTER
+
+// A knob: a shaded disc in the colour named by a word of the key ("RED*ON*"),
+// with an orange ring when on and dimmed when disabled. Any other key gets
+// its own colour.
+QImage cProjectGraphicsFactory::Rotary::GetPixmap(QSize Size, QString Key)
+{
+    static const QHash<QString, QColor> COLOURS = {
+        {QStringLiteral("YELLOW"), QColor(255, 242, 0)},   {QStringLiteral("RED"), QColor(237, 28, 36)},
+        {QStringLiteral("BLUE"), QColor(0, 174, 239)},     {QStringLiteral("GREEN"), QColor(57, 181, 74)},
+        {QStringLiteral("MAGENTA"), QColor(200, 80, 200)}, {QStringLiteral("CYAN"), QColor(78, 205, 196)},
+        {QStringLiteral("GREY"), QColor(130, 130, 130)},   {QStringLiteral("WHITE"), QColor(225, 225, 225)},
+        {QStringLiteral("RTA"), QColor(10, 90, 120)},
+    };
+    const QStringList words = Key.split(QLatin1Char('*'));
+    QColor fill = KeyColour(Key);
+    for (const QString& word : words)
+    {
+        fill = COLOURS.value(word, fill);
+    }
+    const bool on = words.contains(QStringLiteral("ON"));
+    const bool disabled = words.contains(QStringLiteral("DISABLED"));
+    if (disabled)
+    {
+        fill = fill.darker(250);
+    }
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(Size.width(), Size.height());
+    QRadialGradient shading(side * 0.4, side * 0.35, side * 0.6);
+    shading.setColorAt(0.0, fill.lighter(160));
+    shading.setColorAt(1.0, fill.darker(160));
+    const double ring = std::max(1.0, side / 20.0);
+    painter.setPen(QPen(on ? ACTIVE_ORANGE : QColor(20, 20, 20), ring));
+    painter.setBrush(shading);
+    painter.drawEllipse(QRectF(ring / 2, ring / 2, side - ring, side - ring));
+    return image;
+}
+
+// The pointer that turns over a knob, drawn pointing up.
+QImage cProjectGraphicsFactory::RotaryDial::GetPixmap(QSize Size, QString Key)
+{
+    QImage image = NewImage(Size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(Size.width(), Size.height());
+    const QLineF line(side / 2.0, side / 2.0, side / 2.0, side * 0.08);
+    const double width = std::max(2.0, side / 12.0);
+    painter.setPen(QPen(QColor(0, 0, 0, 160), width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(line);
+    painter.setPen(
+        QPen(Key == QLatin1String("RTA") ? SLIDER_BLUE : QColor(Qt::white), width / 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(line);
+    return image;
+}
 
 // Lit meters: green at the bottom, yellow, red at the top, in as many bars side by side.
 QImage cProjectGraphicsFactory::MeterImage(QSize Size, int Bars)

@@ -5,8 +5,11 @@
 #include "TraceCapture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -41,7 +44,91 @@ QStringList Listing(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// One entry of an archive written header by header, so archives that a
+// well-behaved packer never makes can be handed to the unpacker.
+struct sCraftedEntry
+{
+    QString mName;
+    int mType = AE_IFREG;
+    QByteArray mBytes;
+    QString mLink;
+    bool mHardLink = false;
+    int mPerm = 0644;
+};
+using tCraftedArchive = QVector<sCraftedEntry>;
+
+bool WriteCraftedArchive(const QString& path, const tCraftedArchive& entries, bool gzip = true)
+{
+    archive* writer = archive_write_new();
+    archive_write_set_format_pax_restricted(writer);
+    if (gzip)
+    {
+        archive_write_add_filter_gzip(writer);
+    }
+    bool ok = archive_write_open_filename(writer, QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    for (const sCraftedEntry& crafted : entries)
+    {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, crafted.mName.toUtf8().constData());
+        archive_entry_set_filetype(entry, static_cast<unsigned>(crafted.mType));
+        archive_entry_set_perm(entry, static_cast<mode_t>(crafted.mPerm));
+        archive_entry_set_size(entry, crafted.mBytes.size());
+        if (crafted.mHardLink)
+        {
+            archive_entry_set_hardlink(entry, crafted.mLink.toUtf8().constData());
+            archive_entry_set_size(entry, 0);
+        }
+        else if (!crafted.mLink.isEmpty())
+        {
+            archive_entry_set_symlink(entry, crafted.mLink.toUtf8().constData());
+        }
+        ok = archive_write_header(writer, entry) == ARCHIVE_OK && ok;
+        if (!crafted.mBytes.isEmpty())
+        {
+            archive_write_data(writer, crafted.mBytes.constData(), size_t(crafted.mBytes.size()));
+        }
+        archive_entry_free(entry);
+    }
+    ok = archive_write_close(writer) == ARCHIVE_OK && ok;
+    archive_write_free(writer);
+    return ok;
+}
+
+sCraftedEntry File(const QString& name, const QByteArray& bytes)
+{
+    sCraftedEntry entry;
+    entry.mName = name;
+    entry.mBytes = bytes;
+    return entry;
+}
+
+sCraftedEntry Link(const QString& name, const QString& target, bool hard = false)
+{
+    sCraftedEntry entry;
+    entry.mName = name;
+    entry.mType = hard ? AE_IFREG : AE_IFLNK;
+    entry.mLink = target;
+    entry.mHardLink = hard;
+    return entry;
+}
+
+// Every file below the folder with its contents, by path relative to it.
+QMap<QString, QByteArray> Tree(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+    {
+        const QString path = entries.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(tCraftedArchive)
 
 class tst_ArchiveManager : public QObject
 {
@@ -57,6 +144,14 @@ private slots:
     void missingFileLeavesNoArchive();
     void unwritableDestinationFailsAndLeavesTheFolderAsItWas_data();
     void unwritableDestinationFailsAndLeavesTheFolderAsItWas();
+    void packedFolderUnpacksAsItWas_data();
+    void packedFolderUnpacksAsItWas();
+    void entriesThatWouldLeaveTheFolderAreRefused_data();
+    void entriesThatWouldLeaveTheFolderAreRefused();
+    void dataBeyondTheLimitIsRefused();
+    void setIdBitsAreNotRestored();
+    void unreadableArchivesFail_data();
+    void unreadableArchivesFail();
 };
 
 void tst_ArchiveManager::archiveNameTakesTheCompressionsSuffix_data()
@@ -215,6 +310,145 @@ void tst_ArchiveManager::unwritableDestinationFailsAndLeavesTheFolderAsItWas()
     QCOMPARE(Listing(root.path()), before);
     QCOMPARE(ReadFile(root.filePath("Gig")), QByteArray("the show"));
     QCOMPARE(Listing(root.filePath("Gig.tar.gz")), folderInTheWay ? QStringList("Inside") : QStringList());
+}
+
+void tst_ArchiveManager::packedFolderUnpacksAsItWas_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::newRow("gzip") << int(cArchiveManager::COMPRESSION_GZIP);
+    QTest::newRow("bzip2") << int(cArchiveManager::COMPRESSION_BZIP2);
+    QTest::newRow("uncompressed") << int(cArchiveManager::COMPRESSION_NONE);
+}
+
+void tst_ArchiveManager::packedFolderUnpacksAsItWas()
+{
+    QFETCH(int, compression);
+    cTraceCapture traces;
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("Show/Scenes")));
+    QVERIFY(WriteFile(root.filePath("Show/Version.dat"), Pattern(30000, 1)));
+    QVERIFY(WriteFile(root.filePath("Show/Scenes/Scene 1.dat"), Pattern(5000, 2)));
+    QVERIFY(WriteFile(root.filePath("Show/Scenes/Empty.dat"), QByteArray()));
+    const QString archive = root.filePath("Gig." + cArchiveManager::GetCompleteSuffix(eCompression(compression)));
+    QVERIFY(cArchiveManager::ArchiveDirectory(root.filePath("Show"), archive, eCompression(compression), nullptr));
+    const QString before = QDir::currentPath();
+
+    // The folder does not exist yet: it is made, with its parents.
+    QVERIFY(cArchiveManager::Extract(archive, root.filePath("Out/Here")));
+
+    QCOMPARE(Tree(root.filePath("Out/Here/Show")), Tree(root.filePath("Show")));
+    QCOMPARE(Tree(root.filePath("Out/Here")).size(), 3);
+    QStringList names = cArchiveManager::GetFileList(archive);
+    names.sort();
+    QCOMPARE(names,
+             QStringList({"Show/Scenes/", "Show/Scenes/Empty.dat", "Show/Scenes/Scene 1.dat", "Show/Version.dat"}));
+    QCOMPARE(QDir::currentPath(), before);
+    QVERIFY(traces.Errors().isEmpty());
+}
+
+void tst_ArchiveManager::entriesThatWouldLeaveTheFolderAreRefused_data()
+{
+    QTest::addColumn<tCraftedArchive>("entries");
+    QTest::addColumn<QStringList>("unpacked");
+    const QByteArray bytes("payload");
+    QTest::newRow("parent folder") << tCraftedArchive{File("Logs/a.log", bytes), File("../escaped", bytes)}
+                                   << QStringList("Logs/a.log");
+    QTest::newRow("parent folder inside the name")
+        << tCraftedArchive{File("Logs/../../escaped", bytes)} << QStringList();
+    QTest::newRow("absolute path") << tCraftedArchive{File("/escaped", bytes)} << QStringList();
+    QTest::newRow("symbolic link") << tCraftedArchive{Link("Logs", "..")} << QStringList();
+    QTest::newRow("file through an earlier link")
+        << tCraftedArchive{Link("Logs", ".."), File("Logs/escaped", bytes)} << QStringList();
+    QTest::newRow("hard link") << tCraftedArchive{File("a.log", bytes), Link("b.log", "a.log", true)}
+                               << QStringList("a.log");
+    sCraftedEntry device = File("device", QByteArray());
+    device.mType = AE_IFCHR;
+    QTest::newRow("device") << tCraftedArchive{device} << QStringList();
+}
+
+void tst_ArchiveManager::entriesThatWouldLeaveTheFolderAreRefused()
+{
+    QFETCH(tCraftedArchive, entries);
+    QFETCH(QStringList, unpacked);
+    cTraceCapture traces;
+    QTemporaryDir root;
+    const QString archive = root.filePath("Crafted.tar.gz");
+    QVERIFY(WriteCraftedArchive(archive, entries));
+    const QString output = root.filePath("Export/Unit");
+
+    QVERIFY(!cArchiveManager::Extract(archive, output));
+
+    QCOMPARE(Tree(output).keys(), unpacked);
+    QCOMPARE(Listing(output + "/..").size(), 1);
+    QCOMPARE(Listing(root.path()), QStringList({"Crafted.tar.gz", "Export"}));
+    QVERIFY(!QFile::exists("/escaped"));
+    QCOMPARE(traces.CountErrors("Refused archive entry"), 1);
+}
+
+void tst_ArchiveManager::dataBeyondTheLimitIsRefused()
+{
+    cTraceCapture traces;
+    QTemporaryDir root;
+    const QString archive = root.filePath("Logs.tar.gz");
+    QVERIFY(WriteCraftedArchive(archive, {File("a.log", Pattern(6000, 1)), File("b.log", Pattern(6000, 2))}));
+
+    QVERIFY(!cArchiveManager::Extract(archive, root.filePath("Limited"), 10000));
+    QVERIFY(cArchiveManager::Extract(archive, root.filePath("Unlimited")));
+
+    QCOMPARE(Tree(root.filePath("Limited")).keys(), QStringList("a.log"));
+    QCOMPARE(Tree(root.filePath("Unlimited")).keys(), QStringList({"a.log", "b.log"}));
+    QCOMPARE(traces.CountErrors("holds more than 10000 bytes"), 1);
+}
+
+void tst_ArchiveManager::setIdBitsAreNotRestored()
+{
+    QTemporaryDir root;
+    const QString archive = root.filePath("Tool.tar.gz");
+    sCraftedEntry tool = File("tool", "#!/bin/sh\n");
+    tool.mPerm = 06755;
+    QVERIFY(WriteCraftedArchive(archive, {tool}));
+
+    QVERIFY(cArchiveManager::Extract(archive, root.filePath("Out")));
+
+    struct stat status
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(root.filePath("Out/tool")).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & (S_ISUID | S_ISGID | S_ISVTX)), 0);
+    QVERIFY(status.st_mode & S_IXUSR);
+}
+
+void tst_ArchiveManager::unreadableArchivesFail_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("missing") << "missing"
+                             << "Could not open tar file";
+    QTest::newRow("cut short") << "cut"
+                               << "Fatal error";
+}
+
+void tst_ArchiveManager::unreadableArchivesFail()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, trace);
+    cTraceCapture traces;
+    QTemporaryDir root;
+    const QString archive = root.filePath("Logs.tar");
+    if (kind == "cut")
+    {
+        QVERIFY(WriteCraftedArchive(archive, {File("a.log", Pattern(60000, 1))}, false));
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    const QString before = QDir::currentPath();
+
+    QVERIFY(!cArchiveManager::Extract(archive, root.filePath("Out")));
+
+    QVERIFY(traces.CountErrors(trace) >= 1);
+    QCOMPARE(QDir::currentPath(), before);
+    QVERIFY(cArchiveManager::GetFileList(root.filePath("absent.tar")).isEmpty());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ArchiveManager)

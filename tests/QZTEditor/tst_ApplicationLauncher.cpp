@@ -137,7 +137,7 @@ void tst_ApplicationLauncher::init()
 void tst_ApplicationLauncher::cleanup()
 {
     mTraces.reset();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     cFileLocations::SetDataRoot(QString());
     mRoot.reset();
 }

@@ -557,7 +557,7 @@ void tst_ApplicationStates::dialogShowsTheFailureAndThenTheLostCommsScreen()
     QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("LostCommsFormHolder")));
     QVERIFY(!dialog->findChild<QWidget*>(QStringLiteral("UnconnectedRootForm")));
     mApplication->StopApplication();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 bool tst_ApplicationStates::TakeDialogConnections(cUserInterfaceDialog* dialog)
@@ -609,7 +609,7 @@ void tst_ApplicationStates::connectedTouchScreenBringsUpTheUserInterfaceOnce()
     mApplication.reset();
     // The next pass delays its assignments until it is connected again.
     QVERIFY(cQmlAssignmentsUtility::mDelayingCreateAssignments);
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_ApplicationStates::rebuiltDialogIsConnectedToTheRunningSystem()
@@ -628,7 +628,7 @@ void tst_ApplicationStates::rebuiltDialogIsConnectedToTheRunningSystem()
     QVERIFY(!cQmlAssignmentsUtility::mDelayingCreateAssignments);
     QVERIFY(TakeDialogConnections(dialog));
     mApplication->StopApplication();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 CZ_TEST_MAIN(tst_ApplicationStates)

@@ -179,7 +179,7 @@ void tst_EditorQmlItems::pictureIsTheTouchScreenScaledAndUnpaintedPartsAreBlack(
     // memory held before.
     QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));
     cApplication::Instance()->StopApplication();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_EditorQmlItems::wrapperWithoutApplicationHasNoWidget()

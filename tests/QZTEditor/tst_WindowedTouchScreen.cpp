@@ -72,7 +72,7 @@ int RunWindowedChild(int argc, char** argv)
             << container->maximumHeight() << "\n";
         touchScreen.StopApplication();
     }
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     out.flush();
     return 0;
 }
@@ -117,7 +117,7 @@ void tst_WindowedTouchScreen::init()
     QVERIFY(mRoot->isValid());
     cFileLocations::SetDataRoot(mRoot->path());
     QSettings().clear();
-    mRouter = std::make_unique<cRouterFixture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
     cApplication::SetScreenScalingFactor();
 }
@@ -126,7 +126,7 @@ void tst_WindowedTouchScreen::cleanup()
 {
     mTraces.reset();
     mRouter.reset();
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
     cFileLocations::SetDataRoot(QString());
     mRoot.reset();
 }

@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TestMain.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <memory>
 
@@ -10,6 +11,8 @@ class tst_HelpViewer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void init();
     void cleanup();
 

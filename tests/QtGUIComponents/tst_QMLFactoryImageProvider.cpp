@@ -107,8 +107,8 @@ void tst_QMLFactoryImageProvider::theEngineServesGraphicsFactoryImages()
     QVERIFY(provider != nullptr);
     QCOMPARE(provider->imageType(), QQmlImageProviderBase::Image);
     QVERIFY(provider->flags() & QQmlImageProviderBase::ForceAsynchronousImageLoading);
-    // A second Init keeps the one provider.
-    cQMLEngineManager::Instance()->Init();
+    // A second Instance keeps the one engine and its provider.
+    QCOMPARE(cQMLEngineManager::Instance()->GetEngine(), engine);
     QCOMPARE(engine->imageProvider("graphicsfactory"), provider);
 }
 

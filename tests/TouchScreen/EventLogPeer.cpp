@@ -8,11 +8,15 @@
 //   cleared | copied | archive-unavailable notices and refusals
 //   archive-part <remaining> <data bytes>  a part of the archive
 //   archive-entry <name>                   an entry of the complete archive
-//   archive-complete
-// Commands on stdin, one a line: remove, copy, archive, quit. End of stdin
+//   archive-complete | archive-failed
+//   batch <history complete> <events>      a batch of earlier events
+//   transfer-complete <success>
+// Commands on stdin, one a line: remove, copy, archive, transfer <folder>,
+// quit. End of stdin
 // ends the peer too, so it never outlives its test.
 
 #include "TVNet/Core/ActionTickDriver.h"
+#include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SyscallThread.h"
 #include "TVNet/QT/NetworkConnection.h"
@@ -21,6 +25,8 @@
 #include "PeerCommands.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <archive.h>
 #include <archive_entry.h>
@@ -54,6 +60,8 @@ void ReportArchiveEntries(const QByteArray& bytes)
     Report("archive-complete");
 }
 
+// Reports the raw parts and archive pieces the server sends, so the test can
+// check their sizes; everything else is reported from the client's signals.
 class cRecordingClient : public cEventLogClient
 {
 public:
@@ -61,44 +69,45 @@ public:
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
-        switch (message.mMethod)
+        if (message.mMethod == PARAMETER_BASE + 0x1)
         {
-        case PARAMETER_BASE + 0x1:
             Report("part " + QByteArray::number(message.GetDataBufferUBYTE(0)) + ' ' +
                    QByteArray::number(message.GetDataBufferUWORD(1)) + ' ' + QByteArray::number(message.GetLength()));
-            break;
-        case PARAMETER_BASE + 0x0:
-        {
-            sTraceEvent event;
-            if (event.UnpackTVNetMessage(message, 0) != 0)
-            {
-                Report("event " + QByteArray::number(event.mSequenceNumber) + ' ' + event.Text());
-            }
-            break;
         }
-        case PARAMETER_BASE + 0x3:
-            Report("cleared");
-            break;
-        case PARAMETER_BASE + 0x7:
-            Report("copied");
-            break;
-        case PARAMETER_BASE + 0x9:
+        else if (message.mMethod == PARAMETER_BASE + 0x9)
+        {
             Report("archive-part " + QByteArray::number(message.GetDataBufferULONG(0)) + ' ' +
                    QByteArray::number(message.GetLength() - 4));
-            break;
-        case PARAMETER_BASE + 0xA:
-            Report("archive-unavailable");
-            break;
-        default:
-            break;
         }
         cEventLogClient::EntrypointMessage(message);
-        if (message.mMethod == PARAMETER_BASE + 0x9 && message.GetDataBufferULONG(0) == 0)
-        {
-            ReportArchiveEntries(Archive());
-        }
     }
 };
+
+void ConnectReports(cEventLogClient& client, const QString& archivePath)
+{
+    QObject::connect(&client, &cEventLogClient::EventOccurred,
+                     [](const sTraceEvent& event)
+                     { Report("event " + QByteArray::number(event.mSequenceNumber) + ' ' + event.Text()); });
+    QObject::connect(&client, &cEventLogClient::PriorEventsOccurred,
+                     [](const QList<sTraceEvent>& events, bool complete)
+                     { Report("batch " + QByteArray::number(complete) + ' ' + QByteArray::number(events.size())); });
+    QObject::connect(&client, &cEventLogClient::EventLogsCleared, [] { Report("cleared"); });
+    QObject::connect(&client, &cEventLogClient::EventLogsCopied, [] { Report("copied"); });
+    QObject::connect(&client, &cEventLogClient::EventLogsReceived,
+                     [archivePath](bool success)
+                     {
+                         if (!success)
+                         {
+                             Report("archive-failed");
+                             return;
+                         }
+                         QFile archive(archivePath);
+                         archive.open(QIODevice::ReadOnly);
+                         ReportArchiveEntries(archive.readAll());
+                     });
+    QObject::connect(&client, &cEventLogClient::TransferEventLogsComplete,
+                     [](bool success) { Report("transfer-complete " + QByteArray::number(success)); });
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -119,29 +128,38 @@ int main(int argc, char* argv[])
     dispatcher->StartSyscall();
     tickDriver->StartTimer();
     SyscallSetStartTicks(true);
+    const QString archivePath = QDir::temp().filePath(QString("EventLogPeer-%1.tar").arg(getpid()));
+    ConnectReports(*client, archivePath);
     client->LinkToServer("127.0.0.1/Event Log Server", true, true);
+    // The online mirror makes this link for a live unit.
+    QueueLinkCommand(client->GetName(), PARAMETER_BASE + 0x8, "127.0.0.1/Event Log Server", PARAMETER_BASE + 0x8, false,
+                     false, false);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     OnPeerCommands(input,
-                   [&client](const QList<QByteArray>& words)
+                   [&client, &archivePath](const QList<QByteArray>& words)
                    {
-                       cSyscallLocker lock;
                        if (words.value(0) == "remove")
                        {
-                           client->RequestRemoveLogs();
+                           client->RemoveAllEvents();
                        }
                        else if (words.value(0) == "copy")
                        {
-                           client->RequestCopyLogs();
+                           client->SafeCopyEvents();
                        }
                        else if (words.value(0) == "archive")
                        {
-                           client->RequestArchive();
+                           client->GetEventLogs(archivePath);
+                       }
+                       else if (words.value(0) == "transfer")
+                       {
+                           client->StartEventsTransfer(QString::fromUtf8(words.value(1)));
                        }
                    });
     Report("ready");
 
     const int result = application.exec();
+    QFile::remove(archivePath);
 
     SyscallSetStartTicks(false);
     tickDriver.reset();

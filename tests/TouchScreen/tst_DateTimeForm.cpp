@@ -16,7 +16,7 @@ class tst_DateTimeForm : public QObject
 
 private slots:
     void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void init();
     void cleanup();
 

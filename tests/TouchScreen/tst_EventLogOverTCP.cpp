@@ -21,6 +21,12 @@ namespace
 {
 constexpr int WAIT_MS = 20000;
 constexpr int TEXT_LENGTH_FOR_400_BYTES = 400 - 24;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 } // namespace
 
 class tst_EventLogOverTCP : public QObject
@@ -148,6 +154,8 @@ void tst_EventLogOverTCP::clientGetsTheHeldEventsRemovesTheLogsAndFetchesTheArch
 
     QVERIFY(RunUntil([this] { return PeerSaid("part 1 1 403"); }));
     QCOMPARE(mPeerLines.filter(QRegularExpression("^part ")), QStringList({"part 0 99 39603", "part 1 1 403"}));
+    QVERIFY(RunUntil([this] { return PeerSaid("batch 1 1"); }));
+    QCOMPARE(mPeerLines.filter(QRegularExpression("^batch ")), QStringList({"batch 0 99", "batch 1 1"}));
     // The events held go to the new subscriber only; none is new to it.
     QVERIFY(RunUntil([this] { return mEventLogServer->GetNumberOfInformListItems(cEventLogServer::NEW_EVENT) == 1; }));
 
@@ -174,7 +182,18 @@ void tst_EventLogOverTCP::clientGetsTheHeldEventsRemovesTheLogsAndFetchesTheArch
     QVERIFY(PeerSaid("archive-entry ExportedEventLogs/Cadenzor/" + cFileLocations::EventLogFileName()));
     QVERIFY(!QFile::exists(cFileLocations::EventLogsTarTempFilePath()));
     QVERIFY(!QDir(cFileLocations::EventExportParentDirectory()).exists());
-    QVERIFY(!PeerSaid("archive-unavailable"));
+    QVERIFY(!PeerSaid("archive-failed"));
+
+    // The files sent are those of a copy, which the archive has consumed.
+    mPeerLines.removeAll("copied");
+    mPeer->write("copy\n");
+    QVERIFY(RunUntil([this] { return PeerSaid("copied"); }));
+    const QString folder = mRoot->filePath("Transferred");
+    mPeer->write(("transfer " + folder + "\n").toUtf8());
+    QVERIFY(RunUntil([this] { return PeerSaid("transfer-complete 1"); }));
+    const QString copied = cFileLocations::EventExportDirectory() + cFileLocations::EventLogFileName();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(cFileLocations::EventLogFileName()));
+    QCOMPARE(ReadAll(folder + "/" + cFileLocations::EventLogFileName()), ReadAll(copied));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_EventLogOverTCP)

@@ -3,6 +3,7 @@
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTQtGUIComponents/HelpViewer.h"
@@ -139,7 +140,7 @@ void tst_HelpAndBookmarks::initTestCase()
 
 void tst_HelpAndBookmarks::cleanupTestCase()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_HelpAndBookmarks::init()
@@ -368,6 +369,12 @@ void tst_HelpAndBookmarks::formChangesAndPressingHelpAwayEndHelp()
     QVERIFY(!viewer->IsHelpShown());
     // The switch follows, and the link takes it to the surface's key.
     QVERIFY(!HelpKey()->GetValue());
+
+    // The library key closes help too.
+    PressHelp(true);
+    QVERIFY(viewer->IsHelpShown());
+    emit cUIManagerHolder::Instance()->GetLibraryFormIntermediate()->LibrarySwitchToCloseHelp(true);
+    QVERIFY(!viewer->IsHelpShown());
 }
 
 void tst_HelpAndBookmarks::overrideTagsStandInForThePathUntilPopped()

@@ -1,9 +1,11 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "RouterFixture.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/ChangeMenuLayerWrapper.h"
 #include "TouchScreen/Core/EastMenuHandler.h"
 #include "TouchScreen/Core/EventLogAggregator.h"
+#include "TouchScreen/Core/EventLogClient.h"
 #include "TouchScreen/Core/FXMenuHandler.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/HomeMenuHandler.h"
@@ -13,6 +15,7 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
+#include "TouchScreen/Core/TaggedEventLogClient.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Pages/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/Pages/HomeScreen.h"
@@ -64,6 +67,10 @@ class tst_MenuHandlers : public QObject
     Q_OBJECT
 
 private slots:
+    // The home handler's event log clients are network objects.
+    void init() { mRouter = std::make_unique<cRouterFixture>(); }
+    void cleanup() { mRouter.reset(); }
+
     void holdersAreSizedAndNamedByTheScalingFactor_data();
     void holdersAreSizedAndNamedByTheScalingFactor();
     void fxHolderHoldsTheRackStripBelowTheFXArea();
@@ -84,6 +91,7 @@ private slots:
     void homeAndWestFormsFollowTheScreenType();
 
 private:
+    std::unique_ptr<cRouterFixture> mRouter;
     cControlData::cControlDataInternal mRecord = {nullptr, 2, UNIFIED_SCREEN, nullptr};
     cRecordingParent mParent{cControlData(&mRecord)};
 };
@@ -275,8 +283,9 @@ void tst_MenuHandlers::homeNotificationsCarryTheirScreenState()
     QFETCH(int, value);
     QFETCH(int, screenState);
     cHomeMenuHandler home(&mParent);
-    QVERIFY(home.GetEventLogAggregator()->IsLinked());
     QCOMPARE(home.GetEventLogAggregator()->GetName(), QStringLiteral("Home Screen"));
+    QCOMPARE(QByteArray(home.GetEventLogAggregator()->GetClient(EVENT_LOG_SOURCE_LOCAL)->GetClient().GetName()),
+             QByteArray("Home Screen Cadenzor Event Log Client"));
     sTraceEvent event;
     event.SetText("Scene 3 recalled");
     event.mLevel = EventLogger::NOTIFICATION;

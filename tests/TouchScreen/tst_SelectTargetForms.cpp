@@ -101,7 +101,7 @@ class tst_SelectTargetForms : public QObject
 
 private slots:
     void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void init()
     {
         gMultiUnitFinder = new cMultiUnitFinder(nullptr);

@@ -41,7 +41,7 @@ private slots:
         cProjectFontManager::Init(1.0f);
         cTouchScreenFontManager::Init(1.0f);
     }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void init();
     void cleanup();
 

@@ -49,7 +49,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        cTouchScreenFontManager::DeleteInstance();
+        cTouchScreenFontManager::Cleanup();
         delete gThemeColours;
         gThemeColours = nullptr;
     }

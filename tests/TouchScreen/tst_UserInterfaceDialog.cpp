@@ -121,13 +121,13 @@ void tst_UserInterfaceDialog::initTestCase()
 
 void tst_UserInterfaceDialog::cleanupTestCase()
 {
-    cTouchScreenFontManager::DeleteInstance();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void tst_UserInterfaceDialog::init()
 {
     mCapture = std::make_unique<cTraceCapture>();
-    mFixture = std::make_unique<cRouterFixture>();
+    mFixture = std::make_unique<cRouterFixture>(true);
     cUIManagerHolder::CreateInstance();
 }
 

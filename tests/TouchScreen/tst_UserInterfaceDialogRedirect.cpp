@@ -32,7 +32,7 @@ class tst_UserInterfaceDialogRedirect : public QObject
 
 private slots:
     void initTestCase() { cTouchScreenFontManager::Init(1.0f); }
-    void cleanupTestCase() { cTouchScreenFontManager::DeleteInstance(); }
+    void cleanupTestCase() { cTouchScreenFontManager::Cleanup(); }
     void unclaimedPressesReachTheNearestControl();
 };
 

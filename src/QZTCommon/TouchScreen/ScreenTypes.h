@@ -2,6 +2,15 @@
 
 #include "TVNet/Core/TVNetTypes.h"
 
+// The touch screen an object belongs to.
+enum eTouchScreenType : SLONG
+{
+    PROCESSING_SCREEN = 0,
+    SETTINGS_SCREEN = 1,
+    UNIFIED_SCREEN = 2,
+    EXTERNAL_SCREEN = 3
+};
+
 // Where a form holder is shown on the 1024 x 768 design screen.
 enum eFormPosition : SLONG
 {

@@ -46,6 +46,9 @@ public:
     void ClearupConnectionObjects();
 
     eConnectionState GetConnectionState() const { return mConnectionState; }
+    // Whether a live rack, or a live surface, is mirrored now.
+    bool IsLiveRackConnected() const { return false; }
+    bool IsLiveSurfaceConnected() const { return false; }
     bool GetMixRackInhibitIPControllerConnections() const { return false; }
     bool GetSurfaceInhibitIPControllerConnections() const { return false; }
 

@@ -60,6 +60,12 @@ public:
 
     template <class T> QImage GetPixmap(QSize Size, QString Key) { return GetCachedPixmap<T>(Size, Key); }
     QImage GetPanelImage(QSize Size, QString Style) { return GetCachedPixmap<typename tFactory::Panel>(Size, Style); }
+    // A rotary knob for a style key such as "RED*ON*", and the pointer drawn over it.
+    QImage GetRotaryImage(QSize Size, QString Key) { return GetCachedPixmap<typename tFactory::Rotary>(Size, Key); }
+    QImage GetRotaryDialImage(QSize Size, QString Key)
+    {
+        return GetCachedPixmap<typename tFactory::RotaryDial>(Size, Key);
+    }
 
     int GetCachedImageCount() const
     {

@@ -25,6 +25,11 @@ QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine()
     return cQMLEngineManager::Instance()->GetEngine();
 }
 
+void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
+{
+    cQMLEngineManager::Instance()->ReloadScreenScaling();
+}
+
 void cQQuickWidgetWithOwnContext::UseSoftwareSceneGraphWithoutOpenGL()
 {
     static bool chosen = false;

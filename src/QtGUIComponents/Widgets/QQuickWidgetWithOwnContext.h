@@ -20,6 +20,8 @@ public:
 
     // The engine every QML view shares.
     static QQmlEngine* GetQmlEngine();
+    // After a new screen scaling factor: every document reads the new factors.
+    static void ReloadScreenScaling();
 
     // Takes the context properties of this view.
     QQmlContext* GetContext() const { return mContext; }

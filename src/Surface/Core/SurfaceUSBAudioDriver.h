@@ -1,43 +1,9 @@
 #pragma once
 
+#include "QZTCommon/USBAudioTypes.h"
 #include "ReridOdo/Core/USBDriverBase.h"
 
 class cUSBAudioSurfaceNetObject;
-
-enum eUSBAudioState : UBYTE
-{
-    USB_AUDIO_NO_DRIVE = 0,
-    USB_AUDIO_DRIVE_INCOMPATIBLE = 1,
-    USB_AUDIO_CHECKING_FILE_SYSTEM = 2,
-    USB_AUDIO_INVALID_FILE_SYSTEM = 3,
-    USB_AUDIO_BUILDING_RECORD_LIST = 4,
-    USB_AUDIO_BUILDING_PLAY_LIST = 5,
-    USB_AUDIO_CHANGING_FOLDER = 6,
-    USB_AUDIO_NO_FILE_SET = 7,
-    USB_AUDIO_INVALID_FILE = 8,
-    USB_AUDIO_STOPPED = 9,
-    USB_AUDIO_PAUSED = 10,
-    USB_AUDIO_PLAYING = 11,
-    USB_AUDIO_ARMING_RECORDING = 12,
-    USB_AUDIO_RECORDING_ARMED = 13,
-    USB_AUDIO_RECORDING = 14,
-    USB_AUDIO_FORMATTING = 15,
-    USB_AUDIO_RESETTING = 16
-};
-
-enum eUSBAudioPlaybackFolder : UBYTE
-{
-    USB_AUDIO_PLAY_FOLDER = 0,
-    USB_AUDIO_RECORD_FOLDER = 1
-};
-
-enum eUSBAudioPlaybackMode : UBYTE
-{
-    PLAY_SINGLE_MODE = 0,
-    PLAY_ALL_MODE = 1,
-    REPEAT_SINGLE_MODE = 2,
-    REPEAT_ALL_MODE = 3
-};
 
 // The audio board's status answer, laid out as the board sends it.
 #pragma pack(push, 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/ScreenTypes.h"
 #include "QZTCommon/UserControlInterface.h"
 #include "TVNet/Core/TVNetTypes.h"
 
@@ -7,15 +8,6 @@
 
 class cExternalControllerManagerBase;
 class cUISetupSwitchManager;
-
-// The touch screen an object belongs to.
-enum eTouchScreenType : SLONG
-{
-    PROCESSING_SCREEN = 0,
-    SETTINGS_SCREEN = 1,
-    UNIFIED_SCREEN = 2,
-    EXTERNAL_SCREEN = 3
-};
 
 // The record every form, holder, menu handler and control of one screen
 // shares. The screen's dialog creates it and destroys it once.

@@ -2,217 +2,308 @@
 
 #include "TVNet/Core/LinkCommandQueue.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
+#include "TVNet/QT/TVNetFileTransfer.h"
 
-#include <QMutexLocker>
+#include <QDir>
+#include <QFile>
 
 namespace
 {
 constexpr UWORD NEW_EVENT = PARAMETER_BASE + 0x0;
 constexpr UWORD PRIOR_EVENTS = PARAMETER_BASE + 0x1;
+constexpr UWORD HISTORIC_EVENTS = PARAMETER_BASE + 0x2;
 constexpr UWORD LOGS_CLEARED = PARAMETER_BASE + 0x3;
-constexpr UWORD REMOVE_LOGS = PARAMETER_BASE + 0x5;
+constexpr UWORD REMOVE_ALL_EVENTS = PARAMETER_BASE + 0x5;
 constexpr UWORD COPY_LOGS = PARAMETER_BASE + 0x6;
 constexpr UWORD LOGS_COPIED = PARAMETER_BASE + 0x7;
-constexpr UWORD REQUEST_ARCHIVE = PARAMETER_BASE + 0x8;
+constexpr UWORD GET_ARCHIVE = PARAMETER_BASE + 0x8;
 constexpr UWORD ARCHIVE_PART = PARAMETER_BASE + 0x9;
 constexpr UWORD ARCHIVE_UNAVAILABLE = PARAMETER_BASE + 0xA;
-constexpr UWORD REQUEST_FILES = PARAMETER_BASE + 0xB;
+constexpr UWORD TRANSFER_FILES = PARAMETER_BASE + 0xB;
 constexpr UWORD FILE_TRANSFER = PARAMETER_BASE + 0xC;
-constexpr UWORD FILE_TRANSFER_ENDED = PARAMETER_BASE + 0xD;
-constexpr int PRIOR_PART_HEADER_LENGTH = 3;
-constexpr int ARCHIVE_PART_HEADER_LENGTH = 4;
+constexpr UWORD TRANSFER_COMPLETE = PARAMETER_BASE + 0xD;
+constexpr int PRIOR_EVENTS_HEADER = 3;
+constexpr int ARCHIVE_PART_HEADER = 4;
 } // namespace
 
-cEventLogClient::cEventLogClient(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
+cEventLogClient::cEventLogClient(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS)
+{
+    sTraceEvent::RegisterMetaTypes();
+    qRegisterMetaType<cTVNetMessage*>("cTVNetMessage*");
+    connect(this, &cEventLogClient::EventLogPartReceived, this, &cEventLogClient::EventLogPartReceivedSlot);
+    connect(this, &cEventLogClient::ReceivedEventFileTransferSignal, this,
+            &cEventLogClient::ReceivedEventFileTransferSlot);
+}
 
 cEventLogClient::~cEventLogClient()
 {
     Unregister();
 }
 
-void cEventLogClient::LinkToServer(const char* serverName, bool keepFileEvents, bool copyControls)
+void cEventLogClient::Link(const char* source, UWORD parameter, const char* destination, bool sync, bool bidirect)
 {
+    QueueLinkCommand(source, parameter, destination, parameter, false, sync, bidirect);
+}
+
+void cEventLogClient::LinkToServer(const char* serverName, bool keepEarlierRuns, bool linkCopyControls)
+{
+    mExcludeEarlier = !keepEarlierRuns;
+    Link(serverName, PRIOR_EVENTS, GetName(), true, true);
+    Link(serverName, NEW_EVENT, GetName(), false, true);
+    for (UWORD parameter : {LOGS_CLEARED, FILE_TRANSFER, TRANSFER_COMPLETE})
     {
-        QMutexLocker lock(&mMutex);
-        mKeepFileEvents = keepFileEvents;
+        Link(serverName, parameter, GetName(), false, false);
     }
-    QueueLinkCommand(serverName, PRIOR_EVENTS, GetName(), PRIOR_EVENTS, false, true, false);
-    for (UWORD parameter : {NEW_EVENT, LOGS_CLEARED, FILE_TRANSFER, FILE_TRANSFER_ENDED})
+    Link(GetName(), REMOVE_ALL_EVENTS, serverName, false, false);
+    Link(GetName(), TRANSFER_FILES, serverName, false, false);
+    if (linkCopyControls)
     {
-        QueueLinkCommand(serverName, parameter, GetName(), parameter, false, false, false);
+        LinkCopyControls(serverName);
     }
-    for (UWORD parameter : {REMOVE_LOGS, REQUEST_FILES})
-    {
-        QueueLinkCommand(GetName(), parameter, serverName, parameter, false, false, false);
-    }
-    if (copyControls)
-    {
-        QueueLinkCommand(serverName, LOGS_COPIED, GetName(), LOGS_COPIED, false, false, false);
-        QueueLinkCommand(GetName(), COPY_LOGS, serverName, COPY_LOGS, false, false, false);
-    }
+}
+
+void cEventLogClient::LinkCopyControls(const char* serverName)
+{
+    Link(serverName, LOGS_COPIED, GetName(), false, false);
+    Link(GetName(), COPY_LOGS, serverName, false, false);
+}
+
+void cEventLogClient::LinkHistoric(const char* serverName)
+{
+    Link(serverName, HISTORIC_EVENTS, GetName(), true, true);
+}
+
+void cEventLogClient::Command(UWORD method)
+{
+    cSyscallLocker lock;
+    cTVNetMessage message(0);
+    message.mConnectionId = 0xFFFF;
+    message.mDestination = 0xFFFF;
+    message.mSource = 0xFFFF;
+    message.mMethod = method;
+    InformOtherObjects(message);
+}
+
+void cEventLogClient::RemoveAllEvents()
+{
+    Command(REMOVE_ALL_EVENTS);
+}
+
+void cEventLogClient::SafeCopyEvents()
+{
+    Command(COPY_LOGS);
+}
+
+void cEventLogClient::GetEventLogs(const QString& tempFilePath)
+{
+    mTempArchivePath = tempFilePath;
+    mExpectingArchive = true;
+    mFirstArchivePart = true;
+    mArchiveFailed = false;
+    Command(GET_ARCHIVE);
+}
+
+void cEventLogClient::StartEventsTransfer(const QString& destinationFolder)
+{
+    mTransferFolder = destinationFolder;
+    Command(TRANSFER_FILES);
 }
 
 void cEventLogClient::EntrypointMessage(cTVNetMessage& message)
 {
-    QMutexLocker lock(&mMutex);
+    if (message.mMethod >= NEW_EVENT && message.mMethod <= TRANSFER_COMPLETE)
+    {
+        mServerConnectionId = message.mConnectionId;
+    }
     switch (message.mMethod)
     {
     case NEW_EVENT:
-    {
-        sTraceEvent event;
-        if (event.UnpackTVNetMessage(message, 0) != 0)
-        {
-            mEvents.append(event);
-        }
-        break;
-    }
+        NewEvent(message);
+        return;
     case PRIOR_EVENTS:
-        mServerConnectionId = message.mConnectionId;
-        mServerHandle = message.mSource;
-        ReadPriorPart(message);
-        break;
+        if (!mHistoryComplete)
+        {
+            PriorEvents(message);
+        }
+        return;
+    case HISTORIC_EVENTS:
+        return;
     case LOGS_CLEARED:
-        ++mClearedCount;
-        break;
+        emit EventLogsCleared();
+        return;
     case LOGS_COPIED:
-        ++mCopiedCount;
-        break;
+        emit EventLogsCopied();
+        return;
     case ARCHIVE_PART:
-        if (message.GetLength() < ARCHIVE_PART_HEADER_LENGTH)
-        {
-            TRACE_ERROR("Event log archive part too short: %d", message.GetLength());
-            break;
-        }
-        ++mArchivePartCount;
-        mArchiveBuffer.append(reinterpret_cast<const char*>(message.GetData()) + ARCHIVE_PART_HEADER_LENGTH,
-                              message.GetLength() - ARCHIVE_PART_HEADER_LENGTH);
-        if (message.GetDataBufferULONG(0) == 0)
-        {
-            mArchive = mArchiveBuffer;
-            mArchiveBuffer.clear();
-        }
-        break;
+        emit EventLogPartReceived(new cTVNetMessage(message));
+        return;
     case ARCHIVE_UNAVAILABLE:
-        mArchiveUnavailable = true;
-        break;
+        emit EventLogsReceived(false);
+        return;
+    case FILE_TRANSFER:
+        emit ReceivedEventFileTransferSignal(new cTVNetMessage(message));
+        return;
+    case TRANSFER_COMPLETE:
+        if (message.GetLength() < 1)
+        {
+            TRACE_ERROR("Event log transfer result without its flag");
+            return;
+        }
+        emit TransferEventLogsComplete(message.GetDataBufferUBYTE(0) != 0);
+        return;
     default:
-        lock.unlock();
         cNetObject::EntrypointMessage(message);
-        break;
+        return;
     }
 }
 
-void cEventLogClient::ReadPriorPart(const cTVNetMessage& message)
+void cEventLogClient::ConnectionTerminated(UWORD connectionId, bool flag)
 {
-    if (message.GetLength() < PRIOR_PART_HEADER_LENGTH)
+    if (connectionId == mServerConnectionId && connectionId != LOCAL_CONNECTION_ID)
     {
-        TRACE_ERROR("Event list part too short: %d", message.GetLength());
+        mServerConnectionId = INVALID_CONNECTION_ID;
+        emit ServerConnectionLost();
+    }
+    cNetObject::ConnectionTerminated(connectionId, flag);
+}
+
+void cEventLogClient::RaiseHighestSequenceNumber(qint32 sequenceNumber)
+{
+    mHighestSequenceNumber = qMax(mHighestSequenceNumber, sequenceNumber);
+}
+
+void cEventLogClient::NewEvent(const cTVNetMessage& message)
+{
+    sTraceEvent event;
+    if (event.UnpackTVNetMessage(message, 0) == 0)
+    {
+        TRACE_ERROR("Event message too short: %d", message.GetLength());
         return;
     }
-    UWORD index = PRIOR_PART_HEADER_LENGTH;
+    // Until the history is complete a live event may also be in it: held
+    // back, it is sent only if the history turns out not to hold it.
+    if (!mHistoryComplete)
+    {
+        mPending.append(event);
+        return;
+    }
+    RaiseHighestSequenceNumber(event.mSequenceNumber);
+    emit EventOccurred(event);
+}
+
+void cEventLogClient::PriorEvents(const cTVNetMessage& message)
+{
+    if (message.GetLength() < PRIOR_EVENTS_HEADER)
+    {
+        TRACE_ERROR("Prior events message too short: %d", message.GetLength());
+        return;
+    }
+    const bool historyComplete = message.GetDataBufferUBYTE(0) != 0;
+    mHistoryComplete = historyComplete;
+    QList<sTraceEvent> batch;
+    UWORD index = PRIOR_EVENTS_HEADER;
     for (int count = message.GetDataBufferUWORD(1); count > 0; --count)
     {
         sTraceEvent event;
         index = event.UnpackTVNetMessage(message, index);
         if (index == 0)
         {
-            TRACE_ERROR("Event list part ends inside an event");
+            TRACE_ERROR("Prior events message ends inside an event");
             break;
         }
-        if (mKeepFileEvents || event.mSequenceNumber >= 0)
+        RaiseHighestSequenceNumber(event.mSequenceNumber);
+        if (!mExcludeEarlier || event.mSequenceNumber >= 0)
         {
-            mEvents.append(event);
+            batch.append(event);
         }
     }
-    if (message.GetDataBufferUBYTE(0) == 1)
+    emit PriorEventsOccurred(batch, historyComplete);
+    if (!historyComplete)
     {
-        mPriorListComplete = true;
-    }
-}
-
-void cEventLogClient::SendOnParameter(UWORD method)
-{
-    cTVNetMessage message(0);
-    message.mSource = GetHandle();
-    message.mMethod = method;
-    InformOtherObjects(message);
-}
-
-void cEventLogClient::RequestRemoveLogs()
-{
-    SendOnParameter(REMOVE_LOGS);
-}
-
-void cEventLogClient::RequestCopyLogs()
-{
-    SendOnParameter(COPY_LOGS);
-}
-
-void cEventLogClient::RequestFileTransfer()
-{
-    SendOnParameter(REQUEST_FILES);
-}
-
-void cEventLogClient::RequestArchive()
-{
-    cTVNetMessage request(0);
-    {
-        QMutexLocker lock(&mMutex);
-        request.mConnectionId = mServerConnectionId;
-        request.mDestination = mServerHandle;
-        mArchiveUnavailable = false;
-        mArchive.clear();
-        mArchivePartCount = 0;
-    }
-    request.mSource = GetHandle();
-    request.mMethod = REQUEST_ARCHIVE;
-    if (request.mDestination == INVALID_HANDLE)
-    {
-        TRACE_ERROR("Event log archive requested before the server answered");
         return;
     }
-    SyscallSendMessage(request);
+    for (const sTraceEvent& event : qAsConst(mPending))
+    {
+        if (event.mSequenceNumber > mHighestSequenceNumber)
+        {
+            mHighestSequenceNumber = event.mSequenceNumber;
+            emit EventOccurred(event);
+        }
+    }
+    mPending.clear();
 }
 
-QList<sTraceEvent> cEventLogClient::Events() const
+void cEventLogClient::EventLogPartReceivedSlot(cTVNetMessage* Message)
 {
-    QMutexLocker lock(&mMutex);
-    return mEvents;
+    const std::unique_ptr<cTVNetMessage> message(Message);
+    if (!mExpectingArchive)
+    {
+        TRACE_ERROR("Received unexpected event log data");
+        return;
+    }
+    if (message->GetLength() < ARCHIVE_PART_HEADER)
+    {
+        // Without its count the end cannot be told; the archive is lost.
+        TRACE_ERROR("Event log archive part too short: %d", message->GetLength());
+        mArchiveFailed = true;
+        return;
+    }
+    const ULONG remaining = message->GetDataBufferULONG(0);
+    QFile file(mTempArchivePath);
+    if (mFirstArchivePart)
+    {
+        mFirstArchivePart = false;
+        if (!file.open(QIODevice::WriteOnly))
+        {
+            TRACE_ERROR("Unable to open event log temp file");
+            mArchiveFailed = true;
+        }
+    }
+    else if (!file.open(QIODevice::Append))
+    {
+        mArchiveFailed = true;
+    }
+    if (!mArchiveFailed)
+    {
+        const qint64 length = message->GetLength() - ARCHIVE_PART_HEADER;
+        if (file.write(reinterpret_cast<const char*>(message->GetData()) + ARCHIVE_PART_HEADER, length) != length)
+        {
+            mArchiveFailed = true;
+        }
+    }
+    file.close();
+    if (remaining == 0)
+    {
+        mExpectingArchive = false;
+        emit EventLogsReceived(!mArchiveFailed);
+    }
 }
 
-bool cEventLogClient::PriorListComplete() const
+void cEventLogClient::ReceivedEventFileTransferSlot(cTVNetMessage* Message)
 {
-    QMutexLocker lock(&mMutex);
-    return mPriorListComplete;
-}
-
-int cEventLogClient::ClearedCount() const
-{
-    QMutexLocker lock(&mMutex);
-    return mClearedCount;
-}
-
-int cEventLogClient::CopiedCount() const
-{
-    QMutexLocker lock(&mMutex);
-    return mCopiedCount;
-}
-
-QByteArray cEventLogClient::Archive() const
-{
-    QMutexLocker lock(&mMutex);
-    return mArchive;
-}
-
-int cEventLogClient::ArchivePartCount() const
-{
-    QMutexLocker lock(&mMutex);
-    return mArchivePartCount;
-}
-
-bool cEventLogClient::ArchiveUnavailable() const
-{
-    QMutexLocker lock(&mMutex);
-    return mArchiveUnavailable;
+    const std::unique_ptr<cTVNetMessage> message(Message);
+    bool ok = false;
+    // Without a folder asked for, the files would land in the process's
+    // current folder.
+    if (mTransferFolder.isEmpty())
+    {
+        TRACE_ERROR("Received unexpected event log file");
+    }
+    else
+    {
+        if (!mFileTransfer)
+        {
+            mFileTransfer.reset(cTVNetFileTransfer::Construct());
+        }
+        QDir().mkpath(mTransferFolder);
+        ok = mFileTransfer->UnpackMessage(*message, QDir(mTransferFolder), QString(), nullptr);
+        if (mFileTransfer->IsComplete())
+        {
+            mFileTransfer.reset();
+        }
+    }
+    cSyscallLocker lock;
+    SendEmptyReply(message->mConnectionId, message->mSource, ok ? M_REPLY_OK : M_REPLY_FAIL);
 }

@@ -16,6 +16,9 @@ public:
     virtual QString GetTargetSurfaceHostName() const = 0;
     // Records the surface to connect to and restarts the program for it.
     virtual void SetTargetSurfaceHostName(const char* Name) = 0;
+    // Whether the editor mirrors a live rack or a live surface now.
+    virtual bool IsLiveRackConnected() const { return false; }
+    virtual bool IsLiveSurfaceConnected() const { return false; }
 
 private:
     static inline cTouchScreenApplicationInterface* mInstance = nullptr;

@@ -2,78 +2,99 @@
 
 #include "QZTCommon/QZTBasicDefines.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "TVNet/Core/Trace.h"
-#include "TouchScreen/Core/QZTScreenScaling.h"
-
-cTouchScreenFontManager* cTouchScreenFontManager::mInstance = nullptr;
+#include "TouchScreen/Core/ChannelStripWidgetStyles.h"
+#include "TouchScreen/Core/TabWidgetStyles.h"
 
 namespace
 {
-struct sFontStyleDefinition
+using tProject = cProjectFontManager;
+
+// The shared text colour of the two styles made of the toolkit's fonts.
+const QColor& SharedTextColour()
 {
-    int mStyle;
-    int mPixelSize;
-    bool mBold;
-    QRgb mColour;
-};
-
-constexpr int BODY_PIXEL_SIZE = 16;
-constexpr QRgb WHITE = 0xFFFFFFFF;
-constexpr QRgb BLACK = 0xFF000000;
-
-constexpr sFontStyleDefinition FONT_STYLE_DEFINITIONS[] = {
-    {TS_FONT_LIST_NORMAL, 14, false, WHITE}, {TS_FONT_LIST_SELECTED, 14, true, BLACK},
-    {TS_FONT_LIST_ACTIVE, 14, true, WHITE},  {TS_FONT_BODY, BODY_PIXEL_SIZE, true, WHITE},
-    {TS_FONT_SPLASH, 24, true, WHITE},       {TS_FONT_HEADING, 20, true, WHITE},
-    {TS_FONT_LABEL, 13, false, WHITE},       {TS_FONT_EDIT_BUTTON, 14, false, BLACK},
-};
-
-sFont MakeFont(int PixelSize, bool Bold)
-{
-    QFont font(DEFAULT_FONT_FAMILY);
-    font.setPixelSize(cQZTScreenScaling::Scale(PixelSize));
-    font.setBold(Bold);
-    return sFont(font);
+    return BASE_COLOURS[1];
 }
+
+// The project style behind every place of the table from TS_FONT_LIST_NORMAL on.
+constexpr tProject::eTextFontStyle PROJECT_STYLES[NUMBER_OF_TOUCH_SCREEN_FONT_STYLES - TS_FONT_LIST_NORMAL] = {
+    tProject::WHITE_9,       tProject::BLACK_9_BOLD,  tProject::WHITE_9_BOLD,   tProject::WHITE_8,
+    tProject::WHITE_8_BOLD,  tProject::WHITE_10,      tProject::WHITE_11,       tProject::WHITE_11_BOLD,
+    tProject::WHITE_12,      tProject::WHITE_12_BOLD, tProject::WHITE_14,       tProject::WHITE_10_BOLD,
+    tProject::WHITE_14_BOLD, tProject::BLACK_8,       tProject::BLACK_10,       tProject::BLACK_10_BOLD,
+    tProject::BLACK_12_BOLD, tProject::GREY_8,        tProject::GREY_9,         tProject::GREY_10,
+    tProject::GREY_10_BOLD,  tProject::GREY_12,       tProject::ORANGE_10_BOLD, tProject::ORANGE_12_BOLD,
+    tProject::WHITE_18_BOLD, tProject::WHITE_20_BOLD, tProject::WHITE_10_BOLD,  tProject::WHITE_12_BOLD,
+    tProject::WHITE_9,       tProject::WHITE_16_BOLD, tProject::WHITE_10,       tProject::WHITE_12,
+    tProject::WHITE_14_BOLD, tProject::WHITE_10_BOLD, tProject::WHITE_13_BOLD,  tProject::BLACK_9,
+    tProject::GREY_9,        tProject::WHITE_9_BOLD,  tProject::WHITE_8,        tProject::WHITE_10,
+    tProject::BLACK_10_BOLD, tProject::WHITE_11,      tProject::WHITE_12_BOLD,  tProject::ORANGE_10_BOLD,
+    tProject::GREY_10,       tProject::WHITE_14,      tProject::WHITE_16_BOLD,  tProject::WHITE_18_BOLD,
+    tProject::WHITE_20_BOLD, tProject::WHITE_8_BOLD,  tProject::BLACK_8,        tProject::GREY_8,
+    tProject::BLACK_9,       tProject::WHITE_10_BOLD,
+};
+static_assert(PROJECT_STYLES[TS_FONT_BODY - TS_FONT_LIST_NORMAL] == tProject::WHITE_10_BOLD);
+static_assert(PROJECT_STYLES[TS_FONT_SPLASH - TS_FONT_LIST_NORMAL] == tProject::WHITE_16_BOLD);
+static_assert(PROJECT_STYLES[TS_FONT_HEADING - TS_FONT_LIST_NORMAL] == tProject::WHITE_13_BOLD);
+static_assert(PROJECT_STYLES[TS_FONT_LABEL - TS_FONT_LIST_NORMAL] == tProject::WHITE_8);
+static_assert(PROJECT_STYLES[TS_FONT_EDIT_BUTTON - TS_FONT_LIST_NORMAL] == tProject::BLACK_9);
 } // namespace
 
 cTouchScreenFontManager::cTouchScreenFontManager()
-    : mFonts(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, MakeFont(BODY_PIXEL_SIZE, true)),
-      mColours(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES, QColor::fromRgba(WHITE)),
-      mFontStyles(NUMBER_OF_TOUCH_SCREEN_FONT_STYLES)
+    : mFontManager(cFontManager::Instance()), mProjectFontManager(cProjectFontManager::Instance())
 {
-    for (const sFontStyleDefinition& definition : FONT_STYLE_DEFINITIONS)
+    mFontStyles[TS_FONT_BASE_NORMAL] = {&mFontManager->GetScaledFont(cFontManager::ARIAL_12), &SharedTextColour()};
+    mFontStyles[TS_FONT_BASE_BOLD] = {&mFontManager->GetScaledFont(cFontManager::ARIAL_12_BOLD), &SharedTextColour()};
+    for (int style = TS_FONT_LIST_NORMAL; style < NUMBER_OF_TOUCH_SCREEN_FONT_STYLES; ++style)
     {
-        mFonts[definition.mStyle] = MakeFont(definition.mPixelSize, definition.mBold);
-        mColours[definition.mStyle] = QColor::fromRgba(definition.mColour);
-    }
-    for (int style = 0; style < NUMBER_OF_TOUCH_SCREEN_FONT_STYLES; ++style)
-    {
-        mFontStyles[style] = {&mFonts[style], &mColours[style]};
+        mFontStyles[style] = mProjectFontManager->GetTextFontStyle(PROJECT_STYLES[style - TS_FONT_LIST_NORMAL]);
     }
 }
 
-void cTouchScreenFontManager::Init(float Scale)
+cTouchScreenFontManager::~cTouchScreenFontManager()
 {
-    cProjectFontManager::Init(Scale);
+    cTabWidgetStyles::Reset();
+    cChannelStripWidgetStyles::Reset();
+}
+
+void cTouchScreenFontManager::Init(float FontScale)
+{
+    if (mInstance != nullptr)
+    {
+        return;
+    }
+    cProjectFontManager::Init(FontScale);
+    mStaticRunTimePointSizeAdjust = FontScale;
+    mInstance = new cTouchScreenFontManager();
+}
+
+cTouchScreenFontManager* cTouchScreenFontManager::Instance()
+{
     if (mInstance == nullptr)
     {
-        mInstance = new cTouchScreenFontManager();
+        qFatal("%s Cannot use fonts before Init in main e.g. globals", __FILE__);
     }
+    return mInstance;
 }
 
-void cTouchScreenFontManager::DeleteInstance()
+void cTouchScreenFontManager::Cleanup()
 {
+    if (mInstance == nullptr)
+    {
+        return;
+    }
     delete mInstance;
     mInstance = nullptr;
+    cProjectFontManager::Cleanup();
 }
 
 const sFontStyle& cTouchScreenFontManager::GetFontStyle(int Style) const
 {
-    if (Style < 0 || Style >= int(mFontStyles.size()))
+    if (Style < 0 || Style >= NUMBER_OF_TOUCH_SCREEN_FONT_STYLES)
     {
         TRACE_ERROR("No touch screen font style %d", Style);
-        return mFontStyles.at(TS_FONT_BODY);
+        return mFontStyles[TS_FONT_BODY];
     }
-    return mFontStyles.at(Style);
+    return mFontStyles[Style];
 }

@@ -1,4 +1,6 @@
 #pragma once
 
-// Registers the types QML documents of the touch screen create by name.
+// Registers, once, before any QML is loaded, the value types that queued
+// signals and QML properties carry and the program's QML types and singletons.
+// Later calls do nothing.
 void RegisterTouchScreenMetaTypes();

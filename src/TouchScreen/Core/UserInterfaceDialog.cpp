@@ -9,6 +9,7 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -29,6 +30,7 @@
 #include "TouchScreen/Core/LoginMenuHandler.h"
 #include "TouchScreen/Core/MeteringMenuHandler.h"
 #include "TouchScreen/Core/MixrackSetupMenuHandler.h"
+#include "TouchScreen/Core/NotificationPopupManager.h"
 #include "TouchScreen/Core/OutputsMenuHandler.h"
 #include "TouchScreen/Core/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/QZTScreenScaling.h"
@@ -327,6 +329,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         mSouthMenuHandler = new cSouthMenuHandler(this);
         mEastMenuHandler = new cEastMenuHandler(this);
     }
+    CreateNotificationPopupManager();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         emit holder->UserInterfaceDialogCreated();
@@ -481,6 +484,7 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
         DeleteHandler(mTalkbackNetObject);
     }
     DeleteHandler(mTalkbackAssignmentForm);
+    DeleteNotificationPopupManager();
 }
 
 void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
@@ -1064,6 +1068,11 @@ void cUserInterfaceDialog::ConnectHelpAndBookmarkUpdates()
     if (holder != nullptr && (type == PROCESSING_SCREEN || type == UNIFIED_SCREEN))
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, Qt::UniqueConnection);
+        if (cLibraryFormIntermediate* library = holder->GetLibraryFormIntermediate())
+        {
+            connect(library, &cLibraryFormIntermediate::LibrarySwitchToCloseHelp, this, &cUserInterfaceDialog::HideHelp,
+                    Qt::UniqueConnection);
+        }
     }
     if (type != EXTERNAL_SCREEN)
     {
@@ -1535,4 +1544,20 @@ void cUserInterfaceDialog::UpdateBookmarkStatus()
         info.mPendingDeactivation = -1;
     }
     emit BookmarkablePageChanged();
+}
+
+// Notification popups
+
+void cUserInterfaceDialog::CreateNotificationPopupManager()
+{
+    DeleteNotificationPopupManager();
+    cNetObjectLock lock;
+    mNotificationPopupManager = new cNotificationPopupManager(GetTouchScreenType(), mGlobalLayout);
+    mNotificationPopupManager->AddToGlobalLayer();
+}
+
+void cUserInterfaceDialog::DeleteNotificationPopupManager()
+{
+    cNetObjectLock lock;
+    DeleteHandler(mNotificationPopupManager);
 }

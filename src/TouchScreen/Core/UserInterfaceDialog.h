@@ -35,6 +35,7 @@ class cMenuHandlerBase;
 class cMeteringMenuHandler;
 class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
+class cNotificationPopupManager;
 class cNorthEastCornerForm;
 class cNorthWestCornerForm;
 class cOutputsMenuHandler;
@@ -327,4 +328,14 @@ private:
     bool mHomeSwitchLinkPending = false;
     QList<QPointer<cBookMarkWidget>> mBookmarkWidgets;
     sBookmarkReturnPathInfo mBookmarkInfo;
+
+    // Notification popups: made with the user interface, on the global layer.
+public:
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
+
+private:
+    void CreateNotificationPopupManager();
+    void DeleteNotificationPopupManager();
+
+    cNotificationPopupManager* mNotificationPopupManager = nullptr;
 };

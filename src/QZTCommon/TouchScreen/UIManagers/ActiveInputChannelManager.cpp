@@ -43,6 +43,16 @@ void cActiveInputChannelManager::CreateAssignments()
 
 void cActiveInputChannelManager::CreateAssignments(const char* rackPrefix)
 {
+    QueueAssignments(rackPrefix, false);
+}
+
+void cActiveInputChannelManager::RemoveAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, true);
+}
+
+void cActiveInputChannelManager::QueueAssignments(const char* rackPrefix, bool remove)
+{
     char mapper[sParameterLinkingCommand::PATH_SIZE];
     std::snprintf(mapper, sizeof(mapper), "%sChannel Mapper", rackPrefix);
 
@@ -52,6 +62,7 @@ void cActiveInputChannelManager::CreateAssignments(const char* rackPrefix)
     command.mSourceParam = MAPPER_ARRAY_METHOD;
     command.mDestParam = ARRAY_METHOD;
     command.mSync = true;
+    command.mRemove = remove;
     gSystemBuilder->AddLinkCommandToList(command, true);
 
     // The two commands only go out to the rack.

@@ -22,6 +22,8 @@ public:
 
     void CreateAssignments();
     void CreateAssignments(const char* rackPrefix);
+    // Takes the links to that rack's channel mapper away again.
+    void RemoveAssignments(const char* rackPrefix);
 
     eActiveInputSource GetActiveInputSource(UBYTE input) const;
     bool IsAnyABCDInputsActive() const;
@@ -46,6 +48,7 @@ signals:
     void AllInputABCDUpdate(bool Active);
 
 private:
+    void QueueAssignments(const char* rackPrefix, bool remove);
     void SendToSelf(UWORD method, const UBYTE* data, UWORD length);
 
     eActiveInputSource mActiveInputSource[NUMBER_OF_INPUTS] = {};

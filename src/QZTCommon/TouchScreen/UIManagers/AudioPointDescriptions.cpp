@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioPointDescriptions.h"
 
+#include "QZTCommon/ChannelTypeNames.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr int MAINS = 6;
-
 QString TrSend(const char* text)
 {
     return QCoreApplication::translate("cAudioSendPoint", text);
@@ -23,117 +22,41 @@ QString TrReceive(const char* text)
     return QCoreApplication::translate("cAudioReceivePoint", text);
 }
 
-QString TrTypes(const char* text)
-{
-    return QCoreApplication::translate("Channel Types", text);
-}
-
 QString Unassigned()
 {
     return QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination");
 }
 
+// The point texts are made of the strip vocabulary's words.
 QString Full(eChannelStripType type)
 {
-    switch (type)
-    {
-    case INPUT_CHANNEL:
-        return TrTypes("Input");
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        return TrTypes("Group");
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-        return TrTypes("Aux");
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        return TrTypes("FX Send");
-    case MAIN_CHANNEL:
-        return TrTypes("Main");
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return TrTypes("Matrix");
-    case FX_RETURN_CHANNEL:
-        return TrTypes("FX Return");
-    case DCA_CHANNEL:
-        return TrTypes("DCA");
-    case MONO_WEDGE_CHANNEL:
-        return TrTypes("Wedge");
-    case STEREO_IEM_CHANNEL:
-        return TrTypes("IEM");
-    case MIDI_CHANNEL:
-        return TrTypes("MIDI");
-    default:
-        return TrTypes("Unused");
-    }
+    return cChannelTypeNames::FullName(type, false);
 }
 
 QString Short(eChannelStripType type)
 {
-    switch (type)
-    {
-    case INPUT_CHANNEL:
-        return TrTypes("Ip");
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        return TrTypes("Grp");
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-        return TrTypes("Aux");
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        return TrTypes("FX");
-    case MAIN_CHANNEL:
-        return TrTypes("Main");
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return TrTypes("Mtx");
-    case FX_RETURN_CHANNEL:
-        return TrTypes("FXRet");
-    case DCA_CHANNEL:
-        return TrTypes("DCA");
-    case MONO_WEDGE_CHANNEL:
-    case STEREO_IEM_CHANNEL:
-        return TrTypes("PAFL");
-    case MIDI_CHANNEL:
-        return TrTypes("MIDI");
-    default:
-        return QString();
-    }
+    return cChannelTypeNames::ShortName(type, false);
 }
 
 QString St()
 {
-    return TrTypes("St");
+    return cChannelTypeNames::ShortStereoPrefix();
 }
 
 // The short type of a strip, with the stereo prefix where the type has one.
 QString StripShort(eChannelStripType type)
 {
-    const bool stereo = type == STEREO_GROUP_CHANNEL || type == STEREO_AUX_CHANNEL || type == STEREO_FX_SEND_CHANNEL ||
-                        type == STEREO_MATRIX_CHANNEL;
-    return stereo ? St() + Short(type) : Short(type);
+    return cChannelTypeNames::ShortName(type, true);
 }
 
 QString Side(bool stereo, bool left, bool leadingSpace = false)
 {
-    if (!stereo)
-    {
-        return QString();
-    }
-    const QString side = left ? QCoreApplication::translate("cUICommonTr", "Left", "Channel name suffix")
-                              : QCoreApplication::translate("cUICommonTr", "Right", "Channel name suffix");
-    return leadingSpace ? QLatin1Char(' ') + side : side;
+    return cChannelTypeNames::StereoSideSuffix(stereo, left, leadingSpace);
 }
 
 QString SideShort(bool stereo, bool left)
 {
-    if (!stereo)
-    {
-        return QString();
-    }
-    return left ? QCoreApplication::translate("cUICommonTr", "L", "Channel name suffix")
-                : QCoreApplication::translate("cUICommonTr", "R", "Channel name suffix");
+    return cChannelTypeNames::StereoSideShortSuffix(stereo, left);
 }
 
 QString NameOf(sChannelStripKey key)
@@ -158,50 +81,8 @@ QString MainRule(sChannelStripKey key, const sMixerConfigurationSettings& mixer)
     {
         return QStringLiteral("Bus Unavailable");
     }
-    return QStringLiteral("%1 - %2").arg(
-        NameOf(key), cAudioPointDescriptions::MainTypeDescription(mixer, key.mChannelStripTypeNumber));
-}
-
-// The main names of a mode, empty where the default "Main n" stays.
-const char* const* MainNames(eMainMixMode mode)
-{
-    static const char* const PAIR[MAINS] = {"L", "R", nullptr, nullptr, nullptr, nullptr};
-    static const char* const MSUM[MAINS] = {"L", "R", "Msum", nullptr, nullptr, nullptr};
-    static const char* const M[MAINS] = {"L", "R", "M", nullptr, nullptr, nullptr};
-    static const char* const C[MAINS] = {"L", "R", "C", nullptr, nullptr, nullptr};
-    static const char* const SURROUND[MAINS] = {"L", "R", "C", "LFE", "sL", "sR"};
-    switch (mode)
-    {
-    case MAIN_MIX_MODE_LR:
-        return PAIR;
-    case MAIN_MIX_MODE_LR_MSUM:
-        return MSUM;
-    case MAIN_MIX_MODE_LR_M:
-        return M;
-    case MAIN_MIX_MODE_LCR:
-    case MAIN_MIX_MODE_LCR_PLUS:
-        return C;
-    case MAIN_MIX_MODE_5P1:
-        return SURROUND;
-    default:
-        return nullptr;
-    }
-}
-
-QString MainText(const sMixerConfigurationSettings& mixer, UBYTE main, bool typeText)
-{
-    const char* const* names = MainNames(mixer.mMainMixMode);
-    const char* name = names != nullptr ? names[main] : nullptr;
-    // Ganged mains share one strip, so its type text names the pair.
-    if (typeText && name != nullptr && mixer.mMainsStereo && (main < 2 || main > 3))
-    {
-        name = main < 2 ? "LR" : "sLR";
-    }
-    if (name == nullptr)
-    {
-        return QStringLiteral("Main %1").arg(main + 1);
-    }
-    return QStringLiteral("Main (%1)").arg(QLatin1String(name));
+    return QStringLiteral("%1 - %2").arg(NameOf(key),
+                                         cChannelTypeNames::MainTypeDescription(mixer, key.mChannelStripTypeNumber));
 }
 
 QString Unhandled(const char* format, int type, int number)
@@ -209,26 +90,6 @@ QString Unhandled(const char* format, int type, int number)
     return QString::fromLatin1(format).arg(type).arg(number);
 }
 } // namespace
-
-QString cAudioPointDescriptions::MainAudioDescription(const sMixerConfigurationSettings& mixer, UBYTE main)
-{
-    if (main >= MAINS)
-    {
-        TRACE_ERROR("GetMainChannelAudioDescription out of range: %d", int(main));
-        return QStringLiteral("Unknown Main");
-    }
-    return MainText(mixer, main, false);
-}
-
-QString cAudioPointDescriptions::MainTypeDescription(const sMixerConfigurationSettings& mixer, UBYTE main)
-{
-    if (main >= MAINS)
-    {
-        TRACE_ERROR("GetMainChannelTypeDescription out of range: %d", int(main));
-        return QStringLiteral("Unknown Main");
-    }
-    return MainText(mixer, main, true);
-}
 
 QString cAudioPointDescriptions::LinkInputText(int n, int port, bool longText)
 {
@@ -437,8 +298,8 @@ QString cAudioPointDescriptions::Describe(const cAudioSendPoint& point, eText te
         stereoOut(STEREO_AUX_CHANNEL);
         break;
     case SOURCE_MAIN_OUT:
-        texts.mLong = TrSend("%1 Out, %2").arg(MainAudioDescription(mixer, UBYTE(n)), name);
-        texts.mShort = MainAudioDescription(mixer, UBYTE(n));
+        texts.mLong = TrSend("%1 Out, %2").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)), name);
+        texts.mShort = cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n));
         texts.mParent = MainRule(key, mixer);
         break;
     case SOURCE_MONO_MATRIX_OUT:
@@ -468,8 +329,8 @@ QString cAudioPointDescriptions::Describe(const cAudioSendPoint& point, eText te
         stereoInsert(STEREO_AUX_CHANNEL);
         break;
     case SOURCE_MAIN_INSERT_SEND:
-        texts.mLong = TrSend("%1 Insert Send, %2").arg(MainAudioDescription(mixer, UBYTE(n)), name);
-        texts.mShort = TrSend("%1 Ins").arg(MainAudioDescription(mixer, UBYTE(n)));
+        texts.mLong = TrSend("%1 Insert Send, %2").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)), name);
+        texts.mShort = TrSend("%1 Ins").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)));
         texts.mParent = MainRule(key, mixer);
         break;
     case SOURCE_MONO_MATRIX_INSERT_SEND:
@@ -655,8 +516,9 @@ QString cAudioPointDescriptions::Describe(const cAudioReceivePoint& point, eText
         stereo(STEREO_AUX_CHANNEL, t == TARGET_STEREO_AUX_INSERT_RETURN_LEFT, INSERT_RETURN, INSERT_RETURN_SHORT);
         break;
     case TARGET_MAIN_INSERT_RETURN:
-        texts.mLong = TrReceive("%1 Insert Return, %2").arg(MainAudioDescription(mixer, UBYTE(n)), name);
-        texts.mShort = TrReceive("%1 Ins").arg(MainAudioDescription(mixer, UBYTE(n)));
+        texts.mLong =
+            TrReceive("%1 Insert Return, %2").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)), name);
+        texts.mShort = TrReceive("%1 Ins").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)));
         texts.mParent = MainRule(key, mixer);
         break;
     case TARGET_MATRIX_INSERT_RETURN:
@@ -681,8 +543,8 @@ QString cAudioPointDescriptions::Describe(const cAudioReceivePoint& point, eText
         stereo(STEREO_AUX_CHANNEL, t == TARGET_STEREO_AUX_EXT_IN_LEFT, EXT_IN, EXT_IN_SHORT);
         break;
     case TARGET_MAIN_EXT_IN:
-        texts.mLong = TrReceive("%1 Ext In, %2").arg(MainAudioDescription(mixer, UBYTE(n)), name);
-        texts.mShort = MainAudioDescription(mixer, UBYTE(n));
+        texts.mLong = TrReceive("%1 Ext In, %2").arg(cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n)), name);
+        texts.mShort = cChannelTypeNames::MainAudioDescription(mixer, UBYTE(n));
         texts.mParent = MainRule(key, mixer);
         break;
     case TARGET_MATRIX_EXT_IN:

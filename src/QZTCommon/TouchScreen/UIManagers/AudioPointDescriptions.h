@@ -2,7 +2,6 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/GigaVNXConnection.h"
-#include "QZTCommon/MixerConfigurationSettings.h"
 
 #include <QString>
 
@@ -25,9 +24,6 @@ public:
     static QString Describe(const cAudioSendPoint& point, eText text);
     static QString Describe(const cAudioReceivePoint& point, eText text);
 
-    // The main texts that follow the main mix mode, for mains 0 to 5.
-    static QString MainAudioDescription(const sMixerConfigurationSettings& mixer, UBYTE main);
-    static QString MainTypeDescription(const sMixerConfigurationSettings& mixer, UBYTE main);
     // Surface sockets reached over a gigabit link; port 0 is the rack's main
     // port, 1 to 3 its I/O ports.
     static QString LinkInputText(int number, int port, bool longText);

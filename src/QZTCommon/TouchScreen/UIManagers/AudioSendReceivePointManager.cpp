@@ -1,7 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -196,17 +195,26 @@ UWORD cAudioSendReceivePointManager::ChannelMapperMethodOfParameter(int paramete
 
 void cAudioSendReceivePointManager::CreateAssignments()
 {
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    CreateAssignments(rack != nullptr ? rack->GetUnitPrefix() : "");
+    CreateAssignments(cDiscovery::GetRackPrefix());
 }
 
 void cAudioSendReceivePointManager::CreateAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, false);
+}
+
+void cAudioSendReceivePointManager::RemoveAssignments(const char* rackPrefix)
+{
+    QueueAssignments(rackPrefix, true);
+}
+
+void cAudioSendReceivePointManager::QueueAssignments(const char* rackPrefix, bool remove)
 {
     sParameterLinkingCommand command;
     std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", rackPrefix, CHANNEL_MAPPER_NAME);
     std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", GetName());
     command.mSync = true;
+    command.mRemove = remove;
     // The active sources go last: the channels take them once the tables are in.
     for (int parameter = 0; parameter < NUMBER_OF_PARAMETERS; ++parameter)
     {

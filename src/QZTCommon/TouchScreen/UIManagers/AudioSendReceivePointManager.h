@@ -69,6 +69,8 @@ public:
     void CreateAssignments();
     // The same for a rack reached by its name prefix ("" for the editor's own).
     void CreateAssignments(const char* rackPrefix);
+    // Takes the links to that rack's channel mapper away again.
+    void RemoveAssignments(const char* rackPrefix);
     // The rack's configurations, which decide the strip keys of mains and FX
     // sends and which inputs are stereo.
     void NewMixerConfiguration(const sMixerConfigurationSettings& settings);
@@ -134,6 +136,7 @@ public:
     static UWORD ChannelMapperMethodOfParameter(int parameter);
 
 private:
+    void QueueAssignments(const char* rackPrefix, bool remove);
     void OpenBracket();
     // Closes a bracket and hands back what to deliver.
     sASRPMChangeEvent CloseBracket();

@@ -1,14 +1,22 @@
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "QZTCommon/ChannelTypeNames.h"
+#include "QZTCommon/ColourContrast.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QCoreApplication>
@@ -74,6 +82,18 @@ const char* RackPrefix()
     return rack != nullptr ? rack->GetUnitPrefix() : "";
 }
 
+const char* SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface != nullptr ? surface->GetUnitPrefix() : "";
+}
+
+constexpr UBYTE LINK = 0;
+constexpr UBYTE UNLINK = 255;
+constexpr UBYTE SWITCH_READ_DIVIDER = 50;
+constexpr UBYTE LAST_DCA = 23;
+
 constexpr eAudioTargetType INPUT_STARTS[] = {TARGET_INPUT_SOURCE_A, TARGET_INPUT_SOURCE_B, TARGET_INPUT_SOURCE_C,
                                              TARGET_INPUT_SOURCE_D};
 } // namespace
@@ -94,6 +114,15 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     {
         connect(this, &cChannel::ChannelStripKeyChanged, this, notifier);
     }
+    // A return beyond the rack's sixteen units has none to follow.
+    if (type == CHANNEL_TYPE_FX_RETURN && number / 2 < cFXRack::NUMBER_OF_FX_UNITS)
+    {
+        if (cFXUnit* unit = FXUnit(UBYTE(number / 2)))
+        {
+            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
+            mShortFXReturn = unit->IsFXReturnShort();
+        }
+    }
     if (type == CHANNEL_TYPE_INPUT && mActiveInputManager != nullptr)
     {
         connect(mActiveInputManager, &cActiveInputChannelManager::ActiveInputChannelUpdated, this,
@@ -112,6 +141,11 @@ cChannel::~cChannel()
     {
         mListeningTo->StopListeningToNameChanges(this, GetChannelStripKey());
         mListeningTo->StopListeningToColourChanged(this, GetChannelStripKey());
+    }
+    for (cQtSignalSlotSwitchDriver* driver :
+         {mMCADriver, mForceZeroDriver, mMuteDriver, mDCAMuteDriver, mVirtualInputDriver})
+    {
+        delete driver;
     }
     ReleaseAllParentage();
 }
@@ -386,6 +420,20 @@ void cChannel::IsShortFXReturnChangedSlot(bool IsFXReturnShort)
     emit isHiddenFXChanged(isHiddenFX());
 }
 
+double cChannel::getContrastRatio(QColor LighterColour, QColor DarkerColour) const
+{
+    return cColourContrast::ContrastRatio(LighterColour, DarkerColour);
+}
+
+void cChannel::PrintSendReceivePoints() const
+{
+    TRACE_ERROR("%s,  Num: %d,  \"%s\"", cChannelTypeNames::ShortName(mCST, true).toLocal8Bit().constData(), int(mCSTN),
+                GetName().toLocal8Bit().constData());
+    PrintReceivePoints();
+    PrintSendPoints();
+    TRACE_ERROR("----");
+}
+
 QColor cChannel::getQColorWithAlpha(int Alpha) const
 {
     QColor colour = GetQColour();
@@ -465,6 +513,21 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     const eLCDBacklightColours oldColour = GetColour();
     UBYTE busNumber = 0;
     const sChannelStripKey key = NewStripKey(mixer, &busNumber);
+    if (IsInput() && initial && mVirtualInputDriver == nullptr)
+    {
+        mVirtualInputDriver = CreateSwitchDriver("Channel %d Virtual Input", -1);
+        connect(mVirtualInputDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cChannel::virtualInputActiveChanged);
+        connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
+    }
+    if (IsDCA() && mForceZeroDriver == nullptr)
+    {
+        mForceZeroDriver = CreateSwitchDriver("Channel %d Force Zero dB", -1);
+        connect(mForceZeroDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cChannel::isDCAFaderForcedToZeroChanged);
+        mMCADriver = CreateSwitchDriver("Channel %d MCA Active", -1);
+        connect(mMCADriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this, &cChannel::isMCAActiveChanged);
+    }
 
     bool stripNumberChanged = false;
     if (key != GetChannelStripKey())
@@ -477,10 +540,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
             mListeningTo = nullptr;
         }
         stripNumberChanged = key.mChannelStripTypeNumber != mCSTN;
-        for (QByteArray& name : mCachedNames)
-        {
-            name.clear();
-        }
+        DropCachedNames();
         mCST = key.mChannelStripType;
         mCSTN = key.mChannelStripTypeNumber;
         emit ChannelStripKeyChanged();
@@ -527,9 +587,11 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
 
     if (IsInput())
     {
-        const int leftNumber = mStereo && !mLeftHandSide ? mChannelNumber : mChannelNumber + 1;
-        mVirtualInputIntermediateName =
-            QString::asprintf("%sVirtual Sound Check Input Channel %02d - Intermediate", RackPrefix(), leftNumber);
+        LinkVirtualInput();
+    }
+    if (IsDCA() && mChannelNumber <= LAST_DCA)
+    {
+        LinkDCASwitches();
     }
 
     if (stereoChanged)
@@ -554,19 +616,169 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     {
         emit ChannelNumberStringChanged(GetChannelNumberString());
     }
-    if (!IsFXSend())
-    {
-        mShortFXSend = false;
-    }
+    FollowFXSendUnit();
     CreatePart();
     emit partChanged(mPart);
     if (mCST != NO_CHANNEL)
     {
-        UpdateMuteLinks(initial, oldType);
+        UpdateMuteLinks(initial);
     }
     if (!initial)
     {
-        emit IsMutedChanged(false);
+        emit IsMutedChanged(IsMuted());
+    }
+}
+
+cQtSignalSlotSwitchDriver* cChannel::CreateSwitchDriver(const char* format, int kind)
+{
+    const QByteArray name = kind < 0 ? QString::asprintf(format, mChannelNumber + 1).toLatin1()
+                                     : QString::asprintf(format, kind, mChannelNumber + 1).toLatin1();
+    cSyscallLocker lock;
+    return new cQtSignalSlotSwitchDriver(name.constData(), SWITCH_READ_DIVIDER, true);
+}
+
+void cChannel::LinkSwitch(cQtSignalSlotSwitchDriver* driver, const QString& object, UWORD method, UBYTE remove,
+                          bool twoWay)
+{
+    driver->Link(object.toLatin1().constData(), method, remove, 1, twoWay);
+}
+
+cFXUnit* cChannel::FXUnit(UBYTE unit)
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    return rack != nullptr ? rack->GetFXUnit(unit) : nullptr;
+}
+
+void cChannel::FollowFXSendUnit()
+{
+    disconnect(mFXSendShortConnection);
+    cFXUnit* unit = IsFXSend() ? FXUnit(GetFXUnitNumber()) : nullptr;
+    if (unit == nullptr)
+    {
+        mShortFXSend = false;
+        return;
+    }
+    mFXSendShortConnection = connect(unit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
+    mShortFXSend = unit->IsFXSendShort();
+}
+
+void cChannel::DropCachedNames()
+{
+    for (QByteArray& name : mCachedNames)
+    {
+        name.clear();
+    }
+}
+
+void cChannel::MoveSwitchLink(cQtSignalSlotSwitchDriver* driver, QString& linked, const QString& object, UWORD method)
+{
+    if (driver == nullptr || object == linked)
+    {
+        return;
+    }
+    if (!linked.isEmpty())
+    {
+        LinkSwitch(driver, linked, method, UNLINK, true);
+    }
+    linked = object;
+    LinkSwitch(driver, object, method, LINK, true);
+}
+
+void cChannel::LinkVirtualInput()
+{
+    // Both sides of a stereo pair follow the left input's intermediate.
+    const int leftNumber = mStereo && !mLeftHandSide ? mChannelNumber : mChannelNumber + 1;
+    MoveSwitchLink(
+        mVirtualInputDriver, mVirtualInputIntermediateName,
+        QString::asprintf("%sVirtual Sound Check Input Channel %02d - Intermediate", RackPrefix(), leftNumber),
+        PARAMETER_BASE);
+}
+
+void cChannel::LinkDCASwitches()
+{
+    MoveSwitchLink(mForceZeroDriver, mLinkedForceZeroObject,
+                   QString::fromLatin1(RackPrefix()) + QLatin1String("DCA Levels and Mutes"),
+                   UWORD(0x12F2 + mChannelNumber));
+    MoveSwitchLink(mMCADriver, mLinkedMCAObject,
+                   QString::fromLatin1(SurfacePrefix()) + QLatin1String("MCA Activation Manager"),
+                   UWORD(PARAMETER_BASE + mChannelNumber));
+}
+
+void cChannel::LinkMute(UBYTE remove)
+{
+    if (mMuteDriver == nullptr)
+    {
+        mMuteDriver = CreateSwitchDriver("Channel %d %d Mute Control", int(mChannelType));
+        connect(mMuteDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this, &cChannel::IsMutedUpdated);
+    }
+    LinkSwitch(mMuteDriver, mLastLinkedMixerName, mMuteParam, remove, false);
+    mMuteLinked = remove == LINK;
+}
+
+void cChannel::LinkDCAMute(UBYTE remove)
+{
+    if (mDCAMuteDriver == nullptr)
+    {
+        mDCAMuteDriver = CreateSwitchDriver("Channel %d %d DCA Mute Control", int(mChannelType));
+        connect(mDCAMuteDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this, &cChannel::IsMutedUpdated);
+    }
+    LinkSwitch(mDCAMuteDriver, mLastLinkedMixerName, mDCAMuteParam, remove, false);
+    mDCAMuteLinked = remove == LINK;
+}
+
+bool cChannel::IsMuted() const
+{
+    return (mMuteDriver != nullptr && mMuteDriver->GetValue()) ||
+           (mDCAMuteDriver != nullptr && mDCAMuteDriver->GetValue());
+}
+
+void cChannel::IsMutedUpdated()
+{
+    emit IsMutedChanged(IsMuted());
+}
+
+bool cChannel::isDCAFaderForcedToZero() const
+{
+    return mForceZeroDriver != nullptr && mForceZeroDriver->GetValue();
+}
+
+bool cChannel::isMCAActive() const
+{
+    return mMCADriver != nullptr && mMCADriver->GetValue();
+}
+
+void cChannel::setDCAFaderForcedToZero(bool Force)
+{
+    if (!IsDCA())
+    {
+        TRACE_ERROR("setDCAFaderForcedToZero called for %d -- %d:%d", int(mChannelType), int(mCST), int(mCSTN));
+        return;
+    }
+    if (mForceZeroDriver != nullptr)
+    {
+        mForceZeroDriver->setValue(Force);
+    }
+}
+
+void cChannel::setMCAActive(bool Active)
+{
+    if (!IsDCA())
+    {
+        TRACE_ERROR("setMCAActive called for %d -- %d:%d", int(mChannelType), int(mCST), int(mCSTN));
+        return;
+    }
+    if (mMCADriver != nullptr)
+    {
+        mMCADriver->setValue(Active);
+    }
+}
+
+void cChannel::setVirtualInputActive(bool virtualInputActive)
+{
+    if (mVirtualInputDriver != nullptr)
+    {
+        mVirtualInputDriver->setValue(virtualInputActive);
     }
 }
 
@@ -712,28 +924,61 @@ UWORD cChannel::GetDCAMuteParam() const
     }
 }
 
-void cChannel::UpdateMuteLinks(bool initial, eChannelStripType)
+void cChannel::UpdateMuteLinks(bool initial)
 {
-    // Not finished: the links themselves need the switch drivers; what they
-    // would link to is kept current here.
-    switch (mChannelType)
+    const bool mixerMutes = IsInput() || IsMixOutput() || IsFXReturn();
+    if (!mixerMutes && !IsDCA() && !IsMuteGroup() && !IsMonitor())
     {
-    case CHANNEL_TYPE_INPUT:
-    case CHANNEL_TYPE_MIX:
-    case CHANNEL_TYPE_FX_RETURN:
-    case CHANNEL_TYPE_DCA:
-    case CHANNEL_TYPE_MUTE_GROUP:
-    case CHANNEL_TYPE_MONITOR:
-        if (initial || mLastLinkedMixerName != mMixerObjectName || mMuteParam != GetMuteParam() ||
-            mDCAMuteParam != GetDCAMuteParam())
+        return;
+    }
+    const UWORD mute = GetMuteParam();
+    const UWORD dcaMute = GetDCAMuteParam();
+    if (initial)
+    {
+        mLastLinkedMixerName = mMixerObjectName;
+    }
+    // The right side of the in-ear pair has no mute of its own.
+    if (mute == 0)
+    {
+        return;
+    }
+    // A link is taken away whenever one is made, so a channel never keeps two.
+    const auto move = [this](void (cChannel::*link)(UBYTE), bool linked, UWORD& stored, UWORD value)
+    {
+        if (linked)
         {
-            mLastLinkedMixerName = mMixerObjectName;
-            mMuteParam = GetMuteParam();
-            mDCAMuteParam = GetDCAMuteParam();
+            (this->*link)(UNLINK);
         }
-        break;
-    default:
-        break;
+        stored = value;
+        (this->*link)(LINK);
+    };
+    if (initial || mLastLinkedMixerName != mMixerObjectName)
+    {
+        if (mMuteLinked)
+        {
+            LinkMute(UNLINK);
+        }
+        if (mDCAMuteLinked)
+        {
+            LinkDCAMute(UNLINK);
+        }
+        mLastLinkedMixerName = mMixerObjectName;
+        mMuteParam = mute;
+        LinkMute(LINK);
+        if (mixerMutes)
+        {
+            mDCAMuteParam = dcaMute;
+            LinkDCAMute(LINK);
+        }
+        return;
+    }
+    if (mute != mMuteParam)
+    {
+        move(&cChannel::LinkMute, mMuteLinked, mMuteParam, mute);
+    }
+    if (mixerMutes && dcaMute != mDCAMuteParam)
+    {
+        move(&cChannel::LinkDCAMute, mDCAMuteLinked, mDCAMuteParam, dcaMute);
     }
 }
 

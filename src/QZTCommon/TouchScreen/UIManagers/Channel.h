@@ -20,18 +20,16 @@ class cActiveInputChannelManager;
 class cAudioReceivePoint;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
+class cFXUnit;
+class cQtSignalSlotSwitchDriver;
 class cUINameColourManager;
 struct sASRPMTask;
 
 // The touch screen's model of one channel strip. Its kind and number are fixed;
 // which strip it stands for follows the mixer and input configurations
 // through SyncState. Owns the patch points of its strip and keeps the two
-// sides of a stereo pair patched alike. GUI thread only.
-// Not finished: the engine links (mute, DCA mute, force-zero, MCA and virtual
-// input switch drivers) are worked out but not made, since their drivers
-// belong to the widget layer; the FX units' short flags, the preamp socket
-// (socket proxies), and releasing an FX or dynamics unit from its old insert
-// (its own unassign tasks and reset) when SetInserts moves it, come later.
+// sides of a stereo pair patched alike, and links its mute, DCA and
+// sound-check switches to the engine objects of its strip. GUI thread only.
 class cChannel : public QObject,
                  public cAudioReceivePointParent,
                  public cAudioSendPointParent,
@@ -66,6 +64,10 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isVisible READ IsVisible NOTIFY IsVisibleChanged)
     Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
+    Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
+    Q_PROPERTY(bool isDCAFaderForcedToZero READ isDCAFaderForcedToZero WRITE setDCAFaderForcedToZero NOTIFY
+                   isDCAFaderForcedToZeroChanged)
+    Q_PROPERTY(bool isMCAActive READ isMCAActive WRITE setMCAActive NOTIFY isMCAActiveChanged)
 
 public:
     enum eChannelType : ULONG
@@ -165,6 +167,8 @@ public:
 
     // State synchronisation.
     void SyncState(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input, bool initial);
+    // The engine object names are kept per strip key; a new rack needs new ones.
+    void DropCachedNames();
     UWORD GetMuteParam() const;
     UWORD GetDCAMuteParam() const;
     // Where the mute links are made: the mixer object name and the two methods.
@@ -173,6 +177,13 @@ public:
     UWORD GetLinkedDCAMuteParam() const { return mDCAMuteParam; }
     // The intermediate the virtual-input switch follows; empty for non-inputs.
     const QString& GetVirtualInputIntermediateName() const { return mVirtualInputIntermediateName; }
+    // Link (remove 0) or unlink (remove 255) the mute switches to the stored
+    // mixer object name and parameters; the switch is made on first use.
+    void LinkMute(UBYTE remove);
+    void LinkDCAMute(UBYTE remove);
+    bool IsMuted() const;
+    bool isDCAFaderForcedToZero() const;
+    bool isMCAActive() const;
 
     // Audio points and patching.
     void ClaimAudioParentage();
@@ -266,7 +277,11 @@ public:
     const char* GetFXUnitPEQIntermediateName();
     const char* GetProcessingOrderingSelectNetObjectName();
 
+    // Diagnostics: the channel's receive and send points with their feeds.
+    void PrintSendReceivePoints() const;
+
     Q_INVOKABLE QColor getQColorWithAlpha(int Alpha) const;
+    Q_INVOKABLE double getContrastRatio(QColor LighterColour, QColor DarkerColour) const;
     Q_INVOKABLE QString getChannelTypeShortName() const { return QString::fromLatin1(GetChannelTypeShortName()); }
 
 public slots:
@@ -274,6 +289,9 @@ public slots:
     void IsShortFXReturnChangedSlot(bool IsFXReturnShort);
     void TopologyChanged(eGigaVNXConnection connection);
     void SetActiveInputChannel(UBYTE ActiveInputSource);
+    void setVirtualInputActive(bool virtualInputActive);
+    void setDCAFaderForcedToZero(bool Force);
+    void setMCAActive(bool Active);
 
 signals:
     void ChannelNameChanged(QString NewName, cChannel* Channel);
@@ -304,7 +322,10 @@ signals:
     void HasPreampChanged();
     void ChannelStripKeyChanged();
     void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
+    void virtualInputActiveChanged();
     void IsMutedChanged(bool);
+    void isDCAFaderForcedToZeroChanged();
+    void isMCAActiveChanged();
     void hasGateChanged();
     void hasCompChanged();
     void hasPEQChanged();
@@ -321,6 +342,7 @@ signals:
 
 private slots:
     void ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource ActiveInputSource);
+    void IsMutedUpdated();
 
 private:
     bool HasMixInput() const;
@@ -344,7 +366,15 @@ private:
     bool StereoRule(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input) const;
     void CreateMixerName();
     void CreatePart();
-    void UpdateMuteLinks(bool initial, eChannelStripType oldType);
+    void UpdateMuteLinks(bool initial);
+    void LinkVirtualInput();
+    void LinkDCASwitches();
+    cQtSignalSlotSwitchDriver* CreateSwitchDriver(const char* format, int kind);
+    void LinkSwitch(cQtSignalSlotSwitchDriver* driver, const QString& object, UWORD method, UBYTE remove, bool twoWay);
+    // Links a two-way switch to the named object, taking away its link to another one.
+    void MoveSwitchLink(cQtSignalSlotSwitchDriver* driver, QString& linked, const QString& object, UWORD method);
+    static cFXUnit* FXUnit(UBYTE unit);
+    void FollowFXSendUnit();
     void ClaimTargets(std::initializer_list<eAudioTargetType> types, UWORD number, bool validate);
     void ClaimSources(std::initializer_list<eAudioSourceType> types, UWORD number, bool validate);
     cAudioReceivePoint* FindReceivePoint(std::initializer_list<int> types) const;
@@ -385,6 +415,19 @@ private:
     UWORD mMuteParam = 0;
     UWORD mDCAMuteParam = 0;
     QString mVirtualInputIntermediateName;
+    // Owned; each is made when the channel first needs it.
+    cQtSignalSlotSwitchDriver* mMCADriver = nullptr;
+    cQtSignalSlotSwitchDriver* mForceZeroDriver = nullptr;
+    cQtSignalSlotSwitchDriver* mMuteDriver = nullptr;
+    cQtSignalSlotSwitchDriver* mDCAMuteDriver = nullptr;
+    cQtSignalSlotSwitchDriver* mVirtualInputDriver = nullptr;
+    // Whether a link is made now, so a move always takes the old one away.
+    bool mMuteLinked = false;
+    bool mDCAMuteLinked = false;
+    QString mLinkedForceZeroObject;
+    QString mLinkedMCAObject;
+    // The FX send follows the short flag of the one unit behind it now.
+    QMetaObject::Connection mFXSendShortConnection;
     // Built on first request, dropped when the strip key changes.
     QByteArray mCachedNames[NUMBER_OF_CACHED_NAMES];
     sMixerConfigurationSettings mMixerConfiguration;

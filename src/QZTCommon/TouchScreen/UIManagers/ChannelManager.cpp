@@ -98,6 +98,36 @@ void cChannelManager::NewInputConfiguration(const sInputConfigurationSettings& i
     }
 }
 
+void cChannelManager::RackChanged(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input)
+{
+    mMixerConfiguration = mixer;
+    mInputConfiguration = input;
+    const QList<cChannel*>* lists[] = {&mInputChannels,     &mMixChannels,     &mFXReturnChannels, &mDCAChannels,
+                                       &mMuteGroupChannels, &mMonitorChannels, &mMIDIStripChannels};
+    for (const QList<cChannel*>* list : lists)
+    {
+        for (cChannel* channel : *list)
+        {
+            channel->ReleaseAllParentage();
+        }
+    }
+    for (const QList<cChannel*>* list : lists)
+    {
+        for (cChannel* channel : *list)
+        {
+            channel->DropCachedNames();
+            channel->SyncState(mixer, input, false);
+        }
+    }
+    for (const QList<cChannel*>* list : lists)
+    {
+        for (cChannel* channel : *list)
+        {
+            mPointManager->PerformInitialReceivePointValidation(channel);
+        }
+    }
+}
+
 cChannel* cChannelManager::At(const QList<cChannel*>& channels, int index)
 {
     return index >= 0 && index < channels.size() ? channels[index] : nullptr;

@@ -31,6 +31,9 @@ public:
     void NewMixerConfiguration(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input,
                                bool loading);
     void NewInputConfiguration(const sInputConfigurationSettings& input);
+    // The model now stands for another rack: every channel follows it, so
+    // its engine links move there.
+    void RackChanged(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input);
 
     cChannel* GetChannel(eChannelStripType type, UBYTE number) const;
     cChannel* GetChannel(eChannelStripType type, UBYTE number, const sMixerConfigurationSettings& mixer) const;

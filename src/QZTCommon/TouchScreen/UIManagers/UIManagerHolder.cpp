@@ -9,7 +9,11 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TVNet/Core/Syscall.h"
@@ -52,14 +56,28 @@ cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
       mNameColourManager(new cUINameColourManager())
 {
+    RecreateImageCaches();
+    // Before any screen's popup manager, which connects to the proxy.
+    mNotificationPopupProxy = new cNotificationPopupProxy(this);
+    mNotificationWidgetState = new cNotificationWidgetState(this);
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteTouchScreenClients();
     DeleteMixerModel();
     delete mNameColourManager;
     DeleteDateTimeClient();
     delete mUserProfileManager;
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    mRotaryImages.reset();
+    if (mRotaryImagesMaker != nullptr)
+    {
+        mRotaryImages = mRotaryImagesMaker();
+    }
 }
 
 void cUIManagerHolder::InitialEnquiryComplete()
@@ -76,10 +94,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         logger->SetTimeSource(mDateTimeClient);
     }
     CreateMixerModel();
-    if (mNotificationPopupProxy == nullptr)
-    {
-        mNotificationPopupProxy = new cNotificationPopupProxy(this);
-    }
+    CreateTouchScreenClients(prefix);
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -138,9 +153,13 @@ void OnGUIThread(std::function<void()> work)
 
 void cUIManagerHolder::CreateMixerModel()
 {
-    // A new enquiry rebuilds the model for the rack that answered it.
-    DeleteMixerModel();
     const cReridOdoDiscoveryObject* rack = MixRack();
+    const QByteArray prefix(rack != nullptr ? rack->GetUnitPrefix() : "");
+    if (mPointManager != nullptr)
+    {
+        MoveMixerModelToRack(prefix);
+        return;
+    }
     const sMixerConfigurationSettings mixer =
         rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
     const sInputConfigurationSettings input =
@@ -154,8 +173,35 @@ void cUIManagerHolder::CreateMixerModel()
     mPointManager->NewInputConfiguration(input);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
-    mPointManager->CreateAssignments();
-    mActiveInputChannelManager->CreateAssignments();
+    mModelRackPrefix = prefix;
+    mPointManager->CreateAssignments(prefix.constData());
+    mActiveInputChannelManager->CreateAssignments(prefix.constData());
+}
+
+// The model is built once. Objects made anew would take the names of the old
+// ones before the link builder had taken the old rack's links away, leaving
+// that rack subscribed to handles that are gone; so the same objects drop
+// their links to the old rack, follow the new one and link to it.
+void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
+{
+    if (prefix == mModelRackPrefix)
+    {
+        return;
+    }
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    const sMixerConfigurationSettings mixer =
+        rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+    const sInputConfigurationSettings input =
+        rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
+    mPointManager->RemoveAssignments(mModelRackPrefix.constData());
+    mActiveInputChannelManager->RemoveAssignments(mModelRackPrefix.constData());
+    mModelRackPrefix = prefix;
+    mPointManager->NewMixerConfiguration(mixer);
+    mPointManager->NewInputConfiguration(input);
+    mChannelManager->RackChanged(mixer, input);
+    mChannelProxyManager->NewMixerConfiguration(mixer);
+    mPointManager->CreateAssignments(prefix.constData());
+    mActiveInputChannelManager->CreateAssignments(prefix.constData());
 }
 
 void cUIManagerHolder::DeleteMixerModel()
@@ -214,4 +260,35 @@ void cUIManagerHolder::NewInputConfiguration()
             holder->mPointManager->NewInputConfiguration(input);
             holder->mChannelManager->NewInputConfiguration(input);
         });
+}
+
+void cUIManagerHolder::CreateTouchScreenClients(const char* MixRackPrefix)
+{
+    // Kept across enquiries: forms and the dialog stay connected to them.
+    cSyscallLocker lock;
+    if (mLibraryFormIntermediate == nullptr)
+    {
+        mLibraryFormIntermediate = new cLibraryFormIntermediate();
+        mShowRecallActivationClient = new cShowRecallActivationClient();
+        mSystemBusyStatusClient = new cSystemBusyStatusClient();
+    }
+    mShowRecallActivationClient->CreateAssignments(MixRackPrefix);
+    mSystemBusyStatusClient->CreateAssignments(MixRackPrefix);
+}
+
+void cUIManagerHolder::DeleteTouchScreenClients()
+{
+    {
+        cSyscallLocker lock;
+        delete mSystemBusyStatusClient;
+        mSystemBusyStatusClient = nullptr;
+        delete mShowRecallActivationClient;
+        mShowRecallActivationClient = nullptr;
+        delete mLibraryFormIntermediate;
+        mLibraryFormIntermediate = nullptr;
+    }
+    delete mNotificationWidgetState;
+    mNotificationWidgetState = nullptr;
+    delete mNotificationPopupProxy;
+    mNotificationPopupProxy = nullptr;
 }

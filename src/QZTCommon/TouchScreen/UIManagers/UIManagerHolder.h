@@ -2,7 +2,9 @@
 
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,10 +16,15 @@ class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
 class cDateTimeNTPClient;
+class cLibraryFormIntermediate;
 class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cShowRecallActivationClient;
+class cSystemBusyStatusClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
+class cRotaryImages;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -39,8 +46,16 @@ public:
     // that rack, replacing any earlier one.
     void InitialEnquiryComplete();
     void EditorRemoteMixRackDisconnected();
-    // The managers hold no images yet, so there is nothing to rebuild.
-    void RecreateImageCaches() {}
+    // The image caches are drawn by the widget layer above: the application
+    // hands the holder, before creating it, the maker of a rotary cache for
+    // the current scale (which also loads the fixed bitmaps once).
+    using tRotaryImagesMaker = std::shared_ptr<cRotaryImages> (*)();
+    static void SetRotaryImagesMaker(tRotaryImagesMaker Maker) { mRotaryImagesMaker = Maker; }
+    // Null without a maker.
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
+    // For a new screen scale: the old rotary sets go, new ones are drawn on
+    // their first use.
+    void RecreateImageCaches();
     // The rack's configurations changed: the mixer model follows them on the
     // GUI thread, point manager first, then the channels.
     void NewMixerConfiguration(bool loading);
@@ -66,8 +81,17 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
 
-    // The touch screen's notifications; null until the first initial enquiry, then kept.
+    // The touch screen's notifications.
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    // The touch screen's clients of the rack's and the surface's managers;
+    // null until the first initial enquiry, then kept.
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
+    cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    // The home screen registers itself; null while there is none.
+    QObject* GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
 
 signals:
     void ChannelChanged(cChannel* Channel);
@@ -83,7 +107,10 @@ private:
 
     void DeleteDateTimeClient();
     void CreateMixerModel();
+    void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
+    void CreateTouchScreenClients(const char* MixRackPrefix);
+    void DeleteTouchScreenClients();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -98,5 +125,14 @@ private:
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
 
+    std::shared_ptr<cRotaryImages> mRotaryImages;
+    static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
+    // The name prefix of the rack the model is linked to.
+    QByteArray mModelRackPrefix;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cLibraryFormIntermediate* mLibraryFormIntermediate = nullptr;
+    cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
+    cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
+    QPointer<QObject> mHomeScreen;
 };

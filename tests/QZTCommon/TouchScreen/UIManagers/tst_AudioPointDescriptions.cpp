@@ -180,21 +180,6 @@ private slots:
         Names()->SetName(key, QStringLiteral("Tom"));
     }
 
-    void mainTextsFollowTheMode()
-    {
-        sMixerConfigurationSettings mixer;
-        mixer.mMainMixMode = MAIN_MIX_MODE_5P1;
-        mixer.mMainsStereo = true;
-        QCOMPARE(cAudioPointDescriptions::MainAudioDescription(mixer, 4), QStringLiteral("Main (sL)"));
-        QCOMPARE(cAudioPointDescriptions::MainTypeDescription(mixer, 5), QStringLiteral("Main (sLR)"));
-        QCOMPARE(cAudioPointDescriptions::MainTypeDescription(mixer, 3), QStringLiteral("Main (LFE)"));
-        mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
-        QCOMPARE(cAudioPointDescriptions::MainAudioDescription(mixer, 2), QStringLiteral("Main (M)"));
-        QCOMPARE(cAudioPointDescriptions::MainAudioDescription(mixer, 3), QStringLiteral("Main 4"));
-        QCOMPARE(cAudioPointDescriptions::MainTypeDescription(mixer, 6), QStringLiteral("Unknown Main"));
-        QCOMPARE(mTraces->CountErrors("GetMainChannelTypeDescription out of range: 6"), 1);
-    }
-
 private:
     static cUINameColourManager* Names() { return cUIManagerHolder::Instance()->GetNameColourManager(); }
 

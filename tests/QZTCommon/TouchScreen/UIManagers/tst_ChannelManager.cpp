@@ -1,3 +1,5 @@
+#include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -8,10 +10,12 @@
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include "MixerModelTestObjects.h"
+#include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <memory>
 
@@ -50,6 +54,36 @@ QString Source(const cAudioReceivePoint* point)
     const sAudioSource source = point->GetSendPoint()->GetKey();
     return QStringLiteral("%1/%2").arg(source.mSourceType).arg(source.mSourceNumber);
 }
+
+// The links to one switch that stand after every queued command is made or
+// removed, in the order they were made.
+QStringList StandingLinks(const cRecordingBuilder& builder, const QString& destination)
+{
+    QStringList links;
+    for (const sParameterLinkingCommand& command : builder.mCommands)
+    {
+        if (QString::fromLatin1(command.mDestinationPath) != destination)
+        {
+            continue;
+        }
+        const QString link = Describe(command.mSourcePath, command.mSourceParam, command.mDestinationPath,
+                                      command.mDestParam, command.mSync, command.mBidirect, false);
+        if (command.mRemove)
+        {
+            links.removeOne(link);
+        }
+        else
+        {
+            links.append(link);
+        }
+    }
+    return links;
+}
+
+QString SwitchLink(const QString& source, UWORD method, const QString& destination, bool twoWay)
+{
+    return Describe(source, method, destination, 0x1000, true, twoWay, false);
+}
 } // namespace
 
 class tst_ChannelManager : public QObject
@@ -61,6 +95,8 @@ private slots:
     {
         mTraces = std::make_unique<cTraceCapture>();
         mRouter = std::make_unique<cRouterFixture>();
+        mBuilder = new cRecordingBuilder();
+        SetSystemBuilder(mBuilder);
         cUIManagerHolder::CreateInstance();
         mPoints = std::make_unique<cAudioSendReceivePointManager>("Audio Send Receive Point Manager");
         mActive = std::make_unique<cActiveInputChannelManager>("Active Input Channel Manager");
@@ -164,28 +200,168 @@ private slots:
 
     void inputsTurningStereoMoveTheRightSidesLinks()
     {
-        cChannel* left = mChannels->GetChannel(INPUT_CHANNEL, 4);
+        const QString mute = QStringLiteral("Channel 0 6 Mute Control");
+        const QString dcaMute = QStringLiteral("Channel 0 6 DCA Mute Control");
+        const auto virtualLink = [](int intermediate, int channel)
+        {
+            return SwitchLink(QStringLiteral("Virtual Sound Check Input Channel %1 - Intermediate")
+                                  .arg(intermediate, 2, 10, QLatin1Char('0')),
+                              0x1000, QStringLiteral("Channel %1 Virtual Input").arg(channel), true);
+        };
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("Input Mixer", 0x3180 + 5, mute, false)});
+        QCOMPARE(StandingLinks(*mBuilder, dcaMute), QStringList{SwitchLink("Input Mixer", 0xEF00 + 5, dcaMute, false)});
         cChannel* right = mChannels->GetChannel(INPUT_CHANNEL, 5);
-        QCOMPARE(right->GetLinkedMuteParam(), UWORD(0x3180 + 5));
-        QCOMPARE(right->GetVirtualInputIntermediateName(),
-                 QStringLiteral("Virtual Sound Check Input Channel 06 - Intermediate"));
         QSignalSpy stereo(right, &cChannel::StereoChanged);
         QSignalSpy visible(right, &cChannel::IsVisibleChanged);
+
         mChannels->NewInputConfiguration(StereoPairs({1, 2}));
         QCOMPARE(stereo.count(), 1);
         QCOMPARE(visible.count(), 1);
-        QCOMPARE(right->GetLinkedMuteParam(), UWORD(0x3180 + 4));
-        QCOMPARE(right->GetLinkedDCAMuteParam(), UWORD(0xEF00 + 4));
-        QCOMPARE(right->GetLinkedMixerName(), QStringLiteral("Input Mixer"));
-        for (const cChannel* side : {left, right})
-        {
-            QCOMPARE(side->GetVirtualInputIntermediateName(),
-                     QStringLiteral("Virtual Sound Check Input Channel 05 - Intermediate"));
-        }
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("Input Mixer", 0x3180 + 4, mute, false)});
+        QCOMPARE(StandingLinks(*mBuilder, dcaMute), QStringList{SwitchLink("Input Mixer", 0xEF00 + 4, dcaMute, false)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 5 Virtual Input"), QStringList{virtualLink(5, 5)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 6 Virtual Input"), QStringList{virtualLink(5, 6)});
+
         mChannels->NewInputConfiguration(StereoPairs({1}));
-        QCOMPARE(right->GetVirtualInputIntermediateName(),
-                 QStringLiteral("Virtual Sound Check Input Channel 06 - Intermediate"));
-        QCOMPARE(right->GetLinkedMuteParam(), UWORD(0x3180 + 5));
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 5 Virtual Input"), QStringList{virtualLink(5, 5)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 6 Virtual Input"), QStringList{virtualLink(6, 6)});
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("Input Mixer", 0x3180 + 5, mute, false)});
+        QCOMPARE(mTraces->Errors(), QStringList());
+    }
+
+    // A mix that leaves the configuration keeps its links; when it comes back
+    // on another mixer the old ones go, so it never keeps two.
+    void aMixChannelMovesItsMuteLinksWithItsMixer()
+    {
+        const QString mute = QStringLiteral("Channel 1 1 Mute Control");
+        cChannel* mix = mChannels->GetAllMixOutputChannels()[0];
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("Mix Mixer", 0x2040, mute, false)});
+        mChannels->NewMixerConfiguration(sMixerConfigurationSettings(), StereoPairs({1}), false);
+        QVERIFY(!mix->IsValid());
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("Mix Mixer", 0x2040, mute, false)});
+
+        sMixerConfigurationSettings fxSends;
+        fxSends.mNumberOfMonoFXSends = 4;
+        mChannels->NewMixerConfiguration(fxSends, StereoPairs({1}), false);
+        QCOMPARE(mix->GetChannelStripType(), MONO_FX_SEND_CHANNEL);
+        const UWORD unit = mix->GetFXUnitNumber();
+        QCOMPARE(StandingLinks(*mBuilder, mute), QStringList{SwitchLink("FX Send Mixer", 0x1010 + unit, mute, false)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 1 1 DCA Mute Control"),
+                 QStringList{SwitchLink("FX Send Mixer", 0x1360 + unit, "Channel 1 1 DCA Mute Control", false)});
+    }
+
+    void monitorsAndGroupsLinkOnlyTheirOwnMute()
+    {
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 4 1 Mute Control"),
+                 QStringList{SwitchLink("Monitor Mixer", 0x1001, "Channel 4 1 Mute Control", false)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 4 2 Mute Control"),
+                 QStringList{SwitchLink("Monitor Mixer", 0x1003, "Channel 4 2 Mute Control", false)});
+        QCOMPARE(mBuilder->Links().filter("Channel 4 3 ").size(), 0);
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 7 25 Mute Control"),
+                 QStringList{SwitchLink("DCA Levels and Mutes", 0x1020 + 24, "Channel 7 25 Mute Control", false)});
+        QCOMPARE(mBuilder->Links().filter("Channel 7 25 DCA Mute Control").size(), 0);
+        QCOMPARE(mBuilder->Links().filter(QRegularExpression("Channel 5 \\d+ (DCA )?Mute")).size(), 0);
+    }
+
+    // The engine's mute reaches the channel through its switch, as does the
+    // mute of the DCA it belongs to.
+    void theEnginesMuteReachesTheChannel()
+    {
+        cChannel* channel = mChannels->GetChannel(INPUT_CHANNEL, 6);
+        QSignalSpy muted(channel, &cChannel::IsMutedChanged);
+        cNetObject* dcaMute = gRegistryRouter->FindLocalObject("Channel 0 7 DCA Mute Control");
+        QVERIFY(dcaMute != nullptr);
+        mMapper->Send(*dcaMute, 0x1000, QByteArray(1, 1));
+        mRouter->DeliverPending();
+        QCOMPARE(muted.count(), 1);
+        QCOMPARE(muted[0][0].toBool(), true);
+        QVERIFY(channel->IsMuted());
+        QVERIFY(channel->property("isMuted").toBool());
+        mMapper->Send(*dcaMute, 0x1000, QByteArray(1, 0));
+        mRouter->DeliverPending();
+        QVERIFY(!channel->IsMuted());
+    }
+
+    void aDCAForcesItsFaderAndMarksItsMCA()
+    {
+        cChannel* dca = mChannels->GetDCAChannels()[3];
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 4 Force Zero dB"),
+                 QStringList{SwitchLink("DCA Levels and Mutes", 0x12F2 + 3, "Channel 4 Force Zero dB", true)});
+        QCOMPARE(StandingLinks(*mBuilder, "Channel 4 MCA Active"),
+                 QStringList{SwitchLink("MCA Activation Manager", 0x1003, "Channel 4 MCA Active", true)});
+        cNetObject* forceZero = gRegistryRouter->FindLocalObject("Channel 4 Force Zero dB");
+        QVERIFY(forceZero != nullptr);
+        mMapper->Subscribe(*forceZero, 0x1000);
+        mRouter->DeliverPending();
+        forceZero->ActionTick();
+        QSignalSpy forced(dca, &cChannel::isDCAFaderForcedToZeroChanged);
+        QSignalSpy mca(dca, &cChannel::isMCAActiveChanged);
+        QVERIFY(dca->setProperty("isDCAFaderForcedToZero", true));
+        dca->setMCAActive(true);
+        QCOMPARE(forced.count(), 1);
+        QCOMPARE(mca.count(), 1);
+        QVERIFY(dca->isDCAFaderForcedToZero());
+        QVERIFY(dca->isMCAActive());
+        // The switch sends the new value to the engine on its next tick.
+        QVERIFY(mMapper->Received(0x1000).isEmpty());
+        forceZero->ActionTick();
+        mRouter->DeliverPending();
+        QCOMPARE(mMapper->Received(0x1000), QVector<QByteArray>{QByteArray(1, 1)});
+
+        mTraces->Clear();
+        cChannel* input = mChannels->GetChannel(INPUT_CHANNEL, 2);
+        input->setDCAFaderForcedToZero(true);
+        QVERIFY(!input->isDCAFaderForcedToZero());
+        QCOMPARE(mTraces->CountErrors("setDCAFaderForcedToZero called for 0 -- 1:2"), 1);
+        input->setMCAActive(true);
+        QCOMPARE(mTraces->CountErrors("setMCAActive called for 0 -- 1:2"), 1);
+        QCOMPARE(mBuilder->Links().filter("Channel 25 Force Zero dB").size(), 0);
+    }
+
+    void fxStripsFollowTheShortFlagsOfTheirUnits()
+    {
+        cFXRack* rack = cUIManagerHolder::Instance()->GetFXRack();
+        cChannel* send = mChannels->GetChannel(MONO_FX_SEND_CHANNEL, 1);
+        QCOMPARE(send->GetFXUnitNumber(), UBYTE(1));
+        QVERIFY(send->isHiddenFX());
+        QSignalSpy hidden(send, &cChannel::isHiddenFXChanged);
+        rack->GetFXUnit(0)->SetFXSendShort(true);
+        QCOMPARE(hidden.count(), 0);
+        rack->GetFXUnit(1)->SetFXSendShort(true);
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!send->isHiddenFX());
+        QVERIFY(send->IsShortFXSend());
+
+        // Once the mix is no FX send, its old unit no longer reaches it.
+        mChannels->NewMixerConfiguration(sMixerConfigurationSettings(), StereoPairs({1}), false);
+        QVERIFY(!send->IsShortFXSend());
+        rack->GetFXUnit(1)->SetFXSendShort(false);
+        rack->GetFXUnit(1)->SetFXSendShort(true);
+        QVERIFY(!send->IsShortFXSend());
+
+        const QList<cChannel*>& returns = mChannels->GetAllFXReturnChannels();
+        rack->GetFXUnit(3)->SetFXReturnShort(true);
+        QVERIFY(returns[6]->IsShortFXReturn());
+        QVERIFY(returns[7]->IsShortFXReturn());
+        QVERIFY(!returns[6]->isHiddenFX());
+        QVERIFY(!returns[5]->IsShortFXReturn());
+    }
+
+    void aChannelPrintsItsPointsAndFeeds()
+    {
+        cChannel* group = mChannels->GetChannel(STEREO_GROUP_CHANNEL, 1);
+        group->SetName(QStringLiteral("Vox"));
+        mTraces->Clear();
+        group->PrintSendReceivePoints();
+        const QStringList lines = mTraces->Errors();
+        QVERIFY(lines.size() > 4);
+        QVERIFY2(lines.first().contains(QStringLiteral("ERROR: StGrp,  Num: 1,  \"Vox\"\t")),
+                 qPrintable(lines.first()));
+        QCOMPARE(lines.filter("Number of Receive Points: 2").size(), 1);
+        QCOMPARE(lines.filter("Number of Send Points: 2").size(), 1);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("ERROR: ----\t")), qPrintable(lines.last()));
+        // The name bar picks its text colour by this ratio.
+        QCOMPARE(group->getContrastRatio(Qt::white, Qt::black), 21.0);
     }
 
     void lookupsByStripKeyAndNeighbour()
@@ -387,6 +563,7 @@ private:
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
+    cRecordingBuilder* mBuilder = nullptr;
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;
     std::unique_ptr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cFakeChannelMapper> mMapper;
