@@ -456,7 +456,8 @@ void tst_HelpAndBookmarks::bookmarkToAChannelOutsideTheConfigurationIsRefused()
                       &cNotificationPopupProxy::NewTimedPopup);
     QVERIFY(!mDialog->GoToBookmark(QStringLiteral("Scenes/x"), Input(200)));
     QVERIFY(!mDialog->GoToBookmark(QStringLiteral("Scenes/x"), sChannelStripKey(eChannelStripType(99), 0)));
-    QCOMPARE(popups.size(), 2);
+    QVERIFY(!mDialog->GoToBookmark(QStringLiteral("Scenes/x"), sChannelStripKey(MONO_AUX_CHANNEL, 63)));
+    QCOMPARE(popups.size(), 3);
     QCOMPARE(popups.first().at(0).toString(), QStringLiteral("Bookmark: Stored channel selection not valid"));
     QCOMPARE(popups.first().at(1).toInt(), 2000);
     QVERIFY(cUIManagerHolder::Instance()->GetSelectedChannel() == nullptr);

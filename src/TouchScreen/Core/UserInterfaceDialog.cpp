@@ -14,6 +14,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTQtGUIComponents/HelpViewer.h"
+#include "QZTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -1357,12 +1358,14 @@ int cUserInterfaceDialog::FindBookmarkState(const QString& Path, QString& Rest)
     return -1;
 }
 
-// The stand-in of the channel select listener: the touch screen's selection.
+// Not finished: the channel select listener, which also tells the surface, comes with the UI
+// managers; until then the touch screen's own selection stands in for it.
 bool cUserInterfaceDialog::SelectBookmarkChannel(sChannelStripKey Channel)
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     const cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
-    if (channels == nullptr ||
+    // The touch screen's channels are the check of last resort for a kind the configuration does not limit.
+    if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(Channel) || channels == nullptr ||
         channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber) == nullptr)
     {
         if (cNotificationPopupProxy* proxy = NotificationProxy())
