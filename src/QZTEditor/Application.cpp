@@ -834,6 +834,10 @@ void cApplication::CreateTouchScreen()
     mUserInterfaceDialog->setMaximumHeight(height);
     mUserInterfaceDialog->setFixedSize(width, height);
     mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+    cUserInterfaceDialog::SetApplicationStartTime(gApplicationStartTime);
+    connect(this, &cApplication::VgaHotPlugStartSignal, mUserInterfaceDialog, &cUserInterfaceDialog::VgaHotPlugStart);
+    connect(this, &cApplication::VgaHotPlugCompleteSignal, mUserInterfaceDialog,
+            &cUserInterfaceDialog::VgaHotPlugComplete);
 }
 
 cQQuickWidgetWithOwnContext* cApplication::PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height)

@@ -230,6 +230,9 @@ signals:
     void windowedTouchScreenSizeChanged();
     void UserInterfaceDialogChanged();
     void SurfacePAFLNumberChangedSignal(UBYTE number);
+    // An external display is being connected, and has been.
+    void VgaHotPlugStartSignal();
+    void VgaHotPlugCompleteSignal();
 
 protected slots:
     void SurfaceApplicationStateSlot(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType);

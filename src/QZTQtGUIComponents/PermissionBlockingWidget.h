@@ -1,23 +1,34 @@
 #pragma once
 
 #include "QZTCommon/Users/UserPermissions.h"
-#include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "QZTQtGUIComponents/BlockingWidget.h"
 
-class cFormBase;
-
-// An overlay over a form that blocks it while the current user lacks the
-// permission.
-// Not finished: it never blocks, since the current user's permissions do not
-// reach the touch screen yet; it only covers the form, hidden.
-class cPermissionBlockingWidget : public cSquishableWidget
+// An overlay that blocks its parent while it is enabled and the current user
+// lacks its permission. Without a user profile manager every permission
+// counts as held.
+class cPermissionBlockingWidget : public cBlockingWidget
 {
     Q_OBJECT
 
 public:
-    cPermissionBlockingWidget(cFormBase* Form, eUserPermissions Permission, bool Blocking);
+    cPermissionBlockingWidget(QWidget* parent, cFormBase* Form, bool WillCreatePopup);
 
+    // Enables the overlay for the permission and follows the current user's rights.
+    void Init(eUserPermissions Permission);
+    void SetPermission(eUserPermissions Permission);
+    void SetEnabled(bool Enabled);
     eUserPermissions GetPermission() const { return mPermission; }
+    bool IsEnabled() const { return mEnabled; }
+
+    static bool IsPermissionHeld(eUserPermissions Permission);
+
+private slots:
+    void PermissionChanged(bool Active, eUserPermissions Permission);
 
 private:
-    eUserPermissions mPermission;
+    void Evaluate();
+
+    eUserPermissions mPermission = NUMBER_OF_USER_PERMISSIONS;
+    bool mEnabled = false;
+    bool mFollowingUser = false;
 };

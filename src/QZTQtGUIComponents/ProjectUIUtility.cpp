@@ -7,10 +7,96 @@
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioPointStripKeys.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "TVNet/Core/Trace.h"
+
+#include <QImage>
 
 namespace
 {
-constexpr UBYTE NUMBER_OF_INPUTS = 128;
+constexpr int MOST_STRIP_NUMBERS = cChannelManager::NUMBER_OF_INPUTS;
+
+// Strip numbers 0 to 127 shown as 1 to 128; each type uses the first part.
+struct sStripNumbers
+{
+    sStripNumbers()
+    {
+        for (int number = 0; number < MOST_STRIP_NUMBERS; ++number)
+        {
+            mValues[number] = UWORD(number);
+            mTexts[number] = QString::number(number + 1);
+        }
+    }
+    UWORD mValues[MOST_STRIP_NUMBERS];
+    QString mTexts[MOST_STRIP_NUMBERS];
+};
+
+constexpr int MAINS = 6;
+
+// The number sets: no strip, inputs, mixes of any one type, mains, FX returns
+// (in stereo pairs), DCAs and MIDI strips.
+constexpr int STRIP_COUNTS[] = {1,
+                                cChannelManager::NUMBER_OF_INPUTS,
+                                cChannelManager::NUMBER_OF_MIXES,
+                                MAINS,
+                                cChannelManager::NUMBER_OF_FX_RETURNS / 2,
+                                cChannelManager::NUMBER_OF_DCAS,
+                                cChannelManager::NUMBER_OF_MIDI_STRIPS};
+
+int NumberSet(eChannelStripType type)
+{
+    switch (type)
+    {
+    case INPUT_CHANNEL:
+        return 1;
+    case MONO_GROUP_CHANNEL:
+    case STEREO_GROUP_CHANNEL:
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MONO_FX_SEND_CHANNEL:
+    case STEREO_FX_SEND_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL:
+        return 2;
+    case MAIN_CHANNEL:
+        return 3;
+    case FX_RETURN_CHANNEL:
+        return 4;
+    case DCA_CHANNEL:
+        return 5;
+    case MIDI_CHANNEL:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// Lighter or darker copies of every state's up image.
+void DeriveImages(cSwitchImages* images, cSwitchImages::eDisplayState display, float factor)
+{
+    if (images == nullptr)
+    {
+        TRACE_ERROR("No switch images to derive from");
+        return;
+    }
+    for (UBYTE state = 0; state < images->GetNumberOfStates(); ++state)
+    {
+        QImage image = images->GetUpPixmap(state);
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QColor colour = image.pixelColor(x, y);
+                image.setPixelColor(x, y,
+                                    QColor::fromRgbF(qMin(1.0, colour.redF() * factor),
+                                                     qMin(1.0, colour.greenF() * factor),
+                                                     qMin(1.0, colour.blueF() * factor), colour.alphaF()));
+            }
+        }
+        images->SetPixmap(state, display, image);
+    }
+}
 
 sMixerConfigurationSettings RackMixerConfiguration()
 {
@@ -97,7 +183,7 @@ bool cProjectUIUtility::IsChannelStripKeyInCurrentConfig(sChannelStripKey Key)
     case NO_CHANNEL:
         return false;
     case INPUT_CHANNEL:
-        return Key.mChannelStripTypeNumber < NUMBER_OF_INPUTS;
+        return Key.mChannelStripTypeNumber < cChannelManager::NUMBER_OF_INPUTS;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL:
     case MONO_AUX_CHANNEL:
@@ -129,4 +215,25 @@ double cProjectUIUtility::GetLuminance(QColor Colour)
 double cProjectUIUtility::GetContrastRatio(QColor First, QColor Second)
 {
     return cColourContrast::ContrastRatio(First, Second);
+}
+
+const sRepresentedData* cProjectUIUtility::GetRepresentedData(eChannelStripType Type)
+{
+    static const sStripNumbers numbers;
+    static const sRepresentedData sets[] = {
+        {numbers.mValues, numbers.mTexts, STRIP_COUNTS[0]}, {numbers.mValues, numbers.mTexts, STRIP_COUNTS[1]},
+        {numbers.mValues, numbers.mTexts, STRIP_COUNTS[2]}, {numbers.mValues, numbers.mTexts, STRIP_COUNTS[3]},
+        {numbers.mValues, numbers.mTexts, STRIP_COUNTS[4]}, {numbers.mValues, numbers.mTexts, STRIP_COUNTS[5]},
+        {numbers.mValues, numbers.mTexts, STRIP_COUNTS[6]}};
+    return &sets[NumberSet(Type)];
+}
+
+void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* Images, float Factor)
+{
+    DeriveImages(Images, cSwitchImages::DISPLAY_STATE_DOWN, Factor);
+}
+
+void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* Images)
+{
+    DeriveImages(Images, cSwitchImages::DISPLAY_STATE_DISABLED, 0.5f);
 }

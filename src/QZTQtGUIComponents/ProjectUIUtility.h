@@ -4,9 +4,12 @@
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/Surface/LCDBacklightColours.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
+#include "QtGUIComponents/Widgets/RepresentedData.h"
 
 #include <QColor>
 #include <QString>
+
+class cSwitchImages;
 
 // The touch screen's UI vocabulary: channel colours and their contrast, the
 // names of strip types and sides, the texts of the mains and which strip
@@ -39,4 +42,8 @@ public:
     static double GetLuminancePartial(double Channel);
     static double GetLuminance(QColor Colour);
     static double GetContrastRatio(QColor First, QColor Second);
+    // The strip numbers of a type, shown from 1; never null.
+    static const sRepresentedData* GetRepresentedData(eChannelStripType Type);
+    static void SetDownPixmapsFromUpPixmaps(cSwitchImages* Images, float Factor);
+    static void SetDisabledPixmapsFromUpPixmaps(cSwitchImages* Images);
 };

@@ -56,7 +56,7 @@ int RunWindowedChild(int argc, char** argv)
     settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN, true);
     settings.setValue(SETTINGS_WINDOWED_TOUCHSCREEN_SIZE, qEnvironmentVariable(CHILD_SLIDER_VARIABLE).toFloat());
 
-    cRouterFixture router;
+    cRouterFixture router(true);
     cApplication::SetScreenScalingFactor();
     QTextStream out(stdout);
     {

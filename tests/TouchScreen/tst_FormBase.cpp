@@ -1,3 +1,5 @@
+#include "QZTQtGUIComponents/ListSelectionWidget.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/FormBase.h"
@@ -67,7 +69,13 @@ class tst_FormBase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<sLayeredWidgetDetail>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<sLayeredWidgetDetail>();
+        // Drop-downs draw their button text.
+        cProjectFontManager::Init(1.0f);
+    }
+    void cleanupTestCase() { cProjectFontManager::Cleanup(); }
     void init();
     void cleanup();
 
@@ -84,6 +92,8 @@ private slots:
     void formWithoutActiveChildAgreesToCloseAtOnce();
     void holderDeletesItsFormAndTakesItsSize();
     void activatingANullWidgetIsReported();
+    void hidingClosesTheListsOfTheFormsDropDowns();
+    void dropDownsOutliveNeitherTheirFormNorTheirRegistration();
 
 private:
     cFormHolder* Hold(cFormBase* Form)
@@ -360,6 +370,60 @@ void tst_FormBase::activatingANullWidgetIsReported()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     cXcbHelper::ActivateWindow(child);
     QTRY_VERIFY(window.isActiveWindow());
+}
+
+void tst_FormBase::hidingClosesTheListsOfTheFormsDropDowns()
+{
+    cMenuForm* form = new cMenuForm(DEFAULT_CONTROL_DATA, QStringLiteral("f"));
+    cFormHolder* holder = Hold(form);
+    holder->show();
+    holder->AboutToShowForm();
+    cListSelectionWidget* dropDown = new cListSelectionWidget(DEFAULT_CONTROL_DATA, form, false);
+    dropDown->setGeometry(10, 250, 100, 20);
+    dropDown->Init(form);
+    dropDown->Init(form);
+    QCOMPARE(form->GetListSelectionWidgets(), QList<cListSelectionWidget*>({dropDown}));
+    for (const char* item : {"A", "B", "C"})
+    {
+        dropDown->AddItem(QString::fromLatin1(item), true);
+    }
+    QSignalSpy changed(dropDown, &cListSelectionWidget::CurrentIndexChanged);
+    dropDown->SetCurrentIndex(3);
+    dropDown->SetCurrentIndex(1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(dropDown->CurrentIndex(), 1);
+
+    dropDown->OpenListBox();
+    QVERIFY(dropDown->IsListBoxOpen());
+    QVERIFY(form->IsOnLocalLayer(dropDown->GetListbox()));
+    // Below the drop-down, cut at the holder's bottom edge.
+    QCOMPARE(dropDown->GetListbox()->geometry(), QRect(10, 270, 100, 30));
+    holder->AboutToHideForm();
+    QVERIFY(!dropDown->IsListBoxOpen());
+    QVERIFY(!form->IsOnLocalLayer(dropDown->GetListbox()));
+    // Closed, it does not come back with the form.
+    holder->AboutToShowForm();
+    QVERIFY(dropDown->GetListbox()->isHidden());
+}
+
+void tst_FormBase::dropDownsOutliveNeitherTheirFormNorTheirRegistration()
+{
+    cMenuForm* form = new cMenuForm(DEFAULT_CONTROL_DATA, QStringLiteral("f"));
+    Hold(form)->AboutToShowForm();
+    cListSelectionWidget* gone = new cListSelectionWidget(DEFAULT_CONTROL_DATA, form, false);
+    gone->Init(form);
+    gone->AddItem(QStringLiteral("A"), true);
+    gone->OpenListBox();
+    delete gone;
+    QVERIFY(form->GetListSelectionWidgets().isEmpty());
+    QVERIFY(form->GetLocalLayerQueue().isEmpty());
+    // An open list on a deleted form goes with it.
+    cListSelectionWidget* open = new cListSelectionWidget(DEFAULT_CONTROL_DATA, form, false);
+    open->Init(form);
+    open->AddItem(QStringLiteral("A"), true);
+    open->OpenListBox();
+    qDeleteAll(mHolders);
+    mHolders.clear();
 }
 
 CZ_TEST_MAIN(tst_FormBase)

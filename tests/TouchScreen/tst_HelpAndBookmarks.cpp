@@ -6,6 +6,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/HelpViewer.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -162,7 +163,11 @@ void tst_HelpAndBookmarks::cleanup()
 
 void tst_HelpAndBookmarks::StartWorkingScreen()
 {
-    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->InitialEnquiryComplete();
+    // The tests choose their channels.
+    holder->SetSelectedChannel(nullptr);
+    holder->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
     mDialog->InitialEnquiryComplete();
@@ -256,7 +261,9 @@ void tst_HelpAndBookmarks::helpWithNothingInTheSouthTurnsTheKeyOffAgain()
 {
     // The external screen has no south strip.
     mDialog = std::make_unique<cUserInterfaceDialog>(EXTERNAL_SCREEN, 2);
+    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog->InitialEnquiryComplete();
+    QTRY_VERIFY(mDialog->GetUnconnectedDisplayDriver() == nullptr);
     QVERIFY(mDialog->GetFormAtPosition(POSITION_SOUTH) == nullptr);
     QSignalSpy changed(HelpKey(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
     PressHelp(true);

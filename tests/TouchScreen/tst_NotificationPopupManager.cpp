@@ -1,5 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/NotificationPopupWidget.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -467,6 +468,7 @@ void tst_NotificationPopupManager::unifiedScreenShowsItsPopupsOnItsGlobalLayer()
     mManager.reset();
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     QVERIFY(dialog.GetNotificationPopupManager() == nullptr);
+    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
     dialog.InitialEnquiryComplete();
     cNotificationPopupManager* manager = dialog.GetNotificationPopupManager();
     QVERIFY(manager != nullptr);

@@ -58,7 +58,7 @@ private slots:
     void networkFormTakesTheMixRackOnlyBesideTheSurface();
     void toolSubFormIsReusedAndBackRestoresHelp();
     void newScreenDeletesThePreviousForm();
-    void dialogMakesAFreshDisplayForEveryScreen();
+    void dialogShowsEveryScreenOnItsOneDisplay();
     void powerRequestsNeverActOnTheHost_data();
     void powerRequestsNeverActOnTheHost();
     void declinedPowerRequestCanBeAskedAgain();
@@ -396,7 +396,7 @@ void tst_UnconnectedRootForm::newScreenDeletesThePreviousForm()
     QCOMPARE(driver->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_NONE);
 }
 
-void tst_UnconnectedRootForm::dialogMakesAFreshDisplayForEveryScreen()
+void tst_UnconnectedRootForm::dialogShowsEveryScreenOnItsOneDisplay()
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     QPointer<cUnconnectedDisplayDriver> first = mDialog->GetUnconnectedDisplayDriver();
@@ -408,15 +408,15 @@ void tst_UnconnectedRootForm::dialogMakesAFreshDisplayForEveryScreen()
 
     mDialog->ShowCancelConnectionScreen();
 
-    QVERIFY(first == nullptr);
-    QPointer<cUnconnectedDisplayDriver> second = mDialog->GetUnconnectedDisplayDriver();
-    QCOMPARE(second->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_CANCEL_CONNECTION);
-    QVERIFY(second->findChild<cFormHolder*>(QStringLiteral("CancelConnectionFormHolder")) != nullptr);
+    QCOMPARE(mDialog->GetUnconnectedDisplayDriver(), first.data());
+    QCOMPARE(first->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_CANCEL_CONNECTION);
+    QVERIFY(first->findChild<cFormHolder*>(QStringLiteral("CancelConnectionFormHolder")) != nullptr);
+    QVERIFY(first->findChild<cFormHolder*>(QStringLiteral("ConnectingToSurfaceFormHolder")) == nullptr);
 
     mDialog->ShowConnectingToMixRackScreen();
 
-    QVERIFY(second == nullptr);
     cUnconnectedDisplayDriver* third = mDialog->GetUnconnectedDisplayDriver();
+    QCOMPARE(third, first.data());
     QCOMPARE(third->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_CONNECTING_TO_MIX_RACK);
     QCOMPARE(mDialog->findChildren<cUnconnectedDisplayDriver*>().size(), 1);
 

@@ -3,17 +3,21 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
+#include "QZTQtGUIComponents/VirtualSoundCheckNotification.h"
+#include "QtGUIComponents/Widgets/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
+#include "TVNet/Core/RegistryRouter.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/FXMenuHandler.h"
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/MenuHandlerBase.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TVNet/Core/ControlProbe.h"
-#include "TVNet/Core/RegistryRouter.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Pages/MixrackSetupForm.h"
 #include "TouchScreen/Forms/Pages/ScenesTabForm.h"
@@ -28,8 +32,10 @@ namespace
 {
 constexpr const char* SETUP_SWITCH_MANAGER = "Un TouchScreen Setup Switch Manager";
 // The unified screen's network objects once its user interface exists.
-constexpr const char* SCREEN_NET_OBJECTS[] = {"TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name",
-                                              "Settings Screen State NetObject", "TalkbackAssignNetObject"};
+constexpr const char* SCREEN_NET_OBJECTS[] = {
+    "TFT Switch Rotary Manager Name", "TFT Settings Soft Rotary Manager Name", "Settings Screen State NetObject",
+    "TalkbackAssignNetObject",        "Un Notification Popup Manager",         "Un System Info Surface Lock Name",
+    "TouchScreen Home Switch"};
 
 constexpr eTFTSwitchStates TFT_SWITCH_STATES[] = {TFT_PROCESSING, TFT_METERS,   TFT_FX,      TFT_IO,      TFT_SCENES,
                                                   TFT_GANGING,    TFT_MIX_RACK, TFT_SURFACE, TFT_UTILITY, TFT_ROUTING,
@@ -79,6 +85,8 @@ private slots:
     void cleanup();
 
     void unifiedDialogIsNamedTitledAndRegistersItsSetupSwitchManager();
+    void settingsScreenStateGoesToTheScreenStateSubscribers();
+    void fullScreenPositionsMoveTheSoundCheckNote();
     void positionsAreScaledExceptTheFullScreen_data();
     void positionsAreScaledExceptTheFullScreen();
     void unknownPositionIsReportedAndMovesNothing();
@@ -144,6 +152,7 @@ void tst_UserInterfaceDialog::StartWorkingScreen()
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
+    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog->InitialEnquiryComplete();
     // The switch rotary manager hands the first page back through the event loop.
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
@@ -163,12 +172,18 @@ void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwit
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(EXTERNAL_SCREEN) == nullptr);
 
     QCOMPARE(mDialog->GetTFTState(), TFT_NONE);
+    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog->InitialEnquiryComplete();
     for (const char* name : SCREEN_NET_OBJECTS)
     {
         QVERIFY2(gRegistryRouter->FindLocalObject(name) != nullptr, name);
     }
+    // The shared record goes once, and its two managers with it.
+    QSignalSpy controllerDestroyed(mDialog->GetExternalControllerManager(), &QObject::destroyed);
+    QSignalSpy setupSwitchDestroyed(mDialog->GetSetupSwitchManager(), &QObject::destroyed);
     mDialog.reset();
+    QCOMPARE(controllerDestroyed.size(), 1);
+    QCOMPARE(setupSwitchDestroyed.size(), 1);
     QVERIFY(gRegistryRouter->FindLocalObject(SETUP_SWITCH_MANAGER) == nullptr);
     for (const char* name : SCREEN_NET_OBJECTS)
     {
@@ -176,6 +191,42 @@ void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwit
     }
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(UNIFIED_SCREEN) == nullptr);
     QCOMPARE(mCapture->Errors(), QStringList());
+}
+
+// The other screen follows through the screen state object's parameter 0.
+void tst_UserInterfaceDialog::settingsScreenStateGoesToTheScreenStateSubscribers()
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
+    // Before the object exists nothing is sent, and nothing fails.
+    mDialog->SetSettingsScreenState(TFT_SURFACE, eScreenState(9));
+    mDialog.reset();
+    StartWorkingScreen();
+    cControlProbe echo("Surface Screen State Echo");
+    cNetObject* screenState = gRegistryRouter->FindLocalObject("Settings Screen State NetObject");
+    QVERIFY(screenState != nullptr);
+    echo.Subscribe(screenState->GetHandle(), PARAMETER_BASE, PARAMETER_BASE, false);
+    mFixture->DeliverPending();
+    mDialog->SetSettingsScreenState(TFT_SCENES, eScreenState(11));
+    mFixture->DeliverPending();
+    const QList<cControlProbe::sReceived> received = echo.Take();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().mMethod, UWORD(PARAMETER_BASE));
+    QCOMPARE(received.first().mData, QByteArray::fromHex("040b"));
+}
+
+void tst_UserInterfaceDialog::fullScreenPositionsMoveTheSoundCheckNote()
+{
+    StartWorkingScreen();
+    cVirtualSoundCheckNotification* note = mDialog->GetVirtualSoundCheckNotification();
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->IsFullScreenPosition());
+    mDialog->FullScreenPopupDisplayed(true);
+    QVERIFY(note->IsFullScreenPosition());
+    mDialog->FullScreenPopupDisplayed(false);
+    mDialog->ShowFullscreen(TFT_IO, true);
+    QVERIFY(note->IsFullScreenPosition());
+    mDialog->ShowFullscreen(TFT_IO, false);
+    QVERIFY(!note->IsFullScreenPosition());
 }
 
 void tst_UserInterfaceDialog::positionsAreScaledExceptTheFullScreen_data()

@@ -1,3 +1,4 @@
+#include "RouterFixture.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/ControlData.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -39,6 +40,8 @@ private slots:
 // A press that no control took lands on the dialog, which hands it on.
 void tst_UserInterfaceDialogRedirect::unclaimedPressesReachTheNearestControl()
 {
+    // The dialog's switches are network objects.
+    cRouterFixture router;
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     dialog.resize(400, 300);
     cRedirectTarget* target = new cRedirectTarget(&dialog);

@@ -8,7 +8,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 cFormBase::cFormBase(const cControlData& ControlData, QWidget* parent)
-    : cSquishableWidget(parent, true, true), cControlData(ControlData)
+    : cTabLinkedSquishableWidget(parent, true, true), cControlData(ControlData)
 {
     setStyleSheet(QStringLiteral("background-color: transparent"));
 }
@@ -147,6 +147,7 @@ void cFormBase::AboutToHideForm()
     {
         manager->DisconnectCurrentWidget();
     }
+    CloseListSelectionWidgets();
     if (mContextMenu != nullptr)
     {
         ApplyContextMenuEnabled(false);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "QZTCommon/QZTDefines.h"
-#include "QZTQtGUIComponents/LayeredParent.h"
+#include "QZTQtGUIComponents/ListSelectionWidgetParent.h"
+#include "QZTQtGUIComponents/TabLinkedSquishableWidget.h"
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 #include "TouchScreen/Core/FormContextMenu.h"
 
@@ -19,10 +19,13 @@ class cUserInterfaceDialog;
 
 // The base of every touch-screen form: child forms with one active child,
 // the holder that shows it, the widgets it stacks on its holder's (local)
-// layers and on the dialog's (global) layers, and its context menu. Local
-// widgets are queued so that they leave with the form and come back with it.
-// Not finished: list-selection drop-downs and tab links come with those widgets.
-class cFormBase : public cSquishableWidget, public cControlData, public cLayeredParent, public cHelpLinkedObject
+// layers and on the dialog's (global) layers, its list-selection drop-downs
+// and its context menu. Local widgets are queued so that they leave with the
+// form and come back with it. Every form can be a tab's content.
+class cFormBase : public cTabLinkedSquishableWidget,
+                  public cControlData,
+                  public cListSelectionWidgetParent,
+                  public cHelpLinkedObject
 {
     Q_OBJECT
 
@@ -58,8 +61,8 @@ public:
     bool IsOnGlobalLayer(const QWidget* Widget) const;
     const QList<sLayeredWidgetDetail>& GetLocalLayerQueue() const { return mLocalLayerQueue; }
 
-    virtual int ListSelectionWidgetParentWidth() const;
-    virtual int ListSelectionWidgetParentHeight() const;
+    int ListSelectionWidgetParentWidth() const override;
+    int ListSelectionWidgetParentHeight() const override;
     virtual QRect GetContextMenuGeometry();
     virtual QRect GetContextMenuSetupGeometry();
     QObject* GetLinkedChild() const override;

@@ -4,9 +4,8 @@
 
 class cPlaceholderPageForm;
 
-// Serves RTA screen 1 or 2; the page is made on first use.
-// Not finished: the page is an empty placeholder; the analyser itself comes
-// with the meters screens.
+// Serves RTA screen 1 or 2; the page is made on first use. The page is the
+// meters screens' to fill: until then it is an empty placeholder page.
 class cRTAMenuHandler : public cMenuHandlerBase
 {
     Q_OBJECT

@@ -1,8 +1,9 @@
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TVNet/Core/ControlMessages.h"
+#include "TVNet/Core/Syscall.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(cUserInterfaceDialog* Dialog)
     : QObject(nullptr), cNetObject("TFT Switch Rotary Manager Name", NUMBER_OF_PARAMETERS, true), cControlData(*Dialog),
@@ -92,4 +93,28 @@ void cTFTSwitchRotaryManager::ActionTick()
 void cTFTSwitchRotaryManager::SetupTimer()
 {
     mDialog->SetScreenState(eScreenState(1));
+}
+
+UWORD cTFTSwitchRotaryManager::GetLEDMethod(eTFTSwitchStates State) const
+{
+    constexpr UWORD PROCESSING_LED_METHOD = 0x100D;
+    return State >= TFT_METERS && State <= TFT_RTA2 ? UWORD(PROCESSING_LED_METHOD + State) : PROCESSING_LED_METHOD;
+}
+
+void cTFTSwitchRotaryManager::SendLEDMessage(UBYTE Value)
+{
+    cTVNetMessage message(1);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mDestination = INVALID_HANDLE;
+    message.mSource = mHandle;
+    message.mMethod = GetLEDMethod(mState);
+    message.SetDataBufferUBYTE(Value, 0);
+    cSyscallLocker lock;
+    InformOtherObjects(message);
+}
+
+void cTFTSwitchRotaryManager::AnnounceTFTState(eTFTSwitchStates State)
+{
+    mState = State;
+    emit TFTSwitchStateChanged(State);
 }

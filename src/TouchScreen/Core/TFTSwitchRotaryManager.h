@@ -44,6 +44,12 @@ public:
     void EntrypointMessage(cTVNetMessage& Message) override;
     void ActionTick() override;
 
+    // For the dialog's home key: the LED of the current state, and a state
+    // announced without the page rules of SetTFTState.
+    UWORD GetLEDMethod(eTFTSwitchStates State) const;
+    void SendLEDMessage(UBYTE Value);
+    void AnnounceTFTState(eTFTSwitchStates State);
+
 signals:
     void RequestTFTStateChange(eTFTSwitchStates State);
     void TFTSwitchStateChanged(eTFTSwitchStates State);

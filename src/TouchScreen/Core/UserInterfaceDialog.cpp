@@ -1,6 +1,8 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/FileLocations.h"
+#include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
@@ -13,13 +15,17 @@
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTQtGUIComponents/HelpViewer.h"
 #include "QZTQtGUIComponents/ProjectUIUtility.h"
+#include "QZTQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/EastMenuHandler.h"
@@ -39,6 +45,7 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
@@ -48,14 +55,27 @@
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
+#include "TouchScreen/Forms/Pages/GainShareNotification.h"
 #include "TouchScreen/Forms/Pages/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Pages/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/Pages/NotificationWidget.h"
+#include "TouchScreen/Forms/Pages/ProcessingForm.h"
+#include "TouchScreen/Forms/Pages/SceneConfirmationPopupsForm.h"
+#include "TouchScreen/Forms/Pages/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Pages/SoloInPlaceNotification.h"
 #include "TouchScreen/Forms/Pages/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QTimer>
+#include <QUuid>
 
 namespace
 {
@@ -65,6 +85,18 @@ const QPoint POSITION_CORNERS[NUMBER_OF_FORM_POSITIONS] = {{0, 0},  {912, 0}, {9
                                                            {0, 59}, {117, 0}, {0, 0}};
 const QSize CORNER_FORM_SIZE(112, 55);
 const QColor BACKGROUND_COLOUR(14, 12, 13);
+constexpr const char* AUTO_UPDATE_TEST_OPTION = "--AutoUpdateTest";
+constexpr UWORD SURFACE_LOCK_PARAMETER = 0x1005;
+constexpr UWORD HOME_SWITCH_PARAMETER = 0x1000;
+constexpr int RECALL_WAIT_POLL_MS = 1;
+constexpr int KERNEL_LOG_TIMEOUT_MS = 10000;
+constexpr int RESTART_AFTER_KERNEL_LOG_MS = 2000;
+// The external-application types run from 0 (meters) to 10 (RTA 2).
+constexpr int LAST_EXTERNAL_APP_TYPE = 10;
+const char* const KERNEL_LOG_TOOL = "/bin/dmesg";
+constexpr Qt::ConnectionType UNIQUE_QUEUED = Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection);
+
+qint64 gProgramStartTime = QDateTime::currentMSecsSinceEpoch();
 
 // Only one dialog exists at a time; forms reach it through their holders.
 cUserInterfaceDialog* gDialog = nullptr;
@@ -100,7 +132,33 @@ template <class T> void DeleteHandler(T*& Handler)
     delete Handler;
     Handler = nullptr;
 }
+
+// Surface objects are named behind the surface's prefix; the editor's own
+// surface has none before it is found.
+QByteArray SurfaceObjectName(const char* Name)
+{
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return QByteArray(surface != nullptr ? surface->GetUnitPrefix() : "") + Name;
+}
+
+cUIUserProfileManager* UserProfileManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+}
 } // namespace
+
+// Q_INIT_RESOURCE must not stand inside a namespace. The pictures live in a
+// static library, so they are pulled in by name.
+static void InitialiseDialogBackgrounds()
+{
+    Q_INIT_RESOURCE(DialogBackgrounds);
+}
+
+void cUserInterfaceDialog::SetApplicationStartTime(qint64 StartTime)
+{
+    gProgramStartTime = StartTime;
+}
 
 const char* const cUserInterfaceDialog::SwitchStatePath[NUMBER_OF_TFT_SWITCH_STATES] = {
     "Processing", "Meters",  "FX",      "IO",   "Scenes", "Ganging", "RurOdaz",
@@ -118,6 +176,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
     : cSquishableWidget(parent, true, false), cMenuHandlerParent(CreateControlData(Type, Flags))
 {
     gDialog = this;
+    InitialiseDialogBackgrounds();
     mFullScreenMap.clear();
     for (int state = TFT_PROCESSING; state < TFT_NONE; ++state)
     {
@@ -140,6 +199,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
         break;
     case EXTERNAL_SCREEN:
         setWindowTitle(QStringLiteral("Norix Firmware UI - External"));
+        ReadExternalAppSettingsFromFile();
+        ConfigureExternalAppTFTSwitchState();
         break;
     default:
         setWindowTitle(QStringLiteral("Norix Firmware UI"));
@@ -152,13 +213,59 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
-    CreateHelpAndHomeSwitches();
+    CreateHelp();
     cFXGUIIdentity::SetFXSize(QSize(cQZTScreenScaling::Scale(790), cQZTScreenScaling::Scale(274)));
-    ShowConnectingToSurfaceScreen();
+    if (Type == SETTINGS_SCREEN || Type == UNIFIED_SCREEN)
+    {
+        cNetObjectLock lock;
+        mHomeSwitchDriver = new cQtSignalSlotSwitchDriver("TouchScreen Home Switch", 50, true);
+        mHomeSwitchDriver->setObjectName(QStringLiteral("TouchScreen Home Switch"));
+        mHomeSwitchLinkPending = true;
+        connect(mHomeSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cUserInterfaceDialog::HardwareHomeSwitchPressed);
+    }
+    mShowRecallSplashScreen = new cShowRecallSplashScreen(this);
+    mShowRecallSplashScreen->setGeometry(screen);
+    mShowRecallSplashScreen->hide();
+    mRecallWaitTimer = new QTimer(this);
+    mRecallWaitTimer->setInterval(RECALL_WAIT_POLL_MS);
+    connect(mRecallWaitTimer, &QTimer::timeout, this, &cUserInterfaceDialog::WaitForSystemBuilderThenRecall);
+    mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
+    mUnconnectedDisplayDriver->show();
+    mUnconnectedDisplayDriver->ShowConnectingToSurfaceScreen();
+    CreateSplashLabels();
+}
+
+void cUserInterfaceDialog::CreateSplashLabels()
+{
+    const QPixmap splash(SPLASH_SCREEN_IMAGE);
+    const int x = GetTouchScreenType() == SETTINGS_SCREEN   ? SCREEN_WIDTH
+                  : GetTouchScreenType() == EXTERNAL_SCREEN ? 2 * SCREEN_WIDTH
+                                                            : 0;
+    mVgaSplashLabel = new QLabel();
+    mExternalSplashLabel = new QLabel();
+    const std::pair<QLabel*, int> labels[] = {{mVgaSplashLabel, x}, {mExternalSplashLabel, 2 * SCREEN_WIDTH}};
+    for (const auto& label : labels)
+    {
+        label.first->setPixmap(splash);
+        label.first->setScaledContents(true);
+        label.first->setAttribute(Qt::WA_AcceptTouchEvents);
+        label.first->setGeometry(cQZTScreenScaling::GetScaledGeometry(label.second, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+        label.first->hide();
+    }
+    mVgaSplashLabel->setObjectName(QStringLiteral("VgaSplashLabel"));
+    mExternalSplashLabel->setObjectName(QStringLiteral("ExternalSplashLabel"));
+    mHotPlugTimer = new QTimer(this);
+    mHotPlugTimer->setSingleShot(true);
+    mHotPlugTimer->setInterval(VGA_HOT_PLUG_MS);
+    connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
+    DeleteHandler(mHotPlugTimer);
+    DeleteHandler(mVgaSplashLabel);
+    DeleteHandler(mExternalSplashLabel);
     delete mUnconnectedDisplayDriver;
     mUnconnectedDisplayDriver = nullptr;
     DeleteHandler(mHomeMenuHandler);
@@ -170,8 +277,10 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         DeleteHandler(mScreenStateNetObject);
         DeleteHandler(mTFTSwitchRotaryManager);
         DeleteHandler(mTFTSoftRotaryManager);
+        DeleteHandler(mHomeSwitchDriver);
+        DeleteHandler(mSurfaceLockSwitchDriver);
     }
-    DeleteHelpAndHomeSwitches();
+    DeleteHelp();
     mMouseRedirectingManager.reset();
     if (gDialog == this)
     {
@@ -225,38 +334,93 @@ void cUserInterfaceDialog::paintEvent(QPaintEvent*)
 
 void cUserInterfaceDialog::ShowCancelConnectionScreen()
 {
-    CreateUnconnectedDisplay()->ShowCancelConnectionScreen();
-}
-
-void cUserInterfaceDialog::ShowConnectingToSurfaceScreen()
-{
-    CreateUnconnectedDisplay()->ShowConnectingToSurfaceScreen();
+    TransitionToUnconnected();
+    mUnconnectedDisplayDriver->ShowCancelConnectionScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectingToMixRackScreen()
 {
-    CreateUnconnectedDisplay()->ShowConnectingToMixRackScreen();
+    TransitionToUnconnected();
+    mUnconnectedDisplayDriver->ShowConnectingToMixRackScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType)
 {
-    CreateUnconnectedDisplay()->ShowConnectionFailedScreen(SubType);
+    TransitionToUnconnected();
+    mUnconnectedDisplayDriver->ShowConnectionFailedScreen(SubType);
     LinkHelpSwitchOnConnectionFailure(SubType);
+    if (HasCommandLineOption(AUTO_UPDATE_TEST_OPTION) && !mAutoUpdateSurfaceFailureScheduled)
+    {
+        mAutoUpdateSurfaceFailureScheduled = true;
+        QTimer::singleShot(AUTO_UPDATE_TEST_DELAY_MS, this, &cUserInterfaceDialog::AutoUpdateTestSurfaceFailure);
+    }
 }
 
+// A lost connection ends this dialog's working life: the application starts
+// again with a new one, and until then nothing may change under the user.
 void cUserInterfaceDialog::ShowLostCommsScreen(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack)
 {
-    CreateUnconnectedDisplay()->ShowLostCommsScreen(SurfaceReportsLost, LostSurface, LostMixRack);
+    mFrozen = true;
+    TransitionToUnconnected();
+    mUnconnectedDisplayDriver->ShowLostCommsScreen(SurfaceReportsLost, LostSurface, LostMixRack);
 }
 
-cUnconnectedDisplayDriver* cUserInterfaceDialog::CreateUnconnectedDisplay()
+void cUserInterfaceDialog::TransitionToUnconnected()
 {
-    delete mUnconnectedDisplayDriver;
+    if (mMainWidget != nullptr)
+    {
+        ClearUI();
+    }
+    if (mUnconnectedDisplayDriver != nullptr)
+    {
+        return;
+    }
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    delete mGlobalLayout;
+    mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
-    setFixedSize(mUnconnectedDisplayDriver->size());
     mUnconnectedDisplayDriver->show();
     mUnconnectedDisplayDriver->raise();
-    return mUnconnectedDisplayDriver;
+    CreateHelpViewer();
+}
+
+void cUserInterfaceDialog::ClearUI()
+{
+    if (cExternalControllerManagerBase* manager = GetExternalControllerManager())
+    {
+        manager->DisconnectCurrentWidget();
+    }
+    if (gSystemBuilder != nullptr)
+    {
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    mRecallWaitTimer->stop();
+    cNetObjectLock lock;
+    DeleteHandler(mUnconnectedDisplayDriver);
+    DeleteMenuHandlers(true);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->SetNorthWestCornerForm(nullptr);
+    }
+    DeleteHandler(mMainWidget);
+    mNorthWestHolder = nullptr;
+    mNorthEastHolder = nullptr;
+    DeleteHandler(mTFTSwitchRotaryManager);
+    DeleteHandler(mGlobalLayout);
+    // The splash screen is made once, for every show recall of the dialog's life.
+    mShowRecallSplashScreen->hide();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (child != mShowRecallSplashScreen)
+        {
+            delete child;
+        }
+    }
+}
+
+bool cUserInterfaceDialog::HasCommandLineOption(const char* Option) const
+{
+    return QCoreApplication::arguments().contains(QString::fromLatin1(Option));
 }
 
 void cUserInterfaceDialog::InitialEnquiryComplete()
@@ -270,25 +434,160 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
     {
         setupSwitch->InitialEnquiryComplete();
     }
-    if (mMainWidget != nullptr)
+    mUserProfileInquiryHandled = false;
+    cUIUserProfileManager* profiles = UserProfileManager();
+    if (profiles != nullptr)
     {
-        // Reconnected: the user interface built before stays.
-        delete mUnconnectedDisplayDriver;
-        mUnconnectedDisplayDriver = nullptr;
+        connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
+                &cUserInterfaceDialog::UserProfileInquiryComplete, UNIQUE_QUEUED);
+    }
+    CreateSurfaceLockSwitch();
+    if (HasCommandLineOption(AUTO_UPDATE_TEST_OPTION) && !mAutoUpdateTestScheduled)
+    {
+        mAutoUpdateTestScheduled = true;
+        QTimer::singleShot(AUTO_UPDATE_TEST_DELAY_MS, this, &cUserInterfaceDialog::AutoUpdateTest);
+    }
+    if (profiles != nullptr && profiles->IsUserProfileInquiryComplete())
+    {
+        UserProfileInquiryComplete();
+    }
+}
+
+void cUserInterfaceDialog::CreateSurfaceLockSwitch()
+{
+    cNetObjectLock lock;
+    delete mSurfaceLockSwitchDriver;
+    mSurfaceLockSwitchDriver = new cQtSignalSlotSwitchDriver(
+        ApplyPrefix(GetTouchScreenType(), "System Info Surface Lock Name").mName, 50, true);
+    connect(mSurfaceLockSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::SurfaceLockChanged);
+    if (gSystemBuilder == nullptr)
+    {
         return;
     }
+    mSurfaceLockSwitchDriver->Link(SurfaceObjectName("Surface Identification").constData(), SURFACE_LOCK_PARAMETER, 0,
+                                   0xFF, false);
+}
+
+void cUserInterfaceDialog::UserProfileInquiryComplete()
+{
+    if (mUserProfileInquiryHandled || !mInitialEnquiryComplete)
+    {
+        return;
+    }
+    mUserProfileInquiryHandled = true;
+    SyscallSetStartTicks(true);
+    DeleteHandler(mUnconnectedDisplayDriver);
+    if (mMainWidget != nullptr)
+    {
+        // Answered again without the unconnected screens in between: the user
+        // interface built before stays.
+        return;
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        if (cShowRecallActivationClient* client = holder->GetShowRecallActivationClient())
+        {
+            connect(client, &cShowRecallActivationClient::ShowRecallPending, this,
+                    &cUserInterfaceDialog::RecallShowStarted, UNIQUE_QUEUED);
+            connect(client, &cShowRecallActivationClient::ShowRecallComplete, this,
+                    &cUserInterfaceDialog::RecallShowComplete, UNIQUE_QUEUED);
+        }
+    }
     CreateMainWidget();
-    CreateUserInterface();
-    DisplayUserInterface();
-    delete mUnconnectedDisplayDriver;
-    mUnconnectedDisplayDriver = nullptr;
+}
+
+QWidget* cUserInterfaceDialog::GetMainWidget() const
+{
+    return mMainWidget;
 }
 
 void cUserInterfaceDialog::CreateMainWidget()
 {
-    mMainWidget = new QWidget(this);
-    mMainWidget->setObjectName(QStringLiteral("MainWidget"));
+    mMainWidget = new cImageWidget(this);
+    mMainWidget->setObjectName(QStringLiteral("Main Widget"));
+    const QImage background(BACKGROUND_IMAGE);
+    const double factor = cScreenScaling::GetScalingFactor();
+    mMainWidget->SetImage(background.scaled(qRound(background.width() * factor), qRound(background.height() * factor),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                          cImageWidget::TOP_LEFT);
+    mMainWidget->setAttribute(Qt::WA_OpaquePaintEvent);
     mGlobalLayout->SetBaseWidget(mMainWidget);
+    CreateUserInterface();
+    cUIUserProfileManager* profiles = UserProfileManager();
+    if (profiles != nullptr && profiles->CurrentUserNeedsLogin())
+    {
+        CreateLoginUserInterface();
+        mExternalSplashLabel->setVisible(profiles->CurrentUserNeedsLogin());
+    }
+    else
+    {
+        DisplayUserInterface();
+    }
+    TRACE_DEBUG("UID Complete in: %lldms", QDateTime::currentMSecsSinceEpoch() - gProgramStartTime);
+    mMainWidget->show();
+}
+
+void cUserInterfaceDialog::SuspendNotifications()
+{
+    if (mVirtualSoundCheckNotification != nullptr)
+    {
+        mVirtualSoundCheckNotification->Suspend();
+    }
+    if (mGainShareNotification != nullptr)
+    {
+        mGainShareNotification->Suspend();
+    }
+}
+
+void cUserInterfaceDialog::ResumeNotifications()
+{
+    if (mVirtualSoundCheckNotification != nullptr)
+    {
+        mVirtualSoundCheckNotification->Resume();
+    }
+    if (mGainShareNotification != nullptr)
+    {
+        mGainShareNotification->Resume();
+    }
+}
+
+void cUserInterfaceDialog::CreateLoginUserInterface()
+{
+    SuspendNotifications();
+    delete mLoginMenuHandler;
+    mLoginMenuHandler = new cLoginMenuHandler(this);
+    if (cFormHolder* holder = mLoginMenuHandler->GetCurrentForm())
+    {
+        holder->GetForm()->setContentsMargins(5, 5, 5, 5);
+        ShowForm(holder, POSITION_FULL_SCREEN);
+    }
+    if (cUIUserProfileManager* profiles = UserProfileManager())
+    {
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete,
+                UNIQUE_QUEUED);
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
+                UNIQUE_QUEUED);
+    }
+}
+
+void cUserInterfaceDialog::InitialLoginComplete()
+{
+    if (mLoginMenuHandler == nullptr)
+    {
+        return;
+    }
+    HideForm(POSITION_FULL_SCREEN);
+    mFormPositions[POSITION_FULL_SCREEN] = nullptr;
+    DeleteHandler(mLoginMenuHandler);
+    DisplayUserInterface();
+    ResumeNotifications();
+}
+
+void cUserInterfaceDialog::VgaSplashScreenAtLogin()
+{
+    const cUIUserProfileManager* profiles = UserProfileManager();
+    mExternalSplashLabel->setVisible(profiles != nullptr && profiles->CurrentUserNeedsLogin());
 }
 
 void cUserInterfaceDialog::CreateUserInterface()
@@ -326,15 +625,35 @@ void cUserInterfaceDialog::CreateUserInterface()
     mSurfaceLockMenuHandler = new cSurfaceLockMenuHandler(this);
     if (GetTouchScreenType() != EXTERNAL_SCREEN)
     {
+        LinkHomeSwitchDriver();
         mWestMenuHandler = new cWestMenuHandler(this);
         mSouthMenuHandler = new cSouthMenuHandler(this);
         mEastMenuHandler = new cEastMenuHandler(this);
     }
     CreateNotificationPopupManager();
+    CreateNotifications();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         emit holder->UserInterfaceDialogCreated();
     }
+}
+
+void cUserInterfaceDialog::LinkHomeSwitchDriver()
+{
+    if (mHomeSwitchDriver == nullptr || !mHomeSwitchLinkPending || gSystemBuilder == nullptr)
+    {
+        return;
+    }
+    mHomeSwitchLinkPending = false;
+    mHomeSwitchDriver->Link(SurfaceObjectName("Control Surface Home Switch").constData(), HOME_SWITCH_PARAMETER, 0,
+                            0xFF, true);
+}
+
+void cUserInterfaceDialog::CreateNotifications()
+{
+    mVirtualSoundCheckNotification = new cVirtualSoundCheckNotification(*this, mGlobalLayout, this);
+    mSoloInPlaceNotification = new cSoloInPlaceNotification(*this, this);
+    mGainShareNotification = new cGainShareNotification(*this, mGlobalLayout, this);
 }
 
 void cUserInterfaceDialog::CreateProcessingApplication()
@@ -366,8 +685,9 @@ void cUserInterfaceDialog::CreateSettingsApplication()
     mTalkbackAssignmentForm->hide();
     {
         cNetObjectLock lock;
-        mTalkbackNetObject = new cUITalkbackNetObject("TalkbackAssignNetObject");
+        mTalkbackNetObject = new cUITalkbackNetObject(nullptr, "TalkbackAssignNetObject");
     }
+    mSceneConfirmationPopupsForm = new cSceneConfirmationPopupsForm(*this, this);
     mSurfaceSetupMenuHandler = new cSurfaceSetupMenuHandler(this);
     if (mEventLogForm == nullptr)
     {
@@ -422,6 +742,11 @@ void cUserInterfaceDialog::DisplayUserInterface()
             &cNorthEastCornerForm::AnimateSceneIndication);
     ShowCornerForm(northWest, "NorthWestCornerFormHolder", 0);
     ShowCornerForm(northEast, "NorthEastCornerFormHolder", 912);
+    if (GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN)
+    {
+        delete mNotificationWidget;
+        mNotificationWidget = new cNotificationWidget(mGlobalLayout, this);
+    }
     if (GetTouchScreenType() != EXTERNAL_SCREEN)
     {
         ShowForm(mEastMenuHandler->GetCurrentForm(), POSITION_EAST);
@@ -486,6 +811,11 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool DeleteOutputsHandler)
     }
     DeleteHandler(mTalkbackAssignmentForm);
     DeleteNotificationPopupManager();
+    DeleteHandler(mSceneConfirmationPopupsForm);
+    DeleteHandler(mNotificationWidget);
+    DeleteHandler(mVirtualSoundCheckNotification);
+    DeleteHandler(mSoloInPlaceNotification);
+    DeleteHandler(mGainShareNotification);
 }
 
 void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
@@ -511,10 +841,14 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
     }
     if (Holder->parentWidget() == nullptr)
     {
-        Holder->setParent(mMainWidget != nullptr ? mMainWidget : this);
+        Holder->setParent(mMainWidget != nullptr ? static_cast<QWidget*>(mMainWidget) : this);
     }
     mFormPositions[Position] = Holder;
     SetFormPosition(Holder, Position);
+    if (mVirtualSoundCheckNotification != nullptr)
+    {
+        mVirtualSoundCheckNotification->SetFullScreenPosition(Position == POSITION_FULL_SCREEN);
+    }
     Holder->AboutToShowForm();
     Holder->show();
 }
@@ -639,18 +973,53 @@ void cUserInterfaceDialog::ShowHomeScreen()
     {
         return;
     }
+    const eTFTSwitchStates state = mTFTSwitchRotaryManager->GetTFTState();
     if (GetTouchScreenType() == SETTINGS_SCREEN)
     {
-        mTFTSwitchRotaryManager->SetTFTState(TFT_NONE);
+        if (state != TFT_NONE)
+        {
+            mTFTSwitchRotaryManager->SendLEDMessage(0);
+        }
+        mTFTSwitchRotaryManager->AnnounceTFTState(TFT_NONE);
     }
     else if (GetTouchScreenType() == UNIFIED_SCREEN)
     {
-        if (mTFTSwitchRotaryManager->GetTFTState() == TFT_PROCESSING)
+        if (state != TFT_NONE)
         {
-            mTFTSwitchRotaryManager->DeselectChannel();
+            mTFTSwitchRotaryManager->SendLEDMessage(0);
+            if (state == TFT_PROCESSING)
+            {
+                mTFTSwitchRotaryManager->DeselectChannel();
+            }
         }
-        mTFTSwitchRotaryManager->SetTFTState(TFT_PROCESSING);
+        mTFTSwitchRotaryManager->AnnounceTFTState(TFT_PROCESSING);
+        mTFTSwitchRotaryManager->SendLEDMessage(1);
         mTFTSwitchRotaryManager->DeselectChannel();
+    }
+}
+
+void cUserInterfaceDialog::SetSettingsScreenState(eTFTSwitchStates TFTState, eScreenState State)
+{
+    if (mScreenStateNetObject == nullptr)
+    {
+        return;
+    }
+    cTVNetMessage message(2);
+    message.mConnectionId = INVALID_CONNECTION_ID;
+    message.mDestination = INVALID_HANDLE;
+    message.mSource = mScreenStateNetObject->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUBYTE(UBYTE(TFTState), 0);
+    message.SetDataBufferUBYTE(UBYTE(State), 1);
+    cNetObjectLock lock;
+    mScreenStateNetObject->InformOtherObjects(message);
+}
+
+void cUserInterfaceDialog::FullScreenPopupDisplayed(bool Displayed)
+{
+    if (mVirtualSoundCheckNotification != nullptr)
+    {
+        mVirtualSoundCheckNotification->SetFullScreenPosition(Displayed);
     }
 }
 
@@ -864,21 +1233,38 @@ bool cUserInterfaceDialog::IsOnGlobalLayer(const QWidget* Widget) const
     return mGlobalLayout != nullptr && mGlobalLayout->Contains(Widget);
 }
 
+cProcessingForm* cUserInterfaceDialog::VisibleProcessingForm(const cChannel* Channel) const
+{
+    const bool processingScreen = GetTouchScreenType() == PROCESSING_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN;
+    if (Channel == nullptr || !processingScreen || mProcessingMenuHandler == nullptr ||
+        mProcessingMenuHandler->GetFormHolder() == nullptr || !mProcessingMenuHandler->GetFormHolder()->isVisible())
+    {
+        return nullptr;
+    }
+    return mProcessingMenuHandler->GetProcessingForm();
+}
+
 void cUserInterfaceDialog::ChangeProccessingTab(int State)
 {
-    if (mSelectedChannel != nullptr && mProcessingMenuHandler != nullptr &&
-        mProcessingMenuHandler->GetFormHolder() != nullptr && mProcessingMenuHandler->GetFormHolder()->isVisible())
+    if (cProcessingForm* form = VisibleProcessingForm(mSelectedChannel))
     {
-        mProcessingMenuHandler->GetProcessingForm()->ChangeProccessingTab(State);
+        form->ChangeProccessingTab(State);
     }
 }
 
 void cUserInterfaceDialog::TryToTFTConnectFilter(bool LPF)
 {
-    if (mSelectedChannel != nullptr && mProcessingMenuHandler != nullptr &&
-        mProcessingMenuHandler->GetFormHolder() != nullptr && mProcessingMenuHandler->GetFormHolder()->isVisible())
+    if (cProcessingForm* form = VisibleProcessingForm(mSelectedChannel))
     {
-        mProcessingMenuHandler->GetProcessingForm()->TryToTFTConnectFilter(LPF);
+        form->TryToTFTConnectFilter(LPF);
+    }
+}
+
+void cUserInterfaceDialog::ForceProcessingMultiChannelTabForChannelType(cChannel* Channel)
+{
+    if (cProcessingForm* form = VisibleProcessingForm(Channel))
+    {
+        form->ForceMultiChannelTabForChannelType(Channel);
     }
 }
 
@@ -895,7 +1281,8 @@ void cUserInterfaceDialog::ShowFullUI()
     cMenuHandlerBase* const handlers[] = {mProcessingMenuHandler,   mMixrackSetupMenuHandler, mSurfaceSetupMenuHandler,
                                           mUtilitySetupMenuHandler, mOutputsMenuHandler,      mHomeMenuHandler,
                                           mMeteringMenuHandler,     mScenesMenuHandler,       mGangingMenuHandler,
-                                          mRoutingMenuHandler,      mSurfaceLockMenuHandler};
+                                          mRoutingMenuHandler,      mRTA1MenuHandler,         mRTA2MenuHandler,
+                                          mSurfaceLockMenuHandler};
     for (cMenuHandlerBase* handler : handlers)
     {
         if (handler != nullptr)
@@ -903,6 +1290,218 @@ void cUserInterfaceDialog::ShowFullUI()
             ShowForm(handler->GetCurrentForm(), POSITION_MAIN);
         }
     }
+    CreateLoginUserInterface();
+}
+
+void cUserInterfaceDialog::RecallShowStarted()
+{
+    if (mRecallInProgress || mRecallWaitTimer->isActive())
+    {
+        return;
+    }
+    if (cUISetupSwitchManager* setupSwitch = GetSetupSwitchManager())
+    {
+        setupSwitch->ExitAnySetupState();
+    }
+    if (cExternalControllerManagerBase* manager = GetExternalControllerManager())
+    {
+        manager->DisconnectCurrentWidget();
+    }
+    mRecallWaitClock.start();
+    WaitForSystemBuilderThenRecall();
+}
+
+// The links being made must be finished before their objects go, but a
+// builder that never leaves its busy state must not hang the screen.
+void cUserInterfaceDialog::WaitForSystemBuilderThenRecall()
+{
+    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+    {
+        if (mRecallWaitClock.elapsed() < RECALL_BUILDER_WAIT_MS)
+        {
+            if (!mRecallWaitTimer->isActive())
+            {
+                mRecallWaitTimer->start();
+            }
+            return;
+        }
+        TRACE_ERROR("System builder still busy after %d ms; recalling the show anyway", RECALL_BUILDER_WAIT_MS);
+    }
+    mRecallWaitTimer->stop();
+    TearDownForRecall();
+}
+
+void cUserInterfaceDialog::TearDownForRecall()
+{
+    ChangeChannel(nullptr);
+    mShowRecallSplashScreen->show();
+    mShowRecallSplashScreen->raise();
+    mRecallInProgress = true;
+    mScreenTransitionsDisabled = true;
+    if (mMainWidget != nullptr)
+    {
+        mMainWidget->hide();
+    }
+    HideHelp();
+    DeleteMenuHandlers(false);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        holder->SetNorthWestCornerForm(nullptr);
+    }
+    if (mMainWidget != nullptr && mGlobalLayout != nullptr)
+    {
+        mGlobalLayout->RemoveFromLayer(mMainWidget);
+    }
+    DeleteHandler(mMainWidget);
+    mNorthWestHolder = nullptr;
+    mNorthEastHolder = nullptr;
+    mSelectedChannel = nullptr;
+    mRequestedChannel = nullptr;
+    mFormPositions.fill(QPointer<cFormHolder>());
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cShowRecallActivationClient* client = holder != nullptr ? holder->GetShowRecallActivationClient() : nullptr)
+    {
+        client->ShowRecallActivationReady();
+    }
+}
+
+void cUserInterfaceDialog::RecallShowComplete()
+{
+    if (!mRecallInProgress)
+    {
+        return;
+    }
+    mRecallInProgress = false;
+    mShowRecallSplashScreen->hide();
+    CreateMainWidget();
+    if (mScreenTransitionsDisabled)
+    {
+        DisableScreenTransition(false, true);
+    }
+    ChangeChannel(mRequestedChannel);
+}
+
+void cUserInterfaceDialog::SurfaceLockChanged(bool Locked)
+{
+    if (Locked == mSurfaceLocked)
+    {
+        return;
+    }
+    mSurfaceLocked = Locked;
+    if (Locked)
+    {
+        mRequestedChannel = mSelectedChannel;
+        if (mSurfaceLockMenuHandler != nullptr)
+        {
+            ShowForm(mSurfaceLockMenuHandler->GetCurrentForm(), POSITION_FULL_SCREEN);
+        }
+        SuspendNotifications();
+        return;
+    }
+    HideForm(POSITION_FULL_SCREEN);
+    if (mVirtualSoundCheckNotification != nullptr)
+    {
+        mVirtualSoundCheckNotification->SetFullScreenPosition(false);
+    }
+    ResumeNotifications();
+    ChangeChannel(mRequestedChannel);
+}
+
+void cUserInterfaceDialog::HardwareHomeSwitchPressed(bool Pressed)
+{
+    if (Pressed)
+    {
+        ShowHomeScreen();
+    }
+}
+
+void cUserInterfaceDialog::VgaHotPlugStart()
+{
+    mHotPlugTimer->start();
+    mVgaSplashLabel->raise();
+    mVgaSplashLabel->show();
+}
+
+void cUserInterfaceDialog::VgaHotPlugComplete()
+{
+    mHotPlugTimer->stop();
+    mVgaSplashLabel->hide();
+}
+
+void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
+{
+    QFile file(cFileLocations::ExternalAppTypePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        TRACE_ERROR("Could not open file %s", qPrintable(file.fileName()));
+        return;
+    }
+    QByteArray text = file.readAll();
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+    {
+        text.truncate(end);
+    }
+    bool number = false;
+    const int type = text.trimmed().toInt(&number);
+    mExternalAppType = number ? type : 0;
+}
+
+void cUserInterfaceDialog::ConfigureExternalAppTFTSwitchState()
+{
+    if (GetTouchScreenType() != EXTERNAL_SCREEN)
+    {
+        return;
+    }
+    if (mExternalAppType < 0 || mExternalAppType > LAST_EXTERNAL_APP_TYPE)
+    {
+        TRACE_ERROR("Unknown External App type %d", mExternalAppType);
+        return;
+    }
+    mCurrentTFTState = eTFTSwitchStates(mExternalAppType + 1);
+}
+
+void cUserInterfaceDialog::AutoUpdateTest()
+{
+    QFile file(cFileLocations::FirmwareUpdateRequestFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        TRACE_ERROR("Could not open file %s", qPrintable(file.fileName()));
+    }
+    file.close();
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
+}
+
+// The kernel's log is run through its tool directly, without a shell, and
+// given a bounded time, so the screen never waits on it.
+void cUserInterfaceDialog::AutoUpdateTestSurfaceFailure()
+{
+    const QString path =
+        cFileLocations::EventLogDirectory() + QStringLiteral("dmesg_") + QUuid::createUuid().toString();
+    QProcess* process = new QProcess(this);
+    process->setStandardOutputFile(path);
+    connect(process, &QProcess::errorOccurred, process,
+            [process](QProcess::ProcessError Error)
+            {
+                TRACE_ERROR("Could not save the kernel log: %s", qPrintable(process->errorString()));
+                if (Error == QProcess::FailedToStart)
+                {
+                    process->deleteLater();
+                }
+            });
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+    QTimer::singleShot(KERNEL_LOG_TIMEOUT_MS, process,
+                       [process]()
+                       {
+                           if (process->state() != QProcess::NotRunning)
+                           {
+                               TRACE_ERROR("The kernel log took longer than %d ms; stopped", KERNEL_LOG_TIMEOUT_MS);
+                               process->kill();
+                           }
+                       });
+    process->start(QString::fromLatin1(KERNEL_LOG_TOOL), QStringList());
+    QTimer::singleShot(RESTART_AFTER_KERNEL_LOG_MS, this,
+                       [this]() { QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection); });
 }
 
 void cUserInterfaceDialog::ShutDown()
@@ -996,7 +1595,7 @@ void cUserInterfaceDialog::CreateHelpViewer()
     connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
 }
 
-void cUserInterfaceDialog::CreateHelpAndHomeSwitches()
+void cUserInterfaceDialog::CreateHelp()
 {
     CreateHelpViewer();
     // The keys are network objects: a dialog without the object network has none.
@@ -1007,19 +1606,9 @@ void cUserInterfaceDialog::CreateHelpAndHomeSwitches()
     mHelpSwitchDriver = new cQtSignalSlotSwitchDriver(nullptr, SWITCH_READ_DIVIDER, true);
     connect(mHelpSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cUserInterfaceDialog::HardwareHelpSwitchPressed);
-    if (GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN)
-    {
-        {
-            cNetObjectLock lock;
-            mHomeSwitchDriver = new cQtSignalSlotSwitchDriver("TouchScreen Home Switch", SWITCH_READ_DIVIDER, true);
-        }
-        mHomeSwitchLinkPending = true;
-        connect(mHomeSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-                &cUserInterfaceDialog::HardwareHomeSwitchPressed);
-    }
 }
 
-void cUserInterfaceDialog::DeleteHelpAndHomeSwitches()
+void cUserInterfaceDialog::DeleteHelp()
 {
     DeleteBookmarkWidgets();
     delete mHelpViewer;
@@ -1030,8 +1619,6 @@ void cUserInterfaceDialog::DeleteHelpAndHomeSwitches()
     cNetObjectLock lock;
     delete mHelpSwitchDriver;
     mHelpSwitchDriver = nullptr;
-    delete mHomeSwitchDriver;
-    mHomeSwitchDriver = nullptr;
 }
 
 void cUserInterfaceDialog::ConnectHelpAndBookmarkUpdates()
@@ -1077,11 +1664,7 @@ void cUserInterfaceDialog::ConnectHelpAndBookmarkUpdates()
     }
     if (type != EXTERNAL_SCREEN)
     {
-        if (mHelpSwitchLinkPending)
-        {
-            LinkHelpSwitchDriver();
-        }
-        LinkHomeSwitchDriver();
+        LinkHelpSwitchDriver();
     }
 }
 
@@ -1184,17 +1767,6 @@ void cUserInterfaceDialog::LinkHelpSwitchOnConnectionFailure(eTouchScreenConnect
     }
 }
 
-void cUserInterfaceDialog::LinkHomeSwitchDriver()
-{
-    if (!mHomeSwitchLinkPending || mHomeSwitchDriver == nullptr || gSystemBuilder == nullptr)
-    {
-        return;
-    }
-    mHomeSwitchLinkPending = false;
-    const QByteArray key = SurfacePrefix() + "Control Surface Home Switch";
-    mHomeSwitchDriver->Link(key.constData(), SWITCH_PARAMETER, 0, 1, true);
-}
-
 void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool On)
 {
     if (mHelpViewer == nullptr || mRecallInProgress)
@@ -1211,14 +1783,6 @@ void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool On)
     if (ApplyHelpPath())
     {
         mHelpViewer->Show();
-    }
-}
-
-void cUserInterfaceDialog::HardwareHomeSwitchPressed(bool Pressed)
-{
-    if (Pressed)
-    {
-        ShowHomeScreen();
     }
 }
 

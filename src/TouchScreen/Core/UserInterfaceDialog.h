@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/BookmarkCandidate.h"
 #include "TouchScreen/Core/MenuHandlerParent.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -26,6 +27,17 @@ class cChannel;
 class cEastMenuHandler;
 class cEventLogForm;
 class cFXMenuHandler;
+class cGainShareNotification;
+class cImageWidget;
+class cNotificationPopupManager;
+class cNotificationWidget;
+class cQtSignalSlotSwitchDriver;
+class cSceneConfirmationPopupsForm;
+class cShowRecallSplashScreen;
+class cSoloInPlaceNotification;
+class cVirtualSoundCheckNotification;
+class QLabel;
+class QTimer;
 class cFormBase;
 class cFormHolder;
 class cGangingMenuHandler;
@@ -39,6 +51,7 @@ class cNotificationPopupManager;
 class cNorthEastCornerForm;
 class cNorthWestCornerForm;
 class cOutputsMenuHandler;
+class cProcessingForm;
 class cProcessingMenuHandler;
 class cRTAMenuHandler;
 class cRoutingMenuHandler;
@@ -60,11 +73,12 @@ class cWestMenuHandler;
 // shows form holders at seven screen positions, switches the main area with
 // the TFT switch state and the channel selection, and owns the global layer
 // popups are stacked on. Until the touch screen is connected, and whenever a
-// connection fails or breaks, it shows one unconnected screen.
-// Not finished: the help viewer and help and home switches, bookmarks, the
-// login and show-recall phases, the surface lock, the notifications, the
-// RTA pages and the talkback object come with their own parts of the
-// touch-screen shell.
+// connection fails or breaks, it shows one unconnected screen; it builds its
+// user interface once the system and its users are known, shows the login
+// when one is needed, rebuilds around a show recall and covers the screen
+// while the surface is locked.
+// Not finished: the help viewer, the help switch and bookmarks; a show recall
+// does not yet disable the library switch (the library form intermediate).
 class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent
 {
     Q_OBJECT
@@ -82,16 +96,38 @@ public:
     // processing, settings and unified screens; there is no external screen.
     static cUserInterfaceDialog* GetDialogForScreen(eTouchScreenType Type);
 
-    // Each replaces the unconnected display by a fresh one.
+    // A recall waits at most this long for the system builder to finish.
+    static constexpr int RECALL_BUILDER_WAIT_MS = 3000;
+    static constexpr int AUTO_UPDATE_TEST_DELAY_MS = 20000;
+    static constexpr int VGA_HOT_PLUG_MS = 6000;
+
+    // For the "UID Complete in" trace: when the program started, in ms since the epoch.
+    static void SetApplicationStartTime(qint64 StartTime);
+
+    // Each leaves the user interface for the unconnected display first.
     void ShowCancelConnectionScreen();
-    void ShowConnectingToSurfaceScreen();
     void ShowConnectingToMixRackScreen();
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes SubType);
+    // Form and channel changes stop for the rest of the dialog's life.
     void ShowLostCommsScreen(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack);
     cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplayDriver; }
 
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
-    QWidget* GetMainWidget() const { return mMainWidget; }
+    QWidget* GetMainWidget() const;
+    bool IsFrozen() const { return mFrozen; }
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    bool IsRecallInProgress() const { return mRecallInProgress; }
+    cChannel* GetRequestedChannel() const { return mRequestedChannel; }
+    int GetExternalAppType() const { return mExternalAppType; }
+    cShowRecallSplashScreen* GetShowRecallSplashScreen() const { return mShowRecallSplashScreen; }
+    // Shown on the global layer while the surface's talk assign switch is on.
+    cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const { return mTalkbackAssignmentForm; }
+    QLabel* GetVgaSplashLabel() const { return mVgaSplashLabel; }
+    QLabel* GetExternalSplashLabel() const { return mExternalSplashLabel; }
+    cQtSignalSlotSwitchDriver* GetHomeSwitchDriver() const { return mHomeSwitchDriver; }
+    cQtSignalSlotSwitchDriver* GetSurfaceLockSwitchDriver() const { return mSurfaceLockSwitchDriver; }
+    cVirtualSoundCheckNotification* GetVirtualSoundCheckNotification() const { return mVirtualSoundCheckNotification; }
+    cGainShareNotification* GetGainShareNotification() const { return mGainShareNotification; }
 
     void ShowForm(cFormHolder* Holder, eFormPosition Position) override;
     void HideForm(eFormPosition Position);
@@ -106,6 +142,10 @@ public:
     // The state last applied or recorded.
     eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
     void SetScreenState(eScreenState State);
+    // Tells the other screen to follow: the TFT state and the screen state.
+    void SetSettingsScreenState(eTFTSwitchStates TFTState, eScreenState State);
+    // A popup fills the screen: the sound check note moves out of its way.
+    void FullScreenPopupDisplayed(bool Displayed);
     // The home key: the home page, which on a unified screen is the
     // processing state without a channel.
     void ShowHomeScreen();
@@ -122,6 +162,7 @@ public:
 
     void ChangeProccessingTab(int State);
     void TryToTFTConnectFilter(bool LPF);
+    void ForceProcessingMultiChannelTabForChannelType(cChannel* Channel);
     void ShowDCAOptions();
     // Once per dialog: the soft rotary manager and the screen state object.
     virtual void CreateCommonNetObjects();
@@ -147,6 +188,9 @@ public slots:
     // The system is connected: until the login phase exists, the main
     // widget, the menu handlers and the screen areas are built at once.
     void InitialEnquiryComplete();
+    // Once per initial enquiry: the user interface is built.
+    virtual void UserProfileInquiryComplete();
+    void InitialLoginComplete();
     void TFTSwitchStateChanged(eTFTSwitchStates State);
     void ShowFullscreen(eTFTSwitchStates State, bool Fullscreen);
     void SetFullscreen(eTFTSwitchStates State, bool Fullscreen);
@@ -159,6 +203,15 @@ public:
     Q_INVOKABLE void PrivateShutDown();
     Q_INVOKABLE void PrivateRestart();
     Q_INVOKABLE void PrivateRestartSBC();
+    Q_INVOKABLE void HardwareHomeSwitchPressed(bool Pressed);
+    Q_INVOKABLE void SurfaceLockChanged(bool Locked);
+    Q_INVOKABLE void RecallShowStarted();
+    Q_INVOKABLE void RecallShowComplete();
+    Q_INVOKABLE void VgaHotPlugStart();
+    Q_INVOKABLE void VgaHotPlugComplete();
+    Q_INVOKABLE void AutoUpdateTest();
+    Q_INVOKABLE void AutoUpdateTestSurfaceFailure();
+    Q_INVOKABLE void VgaSplashScreenAtLogin();
 
 protected:
     // A press or release no control took goes to the nearest control within
@@ -169,7 +222,22 @@ protected:
 
 private:
     static cControlData CreateControlData(eTouchScreenType Type, cControlData::ControlFlags Flags);
-    cUnconnectedDisplayDriver* CreateUnconnectedDisplay();
+    void CreateSplashLabels();
+    void TransitionToUnconnected();
+    void ClearUI();
+    void CreateSurfaceLockSwitch();
+    void LinkHomeSwitchDriver();
+    void WaitForSystemBuilderThenRecall();
+    void TearDownForRecall();
+    void CreateLoginUserInterface();
+    void SuspendNotifications();
+    void ResumeNotifications();
+    void CreateNotifications();
+    void ReadExternalAppSettingsFromFile();
+    void ConfigureExternalAppTFTSwitchState();
+    bool HasCommandLineOption(const char* Option) const;
+    // The processing form while it shows a channel on a processing or unified screen, else null.
+    cProcessingForm* VisibleProcessingForm(const cChannel* Channel) const;
     void CreateMainWidget();
     void CreateUserInterface();
     void CreateProcessingApplication();
@@ -185,8 +253,23 @@ private:
     std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
     cLayeredWidgetLayout* mGlobalLayout = nullptr;
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
-    QWidget* mMainWidget = nullptr;
+    cImageWidget* mMainWidget = nullptr;
     bool mInitialEnquiryComplete = false;
+    bool mUserProfileInquiryHandled = false;
+    cShowRecallSplashScreen* mShowRecallSplashScreen = nullptr;
+    // Polls the system builder before a recall; bounded by RECALL_BUILDER_WAIT_MS.
+    QTimer* mRecallWaitTimer = nullptr;
+    QElapsedTimer mRecallWaitClock;
+    cQtSignalSlotSwitchDriver* mHomeSwitchDriver = nullptr;
+    bool mHomeSwitchLinkPending = false;
+    cQtSignalSlotSwitchDriver* mSurfaceLockSwitchDriver = nullptr;
+    // Top-level, so they cover an external display as well.
+    QLabel* mVgaSplashLabel = nullptr;
+    QLabel* mExternalSplashLabel = nullptr;
+    QTimer* mHotPlugTimer = nullptr;
+    int mExternalAppType = 0;
+    bool mAutoUpdateTestScheduled = false;
+    bool mAutoUpdateSurfaceFailureScheduled = false;
 
     // Guarded: a holder may go with its handler while still recorded.
     std::array<QPointer<cFormHolder>, NUMBER_OF_FORM_POSITIONS> mFormPositions;
@@ -227,6 +310,11 @@ private:
     cScreenStateNetObject* mScreenStateNetObject = nullptr;
     cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
     cUITalkbackNetObject* mTalkbackNetObject = nullptr;
+    cSceneConfirmationPopupsForm* mSceneConfirmationPopupsForm = nullptr;
+    cNotificationWidget* mNotificationWidget = nullptr;
+    cVirtualSoundCheckNotification* mVirtualSoundCheckNotification = nullptr;
+    cSoloInPlaceNotification* mSoloInPlaceNotification = nullptr;
+    cGainShareNotification* mGainShareNotification = nullptr;
 
     // ---- Help and bookmarks ------------------------------------------------
     // Help describes the main and south forms down their help-linked children
@@ -259,16 +347,13 @@ public:
     static QStringList BuildHelpPath(cHelpLinkedObject* Object);
     cHelpViewer* GetHelpViewer() const;
     cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver; }
-    cQtSignalSlotSwitchDriver* GetHomeSwitchDriver() const { return mHomeSwitchDriver; }
-    // Each links once.
+    // Links once.
     void LinkHelpSwitchDriver();
-    void LinkHomeSwitchDriver();
     void PushOverrideHelpTag(const QString& Tag);
     void PushOverrideHelpTagGroup(const QStringList& Group);
     void PopOverrideHelpTagGroup();
     void SetCurrentOverrideHelpTagGroup(const QStringList& Group);
     Q_INVOKABLE void HardwareHelpSwitchPressed(bool On);
-    Q_INVOKABLE void HardwareHomeSwitchPressed(bool Pressed);
     Q_INVOKABLE void TurnHelpSwitchOff();
 
     // The shown page's places, their paths prefixed with the page's name.
@@ -305,8 +390,8 @@ signals:
 private:
     // With the dialog, and again after the unconnected screens cleared it.
     void CreateHelpViewer();
-    void CreateHelpAndHomeSwitches();
-    void DeleteHelpAndHomeSwitches();
+    void CreateHelp();
+    void DeleteHelp();
     // Once the menu handlers exist.
     void ConnectHelpAndBookmarkUpdates();
     void DeleteBookmarkWidgets();
@@ -324,8 +409,6 @@ private:
     QPointer<cHelpViewer> mHelpViewer;
     cQtSignalSlotSwitchDriver* mHelpSwitchDriver = nullptr;
     bool mHelpSwitchLinkPending = true;
-    cQtSignalSlotSwitchDriver* mHomeSwitchDriver = nullptr;
-    bool mHomeSwitchLinkPending = false;
     QList<QPointer<cBookMarkWidget>> mBookmarkWidgets;
     sBookmarkReturnPathInfo mBookmarkInfo;
 

@@ -22,3 +22,19 @@ cFXUnit* cFXRack::GetFXUnit(UBYTE Unit) const
     }
     return mUnits[Unit].get();
 }
+
+void cFXRack::ClaimAudioParentage(cAudioSendReceivePointManager* points)
+{
+    for (const std::unique_ptr<cFXUnit>& unit : mUnits)
+    {
+        unit->ClaimAudioParentage(points);
+    }
+}
+
+void cFXRack::ReleaseAudioParentage()
+{
+    for (const std::unique_ptr<cFXUnit>& unit : mUnits)
+    {
+        unit->ReleaseAudioParentage();
+    }
+}

@@ -8,15 +8,20 @@
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TVNet/Core/Syscall.h"
+#include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QCoreApplication>
@@ -127,6 +132,18 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     {
         connect(mActiveInputManager, &cActiveInputChannelManager::ActiveInputChannelUpdated, this,
                 &cChannel::ActiveInputChannelUpdated);
+    }
+    if (type == CHANNEL_TYPE_INPUT)
+    {
+        // A new range or a new virtual source may change whether the virtual
+        // input plays.
+        connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        if (holder != nullptr && holder->GetVirtualSoundCheckRangeNetObject() != nullptr)
+        {
+            connect(holder->GetVirtualSoundCheckRangeNetObject(), &cVirtualSoundCheckRangeNetObject::rangeChanged, this,
+                    &cChannel::virtualInputActiveChanged);
+        }
     }
     if (!deferSync)
     {
@@ -518,7 +535,6 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         mVirtualInputDriver = CreateSwitchDriver("Channel %d Virtual Input", -1);
         connect(mVirtualInputDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
                 &cChannel::virtualInputActiveChanged);
-        connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
     }
     if (IsDCA() && mForceZeroDriver == nullptr)
     {
@@ -1520,6 +1536,7 @@ void cChannel::ReceivePointUpdated()
             virtualUpdated = virtualUpdated || updated;
         }
     }
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     if (IsInput() || HasMixInput())
     {
@@ -1585,6 +1602,7 @@ void cChannel::ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource 
     {
         return;
     }
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     emit HasInputAssignedChanged(HasInputAssigned());
     emit ActiveInputChannelStartReceivePointUpdated(this);
@@ -1593,6 +1611,7 @@ void cChannel::ActiveInputChannelUpdated(UBYTE InputChannel, eActiveInputSource 
 
 void cChannel::TopologyChanged(eGigaVNXConnection)
 {
+    SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
 }
 
@@ -1993,12 +2012,38 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     {
         TRACE_ERROR("Attempt to setup insert for %s :  %d,  with LHS == RHS", GetChannelTypeName(), mCSTN + 1);
     }
-    QList<sASRPMTask> tasks = CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
+    // A unit moved here leaves the insert it served before.
+    QList<sASRPMTask> tasks;
+    cDynamicsUnitClient* movedDynamicsUnit = nullptr;
+    bool fxUnitOnLeft = false;
+    const auto parentOf = [](const cAudioReceivePoint* target)
+    { return target != nullptr ? target->GetParent() : nullptr; };
+    if (cAudioReceivePointParent* parent = parentOf(points.mLeftSendTarget))
+    {
+        if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
+        {
+            movedDynamicsUnit = static_cast<cDynamicsUnitClient*>(parent);
+            tasks += movedDynamicsUnit->CreateUnassignInsertReturnTasks();
+        }
+        else if (parent->GetReceivePointParentKind() == POINT_PARENT_FX_UNIT)
+        {
+            fxUnitOnLeft = true;
+            tasks += static_cast<cFXUnit*>(parent)->CreateUnassignInsertReturnTasks();
+        }
+    }
+    if (cAudioReceivePointParent* parent = parentOf(points.mRightSendTarget))
+    {
+        if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
+        {
+            tasks += static_cast<cDynamicsUnitClient*>(parent)->CreateUnassignInsertReturnTasks();
+        }
+    }
+    tasks += CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
     if (stereo)
     {
         tasks += mPairedChannel->CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, true);
     }
-    else if (points.mLeftSendTarget != nullptr && points.mLeftSendTarget->GetParentType() == POINT_PARENT_FX_UNIT)
+    else if (fxUnitOnLeft)
     {
         // Both inputs of an FX unit take a mono channel's send.
         tasks += CreateSetInsertSendTargetTask(points.mRightSendTarget, insert, false);
@@ -2007,6 +2052,10 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     if (stereo)
     {
         tasks += mPairedChannel->CreateSetInsertReturnSourceTask(points.mRightReturnSource, insert);
+    }
+    if (movedDynamicsUnit != nullptr)
+    {
+        movedDynamicsUnit->ResetUnit();
     }
     PerformTasks(tasks);
 }
@@ -2045,4 +2094,72 @@ bool cChannel::IsDynamicsInsertValid(eInsertPoint insert) const
     const cChannel* right = mLeftHandSide ? mPairedChannel : this;
     const int unit = unitOf(left);
     return unit >= 0 && unit % 2 == 0 && unitOf(right) == unit + 1;
+}
+
+cSocketProxyManager* cChannel::SocketProxyManager()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
+}
+
+cSocketProxy* cChannel::ProxyOfSocketFeeding(const cAudioSendPoint* point) const
+{
+    const cSocketProxyManager* proxies = SocketProxyManager();
+    if (point == nullptr || proxies == nullptr || point->GetParentType() != POINT_PARENT_SOCKET)
+    {
+        return nullptr;
+    }
+    return proxies->GetProxyForSocket(static_cast<const cSocket*>(point->GetParent()));
+}
+
+bool cChannel::HasPreamp() const
+{
+    return mPreampSocket != nullptr && mPreampSocket->HasPreamp();
+}
+
+QString cChannel::GetPreampName() const
+{
+    // The surface socket, not the link channel behind it, owns the preamp.
+    return HasPreamp() ? mPreampSocket->GetSocket()->GetPreampName() : QString();
+}
+
+void cChannel::SetCurrentPreampProperties()
+{
+    bool hadPreamp = false;
+    if (mPreampSocket != nullptr)
+    {
+        disconnect(mPreampSocket, &cSocketProxy::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        hadPreamp = mPreampSocket->HasPreamp();
+        mPreampSocket = nullptr;
+    }
+    if (mCST != NO_CHANNEL && (IsInput() || HasMixInput()))
+    {
+        const cAudioSendPoint* feed = mPointsClaimed ? GetInputSource() : mPointManager->GetNullSendPoint();
+        mPreampSocket = ProxyOfSocketFeeding(feed);
+        if (mPreampSocket != nullptr)
+        {
+            connect(mPreampSocket, &cSocketProxy::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        }
+    }
+    if (HasPreamp() != hadPreamp)
+    {
+        emit HasPreampChanged();
+    }
+}
+
+cSocketProxy* cChannel::GetVirtualSourceSocket() const
+{
+    return IsInput() ? ProxyOfSocketFeeding(GetVirtualInputSource()) : nullptr;
+}
+
+bool cChannel::IsVirtualInputSwitchOn() const
+{
+    return mVirtualInputDriver != nullptr && mVirtualInputDriver->GetValue();
+}
+
+bool cChannel::virtualInputActive() const
+{
+    const cSocketProxy* proxy = GetVirtualSourceSocket();
+    return proxy != nullptr && IsVirtualInputSwitchOn() && proxy->GetRealSocket() != nullptr &&
+           proxy->GetRealSocket()->virtualInputActive();
 }

@@ -22,6 +22,8 @@ class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cFXUnit;
 class cQtSignalSlotSwitchDriver;
+class cSocketProxy;
+class cSocketProxyManager;
 class cUINameColourManager;
 struct sASRPMTask;
 
@@ -68,6 +70,9 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isDCAFaderForcedToZero READ isDCAFaderForcedToZero WRITE setDCAFaderForcedToZero NOTIFY
                    isDCAFaderForcedToZeroChanged)
     Q_PROPERTY(bool isMCAActive READ isMCAActive WRITE setMCAActive NOTIFY isMCAActiveChanged)
+    // The socket that feeds the channel.
+    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
+    Q_PROPERTY(bool virtualInputActive READ virtualInputActive NOTIFY virtualInputActiveChanged)
 
 public:
     enum eChannelType : ULONG
@@ -428,6 +433,24 @@ private:
     QString mLinkedMCAObject;
     // The FX send follows the short flag of the one unit behind it now.
     QMetaObject::Connection mFXSendShortConnection;
+
+    // The socket that feeds the channel, kept in step with the patch, the
+    // active source and the link topology.
+public:
+    cSocketProxy* GetPreampSocket() const { return mPreampSocket; }
+    bool HasPreamp() const;
+    // The engine object of the preamp that feeds the channel; null without.
+    QString GetPreampName() const;
+    // The socket proxy behind the virtual source, or null.
+    cSocketProxy* GetVirtualSourceSocket() const;
+    bool virtualInputActive() const;
+    void SetCurrentPreampProperties();
+
+private:
+    static cSocketProxyManager* SocketProxyManager();
+    cSocketProxy* ProxyOfSocketFeeding(const cAudioSendPoint* point) const;
+    bool IsVirtualInputSwitchOn() const;
+    cSocketProxy* mPreampSocket = nullptr;
     // Built on first request, dropped when the strip key changes.
     QByteArray mCachedNames[NUMBER_OF_CACHED_NAMES];
     sMixerConfigurationSettings mMixerConfiguration;

@@ -4,9 +4,11 @@
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
@@ -14,8 +16,14 @@
 #include "QZTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
@@ -54,7 +62,8 @@ void cUIManagerHolder::DeleteInstance()
 
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
-      mNameColourManager(new cUINameColourManager())
+      mNameColourManager(new cUINameColourManager()), mQuickNameManagerClient(new cQuickNameManagerClient(this)),
+      mCustomRotaryManager(new cUICustomRotaryManager(this))
 {
     RecreateImageCaches();
     // Before any screen's popup manager, which connects to the proxy.
@@ -82,7 +91,8 @@ void cUIManagerHolder::RecreateImageCaches()
 
 void cUIManagerHolder::InitialEnquiryComplete()
 {
-    const cReridOdoDiscoveryObject* mixRack = cDiscovery::Instance()->GetReridOdoDiscoveryObject();
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* mixRack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
     const char* prefix = mixRack != nullptr ? mixRack->GetUnitPrefix() : "";
     // The old client goes first: the new one registers under the same name.
     DeleteDateTimeClient();
@@ -93,8 +103,21 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         logger->SetTimeSource(mDateTimeClient);
     }
+    const bool firstModel = mPointManager == nullptr;
     CreateMixerModel();
+    if (firstModel)
+    {
+        SelectFirstChannels();
+    }
     CreateTouchScreenClients(prefix);
+    mUserProfileManager->InitialEnquiryComplete();
+}
+
+void cUIManagerHolder::SelectFirstChannels()
+{
+    // A surface starts on its first input and its first main.
+    SetSelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
+    SetMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -171,8 +194,10 @@ void cUIManagerHolder::CreateMixerModel()
     }
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
+    CreatePointOwners(mixer);
     mChannelManager = new cChannelManager(mPointManager, mActiveInputChannelManager, mixer, input);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
+    CreateSocketModel();
     mModelRackPrefix = prefix;
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
@@ -195,6 +220,7 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
         rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
     mPointManager->RemoveAssignments(mModelRackPrefix.constData());
     mActiveInputChannelManager->RemoveAssignments(mModelRackPrefix.constData());
+    mVirtualSoundCheckRange->RemoveAssignments(mModelRackPrefix.constData());
     mModelRackPrefix = prefix;
     mPointManager->NewMixerConfiguration(mixer);
     mPointManager->NewInputConfiguration(input);
@@ -202,15 +228,21 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
     mChannelProxyManager->NewMixerConfiguration(mixer);
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
+    mVirtualSoundCheckRange->CreateAssignments(prefix.constData());
 }
 
 void cUIManagerHolder::DeleteMixerModel()
 {
+    // Followers let go of the channels before they go.
+    SetSelectedChannel(nullptr);
+    SetMixChannel(nullptr);
+    SetSpillChannel(nullptr);
     // Proxies follow channels, and channels release their points before the points go.
     delete mChannelProxyManager;
     mChannelProxyManager = nullptr;
     delete mChannelManager;
     mChannelManager = nullptr;
+    DeletePointOwners();
     cSyscallLocker lock;
     delete mActiveInputChannelManager;
     mActiveInputChannelManager = nullptr;
@@ -238,6 +270,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
+            holder->mPAFLManager->NewMixerConfiguration(mixer);
+            emit holder->MixerConfigurationChanged(loading);
         });
 }
 
@@ -291,4 +325,72 @@ void cUIManagerHolder::DeleteTouchScreenClients()
     mNotificationWidgetState = nullptr;
     delete mNotificationPopupProxy;
     mNotificationPopupProxy = nullptr;
+}
+
+// The patch points' other owners claim theirs before the channels validate
+// against them; the sockets come after the channels, whose preamp sockets
+// follow the link topology.
+void cUIManagerHolder::CreatePointOwners(const sMixerConfigurationSettings& mixer)
+{
+    {
+        cSyscallLocker lock;
+        mVirtualSoundCheckRange = new cVirtualSoundCheckRangeNetObject();
+        mDynamicsRack = new cDynamicsRack(mPointManager);
+    }
+    mFXRack->ClaimAudioParentage(mPointManager);
+    mPAFLManager = new cPAFLManager(mPointManager, mixer);
+}
+
+void cUIManagerHolder::CreateSocketModel()
+{
+    mSocketManager = new cSocketManager(mPointManager, mVirtualSoundCheckRange);
+    cSyscallLocker lock;
+    mSocketProxyManager = new cSocketProxyManager(mSocketManager, mPointManager, mChannelManager);
+}
+
+void cUIManagerHolder::DeletePointOwners()
+{
+    {
+        cSyscallLocker lock;
+        delete mSocketProxyManager;
+        mSocketProxyManager = nullptr;
+    }
+    delete mSocketManager;
+    mSocketManager = nullptr;
+    delete mPAFLManager;
+    mPAFLManager = nullptr;
+    mFXRack->ReleaseAudioParentage();
+    cSyscallLocker lock;
+    delete mDynamicsRack;
+    mDynamicsRack = nullptr;
+    delete mVirtualSoundCheckRange;
+    mVirtualSoundCheckRange = nullptr;
+}
+
+cChannel* cUIManagerHolder::GetMixChannel() const
+{
+    return mMixChannel;
+}
+
+cChannel* cUIManagerHolder::GetSpillChannel() const
+{
+    return mSpillChannel;
+}
+
+void cUIManagerHolder::SetMixChannel(cChannel* Channel)
+{
+    if (Channel != mMixChannel)
+    {
+        mMixChannel = Channel;
+        emit MixChannelChanged(Channel);
+    }
+}
+
+void cUIManagerHolder::SetSpillChannel(cChannel* Channel)
+{
+    if (Channel != mSpillChannel)
+    {
+        mSpillChannel = Channel;
+        emit SpillChannelChanged(Channel);
+    }
 }

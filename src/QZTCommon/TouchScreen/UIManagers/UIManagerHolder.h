@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QByteArray>
@@ -15,6 +16,11 @@ class cActiveInputChannelManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
 class cChannelProxyManager;
+class cDynamicsRack;
+class cPAFLManager;
+class cSocketManager;
+class cSocketProxyManager;
+class cVirtualSoundCheckRangeNetObject;
 class cDateTimeNTPClient;
 class cLibraryFormIntermediate;
 class cNotificationPopupProxy;
@@ -25,6 +31,8 @@ class cUINameColourManager;
 class cUINetworkSettingsManager;
 class cUIUserProfileManager;
 class cRotaryImages;
+class cQuickNameManagerClient;
+class cUICustomRotaryManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -89,12 +97,33 @@ public:
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallActivationClient; }
     cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    // Makes the clients at their first call and links them to the rack's
+    // managers; the initial enquiry calls it.
+    void CreateTouchScreenClients(const char* MixRackPrefix);
     // The home screen registers itself; null while there is none.
     QObject* GetHomeScreen() const { return mHomeScreen; }
     void SetHomeScreen(QObject* HomeScreen) { mHomeScreen = HomeScreen; }
+    // The other owners of patch points; null until the first initial enquiry.
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
+    cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
+    // The mix the surface is on and the strip whose spill is shown; the bank
+    // switcher client sets them, until it exists the setters stand in. Null
+    // while there is none, and after the mixer model is rebuilt.
+    cChannel* GetMixChannel() const;
+    void SetMixChannel(cChannel* Channel);
+    cChannel* GetSpillChannel() const;
+    void SetSpillChannel(cChannel* Channel);
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
 
 signals:
     void ChannelChanged(cChannel* Channel);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void MixerConfigurationChanged(bool Loading);
     // Emitted by the dialog once its menu handlers exist.
     void UserInterfaceDialogCreated();
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
@@ -109,8 +138,11 @@ private:
     void CreateMixerModel();
     void MoveMixerModelToRack(const QByteArray& prefix);
     void DeleteMixerModel();
-    void CreateTouchScreenClients(const char* MixRackPrefix);
     void DeleteTouchScreenClients();
+    void CreatePointOwners(const sMixerConfigurationSettings& mixer);
+    void CreateSocketModel();
+    void DeletePointOwners();
+    void SelectFirstChannels();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
@@ -124,6 +156,12 @@ private:
     cActiveInputChannelManager* mActiveInputChannelManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
+    // Owners of patch points besides the channels.
+    cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
+    cDynamicsRack* mDynamicsRack = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cSocketProxyManager* mSocketProxyManager = nullptr;
 
     std::shared_ptr<cRotaryImages> mRotaryImages;
     static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;
@@ -135,4 +173,10 @@ private:
     cShowRecallActivationClient* mShowRecallActivationClient = nullptr;
     cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
     QPointer<QObject> mHomeScreen;
+
+    // Guarded: the channels go with the mixer model.
+    QPointer<cChannel> mMixChannel;
+    QPointer<cChannel> mSpillChannel;
+    cQuickNameManagerClient* mQuickNameManagerClient;
+    cUICustomRotaryManager* mCustomRotaryManager;
 };

@@ -27,7 +27,8 @@ cSelectTargetMixRackFormParent::cSelectTargetMixRackFormParent(bool InSetup, con
         mForm->move(0, UNCONNECTED_FORM_TOP);
     }
     mForm->show();
-    new cPermissionBlockingWidget(this, USER_PERMISSION_CONFIGURATION, true);
+    cPermissionBlockingWidget* blocking = new cPermissionBlockingWidget(this, this, true);
+    blocking->Init(USER_PERMISSION_CONFIGURATION);
 }
 
 void cSelectTargetMixRackFormParent::ActionPopupResult(cPopupMessage* Popup, eMessageResult Result)

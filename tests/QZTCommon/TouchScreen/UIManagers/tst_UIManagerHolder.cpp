@@ -28,7 +28,8 @@ public:
     void ReridOdoUnitTypeInvalid(cReridOdoDiscoveryObjectBase*) override {}
 };
 
-constexpr int MODEL_LINKS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 3;
+// The points' tables, the active sources and the virtual sound check range.
+constexpr int MODEL_LINKS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 3 + 2;
 // The discovery object adds the "/" of the prefix.
 const char LIVE_RACK[] = "127.0.0.1";
 

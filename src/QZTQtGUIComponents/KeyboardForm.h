@@ -1,0 +1,60 @@
+#pragma once
+
+#include "QZTCommon/QZTDefines.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLineEdit;
+class cSwitchWidget;
+class cTextDisplay;
+
+// On-screen keyboard for a short text: a text editor, four rows of character
+// keys with Shift, Space and Backspace, and up to three action buttons whose
+// press reports their result. The editor takes only the characters of the
+// keyboard's character set, up to the maximum length.
+// Not finished: only the naming character set (every printable character of
+// the key table but the at sign, the backslash and the tilde) exists; the
+// other sets and the keys of other languages come with the key character sets.
+class cKeyboardForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CHAR_SET_NAME = 3;
+    static constexpr int ACTION_BUTTON_COUNT = ENTRY_BUTTON_COUNT;
+
+    // Buttons holds ACTION_BUTTON_COUNT details; an empty text leaves its place empty.
+    cKeyboardForm(const QString& Title, const sButtonDetail* Buttons, int CharSet, int MaxLength, QWidget* parent);
+
+    void SetText(const QString& Text);
+    QString GetText() const;
+    void SelectText();
+    void SetMaxLength(int MaxLength);
+    int GetMaxLength() const;
+    // Gives the editor the keyboard focus with all its text selected.
+    void SetTextEditFocus();
+    QLineEdit* GetTextEdit() const { return mTextEdit; }
+    bool IsShifted() const { return mShifted; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
+    void TabPressed();
+    void BacktabPressed();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void CreateKeys(QWidget* Panel);
+    void CreateActionButtons(QWidget* Panel, const sButtonDetail* Buttons);
+    void TypeKey(int Key);
+    void SetShifted(bool Shifted);
+
+    QLineEdit* mTextEdit;
+    cTextDisplay* mTitle;
+    QList<cSwitchWidget*> mCharacterKeys;
+    bool mShifted = false;
+};
