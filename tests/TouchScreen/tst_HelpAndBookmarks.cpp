@@ -74,6 +74,8 @@ private slots:
     void helpPathFollowsTheMainAndSouthFormsDownTheirChildren();
     void helpOnTheUnconnectedScreenNamesIt();
     void helpWithNothingInTheSouthTurnsTheKeyOffAgain();
+    void helpDuringAShowRecallTurnsTheKeyOff();
+    void helpComesBackWithTheUnconnectedScreens();
     void helpAndHomeKeysAreLinkedTwoWayToTheSurface();
     void surfaceHelpKeyTurnsHelpOnOverTheNetwork();
     void failedConnectionLinksTheHelpKeyWhenTheSurfaceIsThere_data();
@@ -271,6 +273,35 @@ void tst_HelpAndBookmarks::helpWithNothingInTheSouthTurnsTheKeyOffAgain()
     QCOMPARE(changed.size(), 2);
     QVERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
     QVERIFY(mDialog->GetHelpViewer()->GetHelpPanel() == nullptr);
+}
+
+void tst_HelpAndBookmarks::helpDuringAShowRecallTurnsTheKeyOff()
+{
+    StartWorkingScreen();
+    PressHelp(true);
+    QVERIFY(mDialog->GetHelpViewer()->IsHelpShown());
+    mDialog->RecallShowStarted();
+    QTRY_VERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
+    PressHelp(false);
+    PressHelp(true);
+    QVERIFY(!HelpKey()->GetValue());
+    QVERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
+}
+
+void tst_HelpAndBookmarks::helpComesBackWithTheUnconnectedScreens()
+{
+    StartWorkingScreen();
+    QPointer<cHelpViewer> before = mDialog->GetHelpViewer();
+    PressHelp(true);
+    mDialog->ShowConnectingToMixRackScreen();
+    QVERIFY(before.isNull());
+    QVERIFY(mDialog->GetHelpViewer() != nullptr);
+    // The help of the unconnected screen, on the new layout.
+    PressHelp(false);
+    PressHelp(true);
+    QCOMPARE(mDialog->GetHelpViewer()->GetCurrentHelpPath().first(), QStringLiteral("UnconnectedScreen"));
+    QWidget* panel = mDialog->GetHelpViewer()->GetHelpPanel();
+    QVERIFY(panel != nullptr && panel->isVisible());
 }
 
 void tst_HelpAndBookmarks::helpAndHomeKeysAreLinkedTwoWayToTheSurface()
