@@ -8,6 +8,7 @@
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/SurfaceIdentification.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTEditor/ApplicationLauncher.h"
 #include "QZTEditor/EditorMeteringRepeater.h"
 #include "QZTEditor/EditorQmlResources.h"
@@ -838,6 +839,9 @@ void cApplication::CreateTouchScreen()
     connect(this, &cApplication::VgaHotPlugStartSignal, mUserInterfaceDialog, &cUserInterfaceDialog::VgaHotPlugStart);
     connect(this, &cApplication::VgaHotPlugCompleteSignal, mUserInterfaceDialog,
             &cUserInterfaceDialog::VgaHotPlugComplete);
+    // A resized touch screen is left by whatever set-up view holds its set-up key.
+    connect(this, &cApplication::windowedTouchScreenSizeChanged, mUserInterfaceDialog->GetSetupSwitchManager(),
+            &cUISetupSwitchManager::ExitAnySetupState);
 }
 
 cQQuickWidgetWithOwnContext* cApplication::PreparePanel(cQQuickWidgetWithOwnContext* panel, int width, int height)
@@ -1349,4 +1353,24 @@ void cApplication::openAboutDialog()
     static const QString text = QStringLiteral("Norix Cadenzor %1\n\nCopyright (c) Tavrel.\nAll rights reserved.")
                                     .arg(QString::fromLatin1(FIRMWARE_VERSION_TEXT));
     QMessageBox::about(nullptr, title, text);
+}
+
+// ---- The windowed touch screen's screen-select and set-up keys ----
+
+void cApplication::pressScreenSelectKey(int state, bool pressed)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder == nullptr || state < TFT_PROCESSING || state >= TFT_NONE)
+    {
+        return;
+    }
+    emit holder->TFTSwitchChanged(eTFTSwitchStates(state), pressed);
+}
+
+void cApplication::setTouchScreenSetupKey(bool active)
+{
+    if (mUserInterfaceDialog != nullptr && mUserInterfaceDialog->GetSetupSwitchManager() != nullptr)
+    {
+        mUserInterfaceDialog->GetSetupSwitchManager()->SwitchState(active);
+    }
 }

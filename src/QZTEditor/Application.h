@@ -218,6 +218,11 @@ public:
     Q_INVOKABLE void openHelpManual();
     Q_INVOKABLE void openAboutDialog();
 
+    // The windowed touch screen's screen-select keys and set-up key, as the
+    // surface's keys beside a touch screen.
+    Q_INVOKABLE void pressScreenSelectKey(int state, bool pressed);
+    Q_INVOKABLE void setTouchScreenSetupKey(bool active);
+
 signals:
     void SetSurfaceApplicationState(eSurfaceApplicationState state,
                                     eSurfaceConnectionFailedSubTypes subType = SCFST_INVALID_STATE);

@@ -15,6 +15,7 @@ public:
 
     void SetPixmapsOutOfDate();
     bool ArePixmapsOutOfDate() const { return mPixmapsOutOfDate; }
+    const QPixmap& GetBackgroundPixmap() const { return mBackgroundPixmap; }
 
 protected:
     // Draws the background pixmap for the current size; the base leaves it transparent.

@@ -208,7 +208,11 @@ void tst_ImageCaches::switchStatesPerStyle_data()
     QTest::addColumn<int>("errors");
     QTest::newRow("momentary") << "MOMENTARY_RED" << 2 << 0;
     QTest::newRow("latching") << "LATCHING_GREY_BLUE" << 2 << 0;
-    QTest::newRow("EQ type") << "EQ_TYPE_BELL" << 3 << 0;
+    QTest::newRow("EQ type") << "LF_EQ_TYPE_SWITCH" << 3 << 0;
+    QTest::newRow("quick name cell") << "QUICK_NAME_BUTTON" << 2 << 0;
+    QTest::newRow("blue rectangle") << "BLUE_RECT_BUTTON" << 2 << 0;
+    QTest::newRow("skip, one image") << "TRANSPORT_SKIP_FORWARD_BUTTON" << 1 << 0;
+    QTest::newRow("only equal names") << "QUICK_NAME_BUTTON_X" << 1 << 1;
     QTest::newRow("unknown") << "NO_SUCH_STYLE" << 1 << 1;
 }
 

@@ -26,7 +26,8 @@ public:
     }
     cFormContextMenu* AddMenu()
     {
-        cFormContextMenu* menu = new cFormContextMenu(this);
+        cFormContextMenu* menu =
+            new cFormContextMenu(QSize(100, 80), this, QStringLiteral("Test Options"), Qt::Vertical, Qt::blue, false);
         SetContextMenu(menu);
         return menu;
     }

@@ -1,4 +1,5 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
@@ -71,6 +72,8 @@ private slots:
     void init() { mRouter = std::make_unique<cRouterFixture>(); }
     void cleanup() { mRouter.reset(); }
 
+    // Pages with set-up menus draw their texts with the fonts.
+    void initTestCase() { cProjectFontManager::Init(1.0f); }
     void holdersAreSizedAndNamedByTheScalingFactor_data();
     void holdersAreSizedAndNamedByTheScalingFactor();
     void fxHolderHoldsTheRackStripBelowTheFXArea();

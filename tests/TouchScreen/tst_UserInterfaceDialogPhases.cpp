@@ -1,6 +1,7 @@
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -342,6 +343,8 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     const std::unique_ptr<cChannel> channel = channels.Make(7);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     QPointer<QWidget> oldMain = mDialog->GetMainWidget();
+    cLibraryFormIntermediate* library = cUIManagerHolder::Instance()->GetLibraryFormIntermediate();
+    library->SetLibrarySwitchDisabled(UNIFIED_SCREEN, false, true);
 
     manager.Send(client.GetHandle(), cShowRecallActivationClient::PENDING_PARAMETER, QByteArray(1, 1));
     mFixture->DeliverPending();
@@ -349,6 +352,8 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     QVERIFY(oldMain.isNull());
     QVERIFY(mDialog->GetShowRecallSplashScreen()->isVisible());
     QVERIFY(mDialog->AreScreenTransitionsDisabled());
+    // No library opens while the show is recalled.
+    QVERIFY(library->IsLibrarySwitchDisabled());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
     for (int position = POSITION_NORTH_WEST; position < NUMBER_OF_FORM_POSITIONS; ++position)
     {
@@ -444,6 +449,9 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     mDialog->SetTFTState(TFT_SCENES);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
+    // The page keys' own LED messages are not the home key's.
+    mFixture->DeliverPending();
+    leds.Take();
 
     cNetObject* homeSwitch = gRegistryRouter->FindLocalObject("TouchScreen Home Switch");
     QVERIFY(homeSwitch != nullptr);

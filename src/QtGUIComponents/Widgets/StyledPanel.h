@@ -29,6 +29,9 @@ public:
     void SetOpaque();
     bool IsTitleShown() const { return mTitleShown; }
     bool IsSideTitle() const { return mSideTitle; }
+    const QString& GetTitle() const { return mTitle; }
+    // The height of a title across the top (the width of one up the side).
+    int GetTitleSize() const { return mTitleSize; }
 
     static QString ConstructCustomPanelStyle(QString Base, QColor Background, QColor Foreground, QString Image);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/RGBLEDColours.h"
 #include "TVNet/Core/TVNetTypes.h"
 
 // The four custom rotaries a strip's rotary can be switched to.
@@ -62,17 +63,4 @@ enum eChannelRotaryType : SLONG
     ROTARY_TYPE_DIVERGENCE = 12,
     ROTARY_TYPE_FRONT_REAR_PAN = 13,
     ROTARY_TYPE_STEREO_WIDTH = 14
-};
-
-// The colours of a strip's rotary LED ring.
-enum eRGBLEDColours : SLONG
-{
-    RGB_LED_OFF = 0,
-    RGB_LED_RED = 1,
-    RGB_LED_GREEN = 2,
-    RGB_LED_YELLOW = 3,
-    RGB_LED_BLUE = 4,
-    RGB_LED_MAGENTA = 5,
-    RGB_LED_CYAN = 6,
-    RGB_LED_WHITE = 7
 };

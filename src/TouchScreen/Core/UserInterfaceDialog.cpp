@@ -45,6 +45,7 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
@@ -753,7 +754,12 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowForm(mSouthMenuHandler->GetCurrentForm(), POSITION_SOUTH);
         ShowForm(mWestMenuHandler->GetCurrentForm(), POSITION_WEST);
     }
-    if (mTFTSwitchRotaryManager != nullptr)
+    if (mTFTSwitchRotaryManager != nullptr && mTFTSwitchRotaryManager->GetTFTState() == mCurrentTFTState)
+    {
+        // Shown again after a rebuild: not a second press of its key.
+        mTFTSwitchRotaryManager->AnnounceTFTState(mCurrentTFTState);
+    }
+    else if (mTFTSwitchRotaryManager != nullptr)
     {
         mTFTSwitchRotaryManager->SetTFTState(mCurrentTFTState);
     }
@@ -1343,6 +1349,10 @@ void cUserInterfaceDialog::TearDownForRecall()
         mMainWidget->hide();
     }
     HideHelp();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && holder->GetLibraryFormIntermediate())
+    {
+        holder->GetLibraryFormIntermediate()->SetLibrarySwitchDisabled(GetTouchScreenType(), true, false);
+    }
     DeleteMenuHandlers(false);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {

@@ -77,8 +77,6 @@ class cWestMenuHandler;
 // user interface once the system and its users are known, shows the login
 // when one is needed, rebuilds around a show recall and covers the screen
 // while the surface is locked.
-// Not finished: a show recall does not yet disable the library switch (the
-// library form intermediate).
 class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent
 {
     Q_OBJECT

@@ -25,6 +25,7 @@ public:
     ~cLibraryFormIntermediate() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
+    bool IsLibrarySwitchDisabled() const { return mDisabled; }
 
 signals:
     void LibrarySwitchStatusChanged(bool Status);

@@ -14,13 +14,14 @@
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
-#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
-#include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
-#include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
@@ -73,6 +74,10 @@ cUIManagerHolder::cUIManagerHolder()
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    {
+        cSyscallLocker lock;
+        mExternalDeviceManager.reset();
+    }
     DeleteTouchScreenClients();
     DeleteMixerModel();
     delete mNameColourManager;
@@ -110,6 +115,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
         SelectFirstChannels();
     }
     CreateTouchScreenClients(prefix);
+    if (mExternalDeviceManager == nullptr)
+    {
+        mExternalDeviceManager = std::make_unique<cUIExternalDeviceManager>();
+    }
     mUserProfileManager->InitialEnquiryComplete();
 }
 

@@ -33,6 +33,7 @@ class cUIUserProfileManager;
 class cRotaryImages;
 class cQuickNameManagerClient;
 class cUICustomRotaryManager;
+class cUIExternalDeviceManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
@@ -116,6 +117,8 @@ public:
     void SetMixChannel(cChannel* Channel);
     cChannel* GetSpillChannel() const;
     void SetSpillChannel(cChannel* Channel);
+    // The mirrors of the rack's wireless devices; null until the first initial enquiry.
+    cUIExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
     cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
 
@@ -175,6 +178,7 @@ private:
     QPointer<QObject> mHomeScreen;
 
     // Guarded: the channels go with the mixer model.
+    std::unique_ptr<cUIExternalDeviceManager> mExternalDeviceManager;
     QPointer<cChannel> mMixChannel;
     QPointer<cChannel> mSpillChannel;
     cQuickNameManagerClient* mQuickNameManagerClient;

@@ -13,5 +13,6 @@ public:
     bool IsFullScreenInitialised() const { return mFullScreenInitialised; }
 
 private:
+    void CreateSetupMenuPopup();
     bool mFullScreenInitialised = false;
 };

@@ -16,5 +16,6 @@ public:
     void TryToTFTConnectFilter(bool) {}
 
 private:
+    void CreateSetupMenuPopup();
     int mShowActiveTabCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "QZTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "RouterFixture.h"
 #include "TVNet/Core/RegistryRouter.h"
 #include "TestMain.h"
@@ -43,8 +44,11 @@ void tst_UIManagerHolderClients::clientsComeWithTheFirstEnquiryAndStay()
     QVERIFY(holder->GetShowRecallActivationClient() == nullptr);
     QVERIFY(holder->GetSystemBusyStatusClient() == nullptr);
     QVERIFY(holder->GetLibraryFormIntermediate() == nullptr);
+    QVERIFY(holder->GetExternalDeviceManager() == nullptr);
 
     holder->InitialEnquiryComplete();
+    cUIExternalDeviceManager* devices = holder->GetExternalDeviceManager();
+    QVERIFY(devices != nullptr);
     cShowRecallActivationClient* recall = holder->GetShowRecallActivationClient();
     cSystemBusyStatusClient* busy = holder->GetSystemBusyStatusClient();
     cLibraryFormIntermediate* library = holder->GetLibraryFormIntermediate();
@@ -53,15 +57,16 @@ void tst_UIManagerHolderClients::clientsComeWithTheFirstEnquiryAndStay()
     QCOMPARE(holder->GetShowRecallActivationClient(), recall);
     QCOMPARE(holder->GetSystemBusyStatusClient(), busy);
     QCOMPARE(holder->GetLibraryFormIntermediate(), library);
-    for (const char* name :
-         {"TouchScreen Show Recall Active Client", "TouchScreen Busy Status Client", "Library Form Intermediate"})
+    QCOMPARE(holder->GetExternalDeviceManager(), devices);
+    for (const char* name : {"TouchScreen Show Recall Active Client", "TouchScreen Busy Status Client",
+                             "Library Form Intermediate", "UI External Device 1", "UI External Device 50"})
     {
         QVERIFY2(gRegistryRouter->FindLocalObject(name) != nullptr, name);
     }
 
     cUIManagerHolder::DeleteInstance();
-    for (const char* name :
-         {"TouchScreen Show Recall Active Client", "TouchScreen Busy Status Client", "Library Form Intermediate"})
+    for (const char* name : {"TouchScreen Show Recall Active Client", "TouchScreen Busy Status Client",
+                             "Library Form Intermediate", "UI External Device 1", "UI External Device 50"})
     {
         QVERIFY2(gRegistryRouter->FindLocalObject(name) == nullptr, name);
     }
