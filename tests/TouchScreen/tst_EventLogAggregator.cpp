@@ -226,6 +226,7 @@ private slots:
 
     void offlineCopyIsTheEditorsOwn();
     void secondCopyWhileOneRunsDoesNothing();
+    void oldExportGoesWithoutFollowingLinks();
     void liveRackLogsArriveByFileTransfer();
     void surfaceArchiveWaitsForBothCopies_data();
     void surfaceArchiveWaitsForBothCopies();
@@ -334,6 +335,30 @@ void tst_EventLogAggregator::offlineCopyIsTheEditorsOwn()
     // The earlier export went first.
     QVERIFY(!QDir(cFileLocations::EventExportDirectory() + "Old").exists());
     QVERIFY(traces.Errors().isEmpty());
+}
+
+void tst_EventLogAggregator::oldExportGoesWithoutFollowingLinks()
+{
+    QTemporaryDir elsewhere;
+    QFile kept(elsewhere.filePath("Kept.log"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    const QString exportParent = cFileLocations::EventExportParentDirectory();
+    QVERIFY(QDir().mkpath(exportParent));
+    QVERIFY(QFile::link(elsewhere.path(), exportParent + "/Linked"));
+
+    mAggregator->SafeCopyLogFiles();
+    Pump();
+    QVERIFY(!QFileInfo::exists(exportParent + "/Linked"));
+    QVERIFY(QFile::exists(elsewhere.filePath("Kept.log")));
+
+    // The export folder itself a link: the link goes, not what it points at.
+    QDir(exportParent).removeRecursively();
+    QVERIFY(QFile::link(elsewhere.path(), exportParent));
+    mAggregator->SafeCopyLogFiles();
+    Pump();
+    QVERIFY(!QFileInfo(exportParent).isSymLink());
+    QVERIFY(QFile::exists(elsewhere.filePath("Kept.log")));
 }
 
 void tst_EventLogAggregator::secondCopyWhileOneRunsDoesNothing()

@@ -1,7 +1,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -36,9 +35,7 @@ cActiveInputChannelManager::~cActiveInputChannelManager()
 
 void cActiveInputChannelManager::CreateAssignments()
 {
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    CreateAssignments(rack != nullptr ? rack->GetUnitPrefix() : "");
+    CreateAssignments(cDiscovery::GetRackPrefix());
 }
 
 void cActiveInputChannelManager::CreateAssignments(const char* rackPrefix)

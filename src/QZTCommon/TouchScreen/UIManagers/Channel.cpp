@@ -4,9 +4,7 @@
 #include "QZTCommon/ColourContrast.h"
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/QZTDefines.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
-#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -80,19 +78,6 @@ bool IsNumberless(eChannelStripType type)
     return type == MAIN_CHANNEL || type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL;
 }
 
-const char* RackPrefix()
-{
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    return rack != nullptr ? rack->GetUnitPrefix() : "";
-}
-
-const char* SurfacePrefix()
-{
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return surface != nullptr ? surface->GetUnitPrefix() : "";
-}
 
 constexpr UBYTE LINK = 0;
 constexpr UBYTE UNLINK = 255;
@@ -707,17 +692,17 @@ void cChannel::LinkVirtualInput()
     const int leftNumber = mStereo && !mLeftHandSide ? mChannelNumber : mChannelNumber + 1;
     MoveSwitchLink(
         mVirtualInputDriver, mVirtualInputIntermediateName,
-        QString::asprintf("%sVirtual Sound Check Input Channel %02d - Intermediate", RackPrefix(), leftNumber),
+        QString::asprintf("%sVirtual Sound Check Input Channel %02d - Intermediate", cDiscovery::GetRackPrefix(), leftNumber),
         PARAMETER_BASE);
 }
 
 void cChannel::LinkDCASwitches()
 {
     MoveSwitchLink(mForceZeroDriver, mLinkedForceZeroObject,
-                   QString::fromLatin1(RackPrefix()) + QLatin1String("DCA Levels and Mutes"),
+                   QString::fromLatin1(cDiscovery::GetRackPrefix()) + QLatin1String("DCA Levels and Mutes"),
                    UWORD(0x12F2 + mChannelNumber));
     MoveSwitchLink(mMCADriver, mLinkedMCAObject,
-                   QString::fromLatin1(SurfacePrefix()) + QLatin1String("MCA Activation Manager"),
+                   QString::fromLatin1(cSurfaceDiscovery::GetSurfacePrefix()) + QLatin1String("MCA Activation Manager"),
                    UWORD(PARAMETER_BASE + mChannelNumber));
 }
 
@@ -827,7 +812,7 @@ void cChannel::CreateMixerName()
         mMixerObjectName.clear();
         return;
     }
-    mMixerObjectName = QString::fromLatin1(RackPrefix()) + QLatin1String(name);
+    mMixerObjectName = QString::fromLatin1(cDiscovery::GetRackPrefix()) + QLatin1String(name);
 }
 
 void cChannel::CreatePart()
@@ -1806,7 +1791,7 @@ QString cChannel::MixUnitName(const char* format, const char* trace) const
         return QString();
     }
     const char* side = !mStereo ? "" : mLeftHandSide ? "Left" : "Right";
-    return QString::fromLatin1(RackPrefix()) + QString::asprintf(format, BusText(mCST), mCSTN + 1, side);
+    return QString::fromLatin1(cDiscovery::GetRackPrefix()) + QString::asprintf(format, BusText(mCST), mCSTN + 1, side);
 }
 
 QString cChannel::InputUnitName(const char* format, const char* trace) const
@@ -1816,14 +1801,14 @@ QString cChannel::InputUnitName(const char* format, const char* trace) const
         TRACE_ERROR(trace, int(mCST));
         return QString();
     }
-    return QString::fromLatin1(RackPrefix()) + QString::asprintf(format, mChannelNumber + 1);
+    return QString::fromLatin1(cDiscovery::GetRackPrefix()) + QString::asprintf(format, mChannelNumber + 1);
 }
 
 QString cChannel::GetDigitalAttenuatorName() const
 {
     if (mCST == INPUT_CHANNEL)
     {
-        return QString::fromLatin1(RackPrefix()) +
+        return QString::fromLatin1(cDiscovery::GetRackPrefix()) +
                QString::asprintf("Digital Attenuator Input Channel %02d", mCSTN + 1);
     }
     return MixUnitName("Digital Attenuator, %s Channel %02d %s",
@@ -1901,7 +1886,7 @@ QString cChannel::GetDelayAudioObjectName() const
         return QString();
     }
     const char* side = !mStereo ? "" : mLeftHandSide ? "Left" : "Right";
-    return QString::fromLatin1(RackPrefix()) +
+    return QString::fromLatin1(cDiscovery::GetRackPrefix()) +
            QString::asprintf("Mix Delay, %s Channel %02d %s", GetChannelTypeName(), mCSTN + 1, side);
 }
 
@@ -1912,7 +1897,7 @@ QString cChannel::GetFXUnitPEQAudioObjectName() const
         TRACE_ERROR("No GetFXUnitPEQAudioObjectName for ChannelStripType: %d", int(mCST));
         return QString();
     }
-    return QString::fromLatin1(RackPrefix()) + QString::asprintf(mLeftHandSide ? "Parametric EQ, FX Return Left %02d"
+    return QString::fromLatin1(cDiscovery::GetRackPrefix()) + QString::asprintf(mLeftHandSide ? "Parametric EQ, FX Return Left %02d"
                                                                                : "Parametric EQ, FX Return Right %02d",
                                                                  mCSTN + 1);
 }
@@ -1935,21 +1920,21 @@ const char* cChannel::CachedName(eCachedName which, bool applies, const QString&
 const char* cChannel::GetHPFIntermediateName()
 {
     return CachedName(NAME_HPF, IsInput(),
-                      QString::asprintf("%sHighpass Filter Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      QString::asprintf("%sHighpass Filter Input Channel %02d - Intermediate", cDiscovery::GetRackPrefix(), mCSTN + 1),
                       "Asking to GetHPFIntermediateName() on an invalid channel!");
 }
 
 const char* cChannel::GetLPFIntermediateName()
 {
     return CachedName(NAME_LPF, IsInput(),
-                      QString::asprintf("%sLowpass Filter Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      QString::asprintf("%sLowpass Filter Input Channel %02d - Intermediate", cDiscovery::GetRackPrefix(), mCSTN + 1),
                       "Asking to GetLPFIntermediateName() on an invalid channel!");
 }
 
 const char* cChannel::GetGateIntermediateName()
 {
     return CachedName(NAME_GATE, IsInput(),
-                      QString::asprintf("%sGate, Input Channel %02d - Intermediate", RackPrefix(), mCSTN + 1),
+                      QString::asprintf("%sGate, Input Channel %02d - Intermediate", cDiscovery::GetRackPrefix(), mCSTN + 1),
                       "Asking to GetGateIntermediateName() on an invalid channel!");
 }
 
@@ -1958,7 +1943,7 @@ const char* cChannel::GetCompIntermediateName()
     const char* format =
         IsInput() ? "%sCompressor, Input Channel %02d - Intermediate" : "%sCompressor, Mix Channel %02d - Intermediate";
     return CachedName(NAME_COMP, IsInput() || IsMixOutput(),
-                      QString::asprintf(format, RackPrefix(), mChannelNumber + 1),
+                      QString::asprintf(format, cDiscovery::GetRackPrefix(), mChannelNumber + 1),
                       "Asking to GetCompIntermediateName() on an invalid channel!");
 }
 
@@ -1966,7 +1951,7 @@ const char* cChannel::GetPEQIntermediateName()
 {
     const char* format = IsInput() ? "%sParametric EQ, Input Channel %02d - Intermediate"
                                    : "%sParametric EQ, Mix Channel %02d - Intermediate";
-    return CachedName(NAME_PEQ, IsInput() || IsMixOutput(), QString::asprintf(format, RackPrefix(), mChannelNumber + 1),
+    return CachedName(NAME_PEQ, IsInput() || IsMixOutput(), QString::asprintf(format, cDiscovery::GetRackPrefix(), mChannelNumber + 1),
                       "Asking to GetPEQIntermediateName() on an invalid channel!");
 }
 
@@ -1974,7 +1959,7 @@ const char* cChannel::GetFXUnitPEQIntermediateName()
 {
     return CachedName(
         NAME_FX_UNIT_PEQ, IsFXReturn(),
-        QString::asprintf("%sParametric EQ, FX Return %02d - Intermediate", RackPrefix(), mChannelNumber / 2 + 1),
+        QString::asprintf("%sParametric EQ, FX Return %02d - Intermediate", cDiscovery::GetRackPrefix(), mChannelNumber / 2 + 1),
         "Asking to GetFXUnitPEQIntermediateName() on a channel that is not an FX return!");
 }
 
@@ -1982,7 +1967,7 @@ const char* cChannel::GetProcessingOrderingSelectNetObjectName()
 {
     return CachedName(
         NAME_PROCESSING_ORDER, IsInput(),
-        QString::asprintf("%sProcessing Ordering Select, Input Channel %02d", RackPrefix(), mChannelNumber + 1),
+        QString::asprintf("%sProcessing Ordering Select, Input Channel %02d", cDiscovery::GetRackPrefix(), mChannelNumber + 1),
         "Asking to GetProcessingOrderingSelectNetObjectName() on an invalid channel!");
 }
 

@@ -1,9 +1,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/Socket.h"
 
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
-#include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -232,19 +230,6 @@ bool cSocket::IsPreampCapable() const
 
 namespace
 {
-const char* RackPrefix()
-{
-    const cDiscovery* discovery = cDiscovery::Instance();
-    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-    return rack != nullptr ? rack->GetUnitPrefix() : "";
-}
-
-const char* SurfacePrefix()
-{
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return surface != nullptr ? surface->GetUnitPrefix() : "";
-}
 } // namespace
 
 // The names must match the engine's objects exactly, missing commas included.
@@ -297,7 +282,7 @@ void cSocket::CreatePreampName()
         TRACE_ERROR("Didn't set mPreampName");
         return;
     }
-    mPreampName = QString::asprintf(format, surface ? SurfacePrefix() : RackPrefix(), value);
+    mPreampName = QString::asprintf(format, surface ? cSurfaceDiscovery::GetSurfacePrefix() : cDiscovery::GetRackPrefix(), value);
 }
 
 bool cSocket::HasPreamp() const
