@@ -1,16 +1,23 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QZTCommon/Discovery.h"
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
+#include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
+#include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QZTQtGUIComponents/HelpViewer.h"
+#include "QZTQtGUIComponents/ProjectUIUtility.h"
 #include "QZTQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/TVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -20,6 +27,7 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/EastMenuHandler.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
 #include "TouchScreen/Core/FXMenuHandler.h"
@@ -44,6 +52,7 @@
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/UISoftControlManager.h"
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
@@ -205,6 +214,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+    CreateHelp();
     cFXGUIIdentity::SetFXSize(QSize(cQZTScreenScaling::Scale(790), cQZTScreenScaling::Scale(274)));
     if (Type == SETTINGS_SCREEN || Type == UNIFIED_SCREEN)
     {
@@ -271,6 +281,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         DeleteHandler(mHomeSwitchDriver);
         DeleteHandler(mSurfaceLockSwitchDriver);
     }
+    DeleteHelp();
     mMouseRedirectingManager.reset();
     if (gDialog == this)
     {
@@ -338,6 +349,7 @@ void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFail
 {
     TransitionToUnconnected();
     mUnconnectedDisplayDriver->ShowConnectionFailedScreen(SubType);
+    LinkHelpSwitchOnConnectionFailure(SubType);
     if (HasCommandLineOption(AUTO_UPDATE_TEST_OPTION) && !mAutoUpdateSurfaceFailureScheduled)
     {
         mAutoUpdateSurfaceFailureScheduled = true;
@@ -370,6 +382,7 @@ void cUserInterfaceDialog::TransitionToUnconnected()
     mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
     mUnconnectedDisplayDriver->show();
     mUnconnectedDisplayDriver->raise();
+    CreateHelpViewer();
 }
 
 void cUserInterfaceDialog::ClearUI()
@@ -599,6 +612,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         TRACE_ERROR("Unhandled Screen Mode: %d", int(GetTouchScreenType()));
         return;
     }
+    ConnectHelpAndBookmarkUpdates();
     if ((GetTouchScreenType() == SETTINGS_SCREEN || GetTouchScreenType() == UNIFIED_SCREEN) &&
         mTFTSwitchRotaryManager == nullptr)
     {
@@ -826,6 +840,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* Holder, eFormPosition Position)
         previous->AboutToHideForm();
         previous->hide();
     }
+    HideHelp();
     if (Holder == nullptr)
     {
         return;
@@ -855,6 +870,7 @@ void cUserInterfaceDialog::HideForm(eFormPosition Position)
         holder->AboutToHideForm();
         holder->hide();
     }
+    HideHelp();
 }
 
 void cUserInterfaceDialog::SetFormPosition(QWidget* Widget, eFormPosition Position)
@@ -1332,6 +1348,7 @@ void cUserInterfaceDialog::TearDownForRecall()
     {
         mMainWidget->hide();
     }
+    HideHelp();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && holder->GetLibraryFormIntermediate())
     {
         holder->GetLibraryFormIntermediate()->SetLibrarySwitchDisabled(GetTouchScreenType(), true, false);
@@ -1529,6 +1546,583 @@ void cUserInterfaceDialog::PrivateRestartSBC()
     TRACE_NOTIFICATION("Computer restart request ignored in the editor");
 }
 
+// ---- Help and bookmarks ----------------------------------------------------
+
+namespace
+{
+constexpr UWORD SWITCH_PARAMETER = 0x1000;
+constexpr UBYTE SWITCH_READ_DIVIDER = 50;
+// Guards the help walk against a linked child that leads back up.
+constexpr int MAX_HELP_DEPTH = 64;
+constexpr int BOOKMARK_LAYER = 15;
+// The connection failures after which the surface is there to link to.
+constexpr int FIRST_HELP_LINK_FAILURE = 5;
+constexpr int LAST_HELP_LINK_FAILURE = 13;
+constexpr int BOOKMARK_NOTIFICATION_MSEC = 2000;
+const char* const BOOKMARK_CHANNEL_INVALID = "Bookmark: Stored channel selection not valid";
+
+QByteArray SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* object = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return object != nullptr ? QByteArray(object->GetUnitPrefix()) : QByteArray();
+}
+
+cNotificationPopupProxy* NotificationProxy()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
+}
+
+// The states that have a name in bookmark paths.
+bool IsBookmarkState(int State)
+{
+    return State >= TFT_PROCESSING && State < NUMBER_OF_TFT_SWITCH_STATES;
+}
+
+QString WithoutTrailingSlash(QString Path)
+{
+    if (Path.endsWith(QLatin1Char('/')))
+    {
+        Path.chop(1);
+    }
+    return Path;
+}
+} // namespace
+
+cHelpViewer* cUserInterfaceDialog::GetHelpViewer() const
+{
+    return mHelpViewer.data();
+}
+
+void cUserInterfaceDialog::CreateHelpViewer()
+{
+    if (mHelpViewer != nullptr)
+    {
+        return;
+    }
+    mHelpViewer = new cHelpViewer(mGlobalLayout, this);
+    connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+}
+
+void cUserInterfaceDialog::CreateHelp()
+{
+    CreateHelpViewer();
+    // The keys are network objects: a dialog without the object network has none.
+    if (gRegistryRouter == nullptr)
+    {
+        return;
+    }
+    mHelpSwitchDriver = new cQtSignalSlotSwitchDriver(nullptr, SWITCH_READ_DIVIDER, true);
+    connect(mHelpSwitchDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::HardwareHelpSwitchPressed);
+}
+
+void cUserInterfaceDialog::DeleteHelp()
+{
+    DeleteBookmarkWidgets();
+    delete mHelpViewer;
+    if (gRegistryRouter == nullptr)
+    {
+        return;
+    }
+    cNetObjectLock lock;
+    delete mHelpSwitchDriver;
+    mHelpSwitchDriver = nullptr;
+}
+
+void cUserInterfaceDialog::ConnectHelpAndBookmarkUpdates()
+{
+    const eTouchScreenType type = GetTouchScreenType();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (type != EXTERNAL_SCREEN)
+    {
+        cMenuHandlerBase* const handlers[] = {
+            mProcessingMenuHandler,   mMeteringMenuHandler, mFXMenuHandler,           mOutputsMenuHandler,
+            mScenesMenuHandler,       mGangingMenuHandler,  mMixrackSetupMenuHandler, mSurfaceSetupMenuHandler,
+            mUtilitySetupMenuHandler, mRoutingMenuHandler,  mRTA1MenuHandler,         mRTA2MenuHandler,
+            mHomeMenuHandler};
+        for (cMenuHandlerBase* handler : handlers)
+        {
+            if (handler != nullptr)
+            {
+                connect(handler, &cMenuHandlerBase::FormStateForBookmarkActiveChanged, this,
+                        &cUserInterfaceDialog::UpdateBookmarkStatusForPathChange,
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+            }
+        }
+        if (holder != nullptr)
+        {
+            connect(holder, &cUIManagerHolder::ChannelChanged, this,
+                    &cUserInterfaceDialog::UpdateBookmarkStatusForSelChange,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+    }
+    if (cUISetupSwitchManager* setupSwitch = GetSetupSwitchManager())
+    {
+        connect(setupSwitch, &cUISetupSwitchManager::SetupSwitchState, this, &cUserInterfaceDialog::HideHelp,
+                Qt::UniqueConnection);
+    }
+    if (holder != nullptr && (type == PROCESSING_SCREEN || type == UNIFIED_SCREEN))
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, Qt::UniqueConnection);
+        if (cLibraryFormIntermediate* library = holder->GetLibraryFormIntermediate())
+        {
+            connect(library, &cLibraryFormIntermediate::LibrarySwitchToCloseHelp, this, &cUserInterfaceDialog::HideHelp,
+                    Qt::UniqueConnection);
+        }
+    }
+    if (type != EXTERNAL_SCREEN)
+    {
+        LinkHelpSwitchDriver();
+    }
+}
+
+QStringList cUserInterfaceDialog::BuildHelpPath(cHelpLinkedObject* Object)
+{
+    QStringList path;
+    for (int depth = 0; Object != nullptr && depth < MAX_HELP_DEPTH; ++depth)
+    {
+        path.append(Object->GetHelpKey());
+        path.append(Object->GetHelpSubTags());
+        Object = dynamic_cast<cHelpLinkedObject*>(Object->GetLinkedChild());
+    }
+    return path;
+}
+
+QString cUserInterfaceDialog::GetScreenHelpName() const
+{
+    switch (GetTouchScreenType())
+    {
+    case PROCESSING_SCREEN:
+        return QStringLiteral("ProcessingScreen");
+    case SETTINGS_SCREEN:
+        return QStringLiteral("SettingsScreen");
+    case UNIFIED_SCREEN:
+        return QStringLiteral("UnifiedScreen");
+    default:
+        return QString();
+    }
+}
+
+void cUserInterfaceDialog::UpdateHelpPath()
+{
+    ApplyHelpPath();
+}
+
+bool cUserInterfaceDialog::ApplyHelpPath()
+{
+    if (mHelpViewer == nullptr)
+    {
+        return false;
+    }
+    QStringList path;
+    cFormHolder* main = GetFormAtPosition(POSITION_MAIN);
+    cFormHolder* south = GetFormAtPosition(POSITION_SOUTH);
+    if (mUnconnectedDisplayDriver != nullptr)
+    {
+        path.append(QStringLiteral("UnconnectedScreen"));
+        path.append(BuildHelpPath(mUnconnectedDisplayDriver->GetFormBase()));
+    }
+    else if (main != nullptr && south != nullptr)
+    {
+        const QString screen = GetScreenHelpName();
+        if (!screen.isEmpty())
+        {
+            path.append(screen);
+        }
+        path.append(BuildHelpPath(main->GetForm()));
+        path.append(BuildHelpPath(south->GetForm()));
+    }
+    else
+    {
+        TurnHelpSwitchOff();
+        return false;
+    }
+    mHelpViewer->SetHelpPath(path);
+    return true;
+}
+
+void cUserInterfaceDialog::HideHelp()
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+    }
+}
+
+void cUserInterfaceDialog::LinkHelpSwitchDriver()
+{
+    // Without a system builder the link waits for the next chance.
+    if (!mHelpSwitchLinkPending || mHelpSwitchDriver == nullptr || gSystemBuilder == nullptr)
+    {
+        return;
+    }
+    mHelpSwitchLinkPending = false;
+    const bool processing = GetTouchScreenType() == PROCESSING_SCREEN;
+    mHelpSwitchDriver->setNetObjectName(
+        QString::fromLatin1(processing ? "Processing Touchscreen Help Switch" : "Touchscreen Help Switch"), true);
+    const QByteArray key = SurfacePrefix() + (processing ? "Control Surface Processing Help Switch"
+                                                         : "Control Surface Settings Help Switch");
+    mHelpSwitchDriver->Link(key.constData(), SWITCH_PARAMETER, 0, 1, true);
+}
+
+void cUserInterfaceDialog::LinkHelpSwitchOnConnectionFailure(eTouchScreenConnectionFailedSubTypes SubType)
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    if (int(SubType) >= FIRST_HELP_LINK_FAILURE && int(SubType) <= LAST_HELP_LINK_FAILURE && discovery != nullptr &&
+        discovery->GetSurfaceDiscoveryObject() != nullptr)
+    {
+        LinkHelpSwitchDriver();
+    }
+}
+
+void cUserInterfaceDialog::HardwareHelpSwitchPressed(bool On)
+{
+    if (mHelpViewer == nullptr || mRecallInProgress)
+    {
+        TurnHelpSwitchOff();
+        return;
+    }
+    if (!On)
+    {
+        mHelpViewer->Hide();
+        return;
+    }
+    // Without a path to show, the key has just been turned off again.
+    if (ApplyHelpPath())
+    {
+        mHelpViewer->Show();
+    }
+}
+
+void cUserInterfaceDialog::TurnHelpSwitchOff()
+{
+    if (mHelpSwitchDriver != nullptr)
+    {
+        mHelpSwitchDriver->setValue(false);
+    }
+}
+
+void cUserInterfaceDialog::PushOverrideHelpTag(const QString& Tag)
+{
+    PushOverrideHelpTagGroup(QStringList{Tag});
+}
+
+void cUserInterfaceDialog::PushOverrideHelpTagGroup(const QStringList& Group)
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+        mHelpViewer->PushOverrideHelpTagGroup(Group);
+    }
+}
+
+void cUserInterfaceDialog::PopOverrideHelpTagGroup()
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->Hide();
+        mHelpViewer->PopOverrideHelpTagGroup();
+    }
+}
+
+void cUserInterfaceDialog::SetCurrentOverrideHelpTagGroup(const QStringList& Group)
+{
+    if (mHelpViewer != nullptr)
+    {
+        mHelpViewer->SetCurrentOverrideHelpTagGroup(Group);
+        UpdateHelpPath();
+    }
+}
+
+QList<sBookmarkCandidate> cUserInterfaceDialog::GetBookmarkCandidates()
+{
+    const int state = mCurrentTFTState;
+    cMenuHandlerBase* handler = IsBookmarkState(state) ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
+    if (handler == nullptr)
+    {
+        return {};
+    }
+    QList<sBookmarkCandidate> candidates = handler->GetBookmarkCandidates();
+    for (sBookmarkCandidate& candidate : candidates)
+    {
+        candidate.mPath = QString::fromLatin1(SwitchStatePath[state]) + QLatin1Char('/') + candidate.mPath;
+    }
+    return candidates;
+}
+
+bool cUserInterfaceDialog::ShowBookmarkCandidates(cUISoftControlManager* Receiver, bool& RejectedAsNoSel)
+{
+    DeleteBookmarkWidgets();
+    RejectedAsNoSel = false;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const bool channelSelected = holder != nullptr && holder->GetSelectedChannel() != nullptr;
+    for (const sBookmarkCandidate& candidate : GetBookmarkCandidates())
+    {
+        if (candidate.mChannelSelectionRequired && !channelSelected)
+        {
+            RejectedAsNoSel = true;
+            continue;
+        }
+        cBookMarkWidget* widget = new cBookMarkWidget(candidate);
+        mBookmarkWidgets.append(widget);
+        if (Receiver != nullptr)
+        {
+            connect(widget, &cBookMarkWidget::BookmarkPressed, Receiver, &cUISoftControlManager::SetBookmarkConfigSlot);
+        }
+        const QRect geometry(mapFromGlobal(candidate.mGeometry.topLeft()), candidate.mGeometry.size());
+        AddingToGlobalLayer({widget, geometry, BOOKMARK_LAYER, false});
+    }
+    return !mBookmarkWidgets.isEmpty();
+}
+
+void cUserInterfaceDialog::CancelBookmarkCandidates()
+{
+    if (cNotificationPopupProxy* proxy = NotificationProxy())
+    {
+        emit proxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
+    }
+    DeleteBookmarkWidgets();
+}
+
+QList<cBookMarkWidget*> cUserInterfaceDialog::GetBookmarkWidgets() const
+{
+    QList<cBookMarkWidget*> widgets;
+    for (const QPointer<cBookMarkWidget>& widget : mBookmarkWidgets)
+    {
+        if (widget != nullptr)
+        {
+            widgets.append(widget);
+        }
+    }
+    return widgets;
+}
+
+void cUserInterfaceDialog::DeleteBookmarkWidgets()
+{
+    for (const QPointer<cBookMarkWidget>& widget : mBookmarkWidgets)
+    {
+        if (widget == nullptr)
+        {
+            continue;
+        }
+        if (mGlobalLayout != nullptr)
+        {
+            mGlobalLayout->RemoveFromLayer(widget);
+        }
+        // Later: the press that ends the offer comes from one of them.
+        widget->hide();
+        widget->deleteLater();
+    }
+    mBookmarkWidgets.clear();
+}
+
+int cUserInterfaceDialog::FindBookmarkState(const QString& Path, QString& Rest)
+{
+    const QStringList segments = Path.split(QLatin1Char('/'));
+    Rest = segments.mid(1).join(QLatin1Char('/'));
+    for (int state = TFT_PROCESSING; state < NUMBER_OF_TFT_SWITCH_STATES; ++state)
+    {
+        if (segments.first() == QLatin1String(SwitchStatePath[state]))
+        {
+            return state;
+        }
+    }
+    return -1;
+}
+
+// Not finished: the channel select listener, which also tells the surface, comes with the UI
+// managers; until then the touch screen's own selection stands in for it.
+bool cUserInterfaceDialog::SelectBookmarkChannel(sChannelStripKey Channel)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    // The touch screen's channels are the check of last resort for a kind the configuration does not limit.
+    if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(Channel) || channels == nullptr ||
+        channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber) == nullptr)
+    {
+        if (cNotificationPopupProxy* proxy = NotificationProxy())
+        {
+            emit proxy->NewTimedPopup(QString::fromLatin1(BOOKMARK_CHANNEL_INVALID), BOOKMARK_NOTIFICATION_MSEC, 0);
+        }
+        return false;
+    }
+    // A stereo input is selected by the first input of its pair.
+    const cDiscovery* discovery = cDiscovery::Instance();
+    const cReridOdoDiscoveryObject* rack = discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
+    if (Channel.mChannelStripType == INPUT_CHANNEL && (Channel.mChannelStripTypeNumber & 1) != 0 && rack != nullptr &&
+        rack->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(Channel.mChannelStripTypeNumber / 2))
+    {
+        --Channel.mChannelStripTypeNumber;
+    }
+    holder->SetSelectedChannel(channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber));
+    return true;
+}
+
+bool cUserInterfaceDialog::GoToBookmark(QString Path, sChannelStripKey Channel)
+{
+    if (Channel.mChannelStripType != NO_CHANNEL && !SelectBookmarkChannel(Channel))
+    {
+        return false;
+    }
+    QString rest;
+    const int state = FindBookmarkState(Path, rest);
+    if (state < 0)
+    {
+        return false;
+    }
+    const eTouchScreenType type = GetTouchScreenType();
+    if (type == SETTINGS_SCREEN || type == UNIFIED_SCREEN)
+    {
+        cUserInterfaceDialog* settings = GetDialogForScreen(SETTINGS_SCREEN);
+        if (settings != nullptr && settings->GetTFTState() != state)
+        {
+            settings->SetTFTState(eTFTSwitchStates(state));
+        }
+    }
+    cMenuHandlerBase* handler = GetMenuHandlerForState(eTFTSwitchStates(state));
+    if (handler == nullptr)
+    {
+        return false;
+    }
+    handler->GoToBookmark(rest, Channel);
+    return true;
+}
+
+bool cUserInterfaceDialog::CanGoToBookmark(QString Path, sChannelStripKey Channel)
+{
+    QString rest;
+    const int state = FindBookmarkState(Path, rest);
+    cMenuHandlerBase* handler = state >= 0 ? GetMenuHandlerForState(eTFTSwitchStates(state)) : nullptr;
+    return handler != nullptr && handler->CanGoToBookmark(rest, Channel);
+}
+
+QString cUserInterfaceDialog::GetCurrentTabPath()
+{
+    const int state = mCurrentTFTState;
+    if (!IsBookmarkState(state))
+    {
+        return QString();
+    }
+    QString path = QString::fromLatin1(SwitchStatePath[state]) + QLatin1Char('/');
+    if (cMenuHandlerBase* handler = GetMenuHandlerForState(eTFTSwitchStates(state)))
+    {
+        path += handler->GetCurrentFormPath();
+    }
+    return WithoutTrailingSlash(path);
+}
+
+void cUserInterfaceDialog::SetBookmarkReturnPathInfo(QString BookmarkPath, sChannelStripKey BookmarkChannel,
+                                                     QString ReturnPath, sChannelStripKey ReturnChannel,
+                                                     bool WithSelection, int SoftKey, bool Tracking, bool Arrived)
+{
+    mBookmarkInfo.mBookmarkPath = BookmarkPath;
+    mBookmarkInfo.mBookmarkChannel = BookmarkChannel;
+    mBookmarkInfo.mReturnPath = ReturnPath;
+    mBookmarkInfo.mReturnChannel = ReturnChannel;
+    mBookmarkInfo.mWithSelection = WithSelection;
+    mBookmarkInfo.mSoftKey = SoftKey;
+    mBookmarkInfo.mTracking = Tracking;
+    mBookmarkInfo.mArrived = Arrived;
+    if (Tracking)
+    {
+        mBookmarkInfo.mUpdateCount = 0;
+        mBookmarkInfo.mSelectionMatched = false;
+        mBookmarkInfo.mPathMatched = false;
+    }
+}
+
+bool cUserInterfaceDialog::CheckIfBookmarkPathsMatch(QString BookmarkPath, QString CurrentPath)
+{
+    BookmarkPath = WithoutTrailingSlash(BookmarkPath);
+    CurrentPath = WithoutTrailingSlash(CurrentPath);
+    const int bookmarkSeparators = BookmarkPath.count(QLatin1Char('/'));
+    if (bookmarkSeparators >= CurrentPath.count(QLatin1Char('/')))
+    {
+        return BookmarkPath == CurrentPath;
+    }
+    // The current page lies within the bookmarked one.
+    return BookmarkPath == CurrentPath.section(QLatin1Char('/'), 0, bookmarkSeparators);
+}
+
+sChannelStripKey cUserInterfaceDialog::GetCurrentBookmarkChannel() const
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannel* channel = holder != nullptr ? holder->GetSelectedChannel() : nullptr;
+    return channel != nullptr ? channel->GetChannelStripKey() : sChannelStripKey();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatusForSelChange()
+{
+    if (mBookmarkInfo.mTracking && !mBookmarkInfo.mArrived)
+    {
+        if (mBookmarkInfo.mWithSelection && GetCurrentBookmarkChannel() == mBookmarkInfo.mBookmarkChannel)
+        {
+            mBookmarkInfo.mSelectionMatched = true;
+        }
+        ++mBookmarkInfo.mUpdateCount;
+    }
+    UpdateBookmarkStatus();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatusForPathChange()
+{
+    if (mBookmarkInfo.mTracking && !mBookmarkInfo.mArrived)
+    {
+        if (CheckIfBookmarkPathsMatch(mBookmarkInfo.mBookmarkPath, GetCurrentTabPath()))
+        {
+            mBookmarkInfo.mPathMatched = true;
+        }
+        ++mBookmarkInfo.mUpdateCount;
+    }
+    UpdateBookmarkStatus();
+}
+
+void cUserInterfaceDialog::ManualUpdateForBookmarkPathStatus()
+{
+    UpdateBookmarkStatusForPathChange();
+}
+
+void cUserInterfaceDialog::ManualUpdateForBookmarkSelStatus()
+{
+    UpdateBookmarkStatusForSelChange();
+}
+
+void cUserInterfaceDialog::UpdateBookmarkStatus()
+{
+    sBookmarkReturnPathInfo& info = mBookmarkInfo;
+    if (info.mTracking && info.mArrived)
+    {
+        const bool left = !CheckIfBookmarkPathsMatch(info.mBookmarkPath, GetCurrentTabPath()) ||
+                          (info.mWithSelection && GetCurrentBookmarkChannel() != info.mBookmarkChannel);
+        if (left)
+        {
+            if (info.mSoftKey >= 0)
+            {
+                emit BookmarkPageActiveStateChanged(UWORD(info.mSoftKey), false);
+            }
+            info.mBookmarkPath.clear();
+            info.mBookmarkChannel = sChannelStripKey();
+            info.mWithSelection = false;
+            info.mSoftKey = -1;
+            info.mTracking = false;
+            info.mArrived = false;
+        }
+    }
+    else if (info.mTracking)
+    {
+        info.mArrived = (info.mPathMatched && (info.mSelectionMatched || !info.mWithSelection)) ||
+                        info.mUpdateCount >= BOOKMARK_ARRIVAL_UPDATES;
+    }
+    if (info.mPendingDeactivation >= 0)
+    {
+        emit BookmarkPageActiveStateChanged(UWORD(info.mPendingDeactivation), false);
+        info.mPendingDeactivation = -1;
+    }
+    emit BookmarkablePageChanged();
+}
+
 // Notification popups
 
 void cUserInterfaceDialog::CreateNotificationPopupManager()
@@ -1544,8 +2138,3 @@ void cUserInterfaceDialog::DeleteNotificationPopupManager()
     cNetObjectLock lock;
     DeleteHandler(mNotificationPopupManager);
 }
-// ---- Help override tags, for the forms' context menus ----
-
-void cUserInterfaceDialog::PushOverrideHelpTag(const QString&) {}
-
-void cUserInterfaceDialog::PopOverrideHelpTagGroup() {}

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 #include "QZTCommon/TouchScreenConnectionFailedSubTypes.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "TouchScreen/Core/BookmarkCandidate.h"
 #include "TouchScreen/Core/MenuHandlerParent.h"
 
 #include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <memory>
+
+// Help and bookmarks.
+class cBookMarkWidget;
+class cHelpLinkedObject;
+class cHelpViewer;
+class cQtSignalSlotSwitchDriver;
+class cUISoftControlManager;
 
 class cChannel;
 class cEastMenuHandler;
@@ -67,7 +77,6 @@ class cWestMenuHandler;
 // user interface once the system and its users are known, shows the login
 // when one is needed, rebuilds around a show recall and covers the screen
 // while the surface is locked.
-// Not finished: the help viewer, the help switch and bookmarks.
 class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent
 {
     Q_OBJECT
@@ -305,6 +314,102 @@ private:
     cSoloInPlaceNotification* mSoloInPlaceNotification = nullptr;
     cGainShareNotification* mGainShareNotification = nullptr;
 
+    // ---- Help and bookmarks ------------------------------------------------
+    // Help describes the main and south forms down their help-linked children
+    // and follows the surface's help key. A soft key's bookmark leads to a
+    // page and its tabs, optionally with a channel; the dialog offers the
+    // places of the shown page, goes to a bookmark and follows whether its
+    // page is still shown, so that the key's indication can follow.
+public:
+    // What the soft control manager keeps of the bookmark last gone to.
+    struct sBookmarkReturnPathInfo
+    {
+        QString mBookmarkPath;
+        sChannelStripKey mBookmarkChannel;
+        QString mReturnPath;
+        sChannelStripKey mReturnChannel;
+        bool mWithSelection = false;
+        int mSoftKey = -1;
+        bool mTracking = false;
+        bool mArrived = false;
+        // Soft key whose page indication goes off at the next update.
+        int mPendingDeactivation = -1;
+        int mUpdateCount = 0;
+        bool mSelectionMatched = false;
+        bool mPathMatched = false;
+    };
+    // Updates after which a bookmark counts as arrived even without a match.
+    static constexpr int BOOKMARK_ARRIVAL_UPDATES = 3;
+
+    // The help tags of the object and of every help-linked object below it.
+    static QStringList BuildHelpPath(cHelpLinkedObject* Object);
+    cHelpViewer* GetHelpViewer() const;
+    cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver; }
+    // Links once.
+    void LinkHelpSwitchDriver();
+    void PushOverrideHelpTag(const QString& Tag);
+    void PushOverrideHelpTagGroup(const QStringList& Group);
+    void PopOverrideHelpTagGroup();
+    void SetCurrentOverrideHelpTagGroup(const QStringList& Group);
+    Q_INVOKABLE void HardwareHelpSwitchPressed(bool On);
+    Q_INVOKABLE void TurnHelpSwitchOff();
+
+    // The shown page's places, their paths prefixed with the page's name.
+    QList<sBookmarkCandidate> GetBookmarkCandidates();
+    bool GoToBookmark(QString Path, sChannelStripKey Channel);
+    bool CanGoToBookmark(QString Path, sChannelStripKey Channel);
+    QString GetCurrentTabPath();
+    void SetBookmarkReturnPathInfo(QString BookmarkPath, sChannelStripKey BookmarkChannel, QString ReturnPath,
+                                   sChannelStripKey ReturnChannel, bool WithSelection, int SoftKey, bool Tracking,
+                                   bool Arrived);
+    const sBookmarkReturnPathInfo& GetBookmarkReturnPathInfo() const { return mBookmarkInfo; }
+    void SetPendingBookmarkDeactivation(int SoftKey) { mBookmarkInfo.mPendingDeactivation = SoftKey; }
+    // A bookmarked page also matches the pages within it.
+    static bool CheckIfBookmarkPathsMatch(QString BookmarkPath, QString CurrentPath);
+    // The candidates shown now.
+    QList<cBookMarkWidget*> GetBookmarkWidgets() const;
+    Q_INVOKABLE void UpdateBookmarkStatus();
+    Q_INVOKABLE void UpdateBookmarkStatusForPathChange();
+    Q_INVOKABLE void UpdateBookmarkStatusForSelChange();
+
+public slots:
+    void UpdateHelpPath();
+    void HideHelp();
+    // Receiver gets the pressed place; true when at least one is shown.
+    bool ShowBookmarkCandidates(cUISoftControlManager* Receiver, bool& RejectedAsNoSel);
+    void CancelBookmarkCandidates();
+    void ManualUpdateForBookmarkPathStatus();
+    void ManualUpdateForBookmarkSelStatus();
+
+signals:
+    void BookmarkPageActiveStateChanged(UWORD SoftKeyIndex, bool Active);
+    void BookmarkablePageChanged();
+
+private:
+    // With the dialog, and again after the unconnected screens cleared it.
+    void CreateHelpViewer();
+    void CreateHelp();
+    void DeleteHelp();
+    // Once the menu handlers exist.
+    void ConnectHelpAndBookmarkUpdates();
+    void DeleteBookmarkWidgets();
+    // False when there is no path to give, which turns the help key off.
+    bool ApplyHelpPath();
+    // A surface that could not be joined may still have its help key.
+    void LinkHelpSwitchOnConnectionFailure(eTouchScreenConnectionFailedSubTypes SubType);
+    QString GetScreenHelpName() const;
+    // The state named by the path's first segment, or -1; Rest takes the others.
+    static int FindBookmarkState(const QString& Path, QString& Rest);
+    sChannelStripKey GetCurrentBookmarkChannel() const;
+    bool SelectBookmarkChannel(sChannelStripKey Channel);
+
+    // Guarded: clearing the dialog for the unconnected screens deletes its children.
+    QPointer<cHelpViewer> mHelpViewer;
+    cQtSignalSlotSwitchDriver* mHelpSwitchDriver = nullptr;
+    bool mHelpSwitchLinkPending = true;
+    QList<QPointer<cBookMarkWidget>> mBookmarkWidgets;
+    sBookmarkReturnPathInfo mBookmarkInfo;
+
     // Notification popups: made with the user interface, on the global layer.
 public:
     cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
@@ -314,11 +419,4 @@ private:
     void DeleteNotificationPopupManager();
 
     cNotificationPopupManager* mNotificationPopupManager = nullptr;
-
-    // ---- Help override tags, for the forms' context menus ----
-public:
-    // Not finished: stands in for the help viewer's override tag groups and
-    // does nothing until the dialog has a help viewer.
-    void PushOverrideHelpTag(const QString& Tag);
-    void PopOverrideHelpTagGroup();
 };

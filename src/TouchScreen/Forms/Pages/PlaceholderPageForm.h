@@ -18,7 +18,9 @@ public:
     virtual void SetScreenState(eScreenState State) { mScreenState = State; }
     // -1 until a state is given.
     int GetScreenState() const { return mScreenState; }
-    virtual QList<sBookmarkCandidate> GetBookmarkCandidates() { return {}; }
+    virtual QList<sBookmarkCandidate> GetBookmarkCandidates() { return mBookmarkCandidates; }
+    // The places the page offers until its own content comes, already placed.
+    void SetBookmarkCandidates(const QList<sBookmarkCandidate>& Candidates) { mBookmarkCandidates = Candidates; }
     virtual void GoToBookmark(QString Path) { mCurrentPath = Path; }
     virtual void GoToBookmark(QString Path, sChannelStripKey) { mCurrentPath = Path; }
     virtual bool CanGoToBookmark(QString) { return true; }
@@ -27,4 +29,5 @@ public:
 private:
     int mScreenState = -1;
     QString mCurrentPath;
+    QList<sBookmarkCandidate> mBookmarkCandidates;
 };
