@@ -8,14 +8,38 @@
 #include <vector>
 
 class cQSnakeStatusManagerParent;
-struct sQSnakeDeviceStatus;
 
-// The status of the expanders on one expander link.
-//
-// Not finished: it registers, knows its location, parent and device count,
-// notes the link driver it was linked to and passes a device status on to its
-// parent; reading the device status from the link comes with the expander
-// links.
+// One expander position's status as its link reports it. The manager starts
+// every position absent with product type NO_AUDIO_RACK.
+struct sQSnakeDeviceStatus
+{
+    static constexpr int MAX_CARDS = 4;
+
+    bool mPresent = false;
+    UBYTE mBoardId = 0xFF;
+    UBYTE mUpdateState = 0;
+    bool mLocked = false;
+    bool mPSU1Good = false;
+    bool mPSU2Good = false;
+    bool mLinkAUp = false;
+    bool mLinkBUp = false;
+    // The I/O card code of each slot.
+    UBYTE mCardID[MAX_CARDS] = {};
+    bool mThruMode = false;
+    UBYTE mAdditionalStatus = 0;
+    bool mRedundantMode = false;
+    // The first input and output socket of the link the device's sockets take.
+    UBYTE mInputOffset = 0;
+    UBYTE mOutputOffset = 0;
+    UBYTE mProductType = 0;
+};
+
+struct sAudioRackDevice;
+
+// The status of the ten device positions of one expander link, taken from the
+// link's network object. Field changes reach the virtual hooks; a change that
+// moves sockets (presence, cards, additional status, redundancy) is wrapped in
+// the parent's and the hooks' changing and changed calls.
 class cQSnakeStatusManager : public cNetObject
 {
 public:
@@ -30,7 +54,21 @@ public:
         SURFACE_PORTB_2 = 6,
     };
 
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    // Positions 2k and 2k + 1 are the primary and secondary of pair k; 8 and
+    // 9 are the hubs.
+    enum eQSnakeDevice
+    {
+        QSNAKE_DEVICE_0 = 0,
+        QSNAKE_HUB_1 = 8,
+        QSNAKE_HUB_2 = 9,
+        NO_QSNAKE_DEVICE = 10,
+    };
+
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 10;
+    static constexpr int NUMBER_OF_DEVICES = 10;
+    static constexpr UWORD FIRST_DEVICE_STATUS_METHOD = 0x1000;
+    static constexpr UWORD FIRST_LINK_STATUS_METHOD = 0x1015;
+    static constexpr int DEVICE_STATUS_MESSAGE_LENGTH = 32;
 
     // What the surface's gigabit port is plugged into, shared by every status manager.
     static eGigaVNXConnection GigaVNXConnection;
@@ -60,12 +98,26 @@ public:
     static UBYTE GetNumberOfCards(eAudioRackProductType type);
     static UBYTE GetNumberOfInputsPerCard(eAudioRackProductType type);
     static bool CardHasDigitalAssistance(UBYTE cardID);
+    // The device-table row of a product type; null for none or an unknown type.
+    static const sAudioRackDevice* GetAudioRackDevice(eAudioRackProductType type);
+    // Whether the unit has sockets of its own (hubs and star units pass theirs on).
+    static bool HasLocalIO(eAudioRackProductType type);
+    static UBYTE GetQSnakeDeviceIDFromDevice(eQSnakeDevice device);
+    static eQSnakeDevice GetQSnakeDeviceFromDeviceID(UBYTE id);
 
-    cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, eQSnakeLocation location, const char* name, UWORD devices);
+    cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, eQSnakeLocation location, const char* name,
+                         UWORD numberOfParameters);
     ~cQSnakeStatusManager() override;
 
-    // Links the manager to the named expander link driver.
+    // Subscribes the ten device positions to the named link network object.
     void CreateAssignments(const char* linkDriverName);
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+
+    // The product type of a present device, NO_AUDIO_RACK otherwise.
+    eAudioRackProductType GetAudioRackProductType(UBYTE device) const;
+    // The record of one position; device 0's for a position out of range.
+    const sQSnakeDeviceStatus& GetDeviceStatus(UBYTE device) const;
 
     // Whether a patch source is a socket of the expanders at a location; the
     // surface's own sockets are numbered as on its gigabit port.
@@ -84,14 +136,34 @@ public:
 
     cQSnakeStatusManagerParent* GetParent() const { return mParent; }
     eQSnakeLocation GetLocation() const { return mLocation; }
-    UWORD GetNumberOfDevices() const { return mNumberOfDevices; }
     const char* GetLinkDriverName() const { return mLinkDriverName; }
 
+protected:
+    // Called on the dispatcher thread after the field of that device changed.
+    virtual void InformPresentChanged(UBYTE) {}
+    virtual void InformBoardIdChanged(UBYTE) {}
+    virtual void InformUpdateStateChanged(UBYTE) {}
+    virtual void InformLockedChanged(UBYTE) {}
+    virtual void InformPSU1GoodChanged(UBYTE) {}
+    virtual void InformPSU2GoodChanged(UBYTE) {}
+    virtual void InformLinkAChanged(UBYTE) {}
+    virtual void InformLinkBChanged(UBYTE) {}
+    virtual void InformIOCardsChanged(UBYTE) {}
+    virtual void InformThruModeChanged(UBYTE) {}
+    virtual void InformAdditionalStatusChanged(UBYTE) {}
+    virtual void InformRedundantModeChanged(UBYTE) {}
+    // Around a change that moves sockets: the record still holds the old
+    // values in the first call and the new ones in the second.
+    virtual void InformStatusChanging(UBYTE) {}
+    virtual void InformStatusChanged(UBYTE) {}
+
 private:
+    void DeviceStatusMessageRecieved(UBYTE device, const cTVNetMessage& message);
+
     cQSnakeStatusManagerParent* mParent;
     eQSnakeLocation mLocation;
-    UWORD mNumberOfDevices;
     char mLinkDriverName[MAX_OBJECT_NAME_LENGTH + 1] = {};
+    sQSnakeDeviceStatus mDevices[NUMBER_OF_DEVICES];
     struct sInputCard
     {
         sAudioSource mSource;
@@ -103,13 +175,15 @@ private:
 
 using eQSnakeLocation = cQSnakeStatusManager::eQSnakeLocation;
 
-// One expander's status: its product type, one identifier per card and the
-// offset the channel mapper adds to its input numbers.
-struct sQSnakeDeviceStatus
-{
-    static constexpr int MAX_CARDS = 6;
+using eQSnakeDevice = cQSnakeStatusManager::eQSnakeDevice;
 
-    UBYTE mProductType = 0;
-    UBYTE mCardID[MAX_CARDS] = {};
-    UBYTE mInputOffset = 0;
+// One row of the expander device table.
+struct sAudioRackDevice
+{
+    UBYTE mBoardId;
+    const char* mName;
+    UBYTE mNumberOfIOCards;
+    UBYTE mInputs;
+    UBYTE mOutputs;
+    cQSnakeStatusManager::eAudioRackProductType mProductType;
 };

@@ -238,6 +238,7 @@ cApplication::~cApplication()
     delete mTCPServer;
     delete mHistogramManager;
     cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetQSnakeStatusManagerParent(nullptr);
     SyscallMessagesPollLock();
     delete mMeteringRepeater;
     mMeteringRepeater = nullptr;
@@ -293,6 +294,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     SyscallMessagesPollUnLock();
     mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
     cUIManagerHolder::SetRotaryImagesMaker(&MakeTouchScreenImageCaches);
+    cUIManagerHolder::SetQSnakeStatusManagerParent(this);
     cUIManagerHolder::CreateInstance();
 
     mMainWindow = mainWindow;

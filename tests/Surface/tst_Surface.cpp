@@ -411,8 +411,9 @@ void tst_Surface::constructionQueuesTheTwoRacklessLinks()
     // preamps), then the radio key groups' links to their keys (3 + 3 + 4 + 7
     // and 6 for each of the two fader banks of the KS-1), the seven mode keys'
     // links to the surface switch manager, the 20 channel rotaries' links to
-    // the encoder function manager, then the two TFT links.
-    QCOMPARE(int(gSystemBuilder->GetQueued()), 3 + 29 + 7 + 20);
+    // the encoder function manager, then the two TFT links; the surface's
+    // three expander status managers subscribe their ten device positions.
+    QCOMPARE(int(gSystemBuilder->GetQueued()), 3 + 29 + 7 + 20 + 3 * 10);
     const sParameterLinkingCommand head = gSystemBuilder->GetHead();
     QCOMPARE(QString(head.mSourcePath), QString("Surface AES Sample Rate"));
     QCOMPARE(int(head.mSourceParam), 0x1000);

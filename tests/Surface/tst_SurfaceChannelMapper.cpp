@@ -401,7 +401,7 @@ void tst_SurfaceChannelMapper::cardsWithoutDigitalAssistanceRunAtUnity()
     // An EX32: four cards of eight inputs; card 1 has digitally assisted preamps.
     sQSnakeDeviceStatus status;
     status.mProductType = cQSnakeStatusManager::EX32;
-    const UBYTE cards[sQSnakeDeviceStatus::MAX_CARDS] = {7, 1, 7, 7, 0, 0};
+    const UBYTE cards[sQSnakeDeviceStatus::MAX_CARDS] = {7, 1, 7, 7};
     std::copy(cards, cards + sQSnakeDeviceStatus::MAX_CARDS, status.mCardID);
     mMapper->QSnakeDeviceStatusChanged(cQSnakeStatusManager::SURFACE_QSNAKE, status);
 

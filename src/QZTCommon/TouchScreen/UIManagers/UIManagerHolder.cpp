@@ -5,6 +5,9 @@
 #include "QZTCommon/Discovery.h"
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
+#include "QZTCommon/SurfaceDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/TouchScreenQSnakeStatusManager.h"
 #include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
@@ -214,6 +217,7 @@ void cUIManagerHolder::CreateMixerModel()
     }
     mOptionCardManager->CreateStaticAssignments(prefix, cSurfaceDiscovery::GetSurfacePrefix());
     CreateSocketModel();
+    CreateQSnakeStatusManagers();
     mModelRackPrefix = prefix;
     mPointManager->CreateAssignments(prefix.constData());
     mActiveInputChannelManager->CreateAssignments(prefix.constData());
@@ -370,10 +374,75 @@ void cUIManagerHolder::CreateSocketModel()
     mSocketProxyManager = new cSocketProxyManager(mSocketManager, mPointManager, mChannelManager);
 }
 
+namespace
+{
+struct sQSnakeStatusManagerDefinition
+{
+    eQSnakeLocation mLocation;
+    const char* mName;
+    int mNumber;
+    QList<cSocket::eSocketLocation> mSocketLocations;
+    const char* mEngineName;
+};
+} // namespace
+
+void cUIManagerHolder::CreateQSnakeStatusManagers()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
+    const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    const cReridOdoDiscoveryObject* rack = MixRack();
+    const QByteArray surfacePrefix(surface != nullptr ? surface->GetUnitPrefix() : "");
+    const QByteArray rackPrefix(rack != nullptr ? rack->GetUnitPrefix() : "");
+    const sQSnakeStatusManagerDefinition definitions[] = {
+        {cQSnakeStatusManager::SURFACE_QSNAKE, "TouchScreen Surface QSnake Status Manager", 0,
+         {cSocket::LOC_SURFACE_Q_SNAKE}, "Surface QSnake NetObject"},
+        {cQSnakeStatusManager::MIXRACK_QSNAKE, "TouchScreen ReridOdo QSnake Status Manager", 0,
+         {cSocket::LOC_MIXRACK_Q_SNAKE_12, cSocket::LOC_MIXRACK_Q_SNAKE_34}, "Reridodo QSnake NetObject"},
+        {cQSnakeStatusManager::SURFACE_PORTB_1, "TouchScreen Surface Port B QSnake Status Manager, %d", 1,
+         {cSocket::LOC_SURFACE_IO_PORT_A}, "Surface Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::SURFACE_PORTB_2, "TouchScreen Surface Port B QSnake Status Manager, %d", 2,
+         {cSocket::LOC_SURFACE_IO_PORT_B}, "Surface Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_1, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 1,
+         {cSocket::LOC_MIXRACK_IO_PORT_A}, "Reridodo Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_2, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 2,
+         {cSocket::LOC_MIXRACK_IO_PORT_B}, "Reridodo Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_3, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 3,
+         {cSocket::LOC_MIXRACK_IO_PORT_C}, "Reridodo Port B Plus QSnake Option Card, %d"},
+    };
+    cSyscallLocker lock;
+    for (const sQSnakeStatusManagerDefinition& definition : definitions)
+    {
+        const QByteArray name = QString::asprintf(definition.mName, definition.mNumber).toLatin1();
+        const QByteArray& prefix =
+            cQSnakeStatusManager::IsMixrackQSnakeLocation(definition.mLocation) ? rackPrefix : surfacePrefix;
+        const QByteArray engine = prefix + QString::asprintf(definition.mEngineName, definition.mNumber).toLatin1();
+        auto* manager =
+            new cTouchScreenQSnakeStatusManager(mQSnakeStatusParent, definition.mLocation, name.constData(),
+                                                definition.mSocketLocations, mSocketManager, mSocketProxyManager);
+        manager->CreateAssignments(engine.constData());
+        mQSnakeStatusManagers.append(manager);
+    }
+}
+
+cTouchScreenQSnakeStatusManager* cUIManagerHolder::GetQSnakeStatusManager(int Location) const
+{
+    for (cTouchScreenQSnakeStatusManager* manager : mQSnakeStatusManagers)
+    {
+        if (manager->GetLocation() == Location)
+        {
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
 void cUIManagerHolder::DeletePointOwners()
 {
     {
         cSyscallLocker lock;
+        // They tell the sockets about their devices: they go first.
+        qDeleteAll(mQSnakeStatusManagers);
+        mQSnakeStatusManagers.clear();
         delete mSocketProxyManager;
         mSocketProxyManager = nullptr;
     }

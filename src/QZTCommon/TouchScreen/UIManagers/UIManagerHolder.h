@@ -4,6 +4,7 @@
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -32,6 +33,8 @@ class cUINetworkSettingsManager;
 class cUIUserProfileManager;
 class cRotaryImages;
 class cQuickNameManagerClient;
+class cQSnakeStatusManagerParent;
+class cTouchScreenQSnakeStatusManager;
 class cUICustomRotaryManager;
 class cUIExternalDeviceManager;
 class cUIOptionCardManager;
@@ -61,6 +64,8 @@ public:
     // the current scale (which also loads the fixed bitmaps once).
     using tRotaryImagesMaker = std::shared_ptr<cRotaryImages> (*)();
     static void SetRotaryImagesMaker(tRotaryImagesMaker Maker) { mRotaryImagesMaker = Maker; }
+    // Told of every expander change the touch screen's status managers see.
+    static void SetQSnakeStatusManagerParent(cQSnakeStatusManagerParent* Parent) { mQSnakeStatusParent = Parent; }
     // Null without a maker.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
     // For a new screen scale: the old rotary sets go, new ones are drawn on
@@ -109,6 +114,8 @@ public:
     // The other owners of patch points; null until the first initial enquiry.
     cSocketManager* GetSocketManager() const { return mSocketManager; }
     cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    // The expander status manager of one link location 0 to 6; null before the model.
+    cTouchScreenQSnakeStatusManager* GetQSnakeStatusManager(int Location) const;
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
     cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
@@ -146,6 +153,7 @@ private:
     void DeleteTouchScreenClients();
     void CreatePointOwners(const sMixerConfigurationSettings& mixer);
     void CreateSocketModel();
+    void CreateQSnakeStatusManagers();
     void DeletePointOwners();
     void SelectFirstChannels();
 
@@ -168,6 +176,8 @@ private:
     cDynamicsRack* mDynamicsRack = nullptr;
     cSocketManager* mSocketManager = nullptr;
     cSocketProxyManager* mSocketProxyManager = nullptr;
+    QList<cTouchScreenQSnakeStatusManager*> mQSnakeStatusManagers;
+    static inline cQSnakeStatusManagerParent* mQSnakeStatusParent = nullptr;
 
     std::shared_ptr<cRotaryImages> mRotaryImages;
     static inline tRotaryImagesMaker mRotaryImagesMaker = nullptr;

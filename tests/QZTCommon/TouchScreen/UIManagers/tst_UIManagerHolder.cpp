@@ -2,6 +2,7 @@
 
 #include "QZTCommon/ApplicationReridodoInterface.h"
 #include "QZTCommon/Discovery.h"
+#include "QZTCommon/TouchScreen/TouchScreenQSnakeStatusManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
@@ -92,6 +93,40 @@ private slots:
         // The active sources come last, once the tables are in.
         const QStringList links = StandingLinks(*mBuilder, "Audio Send Receive Point Manager");
         QVERIFY(links.last().startsWith("Channel Mapper 0x1004 -> Audio Send Receive Point Manager 0x1004"));
+    }
+
+    void theSevenExpanderLocationsFollowTheirEngineObjects_data()
+    {
+        QTest::addColumn<int>("location");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("sockets");
+        QTest::newRow("surface") << 4 << "TouchScreen Surface QSnake Status Manager"
+                                 << "Surface QSnake NetObject" << 32;
+        QTest::newRow("rack") << 0 << "TouchScreen ReridOdo QSnake Status Manager"
+                              << "Reridodo QSnake NetObject" << 64;
+        QTest::newRow("surface port 4") << 5 << "TouchScreen Surface Port B QSnake Status Manager, 1"
+                                        << "Surface Port B Plus QSnake Option Card, 1" << 128;
+        QTest::newRow("surface port 5") << 6 << "TouchScreen Surface Port B QSnake Status Manager, 2"
+                                        << "Surface Port B Plus QSnake Option Card, 2" << 128;
+        QTest::newRow("rack port 1") << 1 << "TouchScreen ReridOdo Port B QSnake Status Manager, 1"
+                                     << "Reridodo Port B Plus QSnake Option Card, 1" << 128;
+        QTest::newRow("rack port 3") << 3 << "TouchScreen ReridOdo Port B QSnake Status Manager, 3"
+                                     << "Reridodo Port B Plus QSnake Option Card, 3" << 128;
+    }
+    void theSevenExpanderLocationsFollowTheirEngineObjects()
+    {
+        QFETCH(int, location);
+        QFETCH(QString, name);
+        QFETCH(QString, engine);
+        cTouchScreenQSnakeStatusManager* manager = mHolder->GetQSnakeStatusManager(location);
+        QVERIFY(manager != nullptr);
+        QCOMPARE(QString(manager->GetName()), name);
+        QTEST(manager->GetSockets(cSocket::Input).size(), "sockets");
+        const QStringList links = StandingLinks(*mBuilder, name);
+        QCOMPARE(links.size(), 10);
+        QCOMPARE(links.first(), Describe(engine, 0x1015, name, 0x1000, true, false, false));
+        QVERIFY(mHolder->GetQSnakeStatusManager(7) == nullptr);
     }
 
     void anotherEnquiryOfTheSameRackKeepsTheModel()
