@@ -3,13 +3,12 @@
 #include "QZTCommon/BaseEventLogger.h"
 #include "QZTCommon/DateTimeNTPClient.h"
 #include "QZTCommon/Discovery.h"
-#include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
-#include "QZTCommon/TouchScreen/TouchScreenQSnakeStatusManager.h"
 #include "QZTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QZTCommon/TouchScreen/TouchScreenQSnakeStatusManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
@@ -26,8 +25,8 @@
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
-#include "QZTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Syscall.h"
@@ -394,20 +393,41 @@ void cUIManagerHolder::CreateQSnakeStatusManagers()
     const QByteArray surfacePrefix(surface != nullptr ? surface->GetUnitPrefix() : "");
     const QByteArray rackPrefix(rack != nullptr ? rack->GetUnitPrefix() : "");
     const sQSnakeStatusManagerDefinition definitions[] = {
-        {cQSnakeStatusManager::SURFACE_QSNAKE, "TouchScreen Surface QSnake Status Manager", 0,
-         {cSocket::LOC_SURFACE_Q_SNAKE}, "Surface QSnake NetObject"},
-        {cQSnakeStatusManager::MIXRACK_QSNAKE, "TouchScreen ReridOdo QSnake Status Manager", 0,
-         {cSocket::LOC_MIXRACK_Q_SNAKE_12, cSocket::LOC_MIXRACK_Q_SNAKE_34}, "Reridodo QSnake NetObject"},
-        {cQSnakeStatusManager::SURFACE_PORTB_1, "TouchScreen Surface Port B QSnake Status Manager, %d", 1,
-         {cSocket::LOC_SURFACE_IO_PORT_A}, "Surface Port B Plus QSnake Option Card, %d"},
-        {cQSnakeStatusManager::SURFACE_PORTB_2, "TouchScreen Surface Port B QSnake Status Manager, %d", 2,
-         {cSocket::LOC_SURFACE_IO_PORT_B}, "Surface Port B Plus QSnake Option Card, %d"},
-        {cQSnakeStatusManager::MIXRACK_PORTB_1, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 1,
-         {cSocket::LOC_MIXRACK_IO_PORT_A}, "Reridodo Port B Plus QSnake Option Card, %d"},
-        {cQSnakeStatusManager::MIXRACK_PORTB_2, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 2,
-         {cSocket::LOC_MIXRACK_IO_PORT_B}, "Reridodo Port B Plus QSnake Option Card, %d"},
-        {cQSnakeStatusManager::MIXRACK_PORTB_3, "TouchScreen ReridOdo Port B QSnake Status Manager, %d", 3,
-         {cSocket::LOC_MIXRACK_IO_PORT_C}, "Reridodo Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::SURFACE_QSNAKE,
+         "TouchScreen Surface QSnake Status Manager",
+         0,
+         {cSocket::LOC_SURFACE_Q_SNAKE},
+         "Surface QSnake NetObject"},
+        {cQSnakeStatusManager::MIXRACK_QSNAKE,
+         "TouchScreen ReridOdo QSnake Status Manager",
+         0,
+         {cSocket::LOC_MIXRACK_Q_SNAKE_12, cSocket::LOC_MIXRACK_Q_SNAKE_34},
+         "Reridodo QSnake NetObject"},
+        {cQSnakeStatusManager::SURFACE_PORTB_1,
+         "TouchScreen Surface Port B QSnake Status Manager, %d",
+         1,
+         {cSocket::LOC_SURFACE_IO_PORT_A},
+         "Surface Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::SURFACE_PORTB_2,
+         "TouchScreen Surface Port B QSnake Status Manager, %d",
+         2,
+         {cSocket::LOC_SURFACE_IO_PORT_B},
+         "Surface Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_1,
+         "TouchScreen ReridOdo Port B QSnake Status Manager, %d",
+         1,
+         {cSocket::LOC_MIXRACK_IO_PORT_A},
+         "Reridodo Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_2,
+         "TouchScreen ReridOdo Port B QSnake Status Manager, %d",
+         2,
+         {cSocket::LOC_MIXRACK_IO_PORT_B},
+         "Reridodo Port B Plus QSnake Option Card, %d"},
+        {cQSnakeStatusManager::MIXRACK_PORTB_3,
+         "TouchScreen ReridOdo Port B QSnake Status Manager, %d",
+         3,
+         {cSocket::LOC_MIXRACK_IO_PORT_C},
+         "Reridodo Port B Plus QSnake Option Card, %d"},
     };
     cSyscallLocker lock;
     for (const sQSnakeStatusManagerDefinition& definition : definitions)
@@ -416,9 +436,18 @@ void cUIManagerHolder::CreateQSnakeStatusManagers()
         const QByteArray& prefix =
             cQSnakeStatusManager::IsMixrackQSnakeLocation(definition.mLocation) ? rackPrefix : surfacePrefix;
         const QByteArray engine = prefix + QString::asprintf(definition.mEngineName, definition.mNumber).toLatin1();
-        auto* manager =
-            new cTouchScreenQSnakeStatusManager(mQSnakeStatusParent, definition.mLocation, name.constData(),
-                                                definition.mSocketLocations, mSocketManager, mSocketProxyManager);
+        cUIOptionCardManager* cards = mOptionCardManager;
+        auto* manager = new cTouchScreenQSnakeStatusManager(
+            mQSnakeStatusParent, definition.mLocation, name.constData(), definition.mSocketLocations, mSocketManager,
+            mSocketProxyManager,
+            [cards](UBYTE Port) { return cards != nullptr ? int(cards->GetOptionCardType(Port)) : 0; });
+        if (cards != nullptr)
+        {
+            connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, manager,
+                    &cTouchScreenQSnakeStatusManager::PortBCardIDDiscovered);
+            connect(manager, &cTouchScreenQSnakeStatusManager::NotifyGigaVNXOptionCardTxFormatChanged, cards,
+                    &cUIOptionCardManager::NotifyGigaVNXOptionCardTxFormatChanged);
+        }
         manager->CreateAssignments(engine.constData());
         mQSnakeStatusManagers.append(manager);
     }
