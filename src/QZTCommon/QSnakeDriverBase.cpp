@@ -1,6 +1,7 @@
 #include "QZTCommon/QSnakeDriverBase.h"
 
 #include "QZTCommon/QSnakeDeviceManager.h"
+#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 cQSnakeDriverBase::cQSnakeDriverBase(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
@@ -8,6 +9,46 @@ cQSnakeDriverBase::cQSnakeDriverBase(const char* name) : cNetObject(name, NUMBER
 cQSnakeDriverBase::~cQSnakeDriverBase()
 {
     Unregister();
+}
+
+bool cQSnakeDriverBase::IsDeviceStatus(UWORD method)
+{
+    return method >= FIRST_DEVICE_STATUS && method < FIRST_DEVICE_STATUS + NUMBER_OF_DEVICE_POSITIONS;
+}
+
+void cQSnakeDriverBase::EntrypointMessage(cTVNetMessage& message)
+{
+    if (IsDeviceStatus(message.mMethod))
+    {
+        InformOtherObjects(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cQSnakeDriverBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    if (!IsDeviceStatus(sourceMethod))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    // The position, and no device there: not present, board id 0xFF.
+    constexpr int PRESENT = 9;
+    constexpr int BOARD_ID = 10;
+    cTVNetMessage status(DEVICE_STATUS_LENGTH);
+    for (int index = 0; index < DEVICE_STATUS_LENGTH; ++index)
+    {
+        status.SetDataBufferUBYTE(0, index);
+    }
+    status.SetDataBufferUBYTE(UBYTE(sourceMethod - FIRST_DEVICE_STATUS), 0);
+    status.SetDataBufferUBYTE(0, PRESENT);
+    status.SetDataBufferUBYTE(0xFF, BOARD_ID);
+    status.mConnectionId = connectionId;
+    status.mDestination = handle;
+    status.mSource = GetHandle();
+    status.mMethod = method;
+    SyscallSendMessage(status);
 }
 
 bool cQSnakeDriverBase::IsPort(UBYTE port)

@@ -9,12 +9,17 @@ class cPortBPlusManager;
 //
 // Not finished: it registers, keeps its device manager and port manager, notes
 // when it is initialised and keeps every preamp, bypass and sample-rate value
-// it is given; the link protocol that would send them to a connected device,
-// and the link status with its stereo links, come with the expander links.
+// it is given, and tells a new subscriber of a device position's status that
+// no device is there; the link protocol that would send the values to a
+// connected device, the devices read from the settings, the local status and
+// the stereo links come with the expander links.
 class cQSnakeDriverBase : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 31;
+    static constexpr UWORD FIRST_DEVICE_STATUS = PARAMETER_BASE + 0x15;
+    static constexpr int NUMBER_OF_DEVICE_POSITIONS = 10;
+    static constexpr int DEVICE_STATUS_LENGTH = 32;
     static constexpr int NUMBER_OF_PORTS = 128;
     static constexpr int NUMBER_OF_PAIRS = 64;
 
@@ -29,6 +34,9 @@ public:
 
     explicit cQSnakeDriverBase(const char* name);
     ~cQSnakeDriverBase() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     void Initialised() { mInitialised = true; }
     bool IsInitialised() const { return mInitialised; }
@@ -59,6 +67,7 @@ public:
     UBYTE GetSampleRate(UBYTE pair) const;
 
 private:
+    static bool IsDeviceStatus(UWORD method);
     static bool IsPort(UBYTE port);
     static bool IsPair(UBYTE pair);
 

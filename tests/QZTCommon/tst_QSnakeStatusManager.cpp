@@ -1,3 +1,4 @@
+#include "QZTCommon/QSnakeDriverBase.h"
 #include "QZTCommon/QSnakeStatusManager.h"
 #include "QZTCommon/QSnakeStatusManagerParent.h"
 
@@ -201,6 +202,27 @@ private slots:
         QCOMPARE(manager.GetDeviceStatus(9).mBoardId, UBYTE(0xFF));
         QCOMPARE(manager.GetAudioRackProductType(10), cQSnakeStatusManager::NO_AUDIO_RACK);
         QCOMPARE(traces.CountErrors("Unknown Device 10"), 1);
+    }
+
+    // The engine's link without devices: each position answers a new
+    // subscriber that nothing is there, and passes statuses on.
+    void anEngineLinkWithoutDevicesAnswersAbsent()
+    {
+        cTraceCapture traces;
+        cQSnakeDriverBase engine("Reridodo QSnake NetObject");
+        cRecordingStatusManager manager(nullptr);
+        cTVNetMessage present = StatusMessage(3, true, {1}, 1);
+        manager.EntrypointMessage(present);
+        QVERIFY(manager.GetDeviceStatus(3).mPresent);
+        manager.mHooks.clear();
+
+        engine.UpdateNewObject(LOCAL_CONNECTION_ID, manager.GetHandle(), 0x1003, 0x1018);
+        mRouter->DeliverPending();
+
+        QVERIFY(!manager.GetDeviceStatus(3).mPresent);
+        QCOMPARE(manager.GetDeviceStatus(3).mBoardId, UBYTE(0xFF));
+        QVERIFY(manager.mHooks.filter("present 3").size() == 1);
+        QCOMPARE(traces.Errors(), QStringList());
     }
 
     void statusLinksAreMadeToTheNamedObject()
