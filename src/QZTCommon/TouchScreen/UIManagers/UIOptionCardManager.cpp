@@ -3,6 +3,8 @@
 #include "QZTCommon/TouchScreen/OptionCards/GigaVNXOptionCard.h"
 #include "QZTCommon/TouchScreen/OptionCards/PortBPlusDanteOptionCard.h"
 #include "QZTCommon/TouchScreen/OptionCards/VNXOptionCard.h"
+#include "QZTCommon/TouchScreen/QSnakeUtils.h"
+#include "QZTCommon/TouchScreen/TouchScreenQSnakeStatusManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TVNet/Core/ControlMessages.h"
@@ -216,25 +218,23 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE Port, UBYTE OptionCardID)
     emit PortBCardIDDiscovered(Port);
 }
 
-// Not finished: a port in the expander-link format with hubs behind it is
-// re-synchronised by its expander status manager, and the socket proxies
-// report their expander state; both come with the touch screen's expander
-// status managers. Until then the port's sockets are made to exist again.
+// The port's expander status manager tells every socket again what sits
+// behind it, now that the card speaks another format.
 void cUIOptionCardManager::GigaVNXOptionCardTxFormatChanged(UBYTE Port)
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cSocketManager* sockets = holder != nullptr ? holder->GetSocketManager() : nullptr;
-    if (Port >= cOptionCard::NUMBER_OF_PORTS || sockets == nullptr)
+    if (Port >= cOptionCard::NUMBER_OF_PORTS || holder == nullptr)
     {
         return;
     }
-    const cSocket::eSocketLocation location = cSocket::IOPortToLocation(Port);
-    for (cSocket* socket : sockets->GetSockets(location, cSocket::Input))
+    for (const eQSnakeLocation location : {cQSnakeStatusManager::MIXRACK_PORTB_1, cQSnakeStatusManager::MIXRACK_PORTB_2,
+                                           cQSnakeStatusManager::MIXRACK_PORTB_3, cQSnakeStatusManager::SURFACE_PORTB_1,
+                                           cQSnakeStatusManager::SURFACE_PORTB_2})
     {
-        socket->setExists(true);
-    }
-    for (cSocket* socket : sockets->GetSockets(location, cSocket::Output))
-    {
-        socket->setExists(true);
+        cTouchScreenQSnakeStatusManager* manager = holder->GetQSnakeStatusManager(location);
+        if (manager != nullptr && QSnakeUtils::GetIOPortNumberForQSnakeLocation(location) == Port)
+        {
+            manager->ReSyncAllDevices();
+        }
     }
 }

@@ -68,7 +68,7 @@ private slots:
     void unitsPortManagersReportTheirCards();
     void holderMakesTheManagerAndLinksEachRack();
     void cardsSizeTheirPortsSockets();
-    void newTransmitFormatBringsThePortsSocketsBack();
+    void newTransmitFormatReSyncsThePortsExpanderSockets();
 
 private:
     // Sends the ids and waits until the last pair's port is handled.
@@ -362,7 +362,7 @@ void tst_UIOptionCardManager::cardsSizeTheirPortsSockets()
     gSystemBuilder = previous;
 }
 
-void tst_UIOptionCardManager::newTransmitFormatBringsThePortsSocketsBack()
+void tst_UIOptionCardManager::newTransmitFormatReSyncsThePortsExpanderSockets()
 {
     cQuietMixRackApplication application;
     cRecordingBuilder builder;
@@ -394,11 +394,15 @@ void tst_UIOptionCardManager::newTransmitFormatBringsThePortsSocketsBack()
     const QList<cSocket*>& inputs =
         holder->GetSocketManager()->GetSockets(cSocket::IOPortToLocation(1), cSocket::Input);
     QVERIFY(inputs[127]->Exists());
-    inputs[5]->setExists(false);
-    inputs[127]->setExists(false);
+    const QList<cSocket*>& otherPort =
+        holder->GetSocketManager()->GetSockets(cSocket::IOPortToLocation(0), cSocket::Input);
+    const bool otherPortBefore = otherPort[5]->Exists();
 
+    // In the expander-link format the port's sockets are those of the devices
+    // behind it, and none is there.
     send(*manager->GetOptionCard(1), cGigaVNXOptionCard::TX_FORMAT_PARAMETER, QByteArray(1, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(inputs[5]->Exists() && inputs[127]->Exists(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!inputs[5]->Exists() && !inputs[127]->Exists(), 10000);
+    QCOMPARE(otherPort[5]->Exists(), otherPortBefore);
     cUIManagerHolder::DeleteInstance();
     cDiscovery::DeleteInstance();
     gSystemBuilder = previous;
