@@ -6,8 +6,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QCoreApplication>
@@ -120,10 +118,7 @@ bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
     return updated;
 }
 
-cAudioReceivePoint::~cAudioReceivePoint()
-{
-    ListenToName(sChannelStripKey());
-}
+cAudioReceivePoint::~cAudioReceivePoint() = default;
 
 void cAudioReceivePoint::SetChannelStripKey()
 {
@@ -136,22 +131,10 @@ void cAudioReceivePoint::SetChannelStripKey()
     UpdateAllDescriptions();
 }
 
-// Listens to the name of the strip that shows this point, and to nothing else.
 void cAudioReceivePoint::ListenToName(sChannelStripKey key)
 {
-    if (mNameManager != nullptr)
-    {
-        mNameManager->StopListeningToNameChanges(this, mChannelStripKey);
-        mNameManager = nullptr;
-    }
     mChannelStripKey = key;
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
-    if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
-    {
-        names->ListenToNameChanges(this, key);
-        mNameManager = names;
-    }
+    ListenToStripName(key);
 }
 
 void cAudioReceivePoint::NameChanged(sChannelStripKey, QString)

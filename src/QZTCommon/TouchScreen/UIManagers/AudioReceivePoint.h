@@ -11,7 +11,6 @@
 class cAudioReceivePointParent;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
-class cUINameColourManager;
 
 // One place audio can be patched to. Always fed by exactly one send point: the
 // manager's null send point when unpatched. Patched only inside the manager's
@@ -90,7 +89,6 @@ private:
 
     sChannelStripKey mChannelStripKey;
     // The name and colour manager this point listens to, so it can stop.
-    cUINameColourManager* mNameManager = nullptr;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;

@@ -5,8 +5,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendPointParent.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QCoreApplication>
@@ -222,10 +220,7 @@ void cAudioSendPoint::PrintReceivePoints() const
     }
 }
 
-cAudioSendPoint::~cAudioSendPoint()
-{
-    ListenToName(sChannelStripKey());
-}
+cAudioSendPoint::~cAudioSendPoint() = default;
 
 void cAudioSendPoint::SetChannelStripKey()
 {
@@ -238,22 +233,10 @@ void cAudioSendPoint::SetChannelStripKey()
     UpdateAllDescriptions();
 }
 
-// Listens to the name of the strip that shows this point, and to nothing else.
 void cAudioSendPoint::ListenToName(sChannelStripKey key)
 {
-    if (mNameManager != nullptr)
-    {
-        mNameManager->StopListeningToNameChanges(this, mChannelStripKey);
-        mNameManager = nullptr;
-    }
     mChannelStripKey = key;
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
-    if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
-    {
-        names->ListenToNameChanges(this, key);
-        mNameManager = names;
-    }
+    ListenToStripName(key);
 }
 
 void cAudioSendPoint::NameChanged(sChannelStripKey, QString)

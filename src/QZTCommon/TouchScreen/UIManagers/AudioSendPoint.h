@@ -14,7 +14,6 @@
 class cAudioReceivePoint;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
-class cUINameColourManager;
 
 // One place audio can come from. Feeds any number of receive points; its
 // receive list holds the manager's null receive point while it feeds none,
@@ -89,7 +88,6 @@ private:
 
     sChannelStripKey mChannelStripKey;
     // The name and colour manager this point listens to, so it can stop.
-    cUINameColourManager* mNameManager = nullptr;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;
