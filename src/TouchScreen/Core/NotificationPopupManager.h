@@ -19,8 +19,8 @@ class cLayeredWidgetLayout;
 // per priority, each following its own state machine, and timed popups made
 // on demand. Requests come through the UI-manager holder's proxy from any
 // thread and from the control surface over the network.
-// Not finished: the listen manager does not exist yet, so a press on a popup
-// with the listen task and the cached popup's start do not reach it.
+// A press with the listen task, and the cached popup's start, reach the
+// holder's listen manager only when it has one; the editor has none yet.
 class cNotificationPopupManager : public QObject, public cNetObject
 {
     Q_OBJECT
