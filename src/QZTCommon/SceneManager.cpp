@@ -186,6 +186,10 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
             cSeekObject::EntrypointMessage(message);
             return;
         }
+        if (IsLateReply(message))
+        {
+            return;
+        }
         if (method == M_REPLY_OK && mPushAwaitingAcknowledgement && IsFromRemoteSceneManager(message))
         {
             PopSyncQueue();
@@ -289,6 +293,10 @@ void cSceneManager::EntrypointMessage(cTVNetMessage& message)
 // The first entry is announced at once, later changes at most every 200 ms.
 void cSceneManager::ActionTick()
 {
+    if (mState == STATE_AWAITING_OBJECT_REPLY && ++mReplyWaitTicks >= OBJECT_REPLY_WAIT_TICKS)
+    {
+        ObjectDidNotAnswer();
+    }
     const ULONG count = ULONG(mSceneActionQueue.size() - mQueueHead);
     bool publish = false;
     if (mLastInformedQueueCount == 0)
@@ -845,11 +853,13 @@ void cSceneManager::SendActionToObject()
     case ADD_OBJECT_TO_SCENE_ACTION:
         mOutgoing.mMethod = M_ALL_GET_CURRENT_STORE;
         SyscallSendMessage(mOutgoing);
+        mReplyWaitTicks = 0;
         return;
     case MANUAL_SCENE_UPDATE_ACTION:
     case AUTO_SCOPE_UPDATE_ACTION:
         if (SendUpdateToObject(entry))
         {
+            mReplyWaitTicks = 0;
             return;
         }
         break;
@@ -937,6 +947,38 @@ void cSceneManager::ObjectNotFoundInQueue()
         SendReply(M_REPLY_FAIL, entry.mRequesterConnection, entry.mRequesterHandle);
     }
     FinishEntry();
+}
+
+// As for an object that cannot be found, with the object named.
+void cSceneManager::ObjectDidNotAnswer()
+{
+    const sSceneObjectInfo& entry = QueueFront();
+    TRACE_ERROR("Object did not answer - %s", entry.mObjectName);
+    mSilentHandle = mFoundHandle;
+    mSilentConnection = mFoundConnection;
+    if (!mCaptureRunning)
+    {
+        SendReply(M_REPLY_FAIL, entry.mRequesterConnection, entry.mRequesterHandle);
+    }
+    ++mEventDepth;
+    SetState(STATE_IDLE);
+    FinishEntry();
+    if (--mEventDepth == 0)
+    {
+        UpdateBusy();
+    }
+}
+
+bool cSceneManager::IsLateReply(const cTVNetMessage& message)
+{
+    if (mSilentHandle == NOBODY || message.mSource != mSilentHandle || message.mConnectionId != mSilentConnection)
+    {
+        return false;
+    }
+    mSilentHandle = NOBODY;
+    mSilentConnection = NOBODY;
+    TRACE_HISTORY("Late reply from %d dropped - %s", int(message.mSource), GetName());
+    return true;
 }
 
 void cSceneManager::AddStatusToScene(const cTVNetMessage& reply)

@@ -35,6 +35,10 @@ public:
     static constexpr UWORD NOBODY = 0xFFFF;
     // Other units' update scopes are kept for connections 1 to this.
     static constexpr UWORD NUMBER_OF_REMOTE_DEVICES = 70;
+    // How long an object of the action queue may take to answer, in 20 ms
+    // action ticks, before the queue goes on without it: one silent object
+    // must not leave the unit busy for good.
+    static constexpr UWORD OBJECT_REPLY_WAIT_TICKS = 150;
 
     enum eSceneUpdateScope : UBYTE
     {
@@ -313,6 +317,8 @@ private:
     void SceneActionAcknowledged(const cTVNetMessage& message);
     void SceneActionRefused();
     void ObjectNotFoundInQueue();
+    void ObjectDidNotAnswer();
+    bool IsLateReply(const cTVNetMessage& message);
     void AddStatusToScene(const cTVNetMessage& reply);
     bool ReplaceObjectStatusInScene(const char* name, const cTVNetMessage& reply);
     bool FindRecord(const char* name, ULONG& position, cSceneData::sRecord& record) const;
@@ -400,6 +406,11 @@ private:
     bool mSeekingObject = false;
     UWORD mFoundHandle = NOBODY;
     UWORD mFoundConnection = NOBODY;
+    UWORD mReplyWaitTicks = 0;
+    // The last object given up on: its reply, should it still come, belongs
+    // to no entry.
+    UWORD mSilentHandle = NOBODY;
+    UWORD mSilentConnection = NOBODY;
     ULONG mLastInformedQueueCount = 0;
     UBYTE mTickCounter = 0;
     cTVNetMessage mOutgoing;

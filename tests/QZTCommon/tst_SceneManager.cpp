@@ -32,6 +32,8 @@ private slots:
     void queueLengthIsPublishedOnTheFirstTick();
     void recallCapturesTheUndoSceneThenSendsStoredStates();
     void recallAskedForDuringACaptureStartsWhenItEnds();
+    void silentObjectIsLeftOutAfterTheBoundedWait();
+    void recallGoesOnPastASilentObjectOfItsUndoCapture();
     void sceneStopsAtItsMaximumSize_data();
     void sceneStopsAtItsMaximumSize();
     void refusedRequestAnswersItsOwnSender();
@@ -62,6 +64,7 @@ private:
     QList<QByteArray> DownloadScene(UWORD scene);
     void CreateObjects(const std::vector<int>& statusSizes);
     void Deliver() { mRouter->DeliverPending(); }
+    void Tick(int ticks);
 
     std::unique_ptr<QTemporaryDir> mRoot;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -426,6 +429,82 @@ void tst_SceneManager::recallAskedForDuringACaptureStartsWhenItEnds()
                                                cSceneManager::RECALL_STARTED, cSceneManager::RECALL_COMPLETE}));
     QCOMPARE(gObjects[0]->mSetStates.size(), size_t(1));
     QCOMPARE(gManager->mRecallRoles, std::vector<int>{2});
+}
+
+void tst_SceneManager::Tick(int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick)
+    {
+        gManager->ActionTick();
+    }
+    Deliver();
+}
+
+void tst_SceneManager::silentObjectIsLeftOutAfterTheBoundedWait()
+{
+    CreateObjects({1, 2, 1});
+    gOtherClient->Subscribe(*gSystemBusyStatusNode, cSystemBusyStatusNode::BUSY_STATE_PARAMETER);
+    Deliver();
+    gObjects[0]->mHold = true;
+    gObjects[1]->mHold = true;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(4) + QByteArray(1, 0));
+    Deliver();
+    // Each object gets the whole wait: the ticks spent on the first do not count
+    // against the second.
+    Tick(cSceneManager::OBJECT_REPLY_WAIT_TICKS - 1);
+    gObjects[0]->Answer();
+    Deliver();
+    Tick(cSceneManager::OBJECT_REPLY_WAIT_TICKS - 1);
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_AWAITING_OBJECT_REPLY);
+    QVERIFY(gClient->Received(M_REPLY_OK).isEmpty());
+    QVERIFY(mTraces->Errors().isEmpty());
+
+    Tick(1);
+    QCOMPARE(mTraces->Errors().size(), 1);
+    QCOMPARE(mTraces->CountErrors(QStringLiteral("Object did not answer - Scene Object 1")), 1);
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(!gSystemBusyStatusNode->IsAnyBusy());
+    QCOMPARE(gOtherClient->Received(cSystemBusyStatusNode::BUSY_STATE_PARAMETER).last(), QByteArray("\x00\x06", 2));
+    const QByteArray stored = ReadFile(mStorage->SceneFilePath(4));
+    QVERIFY(stored.endsWith(QByteArray("\x00\x10Scene Object 0\0\x10", 18) +
+                            QByteArray("\x00\x10Scene Object 2\0\x12", 18) + "I"));
+    QVERIFY(!stored.contains("Scene Object 1"));
+
+    // Its answer, should it come after all, is no one's: no error, no reply.
+    gObjects[1]->Answer();
+    Deliver();
+    QCOMPARE(mTraces->Errors().size(), 1);
+    QCOMPARE(gClient->Methods().count(M_REPLY_FAIL), 0);
+
+    gObjects[0]->mHold = false;
+    gObjects[1]->mHold = false;
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(5) + QByteArray(1, 0));
+    Deliver();
+    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 2);
+    QVERIFY(ReadFile(mStorage->SceneFilePath(5)).contains(QByteArray("Scene Object 1\0\x11\x11", 17)));
+}
+
+void tst_SceneManager::recallGoesOnPastASilentObjectOfItsUndoCapture()
+{
+    CreateObjects({1, 1, 1});
+    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(2) + QByteArray(1, 0));
+    Deliver();
+    gObjects[1]->mHold = true;
+    gClient->mReceived.clear();
+    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0, Word(2));
+    Deliver();
+    QVERIFY(gClient->Received(cSceneManager::RECALL_STARTED).isEmpty());
+
+    Tick(cSceneManager::OBJECT_REPLY_WAIT_TICKS);
+    QCOMPARE(mTraces->CountErrors(QStringLiteral("Object did not answer - Scene Object 1")), 1);
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_STARTED), QList<QByteArray>{Word(2)});
+    QCOMPARE(gClient->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(2)});
+    for (size_t i = 0; i < gObjects.size(); ++i)
+    {
+        QCOMPARE(gObjects[i]->mSetStates, std::vector<QByteArray>{QByteArray(1, char(0x10 + i))});
+    }
+    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
 }
 
 void tst_SceneManager::sceneStopsAtItsMaximumSize_data()
