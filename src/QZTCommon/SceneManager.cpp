@@ -705,11 +705,26 @@ bool cSceneManager::UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD&
 
 void cSceneManager::AddObjectToScene(const sSceneObjectInfo& entry)
 {
+    if (mListedNames)
+    {
+        mListedNames->push_back(entry.mObjectName);
+        return;
+    }
     mSceneActionQueue.push_back(entry);
     if (IsStatePassive())
     {
         ProcessEvent(EVENT_NEXT, nullptr);
     }
+}
+
+std::vector<std::string> cSceneManager::SceneObjectNames()
+{
+    std::vector<std::string> names;
+    mListedNames = &names;
+    sSceneObjectInfo entry;
+    AddAllObjectsToSceneQueue(entry);
+    mListedNames = nullptr;
+    return names;
 }
 
 void cSceneManager::AddObjectToScene(const cTVNetMessage& message)

@@ -185,6 +185,9 @@ public:
 
     // Entries queued by the derived class for every object of a capture.
     void AddObjectToScene(const sSceneObjectInfo& entry);
+    // The objects a capture would ask, in its order; nothing is queued. The
+    // caller holds the dispatcher lock.
+    std::vector<std::string> SceneObjectNames();
 
     virtual cScene& GetmScene() = 0;
     // The scene that uploads are assembled in.
@@ -398,6 +401,8 @@ private:
 
     std::vector<sSceneObjectInfo> mSceneActionQueue;
     size_t mQueueHead = 0;
+    // Set while SceneObjectNames collects what a capture would queue.
+    std::vector<std::string>* mListedNames = nullptr;
     int mEventDepth = 0;
     ULONG mRecallPosition = 0;
     bool mPreRecallPending = false;

@@ -201,6 +201,7 @@ public:
         return mMixAssignmentsCopyPasteResetManager;
     }
     cSceneManagerIntermediate* GetSceneManagerIntermediate() const { return mSceneManagerIntermediate; }
+    cQZTSurfaceSceneManager* GetSceneManager() const { return mSurfaceSceneManager; }
     cSurfaceClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver; }
     bool GetTouchScreenWatch() const { return mTouchScreenWatch; }
     // Cleared once the watched process has exited; the identification arms it again.
