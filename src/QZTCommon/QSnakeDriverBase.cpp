@@ -4,7 +4,21 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
-cQSnakeDriverBase::cQSnakeDriverBase(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
+namespace
+{
+// The version, then one flag per stereo link, none linked.
+QByteArray UnlinkedStatus()
+{
+    return QByteArray(1, char(cQSnakeDriverBase::QSNAKE_NET_OBJECT_VERSION1)) +
+           QByteArray(cQSnakeDriverBase::NUMBER_OF_STEREO_LINKS, '\0');
+}
+} // namespace
+
+cQSnakeDriverBase::cQSnakeDriverBase(const char* name)
+    : cNetObject(name, NUMBER_OF_PARAMETERS),
+      mStatus(UnlinkedStatus(), QSNAKE_NET_OBJECT_VERSION1, QSNAKE_NET_OBJECT_VERSION1)
+{
+}
 
 cQSnakeDriverBase::~cQSnakeDriverBase()
 {
@@ -18,6 +32,10 @@ bool cQSnakeDriverBase::IsDeviceStatus(UWORD method)
 
 void cQSnakeDriverBase::EntrypointMessage(cTVNetMessage& message)
 {
+    if (mStatus.HandleMessage(*this, message))
+    {
+        return;
+    }
     if (IsDeviceStatus(message.mMethod))
     {
         InformOtherObjects(message);

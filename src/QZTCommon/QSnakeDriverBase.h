@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/SceneStatusRecord.h"
 #include "TVNet/Core/NetObject.h"
 
 class cQSnakeDeviceManager;
@@ -9,10 +10,11 @@ class cPortBPlusManager;
 //
 // Not finished: it registers, keeps its device manager and port manager, notes
 // when it is initialised and keeps every preamp, bypass and sample-rate value
-// it is given, and tells a new subscriber of a device position's status that
-// no device is there; the link protocol that would send the values to a
-// connected device, the devices read from the settings, the local status and
-// the stereo links come with the expander links.
+// it is given, tells a new subscriber of a device position's status that no
+// device is there, and takes part in scenes with a status record of unlinked
+// pairs, kept as recalled but not applied; the link protocol that would send
+// the values to a connected device, the devices read from the settings, the
+// local status and the stereo links come with the expander links.
 class cQSnakeDriverBase : public cNetObject
 {
 public:
@@ -22,6 +24,8 @@ public:
     static constexpr int DEVICE_STATUS_LENGTH = 32;
     static constexpr int NUMBER_OF_PORTS = 128;
     static constexpr int NUMBER_OF_PAIRS = 64;
+    static constexpr int NUMBER_OF_STEREO_LINKS = 20;
+    static constexpr UBYTE QSNAKE_NET_OBJECT_VERSION1 = 1;
 
     // What the link keeps for one input port.
     struct sMicPre
@@ -77,4 +81,5 @@ private:
     sMicPre mMicPres[NUMBER_OF_PORTS];
     bool mSRCBypass[NUMBER_OF_PAIRS] = {};
     UBYTE mSampleRate[NUMBER_OF_PAIRS] = {};
+    cSceneStatusRecord mStatus;
 };

@@ -7,8 +7,9 @@
 
 #include <cstring>
 
-cSceneStatusRecord::cSceneStatusRecord(const QByteArray& defaults, UBYTE lowestVersion, UBYTE highestVersion)
-    : mRecord(defaults), mLowestVersion(lowestVersion), mHighestVersion(highestVersion)
+cSceneStatusRecord::cSceneStatusRecord(const QByteArray& defaults, UBYTE lowestVersion, UBYTE highestVersion,
+                                       eLength length)
+    : mRecord(defaults), mLowestVersion(lowestVersion), mHighestVersion(highestVersion), mLength(length)
 {
 }
 
@@ -50,10 +51,11 @@ bool cSceneStatusRecord::HandleMessage(cNetObject& owner, const cTVNetMessage& m
 // A short record would leave the rest of the status undefined: it is refused whole.
 void cSceneStatusRecord::SetRecord(const cNetObject& owner, const cTVNetMessage& message)
 {
-    if (message.GetLength() < mRecord.size())
+    const int expected = mLength == FIXED_LENGTH ? mRecord.size() : 1;
+    if (message.GetLength() < expected)
     {
         TRACE_ERROR("%s: status of %d bytes refused, %d expected", owner.GetName(), int(message.GetLength()),
-                    int(mRecord.size()));
+                    expected);
         return;
     }
     const UBYTE version = message.GetDataBufferUBYTE(0);
@@ -62,7 +64,8 @@ void cSceneStatusRecord::SetRecord(const cNetObject& owner, const cTVNetMessage&
         TRACE_ERROR("%s: status version %d refused", owner.GetName(), int(version));
         return;
     }
-    const QByteArray record(reinterpret_cast<const char*>(message.GetData()), mRecord.size());
+    const QByteArray record(reinterpret_cast<const char*>(message.GetData()),
+                            mLength == FIXED_LENGTH ? mRecord.size() : int(message.GetLength()));
     if (record != mRecord)
     {
         mRecord = record;

@@ -10,14 +10,24 @@ class cTVNetMessage;
 // The whole-object status that scenes capture and recall, for a module whose
 // own status handling is still to come, so that no scene manager waits on it:
 // the record starts as the module's defaults, a get (11) answers it, a set (10,
-// or 14 unless recall-safe) keeps a record of the full length whose version
-// byte (the first) is one the module reads, and an absolute update (15) is
+// or 14 unless recall-safe) whose version byte (the first) is one the module
+// reads is kept, and an absolute update (15) is
 // answered with the record, or with M_REPLY_FAIL when changes are tracked (18)
 // and none came.
 class cSceneStatusRecord
 {
 public:
-    cSceneStatusRecord(const QByteArray& defaults, UBYTE lowestVersion, UBYTE highestVersion);
+    // A fixed-length record takes the first bytes of a set as long as the
+    // defaults and refuses a shorter one; a variable-length record (a list
+    // whose length the module reads from it) keeps the whole set.
+    enum eLength
+    {
+        FIXED_LENGTH,
+        VARIABLE_LENGTH
+    };
+
+    cSceneStatusRecord(const QByteArray& defaults, UBYTE lowestVersion, UBYTE highestVersion,
+                       eLength length = FIXED_LENGTH);
 
     // True when the message was one of the scene methods above and has been
     // handled for the owner.
@@ -33,6 +43,7 @@ private:
     QByteArray mRecord;
     UBYTE mLowestVersion;
     UBYTE mHighestVersion;
+    eLength mLength;
     bool mRecallSafe = false;
     bool mTrackingChanges = false;
     bool mChanged = false;

@@ -19,7 +19,10 @@ const QByteArray DEFAULTS("\x02\xAA\xBB", 3);
 class cStatusOwner : public cNetObject
 {
 public:
-    cStatusOwner() : cNetObject("Status Owner", 1), mStatus(DEFAULTS, 1, 2) {}
+    explicit cStatusOwner(cSceneStatusRecord::eLength length = cSceneStatusRecord::FIXED_LENGTH)
+        : cNetObject("Status Owner", 1), mStatus(DEFAULTS, 1, 2, length)
+    {
+    }
     ~cStatusOwner() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
@@ -79,6 +82,8 @@ private slots:
     void setKeepsARecordOfAVersionTheModuleReads_data();
     void setKeepsARecordOfAVersionTheModuleReads();
     void recallSafeModuleIgnoresTheConditionalSet();
+    void variableLengthRecordIsKeptWhole_data();
+    void variableLengthRecordIsKeptWhole();
     void trackedUpdateAnswersOnlyAfterAChange();
 
 private:
@@ -159,6 +164,27 @@ void tst_SceneStatusRecord::recallSafeModuleIgnoresTheConditionalSet()
     mRequester->Send(*mOwner, M_ALL_SET_CURRENT_STORE, recalled);
     mRouter->DeliverPending();
     QCOMPARE(Get(), recalled);
+}
+
+void tst_SceneStatusRecord::variableLengthRecordIsKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("longer") << QByteArray("\x01\x01\x02\x03\x04", 5) << QByteArray("\x01\x01\x02\x03\x04", 5);
+    QTest::newRow("shorter") << QByteArray("\x02\x07", 2) << QByteArray("\x02\x07", 2);
+    QTest::newRow("empty") << QByteArray() << DEFAULTS;
+    QTest::newRow("version too new") << QByteArray("\x03\x01", 2) << DEFAULTS;
+}
+
+void tst_SceneStatusRecord::variableLengthRecordIsKeptWhole()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, kept);
+    mOwner.reset();
+    mOwner = std::make_unique<cStatusOwner>(cSceneStatusRecord::VARIABLE_LENGTH);
+    mRequester->Send(*mOwner, M_ALL_SET_CURRENT_STORE, sent);
+    mRouter->DeliverPending();
+    QCOMPARE(Get(), kept);
 }
 
 void tst_SceneStatusRecord::trackedUpdateAnswersOnlyAfterAChange()

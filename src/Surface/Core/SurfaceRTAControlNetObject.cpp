@@ -3,8 +3,16 @@
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 
+namespace
+{
+// The full status of a first start: version 1, then the stored table's defaults.
+const QByteArray DEFAULT_STATUS = QByteArray::fromHex("010000000000000000440092008a0044009200004601010000ffff010101010101");
+constexpr UBYTE OLDEST_STATUS_VERSION = 0;
+constexpr UBYTE STATUS_VERSION = 1;
+} // namespace
+
 cSurfaceRTAControlNetObject::cSurfaceRTAControlNetObject(const char* name, cNonVolatileStorageManager&)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
+    : cNetObject(name, NUMBER_OF_PARAMETERS), mStatus(DEFAULT_STATUS, OLDEST_STATUS_VERSION, STATUS_VERSION)
 {
 }
 
@@ -15,6 +23,10 @@ cSurfaceRTAControlNetObject::~cSurfaceRTAControlNetObject()
 
 void cSurfaceRTAControlNetObject::EntrypointMessage(cTVNetMessage& message)
 {
+    if (mStatus.HandleMessage(*this, message))
+    {
+        return;
+    }
     if (!IsFollowFlag(message.mMethod))
     {
         cNetObject::EntrypointMessage(message);

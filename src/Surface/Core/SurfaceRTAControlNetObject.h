@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/SceneStatusRecord.h"
 #include "TVNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
@@ -7,8 +8,9 @@ class cNonVolatileStorageManager;
 // The surface's control of the real-time analyser.
 //
 // Not finished: it registers, keeps its flags and carries the two flags the
-// fader banks follow (whoever sets one informs the others); the analyser
-// control, its links and its storage come with the RTA.
+// fader banks follow (whoever sets one informs the others), and takes part in
+// scenes with its status record of defaults, kept as recalled but not
+// applied; the analyser control, its links and its storage come with the RTA.
 class cSurfaceRTAControlNetObject : public cNetObject
 {
 public:
@@ -32,6 +34,7 @@ private:
     static bool IsFollowFlag(UWORD method) { return method == P_FIRST_FOLLOW_FLAG || method == P_SECOND_FOLLOW_FLAG; }
 
     bool mFollowFlags[2] = {};
+    cSceneStatusRecord mStatus;
     bool mEditorSuppressionActive = false;
     bool mRecallMark = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/SceneStatusRecord.h"
 #include "TVNet/Core/NetObject.h"
 #include "TVNet/Core/TVNetTypes.h"
 
@@ -10,9 +11,10 @@ class cSurfaceSceneSafesOrRecallFilter;
 // page shown on the processing screen (parameter 6) and on the settings
 // screen (parameter 7), which the touch screens' relays follow.
 //
-// Not finished: only the two page numbers, kept in memory; the six pages
-// (parameters 0 to 5), their storage, the whole-object status for scenes and
-// the links to the east page switch managers come with the soft controls.
+// Not finished: the two page numbers, kept in memory, and the scene status
+// of the six default pages, kept as recalled but not applied; the pages
+// (parameters 0 to 5), their storage, their recall filter and the links to
+// the east page switch managers come with the soft controls.
 class cSoftRotaryControlManager : public cNetObject
 {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
     static constexpr UWORD P_PROCESSING_PAGE = 0x1006;
     static constexpr UWORD P_SETTINGS_PAGE = 0x1007;
+    static constexpr UBYTE STATUS_VERSION = 1;
 
     cSoftRotaryControlManager(cNonVolatileStorageManager& storage,
                               const cSurfaceSceneSafesOrRecallFilter& sceneSafesFilter);
@@ -40,4 +43,5 @@ private:
     UBYTE mRecallFilter[RECALL_FILTER_SIZE] = {};
     // Processing page, then settings page; written on the dispatcher thread only.
     UBYTE mPages[2] = {};
+    cSceneStatusRecord mStatus;
 };

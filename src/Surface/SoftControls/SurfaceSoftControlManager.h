@@ -1,23 +1,32 @@
 #pragma once
 
-#include "TVNet/Core/TVNetTypes.h"
+#include "QZTCommon/SceneStatusRecord.h"
+#include "TVNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
 class cSurfaceSceneSafesOrRecallFilter;
 
-// The surface's soft keys.
-// Not finished: keeps its recall filter and the last mixer configuration event;
-// the soft keys and their functions come with the soft controls.
-class cSurfaceSoftControlManager
+// The surface's soft keys: "Surface Soft Controls".
+// Not finished: keeps its recall filter and the last mixer configuration
+// event, and takes part in scenes with the status of 26 unused keys, kept as
+// recalled but not applied; the soft keys, their settings and storage, their
+// functions and the bookmarks come with the soft controls.
+class cSurfaceSoftControlManager : public cNetObject
 {
 public:
-    static constexpr int RECALL_FILTER_SIZE = 26;
+    static constexpr const char* OBJECT_NAME = "Surface Soft Controls";
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 112;
+    static constexpr int NUMBER_OF_KEYS = 26;
+    static constexpr int RECALL_FILTER_SIZE = NUMBER_OF_KEYS;
+    // Written as 2; 1 reads the same way.
+    static constexpr UBYTE STATUS_VERSION = 2;
+    static constexpr UBYTE OLDEST_STATUS_VERSION = 1;
 
     cSurfaceSoftControlManager(cNonVolatileStorageManager& storage,
                                const cSurfaceSceneSafesOrRecallFilter& sceneFilter);
+    ~cSurfaceSoftControlManager() override;
 
-    cSurfaceSoftControlManager(const cSurfaceSoftControlManager&) = delete;
-    cSurfaceSoftControlManager& operator=(const cSurfaceSoftControlManager&) = delete;
+    void EntrypointMessage(cTVNetMessage& message) override;
 
     void RoleChanged() {}
     void MixerConfigurationChanged(bool loading);
@@ -33,4 +42,5 @@ private:
     UBYTE mRecallFilter[RECALL_FILTER_SIZE] = {};
     int mMixerConfigurationChanges = 0;
     bool mLastLoading = false;
+    cSceneStatusRecord mStatus;
 };
