@@ -25,6 +25,7 @@ public:
 
     QString Path() const { return mHome.path(); }
     QString SettingsFilePath() const { return mHome.path() + "/.config/Tavrel/Norix Cadenzor 1.20.ini"; }
+    QString DataPath() const { return mHome.path() + "/Library/Application Support/Tavrel/Tavrel/QZTV1.20/QZTData/Cadenzor/"; }
     QString PersistentDataPath() const
     {
         return mHome.path() + "/Library/Application Support/Tavrel/Tavrel/QZTV1.20/QZTPersistentData/Cadenzor/";

@@ -1,0 +1,260 @@
+#include "EditorProcess.h"
+#include "QZTCommon/SceneManager.h"
+#include "ReridOdo/Core/InputMixer.h"
+#include "TVNet/Core/ParameterLinkingCommand.h"
+#include "TVNet/Core/RegistryRouter.h"
+#include "TVNet/Core/SeekObject.h"
+#include "TVNet/Core/Syscall.h"
+#include "TVNet/Core/SystemBuilder.h"
+#include "TVNet/Core/SystemMethods.h"
+#include "TVNet/QT/NetworkConnection.h"
+
+#include "../RouterFixture.h"
+#include "../TraceCapture.h"
+#include "TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr int WAIT_MS = 20000;
+constexpr const char* RACK_SCENES = "127.0.0.1/ReridOdo Scene Manager";
+constexpr const char* SURFACE_SCENES = "127.0.0.1/Surface Scene Manager";
+constexpr const char* INPUT_MIXER = "127.0.0.1/Input Mixer";
+constexpr const char* PEER = "Scene Peer";
+constexpr UWORD INPUT_1_LEVEL = cInputMixer::MAIN_GAIN;
+
+QByteArray Word(UWORD word)
+{
+    return QByteArray(1, char(word >> 8)) + QByteArray(1, char(word & 0xFF));
+}
+
+struct sAddress
+{
+    UWORD mConnection = 0xFFFF;
+    UWORD mHandle = 0xFFFF;
+};
+
+// Another unit's client of the editor's scene managers: finds objects by
+// path, sends them requests and keeps the replies and what it is informed of.
+class cScenePeer : public cSeekObject
+{
+public:
+    cScenePeer() : cSeekObject(PEER, 1, false, 16) {}
+    ~cScenePeer() override { Unregister(); }
+
+    void EntrypointMessage(cTVNetMessage& message) override
+    {
+        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL || message.mMethod >= PARAMETER_BASE)
+        {
+            if (!IsSeeking())
+            {
+                mReceived.push_back({message.mMethod, Data(message)});
+                return;
+            }
+        }
+        cSeekObject::EntrypointMessage(message);
+    }
+
+    void FoundObject(const char* path, UWORD connectionId, UWORD handle) override
+    {
+        mFound[path] = {connectionId, handle};
+    }
+
+    void Send(const sAddress& to, UWORD method, const QByteArray& data)
+    {
+        cTVNetMessage message(UWORD(data.size()));
+        std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
+        message.mConnectionId = to.mConnection;
+        message.mDestination = to.mHandle;
+        message.mSource = GetHandle();
+        message.mMethod = method;
+        SyscallSendMessage(message);
+    }
+
+    QList<QByteArray> Received(UWORD method) const
+    {
+        QList<QByteArray> result;
+        for (const auto& item : mReceived)
+        {
+            if (item.first == method)
+            {
+                result.append(item.second);
+            }
+        }
+        return result;
+    }
+
+    std::vector<std::pair<UWORD, QByteArray>> mReceived;
+    std::map<std::string, sAddress> mFound;
+
+private:
+    static QByteArray Data(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+};
+} // namespace
+
+// The editor as `make run` starts it, offline with its own rack and surface,
+// and this test as another unit on the object network's TCP: scenes stored,
+// recalled, renamed and deleted on both scene managers.
+class tst_EditorScenesOverTCP : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void peerStoresRecallsRenamesAndDeletesScenes();
+
+private:
+    // Delivers and ticks as the engine would until the condition holds.
+    bool RunUntil(const std::function<bool()>& condition);
+    sAddress Find(const char* path);
+    void Link(const char* source, UWORD method, bool sync);
+    int Replies(UWORD method) const;
+
+    std::unique_ptr<cEditorHome> mHome;
+    std::unique_ptr<cEditorProcess> mEditor;
+    std::unique_ptr<cTraceCapture> mTraces;
+    std::unique_ptr<cRouterFixture> mRouter;
+    std::unique_ptr<cScenePeer> mPeer;
+};
+
+void tst_EditorScenesOverTCP::init()
+{
+    mHome = std::make_unique<cEditorHome>();
+    mEditor = std::make_unique<cEditorProcess>(*mHome);
+    QVERIFY(mEditor->Start());
+    // The surface has made its objects once the main window is loaded.
+    QVERIFY2(mEditor->WaitFor("Main window loaded"), mEditor->Output().constData());
+
+    mTraces = std::make_unique<cTraceCapture>();
+    mRouter = std::make_unique<cRouterFixture>(true);
+    QVERIFY(cNetworkConnection::Instance());
+    cNetworkConnection::Instance()->InitialiseLostComms();
+    mPeer = std::make_unique<cScenePeer>();
+}
+
+void tst_EditorScenesOverTCP::cleanup()
+{
+    mPeer.reset();
+    if (cNetworkConnection* network = cNetworkConnection::Instance())
+    {
+        network->UninitialiseLostComms();
+    }
+    cNetworkConnection::DeleteInstance();
+    mRouter.reset();
+    mTraces.reset();
+    mEditor.reset();
+    mHome.reset();
+}
+
+bool tst_EditorScenesOverTCP::RunUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(WAIT_MS))
+    {
+        cTVNetMessage tick(0);
+        tick.mConnectionId = LOCAL_CONNECTION_ID;
+        tick.mDestination = REGISTRY_HANDLE;
+        tick.mSource = 0xFFFF;
+        tick.mMethod = M_REG_TICK;
+        SyscallSendMessage(tick);
+        mRouter->DeliverPending();
+        if (condition())
+        {
+            return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+sAddress tst_EditorScenesOverTCP::Find(const char* path)
+{
+    mPeer->SeekObject(path);
+    RunUntil([&] { return mPeer->mFound.count(path) != 0; });
+    return mPeer->mFound.count(path) ? mPeer->mFound[path] : sAddress();
+}
+
+void tst_EditorScenesOverTCP::Link(const char* source, UWORD method, bool sync)
+{
+    sParameterLinkingCommand command;
+    std::strncpy(command.mSourcePath, source, sizeof(command.mSourcePath) - 1);
+    std::strncpy(command.mDestinationPath, PEER, sizeof(command.mDestinationPath) - 1);
+    command.mSourceParam = method;
+    command.mDestParam = method;
+    command.mSync = sync;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+int tst_EditorScenesOverTCP::Replies(UWORD method) const
+{
+    return mPeer->Received(method).size();
+}
+
+void tst_EditorScenesOverTCP::peerStoresRecallsRenamesAndDeletesScenes()
+{
+    const sAddress rack = Find(RACK_SCENES);
+    const sAddress surface = Find(SURFACE_SCENES);
+    const sAddress mixer = Find(INPUT_MIXER);
+    QVERIFY(rack.mHandle != 0xFFFF && surface.mHandle != 0xFFFF && mixer.mHandle != 0xFFFF);
+    Link(RACK_SCENES, cSceneManager::RECALL_STARTED, false);
+    Link(RACK_SCENES, cSceneManager::RECALL_COMPLETE, false);
+    Link(INPUT_MIXER, INPUT_1_LEVEL, true);
+    QVERIFY(RunUntil([&] { return !mPeer->Received(INPUT_1_LEVEL).isEmpty(); }));
+
+    // Input 1's level as stored, then moved away from it.
+    const QByteArray stored = Word(0x6000);
+    mPeer->Send(mixer, INPUT_1_LEVEL, stored);
+    mPeer->Send(rack, cSceneManager::STORE_SCENE, QByteArray(3, '\0'));
+    QVERIFY2(RunUntil([&] { return Replies(M_REPLY_OK) == 1; }), mEditor->Output().constData());
+    QCOMPARE(Replies(M_REPLY_FAIL), 0);
+    // The reply goes out before the scene is written.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mHome->DataPath() + "Scenes/ReridOdo/Scene 1.dat"), 5000);
+
+    mPeer->Send(mixer, INPUT_1_LEVEL, Word(0x7000));
+    mPeer->Send(rack, cSceneManager::RECALL_ROLE_0, Word(0));
+    QVERIFY(RunUntil([&] { return !mPeer->Received(cSceneManager::RECALL_COMPLETE).isEmpty(); }));
+    QCOMPARE(mPeer->Received(cSceneManager::RECALL_STARTED), QList<QByteArray>{Word(0)});
+    QCOMPARE(mPeer->Received(cSceneManager::RECALL_COMPLETE), QList<QByteArray>{Word(0)});
+    // The recall sends the level with its fade time after it.
+    QVERIFY(RunUntil([&] { return mPeer->Received(INPUT_1_LEVEL).last().left(2) == stored; }));
+
+    // The surface's manager captures every object of its list too.
+    mPeer->Send(surface, cSceneManager::STORE_SCENE, QByteArray(3, '\0'));
+    QVERIFY(RunUntil([&] { return Replies(M_REPLY_OK) == 2; }));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mHome->DataPath() + "Scenes/Surface/Scene 1.dat"), 5000);
+
+    mPeer->Send(rack, cSceneManager::SET_SCENE_NAME, Word(0) + QByteArray("Verse", 6));
+    QVERIFY(RunUntil([&] { return Replies(M_REPLY_OK) == 3; }));
+    mPeer->Send(rack, cSceneManager::DELETE_SCENE, Word(0) + QByteArray(1, '\0'));
+    QVERIFY(RunUntil([&] { return Replies(M_REPLY_OK) == 4; }));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(mHome->DataPath() + "Scenes/ReridOdo/Scene 1.dat"), 5000);
+    QCOMPARE(Replies(M_REPLY_FAIL), 0);
+
+    // Nothing of it put an error in the editor's log.
+    mEditor->Output();
+    const QList<QByteArray> lines = mEditor->Output().split('\n');
+    QStringList errors;
+    for (const QByteArray& line : lines)
+    {
+        if (line.startsWith("ERROR"))
+        {
+            errors << QString::fromUtf8(line);
+        }
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+CZ_TEST_GUILESS_MAIN(tst_EditorScenesOverTCP)
+#include "tst_EditorScenesOverTCP.moc"
