@@ -1,6 +1,14 @@
 #include "ReridOdo/Core/IPCtlrReridOdoManagerHolder.h"
 
-cIPCtlrReridOdoManagerHolder::cIPCtlrReridOdoManagerHolder(const char* name) : cNetObject(name, NUMBER_OF_PARAMETERS) {}
+#include "ReridOdo/Core/IPCtlrReridOdoManager.h"
+
+cIPCtlrReridOdoManagerHolder::cIPCtlrReridOdoManagerHolder(const char* name) : cIPCtlrManagerHolderBase(name)
+{
+    CreateManagers("ReridOdo",
+                   [](const char* managerName, eIPControllerManagerType type, UWORD slot,
+                      UWORD numberOfParameters) -> cIPCtlrManager*
+                   { return new cIPCtlrReridOdoManager(managerName, type, slot, numberOfParameters); });
+}
 
 cIPCtlrReridOdoManagerHolder::~cIPCtlrReridOdoManagerHolder()
 {

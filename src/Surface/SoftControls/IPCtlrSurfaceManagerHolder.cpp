@@ -1,10 +1,16 @@
 #include "Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
 
+#include "Surface/SoftControls/IPCtlrSurfaceManager.h"
+
 cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonVolatileStorageManager&,
                                                          const cSurfaceSceneSafesOrRecallFilter&,
                                                          const cSurfaceSceneSafesOrRecallFilter&)
-    : cNetObject(name, 0)
+    : cIPCtlrManagerHolderBase(name)
 {
+    CreateManagers("Surface",
+                   [](const char* managerName, eIPControllerManagerType type, UWORD slot,
+                      UWORD numberOfParameters) -> cIPCtlrManager*
+                   { return new cIPCtlrSurfaceManager(managerName, type, slot, numberOfParameters); });
 }
 
 cIPCtlrSurfaceManagerHolder::~cIPCtlrSurfaceManagerHolder()

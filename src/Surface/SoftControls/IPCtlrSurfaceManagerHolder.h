@@ -1,15 +1,16 @@
 #pragma once
 
-#include "QZTCommon/IPControllersSceneSafeRecallFilter.h"
-#include "TVNet/Core/NetObject.h"
+#include "QZTCommon/IPCtlrManagerHolderBase.h"
 
 class cNonVolatileStorageManager;
 class cSurfaceSceneSafesOrRecallFilter;
 
 // Holds the surface's network remote controller managers.
-// Not finished: registers under its name and keeps the settings the surface
-// hands it; the controller managers come with the network remote controllers.
-class cIPCtlrSurfaceManagerHolder : public cNetObject
+// Not finished: creates its managers under their names and keeps the settings
+// the surface hands it; the managers' storage, the scene filters of the GPIO
+// units, the fan-out to the managers and the surface lock come with the
+// network remote controllers.
+class cIPCtlrSurfaceManagerHolder : public cIPCtlrManagerHolderBase
 {
 public:
     static constexpr const char* OBJECT_NAME = "Surface IP Ctlr Manager Holder";
@@ -22,19 +23,16 @@ public:
     void MixerConfigurationChanging() { ++mMixerConfigurationChanges; }
     void InputConfigurationChanged() { ++mInputConfigurationChanges; }
     void SetLocalDeviceLinking(bool linking) { mLocalDeviceLinking = linking; }
-    void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
     void PostSetInhibitConnections(bool inhibit) { mInhibitConnections = inhibit; }
 
     int GetNumberOfMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
     int GetNumberOfInputConfigurationChanges() const { return mInputConfigurationChanges; }
     bool GetLocalDeviceLinking() const { return mLocalDeviceLinking; }
-    const sIPControllersSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
     bool GetInhibitConnections() const { return mInhibitConnections; }
 
 private:
     int mMixerConfigurationChanges = 0;
     int mInputConfigurationChanges = 0;
     bool mLocalDeviceLinking = true;
-    sIPControllersSceneSafeRecallFilter mRecallFilter;
     bool mInhibitConnections = false;
 };
