@@ -3,7 +3,7 @@
 cGPIOUnitManager::cGPIOUnitManager(const char* name, eIPControllerManagerType type, UWORD slot,
                                    UWORD numberOfParameters)
     : cIPCtlrManagerBase(name, type, slot, numberOfParameters),
-      mStatus(DefaultStatus(), CURRENT_VERSION, CURRENT_VERSION)
+      mStatus(DefaultStatus(), CURRENT_VERSION, CURRENT_VERSION, cSceneStatusRecord::VARIABLE_LENGTH)
 {
 }
 

@@ -32,7 +32,7 @@ constexpr char UNUSED_CC_SETTING[] = {4, 0, 0, 0, 0, 0, 0x00, 0x00, char(0xFF), 
 
 cIPCtlrManager::cIPCtlrManager(const char* name, eIPControllerManagerType type, UWORD slot, UWORD numberOfParameters)
     : cIPCtlrManagerBase(name, type, slot, numberOfParameters),
-      mStatus(DefaultStatus(type), CURRENT_VERSION, CURRENT_VERSION)
+      mStatus(DefaultStatus(type), CURRENT_VERSION, CURRENT_VERSION, cSceneStatusRecord::VARIABLE_LENGTH)
 {
 }
 
