@@ -404,7 +404,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
     mSignalGenerator = new cSignalGeneratorDriver(mFPGAMonitorProc, mStorage);
-    mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
+    mFXGlobalTapTempo = new cFXGlobalTapTempo(mFPGAMonitorProc, "FX Global Tap Tempo", mStorage);
     cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc);
     CreateTalkbackHPF();
     CreateMonitorObjects(dspManager);
