@@ -35,6 +35,7 @@ public:
 
     const QByteArray& GetRecord() const { return mRecord; }
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
+    bool GetRecallSafe() const { return mRecallSafe; }
 
 private:
     void SetRecord(const cNetObject& owner, const cTVNetMessage& message);

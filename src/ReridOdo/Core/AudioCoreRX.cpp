@@ -404,7 +404,7 @@ void cAudioCoreRX::CreateAudioCoreObjects(cUSBManager* usbManager, cDSPManager* 
     CreateFPGAProcessors();
     CreateExternalTalkAttenuators();
     mSignalGenerator = new cSignalGeneratorDriver(mFPGAMonitorProc, mStorage);
-    mFXGlobalTapTempo = new cFXGlobalTapTempo("FX Global Tap Tempo");
+    mFXGlobalTapTempo = new cFXGlobalTapTempo(mFPGAMonitorProc, "FX Global Tap Tempo", mStorage);
     cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc);
     CreateTalkbackHPF();
     CreateMonitorObjects(dspManager);
@@ -481,9 +481,9 @@ void cAudioCoreRX::CreateMonitorObjects(cDSPManager* dspManager)
         new cMonitorManagerDriver(mInputMixer->GetInputMixer(), mFXMixer, mMixMixer->GetMixMixer(), mFXSendMixer,
                                   mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer, dspManager);
     // Without the FX DSPs there is nothing to set up on them yet.
-    for (cFXManagerDriver*& manager : mFXManagers)
+    for (int slot = 0; slot < NUMBER_OF_FX_UNITS; ++slot)
     {
-        manager = new cFXManagerDriver(mMonitorManager->GetMonitorManager());
+        mFXManagers[slot] = new cFXManagerDriver(UBYTE(slot), mMonitorManager->GetMonitorManager());
     }
 }
 

@@ -1,21 +1,52 @@
 #pragma once
 
+#include "ReridOdo/Core/ChangeTracking.h"
 #include "TVNet/Core/NetObject.h"
 
-// The tempo every FX slot can follow.
-// Not finished: registers under its name; the tempo and its storage come with
-// the effects.
+class cFPGAMonitorProc;
+class cNonVolatileStorageManager;
+
+// The tempo every FX slot can follow: a period in milliseconds that tap
+// controls set, kept in the storage image and counted by the monitor
+// processor's global tap tempo counter.
 class cFXGlobalTapTempo : public cNetObject
 {
 public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 0;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 2;
+    static constexpr UWORD GLOBAL_MS = 0x1000;
+    static constexpr UWORD GLOBAL_TAP_FLAG = 0x1001;
+    static constexpr UWORD STATUS_LENGTH = 3;
 
-    explicit cFXGlobalTapTempo(const char* name);
+    cFXGlobalTapTempo(cFPGAMonitorProc* monitorProc, const char* name, cNonVolatileStorageManager& storage);
     ~cFXGlobalTapTempo() override;
+
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
 
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }
 
 private:
+    struct sStored
+    {
+        UWORD mSentinelBeginning;
+        UWORD mGlobalMs;
+        UBYTE mGlobalTapFlag;
+        UWORD mSentinelEnd;
+    };
+
+    void GetStatus(const cTVNetMessage& request);
+    void SetStatus(const cTVNetMessage& message);
+    void SetGlobalMs(const cTVNetMessage& message);
+    void SetGlobalTapFlag(const cTVNetMessage& message);
+    // Every subscriber, the sender of a change included.
+    void InformAll(UWORD parameter);
+    // The parameter's value as its messages carry it; parameter is one of the two.
+    void PutValue(cTVNetMessage& message, UWORD parameter) const;
+    void WriteCounter();
+
+    cFPGAMonitorProc* mMonitorProc;
+    sStored* mStored;
     bool mRecallFilter = false;
+    cChangeTracking mChangeTracking;
 };
