@@ -13,7 +13,6 @@
 #include "../TraceCapture.h"
 #include "TestMain.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstring>
 #include <functional>
@@ -159,24 +158,7 @@ void tst_EditorScenesOverTCP::cleanup()
 
 bool tst_EditorScenesOverTCP::RunUntil(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(WAIT_MS))
-    {
-        cTVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        mRouter->DeliverPending();
-        if (condition())
-        {
-            return true;
-        }
-        QTest::qWait(20);
-    }
-    return false;
+    return mRouter->TickUntil(condition, WAIT_MS);
 }
 
 sAddress tst_EditorScenesOverTCP::Find(const char* path)

@@ -101,24 +101,7 @@ void tst_InputMixerOverTCP::cleanup()
 
 bool tst_InputMixerOverTCP::RunUntil(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(WAIT_MS))
-    {
-        cTVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        mRouter->DeliverPending();
-        if (condition())
-        {
-            return true;
-        }
-        QTest::qWait(20);
-    }
-    return false;
+    return mRouter->TickUntil(condition, WAIT_MS);
 }
 
 void tst_InputMixerOverTCP::Link(UWORD method)
