@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure setup bench fuzz clean
+.PHONY: run test build build-editor configure setup bench fuzz clean
 
 setup:
 	@tools/setup-debian.sh
@@ -15,7 +15,11 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
+# Running the editor needs the editor alone, not the tests and benchmarks.
+build-editor: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target cadenzor
+
+run: build-editor
 	@build/$(PRESET)/src/cadenzor
 
 test: build
