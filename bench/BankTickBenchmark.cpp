@@ -1,4 +1,5 @@
 #include "BankTickBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
@@ -26,11 +27,8 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr int TICKS = 20000;
 constexpr int DISPLAY_BOARDS = 9;
-constexpr double TICK_MICROSECONDS = 20000.0;
 
 long long gArrived = 0;
 
@@ -168,8 +166,8 @@ bool RunBankTickBenchmark()
         std::printf("\nFader banks, idle tick of a 36-strip surface (%d ticks)\n", TICKS);
         std::printf("  empty tick %8.2f us, banks' tick %8.2f us: %6.2f us a tick, %.3f%% of the 20 ms tick, "
                     "%.1f messages a tick%s%s\n",
-                    empty, idle, cost, 100.0 * cost / TICK_MICROSECONDS, messages,
-                    cost < 0.02 * TICK_MICROSECONDS ? "" : "  [above 2% of the tick]",
+                    empty, idle, cost, 100.0 * cost / TICK_PERIOD_US, messages,
+                    cost < 0.02 * TICK_PERIOD_US ? "" : "  [above 2% of the tick]",
                     complete ? "" : "  [links not all made]");
     }
     UninitialiseSyscall();

@@ -1,4 +1,5 @@
 #include "ConnectionLoadBenchmark.h"
+#include "BenchTiming.h"
 
 #include "LoopbackPeer.h"
 #include "ProcessUsage.h"
@@ -27,8 +28,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr std::uint32_t BURST_MESSAGES = 5000000;
 // Resident memory may grow this much during the burst: the router's pools
 // exist before it starts, and the reader holds no more than the high-water

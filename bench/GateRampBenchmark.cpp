@@ -1,4 +1,5 @@
 #include "GateRampBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 
@@ -18,12 +19,9 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int INPUTS = 128;
 constexpr int MEASURED_TICKS = 500;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr double TARGET_SHARE = 0.10;
 // 30 dB apart, so a ramp never lands within one tick.
 constexpr SWORD LOW_THRESHOLD = -12800;

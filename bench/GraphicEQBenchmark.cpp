@@ -1,4 +1,5 @@
 #include "GraphicEQBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 #include "MeterSubscriber.h"
@@ -21,13 +22,10 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int UNITS = 64;
 constexpr int WARM_UP_ROUNDS = 5;
 constexpr int MEASURED_ROUNDS = 100;
-constexpr double TICK_PERIOD_US = 20000.0;
 constexpr double TARGET_SHARE = 0.25;
 
 struct sPhase

@@ -7,6 +7,7 @@
 #include "SurfaceControlsTickBenchmark.h"
 #include "BenchAllocations.h"
 #include "BenchSink.h"
+#include "BenchTiming.h"
 #include "ChannelSelectorBenchmark.h"
 #include "ConnectionLoadBenchmark.h"
 #include "DCABenchmark.h"
@@ -143,8 +144,6 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr std::uint64_t MESSAGES_PER_RUN = 400000;
 constexpr int REPEATS = 5;
 // Producers stay at most this many messages ahead of delivery, so both

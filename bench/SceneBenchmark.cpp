@@ -1,4 +1,5 @@
 #include "SceneBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 
@@ -20,8 +21,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr int OBJECTS = 3600;
 constexpr UWORD CACHE_SIZE = 4252;
 constexpr int STATUS_SIZE = 40;

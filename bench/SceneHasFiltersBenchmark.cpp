@@ -1,4 +1,5 @@
 #include "SceneHasFiltersBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/FileLocations.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr UWORD SCENES = 500;
 constexpr int STATUS_SIZE = 400;
 constexpr int RUNS = 3;
