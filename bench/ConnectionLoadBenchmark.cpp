@@ -34,7 +34,6 @@ constexpr std::uint32_t BURST_MESSAGES = 5000000;
 // mark of messages, so what grows is the router's ring and the socket buffers.
 constexpr long BURST_GROWTH_BOUND_KIB = 64 * 1024;
 constexpr int CONNECTION_CYCLES = 1000;
-constexpr auto WAIT_LIMIT = std::chrono::seconds(300);
 
 // Counts numbered messages on the dispatcher thread and checks their order.
 class cSequenceSink : public cNetObject
@@ -148,6 +147,8 @@ bool RunOneCycle()
 
 template <typename tCondition> bool RunEventsUntil(tCondition condition)
 {
+    constexpr auto WAIT_LIMIT = std::chrono::seconds(300);
+
     const tClock::time_point deadline = tClock::now() + WAIT_LIMIT;
     while (!condition() && tClock::now() < deadline)
     {

@@ -23,8 +23,6 @@ namespace
 {
 constexpr int CONTROLS = 500;
 constexpr int MOVING = 50;
-constexpr int WARM_UP_TICKS = 20;
-constexpr int MEASURED_TICKS = 200;
 
 struct sTickCost
 {
@@ -36,6 +34,9 @@ struct sTickCost
 // (value texts, repaints) runs between ticks, outside the measurement.
 template <class tBetween> sTickCost MeasureTicks(tBetween Between)
 {
+    constexpr int WARM_UP_TICKS = 20;
+    constexpr int MEASURED_TICKS = 200;
+
     using tClock = std::chrono::steady_clock;
     for (int tick = 0; tick < WARM_UP_TICKS; ++tick)
     {

@@ -20,12 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
-constexpr int PASSES = 20;
-constexpr double TARGET_SHARE = 0.10;
-// Long enough that every measured pass still moves.
-constexpr UWORD FADE_FRAMES = 4 * 200;
-
 // A DCA gain as the network sends it.
 void SendGain(cDCALevelsAndMutes& dca, UBYTE number, GAIN gain, UWORD frames)
 {
@@ -59,6 +53,12 @@ template <typename F> sPass Measure(const cInputMixerDriver& driver, const cMixM
 
 bool RunDCABenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr int PASSES = 20;
+    constexpr double TARGET_SHARE = 0.10;
+    // Long enough that every measured pass still moves.
+    constexpr UWORD FADE_FRAMES = 4 * 200;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

@@ -22,11 +22,9 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int UNITS = 64;
 constexpr int WARM_UP_ROUNDS = 5;
 constexpr int MEASURED_ROUNDS = 100;
-constexpr double TARGET_SHARE = 0.25;
 
 struct sPhase
 {
@@ -73,6 +71,9 @@ sPhase TickAll(std::vector<std::unique_ptr<cGraphicEQDriver>>& drivers)
 
 bool RunGraphicEQBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr double TARGET_SHARE = 0.25;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

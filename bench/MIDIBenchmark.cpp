@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int TICK_MS = 20;
 constexpr int LATENCY_RUNS = 20;
 constexpr int BURST_PASSES = 20;
@@ -134,6 +133,8 @@ void SendOffNode(cReridOdoMIDIManager& midi, const QByteArray& bytes)
 
 bool RunMIDIBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

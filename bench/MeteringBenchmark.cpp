@@ -18,10 +18,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int WARM_UP_TICKS = 50;
 constexpr int MEASURED_TICKS = 500;
-constexpr double TARGET_SHARE = 0.10;
 constexpr UWORD FIRST_METER_BLOCK = 0x1001;
 constexpr UWORD LAST_METER_BLOCK = 0x1007;
 constexpr UWORD ENABLE_METERING = 0x1000;
@@ -126,6 +124,9 @@ sResult MeasureSubscribers(int count)
 
 bool RunMeteringBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr double TARGET_SHARE = 0.10;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

@@ -20,7 +20,6 @@ using cRepeater = cMeteringRepeaterBase;
 constexpr int SUBSCRIBED_PARAMETERS = 500;
 constexpr int WARM_UP_SETS = 50;
 constexpr int MEASURED_SETS = 500;
-constexpr double TARGET_SHARE = 0.10;
 
 // The words of each block, element after element.
 constexpr int BLOCK_WORDS[] = {640, 512, 576, 320, 640, 512, 64};
@@ -165,6 +164,8 @@ sResult MeasureSubscribers(int count)
 
 bool RunMeteringRepeaterBenchmark()
 {
+    constexpr double TARGET_SHARE = 0.10;
+
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
     gRegistryRouter->SetSyscallPollCanRun(true);
     std::printf("\nMetering repeater: one set of blocks 0x1000 to 0x1006, %d subscribed meter parameters, "

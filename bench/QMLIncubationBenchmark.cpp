@@ -21,7 +21,6 @@
 namespace
 {
 constexpr int ROWS = 1500;
-constexpr int ROUNDS = 20;
 // Bounds the wait for one asynchronous build.
 constexpr int BUILD_LIMIT_MS = 60000;
 
@@ -113,6 +112,8 @@ sRun BuildSynchronously(QQmlComponent& component)
 
 bool RunQMLIncubationBenchmark(int argc, char* argv[])
 {
+    constexpr int ROUNDS = 20;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     RegisterTouchScreenMetaTypes();

@@ -24,7 +24,6 @@ namespace
 constexpr int OBJECTS = 3600;
 constexpr UWORD CACHE_SIZE = 4252;
 constexpr int STATUS_SIZE = 40;
-constexpr int ROUND_TRIPS = 20000;
 constexpr UWORD SCENE = 0;
 
 int gMessages = 0;
@@ -172,6 +171,8 @@ void PrintRow(const char* what, const sMeasure& measure, int count, double round
 
 bool RunSceneBenchmark()
 {
+    constexpr int ROUND_TRIPS = 20000;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {
