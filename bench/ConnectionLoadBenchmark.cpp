@@ -58,7 +58,7 @@ public:
     std::atomic<std::uint32_t> mOutOfOrder{0};
 };
 
-bool WriteAll(int descriptor, const char* data, std::size_t length)
+bool SendAll(int descriptor, const char* data, std::size_t length)
 {
     while (length > 0)
     {
@@ -104,10 +104,10 @@ void WriteBurst(UWORD destination, std::atomic<bool>& failed)
             message.SetDataBufferUWORD(UWORD(number), 2);
             cConnectionBase::WriteTVNetFrame(message, reinterpret_cast<unsigned char*>(&batch[used]));
         }
-        failed = failed || !WriteAll(descriptor, batch.data(), used);
+        failed = failed || !SendAll(descriptor, batch.data(), used);
     }
     const QByteArray bye = UtilFrame("BYE");
-    WriteAll(descriptor, bye.constData(), std::size_t(bye.size()));
+    SendAll(descriptor, bye.constData(), std::size_t(bye.size()));
     char rest[256];
     while (::recv(descriptor, rest, sizeof(rest), 0) > 0)
     {
@@ -125,7 +125,7 @@ bool RunOneCycle()
     }
     // HELLO with UDP port 0: the server answers, no datagram is ever sent.
     const QByteArray hello = UtilFrame(QByteArray("\x01\x03\x00\x00", 4));
-    bool ok = WriteAll(descriptor, hello.constData(), std::size_t(hello.size()));
+    bool ok = SendAll(descriptor, hello.constData(), std::size_t(hello.size()));
     char answer[8];
     std::size_t have = 0;
     while (ok && have < sizeof(answer))
@@ -136,7 +136,7 @@ bool RunOneCycle()
     }
     ok = ok && answer[3] == 2;
     const QByteArray bye = UtilFrame("BYE");
-    ok = ok && WriteAll(descriptor, bye.constData(), std::size_t(bye.size()));
+    ok = ok && SendAll(descriptor, bye.constData(), std::size_t(bye.size()));
     char rest[256];
     while (::recv(descriptor, rest, sizeof(rest), 0) > 0)
     {

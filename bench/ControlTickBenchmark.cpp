@@ -61,7 +61,7 @@ template <class tBetween> sTickCost MeasureTicks(tBetween Between)
     return {microseconds / MEASURED_TICKS, double(allocations) / MEASURED_TICKS};
 }
 
-void Print(const char* Name, const sTickCost& Cost)
+void PrintCost(const char* Name, const sTickCost& Cost)
 {
     std::printf("  %-30s %9.1f us per tick (%5.2f %% of the tick)  %7.2f allocations per tick\n", Name,
                 Cost.mMicroseconds, 100.0 * Cost.mMicroseconds / TICK_PERIOD_US, Cost.mAllocations);
@@ -117,9 +117,9 @@ bool RunControlTickBenchmark(int argc, char* argv[])
     const std::uint64_t received = subscriber->Messages();
 
     std::printf("\nControl ticks: %d user-control drivers on offscreen value boxes and rotaries\n", CONTROLS);
-    Print("empty tick", empty);
-    Print("500 controls, none moving", still);
-    Print("500 controls, 50 moving", moving);
+    PrintCost("empty tick", empty);
+    PrintCost("500 controls, none moving", still);
+    PrintCost("500 controls, 50 moving", moving);
     const double added = moving.mMicroseconds - empty.mMicroseconds;
     std::printf("  500 controls with 50 moving cost %.2f %% of the 20 ms tick (target under 5 %%): %s\n",
                 100.0 * added / TICK_PERIOD_US, added < 0.05 * TICK_PERIOD_US ? "yes" : "no");

@@ -38,7 +38,7 @@ struct sPass
     unsigned long long mWords = 0;
 };
 
-template <typename F> sPass Measure(const cInputMixerDriver& driver, const cMixMixerDriver& mixDriver, F work)
+template <typename F> sPass MeasurePass(const cInputMixerDriver& driver, const cMixMixerDriver& mixDriver, F work)
 {
     const unsigned long long before = driver.GetWordsWritten() + mixDriver.GetWordsWritten();
     const tClock::time_point start = tClock::now();
@@ -119,7 +119,7 @@ bool RunDCABenchmark()
         for (int pass = 0; pass < PASSES; ++pass)
         {
             const GAIN gain = GAIN(pass % 2 ? -2560 : -1280);
-            const sPass one = Measure(driver, mixDriver, [&] { SendGain(dca, 0, gain, 0); });
+            const sPass one = MeasurePass(driver, mixDriver, [&] { SendGain(dca, 0, gain, 0); });
             change.mMicroseconds += one.mMicroseconds;
             change.mWords += one.mWords;
             complete = complete && one.mWords > 0;
@@ -136,7 +136,7 @@ bool RunDCABenchmark()
             {
                 dca.ActionTick();
             }
-            const sPass one = Measure(driver, mixDriver, [&] { dca.ActionTick(); });
+            const sPass one = MeasurePass(driver, mixDriver, [&] { dca.ActionTick(); });
             ramp.mMicroseconds += one.mMicroseconds;
             ramp.mWords += one.mWords;
             complete = complete && one.mWords > 0;

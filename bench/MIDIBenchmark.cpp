@@ -105,7 +105,7 @@ template <typename F> int TickUntil(F done)
     return done() ? ticks : -1;
 }
 
-std::unique_ptr<QTcpSocket> Connect()
+std::unique_ptr<QTcpSocket> ConnectToMIDIServer()
 {
     auto client = std::make_unique<QTcpSocket>();
     for (int attempt = 0; attempt < 100 && client->state() != QAbstractSocket::ConnectedState; ++attempt)
@@ -171,8 +171,8 @@ bool RunMIDIBenchmark()
         const char channel = char(midi->GetMIDIChannel());
         cTCPMidiServerThread server(false, nullptr);
         server.start();
-        std::unique_ptr<QTcpSocket> a = Connect();
-        std::unique_ptr<QTcpSocket> b = Connect();
+        std::unique_ptr<QTcpSocket> a = ConnectToMIDIServer();
+        std::unique_ptr<QTcpSocket> b = ConnectToMIDIServer();
         complete = a->state() == QAbstractSocket::ConnectedState && b->state() == QAbstractSocket::ConnectedState;
         // Both managers and their links in place.
         TickUntil([] { return gSystemBuilder->GetQueued() == 0; });

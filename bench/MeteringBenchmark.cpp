@@ -26,7 +26,7 @@ constexpr UWORD ENABLE_METERING = 0x1000;
 constexpr UWORD RTA_METER_DATA = 0x1012;
 constexpr UWORD RTA_SONOGRAM_DATA = 0x1013;
 
-struct sPhase
+struct sTickPhase
 {
     double mMicroseconds = 0.0;
     std::uint64_t mAllocations = 0;
@@ -34,9 +34,9 @@ struct sPhase
 
 struct sResult
 {
-    sPhase mBuild;
-    sPhase mDeliver;
-    sPhase mTick;
+    sTickPhase mBuild;
+    sTickPhase mDeliver;
+    sTickPhase mTick;
     double mBytesPerTick = 0.0;
 };
 

@@ -41,7 +41,7 @@ public:
     }
 };
 
-struct sResult
+struct sComparison
 {
     double mRepeaterMicroseconds = 0.0;
     double mPlainMicroseconds = 0.0;
@@ -73,9 +73,9 @@ void FillBlocks(std::vector<cTVNetMessage>& blocks, int set)
     }
 }
 
-sResult MeasureSubscribers(int count)
+sComparison ComparePublishers(int count)
 {
-    sResult result;
+    sComparison result;
     auto repeater = std::make_unique<cRepeater>("Bench Metering Repeater", true, cRepeater::NUMBER_OF_PARAMETERS);
     auto plain = std::make_unique<cPlainPublisher>();
     cMeterSubscriber engine("Bench Metering Sources");
@@ -177,7 +177,7 @@ bool RunMeteringRepeaterBenchmark()
     bool targetMet = true;
     for (int count : {1, 10})
     {
-        const sResult result = MeasureSubscribers(count);
+        const sComparison result = ComparePublishers(count);
         const double share = result.mRepeaterMicroseconds / TICK_PERIOD_US;
         std::printf("%-12d %14.1f %14.1f %11.1f%% %18.2f %16.2f%s\n", count, result.mRepeaterMicroseconds,
                     result.mPlainMicroseconds, share * 100.0, result.mRepeaterAllocationsPerBlock,

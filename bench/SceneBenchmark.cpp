@@ -147,7 +147,7 @@ struct sMeasure
     std::uint64_t mAllocations = 0;
 };
 
-template <typename tWork> sMeasure Measure(tWork work)
+template <typename tWork> sMeasure MeasureWork(tWork work)
 {
     sMeasure measure;
     gMessages = 0;
@@ -200,7 +200,7 @@ bool RunSceneBenchmark()
         cBenchRequester requester;
         gRegistryRouter->SyscallPoll();
 
-        roundTrips = Measure(
+        roundTrips = MeasureWork(
             [&]
             {
                 for (int i = 0; i < ROUND_TRIPS; ++i)
@@ -218,8 +218,8 @@ bool RunSceneBenchmark()
         {
             object->mRecalled = 0;
         }
-        capture = Measure([&] { manager.AddAllObjectsToScene(SCENE, 0, 0xFFFF, 0xFFFF); });
-        recall = Measure([&] { manager.SceneRecall(SCENE, 0); });
+        capture = MeasureWork([&] { manager.AddAllObjectsToScene(SCENE, 0, 0xFFFF, 0xFFFF); });
+        recall = MeasureWork([&] { manager.SceneRecall(SCENE, 0); });
         int recalled = 0;
         for (const auto& object : objects)
         {
