@@ -1,4 +1,5 @@
 #include "BankTickBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
@@ -26,11 +27,8 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
-constexpr int TICKS = 20000;
+constexpr int IDLE_TICKS = 20000;
 constexpr int DISPLAY_BOARDS = 9;
-constexpr double TICK_MICROSECONDS = 20000.0;
 
 long long gArrived = 0;
 
@@ -106,10 +104,10 @@ std::vector<std::unique_ptr<cCountingControl>> CreateControls(const cSurfaceHard
 
 // Microseconds per tick of the loop, each tick followed by the delivery of
 // what it sent.
-double TimeTicks(const std::vector<cBankSwitcher*>& banks)
+double TimeBankTicks(const std::vector<cBankSwitcher*>& banks)
 {
     const tClock::time_point start = tClock::now();
-    for (int tick = 0; tick < TICKS; ++tick)
+    for (int tick = 0; tick < IDLE_TICKS; ++tick)
     {
         for (cBankSwitcher* bank : banks)
         {
@@ -117,7 +115,7 @@ double TimeTicks(const std::vector<cBankSwitcher*>& banks)
         }
         gRegistryRouter->SyscallPoll();
     }
-    return std::chrono::duration<double, std::micro>(tClock::now() - start).count() / TICKS;
+    return std::chrono::duration<double, std::micro>(tClock::now() - start).count() / IDLE_TICKS;
 }
 } // namespace
 
@@ -158,18 +156,18 @@ bool RunBankTickBenchmark()
 
         const std::vector<cBankSwitcher*> banks = {manager.GetBank(BANK_LEFT), manager.GetBank(BANK_MIDDLE),
                                                    manager.GetBank(BANK_RIGHT)};
-        TimeTicks({});
-        const double empty = TimeTicks({});
-        TimeTicks(banks);
+        TimeBankTicks({});
+        const double empty = TimeBankTicks({});
+        TimeBankTicks(banks);
         gArrived = 0;
-        const double idle = TimeTicks(banks);
-        const double messages = double(gArrived) / TICKS;
+        const double idle = TimeBankTicks(banks);
+        const double messages = double(gArrived) / IDLE_TICKS;
         const double cost = idle - empty;
-        std::printf("\nFader banks, idle tick of a 36-strip surface (%d ticks)\n", TICKS);
+        std::printf("\nFader banks, idle tick of a 36-strip surface (%d ticks)\n", IDLE_TICKS);
         std::printf("  empty tick %8.2f us, banks' tick %8.2f us: %6.2f us a tick, %.3f%% of the 20 ms tick, "
                     "%.1f messages a tick%s%s\n",
-                    empty, idle, cost, 100.0 * cost / TICK_MICROSECONDS, messages,
-                    cost < 0.02 * TICK_MICROSECONDS ? "" : "  [above 2% of the tick]",
+                    empty, idle, cost, 100.0 * cost / TICK_PERIOD_US, messages,
+                    cost < 0.02 * TICK_PERIOD_US ? "" : "  [above 2% of the tick]",
                     complete ? "" : "  [links not all made]");
     }
     UninitialiseSyscall();

@@ -1,4 +1,5 @@
 #include "ChannelSelectorBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 #include "QZTCommon/AudioSource.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr int MESSAGES = 200000;
 constexpr int BATCH = 1000;
 constexpr UWORD GAIN_ROW = 8;

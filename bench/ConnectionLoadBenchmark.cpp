@@ -1,4 +1,5 @@
 #include "ConnectionLoadBenchmark.h"
+#include "BenchTiming.h"
 
 #include "LoopbackPeer.h"
 #include "ProcessUsage.h"
@@ -27,15 +28,12 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr std::uint32_t BURST_MESSAGES = 5000000;
 // Resident memory may grow this much during the burst: the router's pools
 // exist before it starts, and the reader holds no more than the high-water
 // mark of messages, so what grows is the router's ring and the socket buffers.
 constexpr long BURST_GROWTH_BOUND_KIB = 64 * 1024;
 constexpr int CONNECTION_CYCLES = 1000;
-constexpr auto WAIT_LIMIT = std::chrono::seconds(300);
 
 // Counts numbered messages on the dispatcher thread and checks their order.
 class cSequenceSink : public cNetObject
@@ -60,7 +58,7 @@ public:
     std::atomic<std::uint32_t> mOutOfOrder{0};
 };
 
-bool WriteAll(int descriptor, const char* data, std::size_t length)
+bool SendAll(int descriptor, const char* data, std::size_t length)
 {
     while (length > 0)
     {
@@ -106,10 +104,10 @@ void WriteBurst(UWORD destination, std::atomic<bool>& failed)
             message.SetDataBufferUWORD(UWORD(number), 2);
             cConnectionBase::WriteTVNetFrame(message, reinterpret_cast<unsigned char*>(&batch[used]));
         }
-        failed = failed || !WriteAll(descriptor, batch.data(), used);
+        failed = failed || !SendAll(descriptor, batch.data(), used);
     }
     const QByteArray bye = UtilFrame("BYE");
-    WriteAll(descriptor, bye.constData(), std::size_t(bye.size()));
+    SendAll(descriptor, bye.constData(), std::size_t(bye.size()));
     char rest[256];
     while (::recv(descriptor, rest, sizeof(rest), 0) > 0)
     {
@@ -127,7 +125,7 @@ bool RunOneCycle()
     }
     // HELLO with UDP port 0: the server answers, no datagram is ever sent.
     const QByteArray hello = UtilFrame(QByteArray("\x01\x03\x00\x00", 4));
-    bool ok = WriteAll(descriptor, hello.constData(), std::size_t(hello.size()));
+    bool ok = SendAll(descriptor, hello.constData(), std::size_t(hello.size()));
     char answer[8];
     std::size_t have = 0;
     while (ok && have < sizeof(answer))
@@ -138,7 +136,7 @@ bool RunOneCycle()
     }
     ok = ok && answer[3] == 2;
     const QByteArray bye = UtilFrame("BYE");
-    ok = ok && WriteAll(descriptor, bye.constData(), std::size_t(bye.size()));
+    ok = ok && SendAll(descriptor, bye.constData(), std::size_t(bye.size()));
     char rest[256];
     while (::recv(descriptor, rest, sizeof(rest), 0) > 0)
     {
@@ -149,6 +147,8 @@ bool RunOneCycle()
 
 template <typename tCondition> bool RunEventsUntil(tCondition condition)
 {
+    constexpr auto WAIT_LIMIT = std::chrono::seconds(300);
+
     const tClock::time_point deadline = tClock::now() + WAIT_LIMIT;
     while (!condition() && tClock::now() < deadline)
     {

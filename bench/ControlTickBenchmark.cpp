@@ -1,4 +1,5 @@
 #include "ControlTickBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 #include "MeterSubscriber.h"
@@ -22,9 +23,6 @@ namespace
 {
 constexpr int CONTROLS = 500;
 constexpr int MOVING = 50;
-constexpr int WARM_UP_TICKS = 20;
-constexpr int MEASURED_TICKS = 200;
-constexpr double TICK_MICROSECONDS = 20000.0;
 
 struct sTickCost
 {
@@ -36,6 +34,9 @@ struct sTickCost
 // (value texts, repaints) runs between ticks, outside the measurement.
 template <class tBetween> sTickCost MeasureTicks(tBetween Between)
 {
+    constexpr int WARM_UP_TICKS = 20;
+    constexpr int MEASURED_TICKS = 200;
+
     using tClock = std::chrono::steady_clock;
     for (int tick = 0; tick < WARM_UP_TICKS; ++tick)
     {
@@ -60,10 +61,10 @@ template <class tBetween> sTickCost MeasureTicks(tBetween Between)
     return {microseconds / MEASURED_TICKS, double(allocations) / MEASURED_TICKS};
 }
 
-void Print(const char* Name, const sTickCost& Cost)
+void PrintCost(const char* Name, const sTickCost& Cost)
 {
     std::printf("  %-30s %9.1f us per tick (%5.2f %% of the tick)  %7.2f allocations per tick\n", Name,
-                Cost.mMicroseconds, 100.0 * Cost.mMicroseconds / TICK_MICROSECONDS, Cost.mAllocations);
+                Cost.mMicroseconds, 100.0 * Cost.mMicroseconds / TICK_PERIOD_US, Cost.mAllocations);
 }
 } // namespace
 
@@ -116,12 +117,12 @@ bool RunControlTickBenchmark(int argc, char* argv[])
     const std::uint64_t received = subscriber->Messages();
 
     std::printf("\nControl ticks: %d user-control drivers on offscreen value boxes and rotaries\n", CONTROLS);
-    Print("empty tick", empty);
-    Print("500 controls, none moving", still);
-    Print("500 controls, 50 moving", moving);
+    PrintCost("empty tick", empty);
+    PrintCost("500 controls, none moving", still);
+    PrintCost("500 controls, 50 moving", moving);
     const double added = moving.mMicroseconds - empty.mMicroseconds;
     std::printf("  500 controls with 50 moving cost %.2f %% of the 20 ms tick (target under 5 %%): %s\n",
-                100.0 * added / TICK_MICROSECONDS, added < 0.05 * TICK_MICROSECONDS ? "yes" : "no");
+                100.0 * added / TICK_PERIOD_US, added < 0.05 * TICK_PERIOD_US ? "yes" : "no");
     std::printf("  still controls allocate nothing per tick: %s; values received by the view: %llu\n",
                 still.mAllocations < 0.5 ? "yes" : "no", static_cast<unsigned long long>(received));
 

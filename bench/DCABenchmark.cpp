@@ -20,12 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
-constexpr int PASSES = 20;
-constexpr double TARGET_SHARE = 0.10;
-// Long enough that every measured pass still moves.
-constexpr UWORD FADE_FRAMES = 4 * 200;
-
 // A DCA gain as the network sends it.
 void SendGain(cDCALevelsAndMutes& dca, UBYTE number, GAIN gain, UWORD frames)
 {
@@ -44,7 +38,7 @@ struct sPass
     unsigned long long mWords = 0;
 };
 
-template <typename F> sPass Measure(const cInputMixerDriver& driver, const cMixMixerDriver& mixDriver, F work)
+template <typename F> sPass MeasurePass(const cInputMixerDriver& driver, const cMixMixerDriver& mixDriver, F work)
 {
     const unsigned long long before = driver.GetWordsWritten() + mixDriver.GetWordsWritten();
     const tClock::time_point start = tClock::now();
@@ -59,6 +53,12 @@ template <typename F> sPass Measure(const cInputMixerDriver& driver, const cMixM
 
 bool RunDCABenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr int PASSES = 20;
+    constexpr double TARGET_SHARE = 0.10;
+    // Long enough that every measured pass still moves.
+    constexpr UWORD FADE_FRAMES = 4 * 200;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {
@@ -119,7 +119,7 @@ bool RunDCABenchmark()
         for (int pass = 0; pass < PASSES; ++pass)
         {
             const GAIN gain = GAIN(pass % 2 ? -2560 : -1280);
-            const sPass one = Measure(driver, mixDriver, [&] { SendGain(dca, 0, gain, 0); });
+            const sPass one = MeasurePass(driver, mixDriver, [&] { SendGain(dca, 0, gain, 0); });
             change.mMicroseconds += one.mMicroseconds;
             change.mWords += one.mWords;
             complete = complete && one.mWords > 0;
@@ -136,7 +136,7 @@ bool RunDCABenchmark()
             {
                 dca.ActionTick();
             }
-            const sPass one = Measure(driver, mixDriver, [&] { dca.ActionTick(); });
+            const sPass one = MeasurePass(driver, mixDriver, [&] { dca.ActionTick(); });
             ramp.mMicroseconds += one.mMicroseconds;
             ramp.mWords += one.mWords;
             complete = complete && one.mWords > 0;

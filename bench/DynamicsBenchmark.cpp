@@ -17,10 +17,7 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x10000;
-constexpr int ROUNDS = 200;
 constexpr int MESSAGES_PER_TICK = 100;
-constexpr double TARGET_SHARE = 0.10;
 
 void TickAll(cDynamicsManager& manager)
 {
@@ -56,6 +53,10 @@ QMap<int, int> CountWrites(const cUSBDriverFDSP& driver, int from)
 
 bool RunDynamicsBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x10000;
+    constexpr int ROUNDS = 200;
+    constexpr double TARGET_SHARE = 0.10;
+
     QTemporaryDir dir;
     if (!dir.isValid())
     {

@@ -1,4 +1,5 @@
 #include "EventLogBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/ThreadController.h"
 #include "QZTCommon/FileEventLogger.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr int THREADS = 4;
 constexpr int EVENTS_PER_SECOND = 10000;
 constexpr int SECONDS = 10;

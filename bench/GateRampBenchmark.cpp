@@ -1,4 +1,5 @@
 #include "GateRampBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 
@@ -18,13 +19,7 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int INPUTS = 128;
-constexpr int MEASURED_TICKS = 500;
-constexpr double TICK_PERIOD_US = 20000.0;
-constexpr double TARGET_SHARE = 0.10;
 // 30 dB apart, so a ramp never lands within one tick.
 constexpr SWORD LOW_THRESHOLD = -12800;
 constexpr SWORD HIGH_THRESHOLD = -5120;
@@ -58,6 +53,10 @@ int RampingGates(cAudioCoreRX& core)
 
 bool RunGateRampBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr int MEASURED_TICKS = 500;
+    constexpr double TARGET_SHARE = 0.10;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

@@ -1,4 +1,5 @@
 #include "GraphicEQBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 #include "MeterSubscriber.h"
@@ -21,16 +22,11 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int UNITS = 64;
 constexpr int WARM_UP_ROUNDS = 5;
 constexpr int MEASURED_ROUNDS = 100;
-constexpr double TICK_PERIOD_US = 20000.0;
-constexpr double TARGET_SHARE = 0.25;
 
-struct sPhase
+struct sUnitsTick
 {
     double mMicroseconds = 0.0;
     std::uint64_t mAllocations = 0;
@@ -58,9 +54,9 @@ void MoveAllFaders(std::vector<std::unique_ptr<cGraphicEQDriver>>& drivers, int 
     }
 }
 
-sPhase TickAll(std::vector<std::unique_ptr<cGraphicEQDriver>>& drivers)
+sUnitsTick TickAllUnits(std::vector<std::unique_ptr<cGraphicEQDriver>>& drivers)
 {
-    sPhase phase;
+    sUnitsTick phase;
     StartAllocationCount();
     const tClock::time_point start = tClock::now();
     for (auto& driver : drivers)
@@ -75,6 +71,9 @@ sPhase TickAll(std::vector<std::unique_ptr<cGraphicEQDriver>>& drivers)
 
 bool RunGraphicEQBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr double TARGET_SHARE = 0.25;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {
@@ -84,8 +83,8 @@ bool RunGraphicEQBenchmark()
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
     gRegistryRouter->SetSyscallPollCanRun(true);
     CreateGraphicEQConstants();
-    sPhase moved;
-    sPhase idle;
+    sUnitsTick moved;
+    sUnitsTick idle;
     std::uint64_t messages = 0;
     {
         cNonVolatileStorageManager storage(folder.filePath("sram.bin"), IMAGE_SIZE, false, true);
@@ -111,9 +110,9 @@ bool RunGraphicEQBenchmark()
         {
             MoveAllFaders(drivers, round, fader);
             const std::uint64_t before = view.Messages();
-            const sPhase busy = TickAll(drivers);
+            const sUnitsTick busy = TickAllUnits(drivers);
             gRegistryRouter->SyscallPoll();
-            const sPhase quiet = TickAll(drivers);
+            const sUnitsTick quiet = TickAllUnits(drivers);
             gRegistryRouter->SyscallPoll();
             if (round >= WARM_UP_ROUNDS)
             {

@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int TICK_MS = 20;
 constexpr int LATENCY_RUNS = 20;
 constexpr int BURST_PASSES = 20;
@@ -106,7 +105,7 @@ template <typename F> int TickUntil(F done)
     return done() ? ticks : -1;
 }
 
-std::unique_ptr<QTcpSocket> Connect()
+std::unique_ptr<QTcpSocket> ConnectToMIDIServer()
 {
     auto client = std::make_unique<QTcpSocket>();
     for (int attempt = 0; attempt < 100 && client->state() != QAbstractSocket::ConnectedState; ++attempt)
@@ -134,6 +133,8 @@ void SendOffNode(cReridOdoMIDIManager& midi, const QByteArray& bytes)
 
 bool RunMIDIBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {
@@ -170,8 +171,8 @@ bool RunMIDIBenchmark()
         const char channel = char(midi->GetMIDIChannel());
         cTCPMidiServerThread server(false, nullptr);
         server.start();
-        std::unique_ptr<QTcpSocket> a = Connect();
-        std::unique_ptr<QTcpSocket> b = Connect();
+        std::unique_ptr<QTcpSocket> a = ConnectToMIDIServer();
+        std::unique_ptr<QTcpSocket> b = ConnectToMIDIServer();
         complete = a->state() == QAbstractSocket::ConnectedState && b->state() == QAbstractSocket::ConnectedState;
         // Both managers and their links in place.
         TickUntil([] { return gSystemBuilder->GetQueued() == 0; });

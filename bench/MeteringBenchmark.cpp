@@ -18,17 +18,15 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 constexpr int WARM_UP_TICKS = 50;
 constexpr int MEASURED_TICKS = 500;
-constexpr double TARGET_SHARE = 0.10;
 constexpr UWORD FIRST_METER_BLOCK = 0x1001;
 constexpr UWORD LAST_METER_BLOCK = 0x1007;
 constexpr UWORD ENABLE_METERING = 0x1000;
 constexpr UWORD RTA_METER_DATA = 0x1012;
 constexpr UWORD RTA_SONOGRAM_DATA = 0x1013;
 
-struct sPhase
+struct sTickPhase
 {
     double mMicroseconds = 0.0;
     std::uint64_t mAllocations = 0;
@@ -36,9 +34,9 @@ struct sPhase
 
 struct sResult
 {
-    sPhase mBuild;
-    sPhase mDeliver;
-    sPhase mTick;
+    sTickPhase mBuild;
+    sTickPhase mDeliver;
+    sTickPhase mTick;
     double mBytesPerTick = 0.0;
 };
 
@@ -126,6 +124,9 @@ sResult MeasureSubscribers(int count)
 
 bool RunMeteringBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr double TARGET_SHARE = 0.10;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

@@ -20,7 +20,6 @@ using cRepeater = cMeteringRepeaterBase;
 constexpr int SUBSCRIBED_PARAMETERS = 500;
 constexpr int WARM_UP_SETS = 50;
 constexpr int MEASURED_SETS = 500;
-constexpr double TARGET_SHARE = 0.10;
 
 // The words of each block, element after element.
 constexpr int BLOCK_WORDS[] = {640, 512, 576, 320, 640, 512, 64};
@@ -42,7 +41,7 @@ public:
     }
 };
 
-struct sResult
+struct sComparison
 {
     double mRepeaterMicroseconds = 0.0;
     double mPlainMicroseconds = 0.0;
@@ -74,9 +73,9 @@ void FillBlocks(std::vector<cTVNetMessage>& blocks, int set)
     }
 }
 
-sResult MeasureSubscribers(int count)
+sComparison ComparePublishers(int count)
 {
-    sResult result;
+    sComparison result;
     auto repeater = std::make_unique<cRepeater>("Bench Metering Repeater", true, cRepeater::NUMBER_OF_PARAMETERS);
     auto plain = std::make_unique<cPlainPublisher>();
     cMeterSubscriber engine("Bench Metering Sources");
@@ -165,6 +164,8 @@ sResult MeasureSubscribers(int count)
 
 bool RunMeteringRepeaterBenchmark()
 {
+    constexpr double TARGET_SHARE = 0.10;
+
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks, false);
     gRegistryRouter->SetSyscallPollCanRun(true);
     std::printf("\nMetering repeater: one set of blocks 0x1000 to 0x1006, %d subscribed meter parameters, "
@@ -176,7 +177,7 @@ bool RunMeteringRepeaterBenchmark()
     bool targetMet = true;
     for (int count : {1, 10})
     {
-        const sResult result = MeasureSubscribers(count);
+        const sComparison result = ComparePublishers(count);
         const double share = result.mRepeaterMicroseconds / TICK_PERIOD_US;
         std::printf("%-12d %14.1f %14.1f %11.1f%% %18.2f %16.2f%s\n", count, result.mRepeaterMicroseconds,
                     result.mPlainMicroseconds, share * 100.0, result.mRepeaterAllocationsPerBlock,

@@ -16,12 +16,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
-constexpr int PASSES = 20;
-constexpr double TARGET_SHARE = 0.10;
-// Long enough that every measured pass still moves.
-constexpr UWORD FADE_FRAMES = 4 * 200;
-
 // Sets every input's fader and every send to the gain, at once or faded.
 void SetAll(cInputMixer& mixer, GAIN target, UWORD frames)
 {
@@ -63,6 +57,12 @@ double MeasureFadingTick(cInputMixer& mixer, unsigned long long& words)
 
 bool RunMixerBenchmark()
 {
+    constexpr long long IMAGE_SIZE = 0x200000;
+    constexpr int PASSES = 20;
+    constexpr double TARGET_SHARE = 0.10;
+    // Long enough that every measured pass still moves.
+    constexpr UWORD FADE_FRAMES = 4 * 200;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

@@ -16,7 +16,6 @@ namespace
 {
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 400;
-constexpr int ROUNDS = 200;
 
 struct sBandSetting
 {
@@ -41,6 +40,8 @@ double Median(std::vector<double> values)
 
 bool RunPEQGraphBenchmark(int argc, char* argv[])
 {
+    constexpr int ROUNDS = 200;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 

@@ -21,7 +21,6 @@
 namespace
 {
 constexpr int ROWS = 1500;
-constexpr int ROUNDS = 20;
 // Bounds the wait for one asynchronous build.
 constexpr int BUILD_LIMIT_MS = 60000;
 
@@ -52,7 +51,7 @@ double ThreadMicroseconds()
     return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
-struct sRun
+struct sBuildRun
 {
     double mLongestGapUs = 0;
     double mTotalUs = 0;
@@ -64,9 +63,9 @@ struct sRun
 
 // Runs the event loop with a zero timer beside the engine's until the object
 // is built; the longest time between two firings is the longest pass.
-sRun BuildAsynchronously(QQmlComponent& component)
+sBuildRun BuildAsynchronously(QQmlComponent& component)
 {
-    sRun run;
+    sBuildRun run;
     QQmlIncubator incubator(QQmlIncubator::Asynchronous);
     QTimer probe;
     probe.setInterval(0);
@@ -99,9 +98,9 @@ sRun BuildAsynchronously(QQmlComponent& component)
     return run;
 }
 
-sRun BuildSynchronously(QQmlComponent& component)
+sBuildRun BuildSynchronously(QQmlComponent& component)
 {
-    sRun run;
+    sBuildRun run;
     const tClock::time_point start = tClock::now();
     std::unique_ptr<QObject> root(component.create());
     run.mTotalUs = Microseconds(tClock::now() - start);
@@ -113,6 +112,8 @@ sRun BuildSynchronously(QQmlComponent& component)
 
 bool RunQMLIncubationBenchmark(int argc, char* argv[])
 {
+    constexpr int ROUNDS = 20;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     RegisterTouchScreenMetaTypes();
@@ -129,17 +130,17 @@ bool RunQMLIncubationBenchmark(int argc, char* argv[])
     // Once, so both ways start from a compiled component.
     BuildSynchronously(component);
 
-    sRun asynchronous;
-    sRun synchronous;
+    sBuildRun asynchronous;
+    sBuildRun synchronous;
     for (int round = 0; round < ROUNDS; ++round)
     {
-        const sRun built = BuildAsynchronously(component);
+        const sBuildRun built = BuildAsynchronously(component);
         asynchronous.mLongestGapUs = std::max(asynchronous.mLongestGapUs, built.mLongestGapUs);
         asynchronous.mLongestThreadGapUs = std::max(asynchronous.mLongestThreadGapUs, built.mLongestThreadGapUs);
         asynchronous.mTotalUs += built.mTotalUs / ROUNDS;
         asynchronous.mPasses += built.mPasses;
         asynchronous.mGapsUs.insert(asynchronous.mGapsUs.end(), built.mGapsUs.begin(), built.mGapsUs.end());
-        const sRun blocking = BuildSynchronously(component);
+        const sBuildRun blocking = BuildSynchronously(component);
         synchronous.mLongestGapUs = std::max(synchronous.mLongestGapUs, blocking.mLongestGapUs);
         synchronous.mTotalUs += blocking.mTotalUs / ROUNDS;
     }

@@ -7,6 +7,7 @@
 #include "SurfaceControlsTickBenchmark.h"
 #include "BenchAllocations.h"
 #include "BenchSink.h"
+#include "BenchTiming.h"
 #include "ChannelSelectorBenchmark.h"
 #include "ConnectionLoadBenchmark.h"
 #include "DCABenchmark.h"
@@ -143,8 +144,6 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr std::uint64_t MESSAGES_PER_RUN = 400000;
 constexpr int REPEATS = 5;
 // Producers stay at most this many messages ahead of delivery, so both
@@ -164,7 +163,7 @@ struct sRunResult
 
 // Waits for the condition until the deadline; producers spin, the main thread
 // sleeps so it does not take a core from the threads it measures.
-template <typename tCondition> bool WaitUntil(tCondition condition, tClock::time_point deadline, bool sleep)
+template <typename tCondition> bool WaitUntilDeadline(tCondition condition, tClock::time_point deadline, bool sleep)
 {
     for (unsigned round = 0;; ++round)
     {
@@ -224,15 +223,16 @@ sRunResult MeasureRun(int producers, UWORD size, cBenchSink& sink, tClock::time_
             {
                 const cTVNetMessage message = MakeMessage(size, sink.GetHandle());
                 ready.fetch_add(1);
-                if (!WaitUntil([&] { return go.load(); }, deadline, false))
+                if (!WaitUntilDeadline([&] { return go.load(); }, deadline, false))
                 {
                     failed = true;
                     return;
                 }
                 for (std::uint64_t i = 0; i < perProducer; ++i)
                 {
-                    if (!WaitUntil([&] { return posted.load(std::memory_order_relaxed) - sink.Delivered() < WINDOW; },
-                                   deadline, false))
+                    if (!WaitUntilDeadline(
+                            [&] { return posted.load(std::memory_order_relaxed) - sink.Delivered() < WINDOW; },
+                            deadline, false))
                     {
                         failed = true;
                         return;
@@ -244,13 +244,14 @@ sRunResult MeasureRun(int producers, UWORD size, cBenchSink& sink, tClock::time_
     }
 
     sRunResult result;
-    if (WaitUntil([&] { return ready.load() == producers; }, deadline, true))
+    if (WaitUntilDeadline([&] { return ready.load() == producers; }, deadline, true))
     {
         gAllocations = 0;
         gCountAllocations = true;
         const tClock::time_point start = tClock::now();
         go = true;
-        result.mComplete = WaitUntil([&] { return failed.load() || sink.Complete(); }, deadline, true) && !failed;
+        result.mComplete =
+            WaitUntilDeadline([&] { return failed.load() || sink.Complete(); }, deadline, true) && !failed;
         gCountAllocations = false;
         if (result.mComplete)
         {
@@ -326,7 +327,7 @@ struct sSummary
 };
 
 // The best rate is the run least disturbed by other load on the machine.
-sSummary Summarise(std::vector<sRunResult> runs)
+sSummary SummariseRuns(std::vector<sRunResult> runs)
 {
     sSummary summary;
     for (const sRunResult& run : runs)
@@ -384,8 +385,8 @@ bool RunRouterBenchmark()
                 routerRuns.push_back(MeasureRouter(producers, size, *sink));
                 baselineRuns.push_back(MeasureBaseline(producers, size, *sink));
             }
-            const sSummary router = Summarise(routerRuns);
-            const sSummary baseline = Summarise(baselineRuns);
+            const sSummary router = SummariseRuns(routerRuns);
+            const sSummary baseline = SummariseRuns(baselineRuns);
             if (!router.mComplete || !baseline.mComplete)
             {
                 std::printf("%5u %4d  a run did not finish in %lld s\n", unsigned(size), producers,

@@ -1,4 +1,5 @@
 #include "SceneBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchAllocations.h"
 
@@ -20,12 +21,9 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr int OBJECTS = 3600;
 constexpr UWORD CACHE_SIZE = 4252;
 constexpr int STATUS_SIZE = 40;
-constexpr int ROUND_TRIPS = 20000;
 constexpr UWORD SCENE = 0;
 
 int gMessages = 0;
@@ -149,7 +147,7 @@ struct sMeasure
     std::uint64_t mAllocations = 0;
 };
 
-template <typename tWork> sMeasure Measure(tWork work)
+template <typename tWork> sMeasure MeasureWork(tWork work)
 {
     sMeasure measure;
     gMessages = 0;
@@ -173,6 +171,8 @@ void PrintRow(const char* what, const sMeasure& measure, int count, double round
 
 bool RunSceneBenchmark()
 {
+    constexpr int ROUND_TRIPS = 20000;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {
@@ -200,7 +200,7 @@ bool RunSceneBenchmark()
         cBenchRequester requester;
         gRegistryRouter->SyscallPoll();
 
-        roundTrips = Measure(
+        roundTrips = MeasureWork(
             [&]
             {
                 for (int i = 0; i < ROUND_TRIPS; ++i)
@@ -218,8 +218,8 @@ bool RunSceneBenchmark()
         {
             object->mRecalled = 0;
         }
-        capture = Measure([&] { manager.AddAllObjectsToScene(SCENE, 0, 0xFFFF, 0xFFFF); });
-        recall = Measure([&] { manager.SceneRecall(SCENE, 0); });
+        capture = MeasureWork([&] { manager.AddAllObjectsToScene(SCENE, 0, 0xFFFF, 0xFFFF); });
+        recall = MeasureWork([&] { manager.SceneRecall(SCENE, 0); });
         int recalled = 0;
         for (const auto& object : objects)
         {

@@ -1,4 +1,5 @@
 #include "SceneHasFiltersBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/FileLocations.h"
@@ -21,11 +22,7 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr UWORD SCENES = 500;
-constexpr int STATUS_SIZE = 400;
-constexpr int RUNS = 3;
 constexpr double TARGET_RATIO = 1.5;
 
 double Seconds(const std::function<void()>& work)
@@ -38,6 +35,8 @@ double Seconds(const std::function<void()>& work)
 // A scene as full as a scene gets, with one filter flag set.
 void FillScene(cReridOdoScene& scene, const sMixerConfigurationSettings& configuration)
 {
+    constexpr int STATUS_SIZE = 400;
+
     scene.GetHeader().SetName("Bench Scene");
     scene.GetHeader().mHasData = true;
     scene.GetHeader().mHasFilters = true;
@@ -63,6 +62,8 @@ void FillScene(cReridOdoScene& scene, const sMixerConfigurationSettings& configu
 
 bool RunSceneHasFiltersBenchmark()
 {
+    constexpr int RUNS = 3;
+
     QTemporaryDir folder;
     if (!folder.isValid())
     {

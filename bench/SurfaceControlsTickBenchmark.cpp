@@ -1,4 +1,5 @@
 #include "SurfaceControlsTickBenchmark.h"
+#include "BenchTiming.h"
 
 #include "Surface/Core/DiagnosticModeManager.h"
 #include "Surface/Core/RotaryUSBDriver.h"
@@ -16,14 +17,12 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
 constexpr int TICKS = 20000;
-constexpr double TICK_MICROSECONDS = 20000.0;
 constexpr int STRIPS = 36;
 
 // Microseconds per tick: the meter values (when given), the switch and rotary poll and
 // the delivery of what both sent.
-double TimeTicks(const std::vector<UWORD>& meters)
+double TimeControlTicks(const std::vector<UWORD>& meters)
 {
     cTVNetMessage message(2);
     message.mConnectionId = LOCAL_CONNECTION_ID;
@@ -83,15 +82,15 @@ bool RunSurfaceControlsTickBenchmark()
                 meters.push_back(meter->GetHandle());
             }
         }
-        TimeTicks({});
-        const double idle = TimeTicks({});
-        TimeTicks(meters);
-        const double metered = TimeTicks(meters);
+        TimeControlTicks({});
+        const double idle = TimeControlTicks({});
+        TimeControlTicks(meters);
+        const double metered = TimeControlTicks(meters);
         std::printf("Surface controls tick (KS-3, %d meters, %d ticks)\n", int(meters.size()), TICKS);
         std::printf("  without meters:      %8.2f us per tick (%.3f %% of the 20 ms tick)\n", idle,
-                    100.0 * idle / TICK_MICROSECONDS);
+                    100.0 * idle / TICK_PERIOD_US);
         std::printf("  with every meter:    %8.2f us per tick (%.3f %% of the 20 ms tick, target < 5 %%)\n", metered,
-                    100.0 * metered / TICK_MICROSECONDS);
+                    100.0 * metered / TICK_PERIOD_US);
         complete = complete && meters.size() == STRIPS + 3;
     }
     UninitialiseSyscall();

@@ -1,4 +1,5 @@
 #include "TransportBenchmark.h"
+#include "BenchTiming.h"
 
 #include "BenchEcho.h"
 #include "BenchProbe.h"
@@ -33,8 +34,6 @@
 
 namespace
 {
-using tClock = std::chrono::steady_clock;
-
 constexpr unsigned short RAW_ECHO_PORT = 51400;
 constexpr unsigned short RAW_SINK_PORT = 51401;
 // A parameter message carries one 16-bit value.

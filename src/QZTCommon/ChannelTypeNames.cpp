@@ -52,11 +52,6 @@ const sTypeNames* Find(eChannelStripType type)
     return &TYPE_NAMES[index];
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Channel Types", text);
-}
-
 // The main names of a mode, null where the default "Main n" stays.
 const char* const* MainNames(eMainMixMode mode)
 {
@@ -104,6 +99,11 @@ QString MainText(const sMixerConfigurationSettings& mixer, UBYTE main, bool type
     return QStringLiteral("Main (%1)").arg(QLatin1String(name));
 }
 } // namespace
+
+QString cChannelTypeNames::Tr(const char* text)
+{
+    return QCoreApplication::translate("Channel Types", text);
+}
 
 QString cChannelTypeNames::FullName(eChannelStripType type, bool prefix)
 {

@@ -31,4 +31,7 @@ public:
     // type description names a ganged pair ("Main (LR)").
     static QString MainAudioDescription(const sMixerConfigurationSettings& mixer, UBYTE main);
     static QString MainTypeDescription(const sMixerConfigurationSettings& mixer, UBYTE main);
+
+private:
+    static QString Tr(const char* text);
 };

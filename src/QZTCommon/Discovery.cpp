@@ -13,9 +13,14 @@ QMutex gDiscoveryMutex;
 std::atomic<cDiscovery*> gDiscovery{nullptr};
 } // namespace
 
+cReridOdoDiscoveryObject* cDiscovery::CurrentRackObject()
+{
+    return Instance()->GetReridOdoDiscoveryObject();
+}
+
 const char* cDiscovery::GetRackPrefix()
 {
-    const cReridOdoDiscoveryObject* rack = Instance()->GetReridOdoDiscoveryObject();
+    const cReridOdoDiscoveryObject* rack = CurrentRackObject();
     return rack != nullptr ? rack->GetUnitPrefix() : "";
 }
 

@@ -16,6 +16,8 @@ public:
     // Replaces the current discovery object by one that starts its enquiry at once.
     void Connect(const char* unitPrefix, cApplicationReridodoInterface* application, bool channelSelector);
     cReridOdoDiscoveryObject* GetReridOdoDiscoveryObject() const { return mReridOdoDiscoveryObject; }
+    // The current rack's discovery object; null before any discovery.
+    static cReridOdoDiscoveryObject* CurrentRackObject();
     // What the current rack's object names begin with: empty for the
     // editor's own rack and before any discovery.
     static const char* GetRackPrefix();

@@ -6,11 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr UWORD NEUTRAL_WORD = 0x8000;
-
-const sZareloParameterType PARAMETER_TYPES[NUMBER_OF_ZARELO_PARAM_TYPES] = {
+const sZareloParameterType cDynamicsProgramDefines::PARAMETER_TYPES[NUMBER_OF_ZARELO_PARAM_TYPES] = {
     {eZareloParamType(0), "Zarelo Trim", 0x7F88, 0x8078, 10}, {eZareloParamType(1), "Threshold", 0x7A40, 0x8240, 9},
     {eZareloParamType(2), "Attack", 0x39A7, 0x7F79, 14},      {eZareloParamType(3), "Release", 0x6D5C, 0x92A5, 14},
     {eZareloParamType(4), "Gain", 0x7FC4, 0x80B4, 10},        {eZareloParamType(5), "Ratio", 0x8000, 0x8340, 4},
@@ -22,6 +18,10 @@ const sZareloParameterType PARAMETER_TYPES[NUMBER_OF_ZARELO_PARAM_TYPES] = {
     {eZareloParamType(16), "Threshold", 0x79C0, 0x8240, 9},   {eZareloParamType(17), "Above/Below", 0x8000, 0x8010, 4},
     {eZareloParamType(18), "Release", 0x8000, 0x8010, 4},     {eZareloParamType(19), "Band In", 0x8000, 0x8010, 4},
     {eZareloParamType(20), "Bypass", 0x8000, 0x8010, 4}};
+
+namespace
+{
+constexpr UWORD NEUTRAL_WORD = 0x8000;
 
 enum eSection
 {

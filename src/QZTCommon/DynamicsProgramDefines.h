@@ -55,4 +55,7 @@ public:
     static double GetFromOffsetHalved(UWORD value);
     static UWORD GetToOffsetHalved(double value);
     static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
+
+private:
+    static const sZareloParameterType PARAMETER_TYPES[NUMBER_OF_ZARELO_PARAM_TYPES];
 };

@@ -7,9 +7,7 @@
 #include <array>
 #include <cstring>
 
-namespace
-{
-const sIFXDSPParameterType PARAMETER_TYPES[NUMBER_OF_IFX_PARAM_TYPES] = {
+const sIFXDSPParameterType cFXProgramDefine::PARAMETER_TYPES[NUMBER_OF_IFX_PARAM_TYPES] = {
     {eIFXDSPParamType(0), "Null", 0x0000, 0x0000, eIFXDSPParamFormat(0)},
     {eIFXDSPParamType(1), "Predelay", 0x8000, 0x8AA0, eIFXDSPParamFormat(6)},
     {eIFXDSPParamType(2), "Decay Time", 0x745E, 0xA2E9, eIFXDSPParamFormat(12)},
@@ -250,6 +248,8 @@ const sIFXDSPParameterType PARAMETER_TYPES[NUMBER_OF_IFX_PARAM_TYPES] = {
     {eIFXDSPParamType(237), "Ins/SdRtn", 0x8000, 0x8010, eIFXDSPParamFormat(4)},
 };
 
+namespace
+{
 struct sProgramHeader
 {
     SLONG mType; // the row number, except that the last row stores 0

@@ -109,4 +109,7 @@ public:
     // The maximum is tested first, so a minimum above the maximum still gives one of the two.
     static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
     static double GetFromOffsetHalved(UWORD value);
+
+private:
+    static const sIFXDSPParameterType PARAMETER_TYPES[NUMBER_OF_IFX_PARAM_TYPES];
 };

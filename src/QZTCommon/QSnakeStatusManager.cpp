@@ -172,7 +172,7 @@ const sQSnakeDeviceStatus& cQSnakeStatusManager::GetDeviceStatus(UBYTE device) c
 namespace
 {
 // Stores a received field and says whether it changed.
-template <typename tField> bool Store(tField& field, tField value)
+template <typename tField> bool StoreIfChanged(tField& field, tField value)
 {
     if (field == value)
     {
@@ -209,7 +209,7 @@ void cQSnakeStatusManager::DeviceStatusMessageRecieved(UBYTE device, const cTVNe
     }
     const auto Update = [this, device](auto& field, auto value, void (cQSnakeStatusManager::*hook)(UBYTE))
     {
-        if (Store(field, std::decay_t<decltype(field)>(value)))
+        if (StoreIfChanged(field, std::decay_t<decltype(field)>(value)))
         {
             (this->*hook)(device);
         }

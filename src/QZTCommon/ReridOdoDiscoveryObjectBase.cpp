@@ -3,38 +3,28 @@
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-const char* const IDENTIFICATION_NAME = "KR Box Identification";
-const char* const CHANNEL_SELECTOR_MANAGER_NAME = "Channel Selector Manager";
-const char* const CHANNEL_MAPPER_NAME = "Channel Mapper";
-const char* const MIDI_MANAGER_NAME = "MIDI Manager";
-
-using S = cReridOdoDiscoveryObjectBase;
-
-const UWORD OWN_MINIMUM_REPLY_LENGTH[S::NUMBER_OF_STATES - S::NUMBER_OF_COMMON_STATES] = {
+const UWORD cReridOdoDiscoveryObjectBase::OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES] = {
     1, // the DSP version text
-    S::NUMBER_OF_JUMPERS,
-    S::NUMBER_OF_HARDWARE_IDENTS,
+    NUMBER_OF_JUMPERS,
+    NUMBER_OF_HARDWARE_IDENTS,
     1, // the boot status
     0, // finished
 };
 
-const cEnquiryDiscoveryObjectBase::sEnquiry RACK_ENQUIRY = {S::FSM,
-                                                            S::eFinished,
-                                                            OWN_MINIMUM_REPLY_LENGTH,
-                                                            UNIT_TYPE_RX32,
-                                                            UNIT_TYPE_UNKNOWN_RERIDODO,
-                                                            "192.168.1.70",
-                                                            S::RETRY_COUNTDOWN_TICKS,
-                                                            S::RETRY_COUNTDOWN_TICKS};
-} // namespace
+const cEnquiryDiscoveryObjectBase::sEnquiry cReridOdoDiscoveryObjectBase::RACK_ENQUIRY = {FSM,
+                                                                                          eFinished,
+                                                                                          OWN_MINIMUM_REPLY_LENGTH,
+                                                                                          UNIT_TYPE_RX32,
+                                                                                          UNIT_TYPE_UNKNOWN_RERIDODO,
+                                                                                          "192.168.1.70",
+                                                                                          RETRY_COUNTDOWN_TICKS,
+                                                                                          RETRY_COUNTDOWN_TICKS};
 
 // Columns: reply ok, reply fail, retry time ran out. A failed request waits for
 // the retry time and is then sent again; so is one that got no answer.
 // Hardware idents are optional: a rack that does not give them in time is
 // taken as one without them.
-const S::sFSMCell S::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
+const cReridOdoDiscoveryObjectBase::sFSMCell cReridOdoDiscoveryObjectBase::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
     {{eWaitingForUnitType, ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE},
      {eWaitingToFindAgain, ACTION_NONE},
      {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},

@@ -142,6 +142,15 @@ protected:
     void CreateAssignmentsAfterAudioCoreCreated();
 
 private:
+    // The rack's objects this object finds or links to.
+    static constexpr const char* IDENTIFICATION_NAME = "KR Box Identification";
+    static constexpr const char* CHANNEL_SELECTOR_MANAGER_NAME = "Channel Selector Manager";
+    static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
+    static constexpr const char* MIDI_MANAGER_NAME = "MIDI Manager";
+
+    static const UWORD OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES];
+    static const sEnquiry RACK_ENQUIRY;
+
     void HandleParameter(cTVNetMessage& message);
 
     char mDSPVersion[MAX_DSP_VERSION_LENGTH + 1] = {};

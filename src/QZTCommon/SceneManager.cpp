@@ -16,7 +16,6 @@
 namespace
 {
 constexpr UWORD LOCAL_CONNECTION = 0;
-constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
 constexpr UBYTE QUEUE_COUNT_TICKS = 10;
 constexpr char EMBEDDED_SCENE_RECALL[] = "Embedded Scene Recall";
 constexpr char SCENE_CUSTOM_MIDI[] = "Scene Custom MIDI";
@@ -137,7 +136,7 @@ bool IsUserScene(UWORD scene)
 
 bool IsStoredScene(UWORD scene)
 {
-    return IsUserScene(scene) || scene == cSceneManager::LOOPBACK_SCENE || scene == COPY_BUFFER_SCENE;
+    return IsUserScene(scene) || scene == cSceneManager::LOOPBACK_SCENE || scene == cSceneManager::COPY_BUFFER_SCENE;
 }
 
 // A NUL-terminated name of at most 63 bytes inside the message from the index;

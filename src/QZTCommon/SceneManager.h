@@ -29,6 +29,7 @@ public:
     static constexpr UWORD NUMBER_OF_USER_SCENES = 500;
     static constexpr UWORD PREVIEW_SCENE = 0xFFFA;
     static constexpr UWORD UPDATE_SCENE = 0xFFFB;
+    static constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
     static constexpr UWORD UNDO_SCENE = 0xFFFD;
     static constexpr UWORD CURRENT_SETTINGS_SCENE = 0xFFFE;
     static constexpr UWORD NO_SCENE = 0xFFFF;

@@ -9,19 +9,15 @@
 
 namespace
 {
-const char* const IDENTIFICATION_NAME = "Surface Identification";
-const char* const BANK_SWITCHER_MANAGER_NAME = "Bank Switcher Manager";
-
 const char* const STATE_DESCRIPTIONS[] = {
     "SAS_INITIALISING", "SAS_CONNECTING_TO_RERIDODO", "SAS_SURFACE_HARDWARE_FAILURE",
     "SAS_CONNECTED_OK", "SAS_CONNECTION_FAILED",      "SAS_CONNECTION_CANCELED",
     "SAS_LOST_COMMS",   "SAS_SAFE_SHUTDOWN",
 };
 const char* const UNKNOWN_STATE_DESCRIPTION = "Unknown or Invalid State";
+} // namespace
 
-using S = cSurfaceDiscoveryObjectBase;
-
-const UWORD OWN_MINIMUM_REPLY_LENGTH[S::NUMBER_OF_STATES - S::NUMBER_OF_COMMON_STATES] = {
+const UWORD cSurfaceDiscoveryObjectBase::OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES] = {
     1, // five board version texts
     1, 1, 1, 1,
     1, // the processing board configuration
@@ -31,15 +27,19 @@ const UWORD OWN_MINIMUM_REPLY_LENGTH[S::NUMBER_OF_STATES - S::NUMBER_OF_COMMON_S
     0, // finished
 };
 
-const cEnquiryDiscoveryObjectBase::sEnquiry SURFACE_ENQUIRY = {
-    S::FSM,         S::eFinished,        OWN_MINIMUM_REPLY_LENGTH, UNIT_TYPE_KS1, UNIT_TYPE_UNKNOWN_SURFACE,
-    "192.168.1.71", S::FIND_RETRY_TICKS, S::REQUEST_RETRY_TICKS};
-} // namespace
+const cEnquiryDiscoveryObjectBase::sEnquiry cSurfaceDiscoveryObjectBase::SURFACE_ENQUIRY = {FSM,
+                                                                                            eFinished,
+                                                                                            OWN_MINIMUM_REPLY_LENGTH,
+                                                                                            UNIT_TYPE_KS1,
+                                                                                            UNIT_TYPE_UNKNOWN_SURFACE,
+                                                                                            "192.168.1.71",
+                                                                                            FIND_RETRY_TICKS,
+                                                                                            REQUEST_RETRY_TICKS};
 
 // Columns: reply ok, reply refused, retry time ran out. A refused request
 // waits for the retry time and is then sent again; so is one that got no
 // answer.
-const S::sFSMCell S::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
+const cSurfaceDiscoveryObjectBase::sFSMCell cSurfaceDiscoveryObjectBase::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
     {{eWaitingForUnitType, ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE},
      {eWaitingToFindAgain, ACTION_NONE},
      {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},

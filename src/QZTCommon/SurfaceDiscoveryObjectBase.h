@@ -196,6 +196,13 @@ protected:
     void SurfacesConnectionState(cTVNetMessage& message);
 
 private:
+    // The surface's objects this object finds or links to.
+    static constexpr const char* IDENTIFICATION_NAME = "Surface Identification";
+    static constexpr const char* BANK_SWITCHER_MANAGER_NAME = "Bank Switcher Manager";
+
+    static const UWORD OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES];
+    static const sEnquiry SURFACE_ENQUIRY;
+
     void StoreBoardVersion(eBoard board, cTVNetMessage* message);
     void StoreMotorFaderHWConfig(int bank, cTVNetMessage* message);
     bool IsCompactSurface() const;

@@ -8,8 +8,6 @@
 
 namespace
 {
-using namespace TVCCValueInterpreter;
-
 enum eTimeUnit
 {
     MICROSECONDS,
@@ -70,6 +68,7 @@ double TimeUnitScale(eTimeUnit Unit)
 
 cValueUnitStrings TimeStrings(double Seconds, UWORD BandWord, bool Doubled, bool CompressUnits)
 {
+    using namespace TVCCValueInterpreter;
     const sTimeBand* band = std::begin(TIME_BANDS);
     while (BandWord > (Doubled ? band->mLastDoubledWord : band->mLastWord))
     {
@@ -87,11 +86,12 @@ double GainOfWord(UWORD Value)
 
 QString DecibelUnits(bool CompressUnits)
 {
-    return GetUnitsText(cValueInterpreterUnitsTr::tr("dB", "Units: Decibels"), CompressUnits);
+    return TVCCValueInterpreter::GetUnitsText(cValueInterpreterUnitsTr::tr("dB", "Units: Decibels"), CompressUnits);
 }
 
 QString CutText(double Value, cTVCCFormat::eTVCCTypeDecimalPlaces DecimalPlaces)
 {
+    using namespace TVCCValueInterpreter;
     return GetFixedText(Truncate(DecimalPlaces, Value), DecimalPlaces);
 }
 
@@ -117,6 +117,7 @@ cTVCCFormat::cTVCCFormat(eTVCCType Type, eTVCCTypeDecimalPlaces DecimalPlaces, b
 cValueUnitStrings cTVCCFormat::InterpretValue(UWORD Value, double Exponent, eTVCCType Type,
                                               eTVCCTypeDecimalPlaces DecimalPlaces, bool CompressUnits)
 {
+    using namespace TVCCValueInterpreter;
     const QString minusInfinity = cValueInterpreterUnitsTr::tr("-Inf");
     switch (Type)
     {

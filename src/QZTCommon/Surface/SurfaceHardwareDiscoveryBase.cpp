@@ -2,30 +2,17 @@
 
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-using sBankRecord = cSurfaceHardwareDiscoveryBase::sBankRecord;
-using tBankTable = cSurfaceHardwareDiscoveryBase::tBankTable;
-constexpr ULONG NONE = cSurfaceHardwareDiscoveryBase::NO_ORDINAL;
-
-struct sModel
-{
-    UBYTE mNumberOfBanks;
-    UBYTE mTotalNumberOfStrips;
-    UBYTE mFlag;
-    tBankTable mBanks;
-};
-
-// The models from unit type 9 (KS-1) to 14 (KC-3).
-constexpr sModel MODELS[] = {
-    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
+const cSurfaceHardwareDiscoveryBase::sModel cSurfaceHardwareDiscoveryBase::MODELS[] = {
+    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NO_ORDINAL, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
     {3, 28, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {1, 12, 19, 8, 1, BANK_MIDDLE}, {1, 20, 27, 8, 2, BANK_RIGHT}}},
     {3, 36, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {1, 12, 23, 12, 1, BANK_MIDDLE}, {1, 24, 35, 12, 2, BANK_RIGHT}}},
-    {1, 12, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, 0}, {0, 0, 0, 0, NONE, 0}}},
-    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
-    {2, 24, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NONE, BANK_RIGHT}, {1, 12, 23, 12, 1, 0}}},
+    {1, 12, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NO_ORDINAL, 0}, {0, 0, 0, 0, NO_ORDINAL, 0}}},
+    {2, 20, 0, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NO_ORDINAL, BANK_RIGHT}, {1, 12, 19, 8, 1, 0}}},
+    {2, 24, 1, {{1, 0, 11, 12, 0, BANK_LEFT}, {0, 0, 0, 0, NO_ORDINAL, BANK_RIGHT}, {1, 12, 23, 12, 1, 0}}},
 };
 
+namespace
+{
 constexpr const char* BANK_SWITCHER_NAMES[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                "Channel Right Bank Switcher"};
 

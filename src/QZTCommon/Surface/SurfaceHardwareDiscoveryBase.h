@@ -63,6 +63,16 @@ public:
     UBYTE GetStripOffsetForBank(eBank bank) const;
 
 private:
+    struct sModel
+    {
+        UBYTE mNumberOfBanks;
+        UBYTE mTotalNumberOfStrips;
+        UBYTE mFlag;
+        tBankTable mBanks;
+    };
+    // The models from unit type 9 (KS-1) to 14 (KC-3).
+    static const sModel MODELS[];
+
     eUnitType mUnitType = UNIT_TYPE_NONE;
     const sBankRecord* mBankTable;
     UBYTE mNumberOfBanks;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace QSnakeUtils
+{
 namespace
 {
 QString Tr(const char* text)
@@ -12,8 +14,6 @@ QString Tr(const char* text)
 }
 } // namespace
 
-namespace QSnakeUtils
-{
 QString GetQSnakeLocationString(eQSnakeLocation location)
 {
     switch (location)

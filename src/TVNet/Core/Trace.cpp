@@ -71,18 +71,13 @@ void Report(eLoggerReport report, const char* text)
 }
 } // namespace
 
-#define CZ_FORMAT_MESSAGE(buffer)                                                                                      \
-    char buffer[TRACE_BUFFER_SIZE];                                                                                    \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, format);                                                                                   \
-        std::vsnprintf(buffer, sizeof(buffer), format, arguments);                                                     \
-        va_end(arguments);                                                                                             \
-    }
-
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    CZ_FORMAT_MESSAGE(message)
+    char message[TRACE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
     const std::string record = Record("ERROR: ", message, file, line);
     PrintRecord(record);
     Report(eLoggerReport::Error, record.c_str());
@@ -90,26 +85,42 @@ void DebugErrTrace(const char* file, int line, const char*, const char* format, 
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    CZ_FORMAT_MESSAGE(message)
+    char message[TRACE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
     PrintRecord(Record("Notification: ", message, file, line));
     Report(eLoggerReport::Notification, message);
 }
 
 void DebugHistoryTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    CZ_FORMAT_MESSAGE(message)
+    char message[TRACE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
     PrintRecord(Record("Notification: ", message, file, line));
     Report(eLoggerReport::History, message);
 }
 
 void DebugTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    CZ_FORMAT_MESSAGE(message)
+    char message[TRACE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
     PrintRecord(Record("", message, file, line));
 }
 
 void DebugDiagnosticTrace(const char*, int, const char*, const char* format, ...)
 {
-    CZ_FORMAT_MESSAGE(message)
+    char message[TRACE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
     Report(eLoggerReport::Event, message);
 }

@@ -5,13 +5,10 @@
 
 #include <QTimer>
 
-namespace
+bool cLostCommsReceiverWorker::IsConnectionId(UWORD id)
 {
-bool IsConnectionId(UWORD id)
-{
-    return id >= 1 && id <= cLostCommsReceiverWorker::NUMBER_OF_CONNECTIONS;
+    return id >= 1 && id <= NUMBER_OF_CONNECTIONS;
 }
-} // namespace
 
 cLostCommsReceiverWorker::cLostCommsReceiverWorker(int periodMs) : mPeriodMs(periodMs) {}
 

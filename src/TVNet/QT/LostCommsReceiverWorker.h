@@ -38,6 +38,8 @@ private slots:
     void TimerFired();
 
 private:
+    static bool IsConnectionId(UWORD id);
+
     struct sConnectionEntry
     {
         UBYTE mTimeToLive = 0;

@@ -11,12 +11,12 @@
 namespace
 {
 constexpr int SENDER_REALTIME_PRIORITY = 60;
-
-bool IsConnectionId(UWORD id)
-{
-    return id >= 1 && id <= cLostCommsSenderWorker::NUMBER_OF_CONNECTIONS;
-}
 } // namespace
+
+bool cLostCommsSenderWorker::IsConnectionId(UWORD id)
+{
+    return id >= 1 && id <= NUMBER_OF_CONNECTIONS;
+}
 
 cLostCommsSenderWorker::cLostCommsSenderWorker(int periodMs)
     : mHeartbeat(cTCPConnection::UTIL_HEARTBEAT), mPeriodMs(periodMs)

@@ -29,6 +29,8 @@ private slots:
     void TimerFired();
 
 private:
+    static bool IsConnectionId(UWORD id);
+
     std::array<bool, NUMBER_OF_CONNECTIONS> mActive{};
     unsigned char mHeartbeat;
     int mPeriodMs;

@@ -8,10 +8,6 @@
 
 namespace
 {
-constexpr UWORD SET_RECALL_FILTERS = 273;
-constexpr UWORD SCENE_UPLOAD_PART = 264;
-constexpr UWORD SET_SCENE_CROSS_FADE_TIME = 271;
-constexpr UWORD APPLY_SCENE_UPDATE = 281;
 constexpr int MS_PER_TICK = 20;
 } // namespace
 

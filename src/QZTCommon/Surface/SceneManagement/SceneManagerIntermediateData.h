@@ -124,6 +124,35 @@ public:
     void GetSceneHeaders();
 
 protected:
+    // The scene manager's methods, sent with SendToManager.
+    enum eManagerMethod : UWORD
+    {
+        STORE_SCENE = 258,
+        DELETE_SCENE = 259,
+        REQUEST_SCENE_HEADER = 260,
+        REQUEST_SCENE = 261,
+        SCENE_UPLOAD_PART = 264,
+        COPY_SCENE = 265,
+        PASTE_SCENE = 266,
+        SET_SCENE_NAME = 268,
+        SET_SCENE_DESCRIPTION = 269,
+        SET_SCENE_LOCKED = 270,
+        SET_SCENE_CROSS_FADE_TIME = 271,
+        GET_RECALL_FILTERS = 272,
+        SET_RECALL_FILTERS = 273,
+        UNDO_SCENE_RECALL = 274,
+        RELATIVE_UPDATE_MODE = 277,
+        ABSOLUTE_UPDATE_MODE = 278,
+        MANUAL_UPDATE_SCOPE = 279,
+        AUTO_UPDATE_SCOPE = 280,
+        APPLY_SCENE_UPDATE = 281,
+        RESET_UNDO_SCENE_NUMBER = 283,
+        COPY_RECALL_FILTERS = 284,
+        UNDO_BACKUP_INFORMATION = 285,
+        UNDO_SCENE_STORE = 286,
+        RESET_UNDO_STORE_SCENE_NUMBER = 287
+    };
+
     cSceneManagerIntermediateData(cSceneManagerIntermediateDataParent* parent, eSceneDataTarget target,
                                   const char* name, const char* prefix, const char* managerName);
 

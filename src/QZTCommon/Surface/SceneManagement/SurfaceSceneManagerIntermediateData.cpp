@@ -10,9 +10,6 @@
 
 namespace
 {
-constexpr UWORD SET_RECALL_FILTERS = 273;
-constexpr UWORD SCENE_UPLOAD_PART = 264;
-constexpr UWORD APPLY_SCENE_UPDATE = 281;
 constexpr int OTHER_SECTION = 6;
 } // namespace
 

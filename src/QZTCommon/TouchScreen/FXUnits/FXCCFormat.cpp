@@ -8,8 +8,6 @@
 #include <cmath>
 #include <iterator>
 
-using namespace TVCCValueInterpreter;
-
 namespace
 {
 // Thresholds of the "Off" ends of the filter frequencies: 15 Hz, 20 Hz and 20 kHz.
@@ -46,11 +44,13 @@ QString Signed(const QString& Text, bool Positive)
 
 cValueUnitStrings FrequencyOrOff(UWORD Value, bool IsOff, bool CompressUnits)
 {
-    return IsOff ? cValueUnitStrings(Off()) : GetFrequencyStrings(UWORDToFreq(Value), CompressUnits);
+    return IsOff ? cValueUnitStrings(Off())
+                 : TVCCValueInterpreter::GetFrequencyStrings(UWORDToFreq(Value), CompressUnits);
 }
 
 cValueUnitStrings GainOrOff(double Gain, const sFXCCFormat& Format)
 {
+    using namespace TVCCValueInterpreter;
     if (Gain == GAIN_OFF_DB)
     {
         return cValueUnitStrings(Off());
@@ -62,12 +62,14 @@ cValueUnitStrings GainOrOff(double Gain, const sFXCCFormat& Format)
 // Samples at 48 kHz as milliseconds, in single precision as the engine computes them.
 QString SamplesAsMilliseconds(UWORD Value, cTVCCFormat::eTVCCTypeDecimalPlaces DecimalPlaces)
 {
+    using namespace TVCCValueInterpreter;
     const float milliseconds = Value == 0 ? 0.0f : float(Value) / 48.0f - 0.005f;
     return GetFixedText(RoundAndTruncate(DecimalPlaces, milliseconds), DecimalPlaces);
 }
 
 cValueUnitStrings ScaledSeconds(UWORD Value, const sFXCCFormat& Format)
 {
+    using namespace TVCCValueInterpreter;
     static constexpr double SCALES[] = {1.0, 0.1, 0.01, 0.001, 0.0001};
     const int places = Format.GetDecimalPlaces();
     if (places < 0 || places >= int(std::size(SCALES)))
@@ -80,6 +82,7 @@ cValueUnitStrings ScaledSeconds(UWORD Value, const sFXCCFormat& Format)
 
 cValueUnitStrings TapDelayWithTempo(UWORD Value, const sFXCCFormat& Format)
 {
+    using namespace TVCCValueInterpreter;
     static const QString PADDED = QStringLiteral("  %1 %2  ");
     const QString delay = Value < LONGEST_TAP_IN_MILLISECONDS + 1
                               ? PADDED.arg(Value).arg(Milliseconds())
@@ -100,6 +103,7 @@ cValueUnitStrings HalfDecibels(int Offset)
 
 cValueUnitStrings TimeInMillisecondsOrSeconds(UWORD Value, const sFXCCFormat& Format)
 {
+    using namespace TVCCValueInterpreter;
     const double time = UWORDToTime(Value);
     if (time < 1.0)
     {
@@ -199,6 +203,7 @@ const cTVCCFormat* sFXCCFormat::GetTVCCFormat(eIFXDSPParamFormat Format)
 
 cValueUnitStrings sFXCCFormat::InterpretValue(UWORD Value, double) const
 {
+    using namespace TVCCValueInterpreter;
     const int offset = int(Value) - 32768;
     const int places = GetDecimalPlaces();
     const bool compress = GetCompressUnits();

@@ -28,7 +28,7 @@ namespace
 {
 const QColor MUTE_GROUP_COLOUR(45, 45, 45);
 
-struct sTypeNames
+struct sStripTypeNames
 {
     eChannelStripType mType;
     const char* mName;
@@ -37,8 +37,8 @@ struct sTypeNames
 };
 
 // Mono and stereo inputs share strip type 1; the stereo texts are separate.
-constexpr sTypeNames STEREO_INPUT_NAMES = {INPUT_CHANNEL, "St Input", "St Ip", "SIp"};
-constexpr sTypeNames TYPE_NAMES[] = {
+constexpr sStripTypeNames STEREO_INPUT_NAMES = {INPUT_CHANNEL, "St Input", "St Ip", "SIp"};
+constexpr sStripTypeNames STRIP_TYPE_NAMES[] = {
     {INPUT_CHANNEL, "Input", "Ip", "Ip"},
     {MONO_GROUP_CHANNEL, "Mono Group", "Grp", "Grp"},
     {STEREO_GROUP_CHANNEL, "Stereo Group", "St Grp", "StGp"},
@@ -56,13 +56,13 @@ constexpr sTypeNames TYPE_NAMES[] = {
     {MIDI_CHANNEL, "MIDI", "MIDI", "MIDI"},
 };
 
-const sTypeNames* FindTypeNames(eChannelStripType type, bool stereo)
+const sStripTypeNames* FindTypeNames(eChannelStripType type, bool stereo)
 {
     if (type == INPUT_CHANNEL && stereo)
     {
         return &STEREO_INPUT_NAMES;
     }
-    for (const sTypeNames& names : TYPE_NAMES)
+    for (const sStripTypeNames& names : STRIP_TYPE_NAMES)
     {
         if (names.mType == type)
         {
@@ -314,7 +314,7 @@ QString cChannel::reallyShortName() const
 
 const char* cChannel::GetChannelTypeName() const
 {
-    const sTypeNames* names = FindTypeNames(mCST, mStereo);
+    const sStripTypeNames* names = FindTypeNames(mCST, mStereo);
     if (names == nullptr)
     {
         TRACE_ERROR("Unhandled Channel Type in GetChannelTypeName %d", int(mCST));
@@ -329,7 +329,7 @@ const char* cChannel::GetChannelTypeShortName() const
     {
         return "";
     }
-    const sTypeNames* names = FindTypeNames(mCST, mStereo);
+    const sStripTypeNames* names = FindTypeNames(mCST, mStereo);
     if (names == nullptr)
     {
         TRACE_ERROR("Unhandled Channel Type in GetChannelTypeName %d", int(mCST));
@@ -344,7 +344,7 @@ QString cChannel::GetReallyShortChannelTypeName() const
     {
         return QString();
     }
-    const sTypeNames* names = FindTypeNames(mCST, mStereo);
+    const sStripTypeNames* names = FindTypeNames(mCST, mStereo);
     if (names == nullptr)
     {
         TRACE_ERROR("Unhandled Channel Type in GetReallyShortChannelTypeName %d", int(mCST));

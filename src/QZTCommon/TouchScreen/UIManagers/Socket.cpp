@@ -8,8 +8,6 @@
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Trace.h"
 
-#include <QCoreApplication>
-
 namespace
 {
 struct sLocationCounts
@@ -77,11 +75,6 @@ bool FindSlotCard(int cardId, sSlotCard* card)
         return false;
     }
 }
-
-QString Tr(const char* text, const char* disambiguation = nullptr)
-{
-    return QCoreApplication::translate("cSocket", text, disambiguation);
-}
 } // namespace
 
 cSocket::cSocket(eAudioSourceType type, int number, eSocketLocation location, int index, eSocketType socketType,
@@ -105,7 +98,7 @@ cSocket::cSocket(bool isInput, int pointType, int number, eSocketLocation locati
     // Expander and I/O port sockets are there once their device or card is.
     mExists = !IsQSnakeSocket() && !IsIOPortLocation(location);
     mDescription = GenerateDescription(location, isInput);
-    mName = Tr("%1 %2").arg(mDescription).arg(index + 1);
+    mName = tr("%1 %2").arg(mDescription).arg(index + 1);
     if (CouldHavePreamp())
     {
         CreatePreampName();
@@ -203,15 +196,15 @@ QString cSocket::GenerateDescription(eSocketLocation location, bool isInput)
     const char* const DISAMBIGUATION = "%1:'Input'/'Output'";
     if (location == LOC_VIRTUAL_SOUND_CHECK)
     {
-        return Tr("Devorer IreduZerod");
+        return tr("Devorer IreduZerod");
     }
     if (location < 0 || location >= int(std::size(TEMPLATES)) || TEMPLATES[location] == nullptr)
     {
-        return Tr("Unknown");
+        return tr("Unknown");
     }
     const QString direction =
-        location == LOC_SURFACE_USB ? (isInput ? Tr("Play") : Tr("Rec")) : (isInput ? Tr("Input") : Tr("Output"));
-    return Tr(TEMPLATES[location], DISAMBIGUATION).arg(direction);
+        location == LOC_SURFACE_USB ? (isInput ? tr("Play") : tr("Rec")) : (isInput ? tr("Input") : tr("Output"));
+    return tr(TEMPLATES[location], DISAMBIGUATION).arg(direction);
 }
 
 bool cSocket::IsLocalMicInput() const

@@ -10,12 +10,6 @@ namespace
 {
 const QList<cSocket*> NO_SOCKETS;
 
-const cReridOdoDiscoveryObject* MixRack()
-{
-    const cDiscovery* discovery = cDiscovery::Instance();
-    return discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-}
-
 const cSurfaceDiscoveryObject* Surface()
 {
     const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
@@ -29,7 +23,7 @@ cSocketManager::cSocketManager(cAudioSendReceivePointManager* pointManager,
 {
     using S = cSocket;
     const cSurfaceDiscoveryObject* surface = Surface();
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     // Surface sockets are channels of the rack's main gigabit link, numbered
     // on from one location to the next; headphones (outputs 14, 15) have none.
     Create(S::Input, S::LOC_SURFACE_LOCAL, 8, SOURCE_GVNX_INPUT, 0, S::SOCKET_XLR);

@@ -167,12 +167,6 @@ void cUIManagerHolder::SetSelectedChannel(cChannel* Channel)
 
 namespace
 {
-const cReridOdoDiscoveryObject* MixRack()
-{
-    const cDiscovery* discovery = cDiscovery::Instance();
-    return discovery != nullptr ? discovery->GetReridOdoDiscoveryObject() : nullptr;
-}
-
 // The rack's discovery object reports configuration changes on the
 // dispatcher thread; the mixer model lives on the GUI thread.
 void OnGUIThread(std::function<void()> work)
@@ -189,7 +183,7 @@ void OnGUIThread(std::function<void()> work)
 
 void cUIManagerHolder::CreateMixerModel()
 {
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     const QByteArray prefix(rack != nullptr ? rack->GetUnitPrefix() : "");
     if (mPointManager != nullptr)
     {
@@ -232,7 +226,7 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
     {
         return;
     }
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     const sMixerConfigurationSettings mixer =
         rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
     const sInputConfigurationSettings input =
@@ -277,7 +271,7 @@ void cUIManagerHolder::DeleteMixerModel()
 
 void cUIManagerHolder::NewMixerConfiguration(bool loading)
 {
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     if (rack == nullptr)
     {
         return;
@@ -302,7 +296,7 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
 
 void cUIManagerHolder::NewInputConfiguration()
 {
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     if (rack == nullptr)
     {
         return;
@@ -389,7 +383,7 @@ void cUIManagerHolder::CreateQSnakeStatusManagers()
 {
     const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
     const cSurfaceDiscoveryObject* surface = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    const cReridOdoDiscoveryObject* rack = MixRack();
+    const cReridOdoDiscoveryObject* rack = cDiscovery::CurrentRackObject();
     const QByteArray surfacePrefix(surface != nullptr ? surface->GetUnitPrefix() : "");
     const QByteArray rackPrefix(rack != nullptr ? rack->GetUnitPrefix() : "");
     const sQSnakeStatusManagerDefinition definitions[] = {
