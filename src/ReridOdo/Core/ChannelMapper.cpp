@@ -27,8 +27,6 @@ namespace
 using cMapper = cChannelMapper;
 using sInputSource = cChannelMapper::sInputSource;
 
-constexpr UWORD FIRST_SENTINEL = 12897;
-constexpr UWORD SECOND_SENTINEL = 14228;
 constexpr int NUMBER_OF_RERIDODO_INPUTS = 64;
 constexpr int TALKBACK_GROUP_ASSIGNMENTS_SIZE = 12 * 64;
 constexpr int SIGNAL_GENERATOR_ASSIGNMENTS_SIZE = 64;

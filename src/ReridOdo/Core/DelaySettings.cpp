@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 0xD66A;
-constexpr UWORD SECOND_SENTINEL = 0x76FE;
 const char* const NAME = "Delay Settings";
 
 template <typename T> T* Allocate(cNonVolatileStorageManager& storage)

@@ -15,8 +15,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 55709;
-constexpr UWORD SECOND_SENTINEL = 47685;
 constexpr GAIN OFF = GAIN(0x8001);
 constexpr const char* INPUT_MIXER = "Input Mixer";
 constexpr UWORD INPUT_MAIN_GAIN = 0x3000;

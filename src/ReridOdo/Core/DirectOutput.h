@@ -56,6 +56,9 @@ public:
     bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 55709;
+    static constexpr UWORD SECOND_SENTINEL = 47685;
+
     void InformTrim();
     void NewPreAmpGain(const cTVNetMessage& message);
     void SetStatus(const cTVNetMessage& message);

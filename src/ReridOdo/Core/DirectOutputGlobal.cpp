@@ -15,8 +15,6 @@
 namespace
 {
 constexpr const char* NAME = "Global Direct Outputs";
-constexpr UWORD FIRST_SENTINEL = 0x982C;
-constexpr UWORD SECOND_SENTINEL = 0xBA27;
 
 struct sLink
 {

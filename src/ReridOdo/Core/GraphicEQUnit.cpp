@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 14138;
-constexpr UWORD SENTINEL_END = 45391;
 constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
 constexpr int PEQ_BANDS = cGraphicEQUnit::NUMBER_OF_PEQ_BANDS;

@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 13137;
-constexpr UWORD SECOND_SENTINEL = 11354;
 constexpr double SAMPLE_RATE = 96000.0;
 constexpr double SCALE = 1.0;
 constexpr ULONG WORD_SCALE = 0x10000000;

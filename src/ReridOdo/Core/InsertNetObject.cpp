@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 17553;
-constexpr UWORD SECOND_SENTINEL = 8997;
 constexpr UBYTE SWITCH_TICKS = 3;
 constexpr SWORD MUTE_GAIN = -16384;
 

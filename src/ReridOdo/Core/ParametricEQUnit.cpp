@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 17281;
-constexpr UWORD SECOND_SENTINEL = 64114;
 constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 } // namespace

@@ -105,6 +105,9 @@ public:
     UWORD GetFrequencyRangesUpper(UBYTE band) const;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 17281;
+    static constexpr UWORD SECOND_SENTINEL = 64114;
+
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
     void SetBypassed(cTVNetMessage& message);

@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 13601;
-constexpr UWORD SECOND_SENTINEL = 18520;
 constexpr SWORD OFF = SWORD(-32767);
 constexpr SWORD UNITY = 0;
 constexpr SWORD PLUS_9_DB = 2304;

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 292;
-constexpr UWORD SECOND_SENTINEL = 16912;
 
 template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
 {

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 17233;
-constexpr UWORD SECOND_SENTINEL = 64114;
 constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 } // namespace
 

@@ -76,6 +76,9 @@ public:
     void SetChanged(bool changed) { mChanged = changed; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 17233;
+    static constexpr UWORD SECOND_SENTINEL = 64114;
+
     void RefreshAndWriteAll();
     void ClearExplicitQ(UBYTE band);
     // Stores the three whole-filter values; refreshed tells whether a transition

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 275;
-constexpr UWORD SECOND_SENTINEL = 5168;
 constexpr int NUMBER_OF_INPUTS = 128;
 // An older name of the mains' strip type, routed as the mains.
 constexpr ULONG OLD_MAIN_CHANNEL = 9;

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 59375;
-constexpr UWORD SECOND_SENTINEL = 41554;
 constexpr UWORD DEFAULT_FREQUENCY_WORD = 31249;
 constexpr double SAMPLE_RATE = 96000.0;
 constexpr double TWO_PI = 6.283185308;

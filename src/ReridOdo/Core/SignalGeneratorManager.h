@@ -73,6 +73,9 @@ public:
     bool IsUpdating() const { return mUpdating; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 59375;
+    static constexpr UWORD SECOND_SENTINEL = 41554;
+
     bool IsLongEnough(const cTVNetMessage& message, UWORD length) const;
     void StartUpdate();
     void InformParameter(UWORD method, const cTVNetMessage& cause);

@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 54701;
-constexpr UWORD SECOND_SENTINEL = 19372;
 constexpr UBYTE RAMP_TICKS = 4;
 constexpr UBYTE NO_BUS = 255;
 constexpr UBYTE NO_INPUT = 255;

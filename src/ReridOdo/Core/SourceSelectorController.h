@@ -70,6 +70,9 @@ public:
     bool IsFading() const { return mFading; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 54701;
+    static constexpr UWORD SECOND_SENTINEL = 19372;
+
     static constexpr UBYTE REMOVE_LINKS = 1;
     static constexpr UBYTE MAKE_LINKS = 0;
 

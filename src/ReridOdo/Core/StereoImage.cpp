@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 11093;
-constexpr UWORD SECOND_SENTINEL = 38769;
 
 template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
 {
