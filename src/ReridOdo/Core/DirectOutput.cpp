@@ -4,6 +4,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/DirectOutputDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
@@ -20,11 +21,6 @@ constexpr const char* INPUT_MIXER = "Input Mixer";
 constexpr UWORD INPUT_MAIN_GAIN = 0x3000;
 constexpr UWORD INPUT_MUTE = 0x3180;
 constexpr UWORD INPUT_TOTAL_MAIN_GAIN = 0xF140;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 
 bool IsPairStereo(UBYTE channel)
 {
@@ -48,8 +44,8 @@ GAIN Sum(GAIN a, GAIN b)
 cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
                              cNonVolatileStorageManager& storage)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannel(channel),
-      mFirstSentinel(Allocate<UWORD>(storage)), mTrim(Allocate<SWORD>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage)), mFaderGain(OFF), mTotalMainGain(OFF)
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mTrim(AllocateStorageBlock<SWORD>(storage)),
+      mSecondSentinel(AllocateStorageBlock<UWORD>(storage)), mFaderGain(OFF), mTotalMainGain(OFF)
 {
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {

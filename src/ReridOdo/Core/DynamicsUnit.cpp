@@ -6,6 +6,7 @@
 #include "QZTCommon/BiquadFunctions.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/FPGADynProc.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -103,11 +104,6 @@ constexpr ULONG A2_HARD_KNEE = 0;
 constexpr ULONG RELEASE_MODE_DISABLED = 0;
 constexpr ULONG RMS_OFF = 0;
 
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
-
 // The strip types the mixer configuration counts as mixes.
 bool IsConfiguredMixType(eChannelStripType type)
 {
@@ -130,17 +126,17 @@ cDynamicsUnit::cDynamicsUnit(UBYTE unit, const char* name, cFPGADynProc* process
     : cNetObject(name, NUMBER_OF_PARAMETERS, true, false), mUnit(unit), mProcessor(processor), mMapper(mapper),
       mIsLeft(unit % 2 == 0)
 {
-    mFirstSentinel = Allocate<UWORD>(storage);
-    mVersion = Allocate<UBYTE>(storage);
-    mType = Allocate<SLONG>(storage);
+    mFirstSentinel = AllocateStorageBlock<UWORD>(storage);
+    mVersion = AllocateStorageBlock<UBYTE>(storage);
+    mType = AllocateStorageBlock<SLONG>(storage);
     for (UBYTE*& group : mSideChainGroups)
     {
-        group = Allocate<UBYTE>(storage, NUMBER_OF_BANDS);
+        group = AllocateStorageBlock<UBYTE>(storage, NUMBER_OF_BANDS);
     }
-    mKeyType = Allocate<ULONG>(storage);
-    mKeyNumber = Allocate<UBYTE>(storage);
-    mPoints = Allocate<UWORD>(storage, NUMBER_OF_POINTS);
-    mSecondSentinel = Allocate<UWORD>(storage);
+    mKeyType = AllocateStorageBlock<ULONG>(storage);
+    mKeyNumber = AllocateStorageBlock<UBYTE>(storage);
+    mPoints = AllocateStorageBlock<UWORD>(storage, NUMBER_OF_POINTS);
+    mSecondSentinel = AllocateStorageBlock<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END, name))
     {
         // A damaged image must not index the tables beyond their ends.

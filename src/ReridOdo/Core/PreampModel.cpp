@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/PreampModelDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -164,28 +165,23 @@ int SingleStageType(UWORD word)
     const int k = int(word) - 0x8000;
     return k > 95 ? 5 : k / 16;
 }
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 } // namespace
 
 cPreampModel::cPreampModel(const char* name, cPreampModelDriver* driver, cNonVolatileStorageManager& storage)
-    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mFirstSentinel(Allocate<UWORD>(storage))
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mFirstSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     for (int p = 0; p < NUMBER_OF_PARAMETERS; ++p)
     {
         if (IsWordParameter(p))
         {
-            mWords[p] = Allocate<UWORD>(storage);
+            mWords[p] = AllocateStorageBlock<UWORD>(storage);
         }
         else
         {
-            mBytes[p] = Allocate<UBYTE>(storage);
+            mBytes[p] = AllocateStorageBlock<UBYTE>(storage);
         }
     }
-    mSecondSentinel = Allocate<UWORD>(storage);
+    mSecondSentinel = AllocateStorageBlock<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {
         UpdatePreampModel();

@@ -4,6 +4,7 @@
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/SideChainSelectDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -13,11 +14,6 @@ namespace
 constexpr int NUMBER_OF_INPUTS = 128;
 // An older name of the mains' strip type, routed as the mains.
 constexpr ULONG OLD_MAIN_CHANNEL = 9;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 
 const sMixerConfigurationSettings& MixerConfiguration()
 {
@@ -58,9 +54,9 @@ cSideChainSelect::cSideChainSelect(const char* name, cSideChainSelectDriver* dri
                                    eAudioChannelType ownType, UBYTE ownNumber, bool compressor,
                                    cNonVolatileStorageManager& storage, bool forceDefaults)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannelMapper(channelMapper), mOwnType(ownType),
-      mOwnNumber(ownNumber), mCompressor(compressor), mFirstSentinel(Allocate<UWORD>(storage)),
-      mSourceType(Allocate<ULONG>(storage)), mSourceNumber(Allocate<UBYTE>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mOwnNumber(ownNumber), mCompressor(compressor), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mSourceType(AllocateStorageBlock<ULONG>(storage)), mSourceNumber(AllocateStorageBlock<UBYTE>(storage)),
+      mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name) ||
         forceDefaults)

@@ -3,17 +3,12 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/StereoImageDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
 namespace
 {
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-
 bool IsPairStereo(UBYTE channel)
 {
     return gKRIdentification &&
@@ -24,8 +19,8 @@ bool IsPairStereo(UBYTE channel)
 cStereoImage::cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE channel,
                            cNonVolatileStorageManager& storage)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannel(channel),
-      mFirstSentinel(Allocate<UWORD>(storage)), mWidth(Allocate<UWORD>(storage)), mMode(Allocate<UBYTE>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mWidth(AllocateStorageBlock<UWORD>(storage)),
+      mMode(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     mStereo = IsPairStereo(channel);
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
