@@ -23,7 +23,6 @@
 
 namespace
 {
-constexpr const char* NAME = "AutoMicMixer";
 constexpr const char* INPUT_MIXER_NAME = "Input Mixer";
 constexpr UWORD INPUT_MIXER_MAIN_MUTE = 0x3180;
 constexpr UWORD INPUT_MIXER_TOTAL_GAIN = 0xF140;

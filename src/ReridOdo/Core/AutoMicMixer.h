@@ -108,6 +108,8 @@ public:
     SWORD GetOutputGain(UBYTE input);
 
 private:
+    static constexpr const char* NAME = "AutoMicMixer";
+
     // Dispatcher side.
     bool HasLength(const cTVNetMessage& message, int length) const;
     void Inform(UWORD method, const UBYTE* data, int length);

@@ -18,7 +18,6 @@
 
 namespace
 {
-const char* const NAME = "Channel Ganging";
 constexpr UBYTE INPUT_MEMBER_MASK = 0x7F;
 
 struct sLink

@@ -131,6 +131,8 @@ public:
     static GAIN AddRelativeGain(GAIN a, GAIN b, GAIN live);
 
 private:
+    static constexpr const char* NAME = "DCA Levels and Mutes";
+
     void LoadDefaults();
     UBYTE PAFLBusCount() const;
     bool IsSIPBus(UBYTE bus) const { return mSoloInPlaceState != SIP_OFF && bus == *mSoloInPlaceBus; }

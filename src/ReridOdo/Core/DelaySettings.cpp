@@ -8,11 +8,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-const char* const NAME = "Delay Settings";
-} // namespace
-
 cDelaySettings::cDelaySettings(cNonVolatileStorageManager& storage)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
       mInputUnits(AllocateStorageBlock<eDelayUnits>(storage)), mInputMute(AllocateStorageBlock<UBYTE>(storage)),

@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr const char* NAME = "Global Direct Outputs";
-
 struct sLink
 {
     UWORD mFrom;

@@ -38,6 +38,7 @@ public:
 private:
     static constexpr UWORD FIRST_SENTINEL = 0x982C;
     static constexpr UWORD SECOND_SENTINEL = 0xBA27;
+    static constexpr const char* NAME = "Global Direct Outputs";
 
     struct sStorage
     {

@@ -35,6 +35,8 @@ public:
     cDynamicsUnit* GetUnit(int unit) const;
 
 private:
+    static constexpr const char* NAME = "Dynamics Manager";
+
     bool IsPairStereo(const sAudioSource& left, const sAudioSource& right) const;
 
     cChannelMapper* mMapper;

@@ -13,11 +13,6 @@
 
 #include <algorithm>
 
-namespace
-{
-const char* const NAME = "Monitor Mixer";
-} // namespace
-
 cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS), mDriver(driver), mDCA(dca),
       mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mWedgeGain(AllocateStorageBlock<GAIN>(storage)),

@@ -33,12 +33,12 @@ bool IsAux(eChannelStripType type)
 {
     return type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL;
 }
+} // namespace
 
-bool IsMatrix(eChannelStripType type)
+bool cSourceSelectorController::IsMatrix(eChannelStripType type)
 {
     return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
 }
-} // namespace
 
 cSourceSelectorController::cSourceSelectorController(const char* name, cNonVolatileStorageManager& storage)
     : cNetObject(name, NUMBER_OF_PARAMETERS, true),

@@ -76,6 +76,8 @@ private:
     static constexpr UBYTE REMOVE_LINKS = 1;
     static constexpr UBYTE MAKE_LINKS = 0;
 
+    static bool IsMatrix(eChannelStripType type);
+
     void LoadDefaults();
     void LinkSource(int position, UBYTE bus, bool remove) const;
     void RemoveSource(int position);
