@@ -20,7 +20,7 @@ namespace
 {
 constexpr UBYTE INPUT_MEMBER_MASK = 0x7F;
 
-struct sLink
+struct sGangLink
 {
     UWORD mMethod;
     bool mSync;
@@ -28,9 +28,9 @@ struct sLink
 
 // Queues the two-way links of one block from the leader's object to the
 // member's.
-void QueueLinks(const QByteArray& leader, const QByteArray& member, bool remove, std::initializer_list<sLink> links)
+void QueueLinks(const QByteArray& leader, const QByteArray& member, bool remove, std::initializer_list<sGangLink> links)
 {
-    for (const sLink& link : links)
+    for (const sGangLink& link : links)
     {
         cUnitIntermediate::QueueLink(leader.constData(), link.mMethod, member.constData(), link.mMethod, remove, true,
                                      link.mSync);
