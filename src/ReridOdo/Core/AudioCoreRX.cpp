@@ -232,24 +232,6 @@ const sInputIntermediateEntry MIX_INTERMEDIATES[cAudioCoreRX::NUMBER_OF_MIX_INTE
     {"Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s"},
 };
 
-const sMixerConfigurationSettings& CurrentMixerConfiguration()
-{
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
-    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
-}
-
-const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
-{
-    static const sIPStereoConfigurationData ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
-}
-
-const sInputConfigurationSettings& CurrentInputConfiguration()
-{
-    static const sInputConfigurationSettings ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
-}
-
 template <typename T> void DeleteAndClear(T*& object)
 {
     delete object;

@@ -111,12 +111,6 @@ QByteArray MixName(const char* format, const char* typeName, UBYTE number, const
 {
     return QByteArray::fromStdString(QString::asprintf(format, typeName, number + 1, suffix).toStdString());
 }
-
-const sIPStereoConfigurationData& InputStereoConfiguration()
-{
-    static const sIPStereoConfigurationData ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
-}
 } // namespace
 
 cChannelGangingBase::cChannelGangingBase(const sMixerConfigurationSettings& config)
@@ -140,7 +134,7 @@ bool cChannelGangingBase::ClearStereoRightHalves(sChannelGang& gang)
     {
         return false;
     }
-    const sIPStereoConfigurationData& stereo = InputStereoConfiguration();
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     bool cleared = false;
     for (UBYTE& member : gang.mMembers)
     {

@@ -61,7 +61,6 @@ constexpr int MIX_TABLE_SIZES[7] = {64, 32, 64, 32, 6, 64, 32};
 constexpr eChannelStripType MIX_TABLE_TYPES[7] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
                                                   STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
                                                   STEREO_MATRIX_CHANNEL};
-constexpr SLONG UNITY = 1 << 27;
 
 // Channel map offsets within their port's regions.
 constexpr UWORD INPUT_CHANNEL_INPUTS = 128;
@@ -2175,7 +2174,6 @@ void SetChanged(const sAudioSource& source, sAudioSource& entry, bool& flag, boo
         any = true;
     }
 }
-
 } // namespace
 
 // Input sources A-D and the active source.

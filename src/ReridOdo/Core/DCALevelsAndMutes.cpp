@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr UWORD ZERO_DB_WORD = 0x8000;
 constexpr GAIN RELATIVE_OFF = -25344;   // -99 dB
 constexpr GAIN RELATIVE_FLOOR = -25600; // -100 dB
 constexpr GAIN RELATIVE_CEILING = 2560; // +10 dB

@@ -132,6 +132,7 @@ public:
 
 private:
     static constexpr const char* NAME = "DCA Levels and Mutes";
+    static constexpr UWORD ZERO_DB_WORD = 0x8000;
 
     void LoadDefaults();
     UBYTE PAFLBusCount() const;

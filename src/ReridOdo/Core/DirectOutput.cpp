@@ -16,21 +16,13 @@
 
 namespace
 {
-constexpr GAIN OFF = GAIN(0x8001);
 constexpr const char* INPUT_MIXER = "Input Mixer";
 constexpr UWORD INPUT_MAIN_GAIN = 0x3000;
 constexpr UWORD INPUT_MUTE = 0x3180;
 constexpr UWORD INPUT_TOTAL_MAIN_GAIN = 0xF140;
+} // namespace
 
-bool IsPairStereo(UBYTE channel)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(channel / 2);
-}
-
-// Either term off, or a sum at the bottom of the range, is off; a sum above it
-// is held at the top.
-GAIN Sum(GAIN a, GAIN b)
+GAIN cDirectOutput::Sum(GAIN a, GAIN b)
 {
     if (a == OFF || b == OFF)
     {
@@ -39,7 +31,6 @@ GAIN Sum(GAIN a, GAIN b)
     const int sum = int(a) + int(b);
     return sum <= OFF ? OFF : GAIN(qMin(sum, 32767));
 }
-} // namespace
 
 cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
                              cNonVolatileStorageManager& storage)
@@ -58,7 +49,7 @@ cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYT
         *mSecondSentinel = SECOND_SENTINEL;
     }
     UpdateDriverSource();
-    mStereo = IsPairStereo(channel);
+    mStereo = IsInputPairStereo(channel);
     CreateAssignments(false);
     if (mDriver)
     {
@@ -88,7 +79,7 @@ void cDirectOutput::CreateAssignments(bool remove)
 
 void cDirectOutput::NewInputStereoConfiguration()
 {
-    const bool stereo = IsPairStereo(mChannel);
+    const bool stereo = IsInputPairStereo(mChannel);
     if (stereo != mStereo)
     {
         CreateAssignments(true);

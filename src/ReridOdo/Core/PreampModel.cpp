@@ -12,8 +12,8 @@
 
 namespace
 {
-constexpr SWORD OFF = SWORD(-32767);
-constexpr SWORD UNITY = 0;
+constexpr SWORD OFF_GAIN = SWORD(-32767);
+constexpr SWORD UNITY_GAIN = 0;
 constexpr SWORD PLUS_9_DB = 2304;
 constexpr UWORD ZERO_DB_WORD = 0x8000;
 constexpr UWORD HARMONIC_GAIN_VALVE_DEFAULT = 0x7AE8;
@@ -93,13 +93,13 @@ struct sModelWords
     double mG1 = 0.5;
     const cPreampModel::sHarmonics* mStage2 = &STRAIGHT;
     double mG2 = 0.5;
-    SWORD mStage1HighGain = UNITY;
-    SWORD mStage2HighGain = UNITY;
-    SWORD mHarmonicGain = UNITY;
+    SWORD mStage1HighGain = UNITY_GAIN;
+    SWORD mStage2HighGain = UNITY_GAIN;
+    SWORD mHarmonicGain = UNITY_GAIN;
     sClip mClip = {-0.9, 0.9};
-    SWORD mHFTrim = UNITY;
-    SWORD mInTrim = UNITY;
-    SWORD mOutTrim = OFF;
+    SWORD mHFTrim = UNITY_GAIN;
+    SWORD mInTrim = UNITY_GAIN;
+    SWORD mOutTrim = OFF_GAIN;
 };
 
 struct sDualStage
@@ -115,7 +115,7 @@ struct sDualStage
 
 void DualStage(const sDualStage& settings, sModelWords& words)
 {
-    words.mInTrim = OFF;
+    words.mInTrim = OFF_GAIN;
     words.mOutTrim = Gain(settings.mOutTrim);
     if (settings.mStage1Type != 0)
     {
@@ -127,7 +127,7 @@ void DualStage(const sDualStage& settings, sModelWords& words)
     {
         words.mStage1 = &SET_B;
         words.mG1 = Stage1Gain(settings.mHarmonicGain, EXTRA_STAGE1_B);
-        words.mStage1HighGain = UNITY;
+        words.mStage1HighGain = UNITY_GAIN;
     }
     switch (settings.mStage2Type)
     {
@@ -151,7 +151,7 @@ void DualStage(const sDualStage& settings, sModelWords& words)
     }
     words.mHarmonicGain = Gain(settings.mHarmonicGain);
     words.mHFTrim = Gain(settings.mHF);
-    words.mStage2HighGain = UNITY;
+    words.mStage2HighGain = UNITY_GAIN;
 }
 
 // The single-stage type of a type word: 0 below 0x7FF1, then one type per 16
@@ -404,15 +404,15 @@ void cPreampModel::UpdatePreampModel()
         {
             const int type = SingleStageType(*mWords[TUBE_STAGE_TYPE]);
             const UWORD harmonicGain = MapHarmonicGainToDrive(drive, 0x7700, 0x8500);
-            words.mInTrim = OFF;
+            words.mInTrim = OFF_GAIN;
             words.mOutTrim = Gain(outTrim);
             words.mStage1 = &SET_A;
             words.mG1 = Stage1Gain(harmonicGain, EXTRA_STAGE1_A);
             words.mStage1HighGain = PLUS_9_DB;
             words.mClip = ClipEntry(T1, MapBiasToDrive(drive, 0, LAST_CLIP_ENTRY));
             words.mHarmonicGain = Gain(harmonicGain);
-            words.mHFTrim = UNITY;
-            words.mStage2HighGain = UNITY;
+            words.mHFTrim = UNITY_GAIN;
+            words.mStage2HighGain = UNITY_GAIN;
             words.mStage2 = type == 2 ? &INVERTING : type == 3 ? &SET_A : &SET_B;
             words.mG2 = type == 2 ? 0.999999 : type == 3 ? 0.45 : 0.37;
             break;

@@ -15,18 +15,6 @@ constexpr int NUMBER_OF_INPUTS = 128;
 // An older name of the mains' strip type, routed as the mains.
 constexpr ULONG OLD_MAIN_CHANNEL = 9;
 
-const sMixerConfigurationSettings& MixerConfiguration()
-{
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
-    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
-}
-
-bool IsPairStereo(int input)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(input / 2);
-}
-
 bool IsMixStrip(ULONG type)
 {
     switch (type)
@@ -160,12 +148,12 @@ bool cSideChainSelect::IdentifySelf()
     switch (mOwnType)
     {
     case AUDIO_CHANNEL_TYPE_MIX:
-        mOwnKey = MixerConfiguration().GetChannelStripKeyFromMixNumber(mOwnNumber);
-        mStereo = MixerConfiguration().IsMixChannelStereo(mOwnNumber);
+        mOwnKey = CurrentMixerConfiguration().GetChannelStripKeyFromMixNumber(mOwnNumber);
+        mStereo = CurrentMixerConfiguration().IsMixChannelStereo(mOwnNumber);
         break;
     case AUDIO_CHANNEL_TYPE_INPUT:
         mOwnKey = sChannelStripKey(INPUT_CHANNEL, mOwnNumber);
-        mStereo = IsPairStereo(mOwnNumber);
+        mStereo = IsInputPairStereo(mOwnNumber);
         break;
     default:
         mOwnKey = sChannelStripKey();
@@ -196,7 +184,7 @@ bool cSideChainSelect::MustKeyInternally() const
     }
     if (IsMixStrip(ownType))
     {
-        return ownKey || !MixerConfiguration().DoesMixChannelExist(mOwnKey);
+        return ownKey || !CurrentMixerConfiguration().DoesMixChannelExist(mOwnKey);
     }
     if (IsFXStrip(ownType))
     {
@@ -217,7 +205,7 @@ void cSideChainSelect::RefreshSource()
     bool ownKey = true;
     if (IsMixStrip(source.mChannelStripType))
     {
-        keyInternally = keyInternally || !MixerConfiguration().DoesMixChannelExist(source);
+        keyInternally = keyInternally || !CurrentMixerConfiguration().DoesMixChannelExist(source);
         ownKey = keyInternally || !SetChannelMapperForSource();
     }
     else if (!IsFXStrip(source.mChannelStripType))
@@ -236,7 +224,7 @@ bool cSideChainSelect::SetChannelMapperForSource()
     const sChannelStripKey source = GetSource();
     if (IsMixStrip(source.mChannelStripType))
     {
-        const sMixerConfigurationSettings& settings = MixerConfiguration();
+        const sMixerConfigurationSettings& settings = CurrentMixerConfiguration();
         const UBYTE mix = settings.GetNumberOfMixChannel(source);
         if (mChannelMapper)
         {
@@ -254,7 +242,7 @@ bool cSideChainSelect::SetChannelMapperForSource()
             TRACE_ERROR("Side chain source input %d out of range", number);
             return false;
         }
-        const bool stereo = IsPairStereo(number);
+        const bool stereo = IsInputPairStereo(number);
         if (mChannelMapper)
         {
             mChannelMapper->SetSideChainSelect(mCompressor, mOwnType, mOwnNumber, stereo, AUDIO_CHANNEL_TYPE_INPUT,

@@ -7,22 +7,13 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-bool IsPairStereo(UBYTE channel)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(channel / 2);
-}
-} // namespace
-
 cStereoImage::cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE channel,
                            cNonVolatileStorageManager& storage)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannel(channel),
       mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mWidth(AllocateStorageBlock<UWORD>(storage)),
       mMode(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
-    mStereo = IsPairStereo(channel);
+    mStereo = IsInputPairStereo(channel);
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {
         UpdateDriver();
@@ -116,7 +107,7 @@ void cStereoImage::InformObjectsOfNewSettings()
 
 void cStereoImage::NewInputStereoConfiguration()
 {
-    const bool stereo = IsPairStereo(mChannel);
+    const bool stereo = IsInputPairStereo(mChannel);
     if (stereo != mStereo)
     {
         mStereo = stereo;
