@@ -190,7 +190,7 @@ sAudioSource LegacyTalkToPAFLSide(const sAudioSource& mono, bool right)
     return sAudioSource(mono.mSourceType, n);
 }
 
-void Fill(sAudioSource* table, int count, const sAudioSource& source)
+void FillSources(sAudioSource* table, int count, const sAudioSource& source)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -380,31 +380,31 @@ void cChannelMapper::ConfigureDefaultMap()
          {mInputChannelSourceB, mInputChannelSourceC, mInputChannelSourceD, mInputInsertReturn1Source,
           mInputInsertReturn2Source, mIOModule1OutputSource, mIOModule2OutputSource, mIOModule3OutputSource})
     {
-        Fill(table, NUMBER_OF_INPUTS, muted);
+        FillSources(table, NUMBER_OF_INPUTS, muted);
     }
     for (sAudioSource* table :
          {mMonoGroupExternalInputSource, mMonoAuxExternalInputSource, mMonoMatrixExternalInputSource,
           mMonoGroupInsertReturnSource, mMonoAuxInsertReturnSource, mMonoMatrixInsertReturnSource})
     {
-        Fill(table, NUMBER_OF_MONO_GROUPS, muted);
+        FillSources(table, NUMBER_OF_MONO_GROUPS, muted);
     }
     for (sAudioSource* table :
          {mStereoGroupExternalInputSource, mStereoAuxExternalInputSource, mStereoMatrixExternalInputSource,
           mStereoGroupInsertReturnSource, mStereoAuxInsertReturnSource, mStereoMatrixInsertReturnSource})
     {
-        Fill(table, NUMBER_OF_STEREO_GROUPS, muted);
+        FillSources(table, NUMBER_OF_STEREO_GROUPS, muted);
     }
-    Fill(mMainExternalInputSource, NUMBER_OF_MAINS, muted);
-    Fill(mMainInsertReturnSource, NUMBER_OF_MAINS, muted);
-    Fill(mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS, muted);
+    FillSources(mMainExternalInputSource, NUMBER_OF_MAINS, muted);
+    FillSources(mMainInsertReturnSource, NUMBER_OF_MAINS, muted);
+    FillSources(mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS, muted);
     mGVNXOutputSource[SURFACE_HEADPHONE_LEFT_GVNX_OUTPUT] = sAudioSource(SOURCE_PAFL_OUT, 0);
     mGVNXOutputSource[SURFACE_HEADPHONE_LEFT_GVNX_OUTPUT + 1] = sAudioSource(SOURCE_PAFL_OUT, 1);
-    Fill(mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
-    Fill(mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
-    Fill(mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS, muted);
-    Fill(mTalkbackInputSource, 1, muted);
-    Fill(mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, muted);
-    Fill(mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS, muted);
+    FillSources(mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
+    FillSources(mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
+    FillSources(mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS, muted);
+    FillSources(mTalkbackInputSource, 1, muted);
+    FillSources(mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, muted);
+    FillSources(mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS, muted);
     Number(mVirtualInputSource, NUMBER_OF_INPUTS, SOURCE_VIRTUAL_SOUND_CHECK, NUMBER_OF_INPUTS);
     Number(mVirtualOutputSource, NUMBER_OF_VIRTUAL_OUTPUTS, SOURCE_INPUT_CHANNEL, NUMBER_OF_VIRTUAL_OUTPUTS);
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)

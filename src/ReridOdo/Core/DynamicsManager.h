@@ -36,6 +36,7 @@ public:
 
 private:
     static constexpr const char* NAME = "Dynamics Manager";
+    static constexpr int NUMBER_OF_BUSES = 64;
 
     bool IsPairStereo(const sAudioSource& left, const sAudioSource& right) const;
 

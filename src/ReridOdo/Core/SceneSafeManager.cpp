@@ -13,7 +13,6 @@ namespace
 {
 using sBase = sInputSceneSafeRecallFilterBase;
 using cFilter = cReridOdoSceneSafesOrRecallFilter;
-constexpr int NUMBER_OF_BUSES = sMixSceneSafeRecallFilter::NUMBER_OF_BUSES;
 constexpr int MIXER_CONFIGURATION_PART = 7;
 // The channel mapper's virtual sound check flag, and the RTA control driver's
 // flag, the last of the other settings.

@@ -16,9 +16,6 @@ namespace
 constexpr UBYTE RAMP_TICKS = 4;
 constexpr UBYTE NO_BUS = 255;
 constexpr UBYTE NO_INPUT = 255;
-// Inputs the mixers have send gains for; higher numbers index nothing.
-constexpr int NUMBER_OF_INPUTS = 128;
-constexpr int NUMBER_OF_BUSES = 64;
 constexpr int STATUS_OUTPUT_OFFSET = 1;
 constexpr int STATUS_SOURCES_OFFSET = 3;
 constexpr int STATUS_LEVELS_OFFSET = 43;

@@ -72,6 +72,9 @@ public:
 private:
     static constexpr UWORD FIRST_SENTINEL = 54701;
     static constexpr UWORD SECOND_SENTINEL = 19372;
+    // Inputs the mixers have send gains for; higher numbers index nothing.
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_BUSES = 64;
 
     static constexpr UBYTE REMOVE_LINKS = 1;
     static constexpr UBYTE MAKE_LINKS = 0;
