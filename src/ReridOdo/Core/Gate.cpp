@@ -34,7 +34,6 @@ struct cGate::sStore
 
 namespace
 {
-constexpr UWORD LOCAL = 0xFFFF;
 constexpr SWORD GATE_LOWER_LEVEL_OFFSET = 768;
 constexpr ULONG EXPANDER_HOLD_SAMPLES = 16;
 constexpr int RAMP_STEP_LIMIT = 255;

@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
 constexpr int PEQ_BANDS = cGraphicEQUnit::NUMBER_OF_PEQ_BANDS;
 constexpr double WORD_SCALE = 268435456.0;

@@ -17,7 +17,6 @@ namespace
 {
 constexpr double SAMPLE_RATE = 96000.0;
 constexpr double SCALE = 1.0;
-constexpr ULONG WORD_SCALE = 0x10000000;
 constexpr double Q_12DB = 0.707106781187;
 constexpr double Q_18DB = 1.0;
 constexpr double Q_24DB_FIRST = 0.541196100146;

@@ -78,6 +78,9 @@ public:
 private:
     static constexpr UWORD FIRST_SENTINEL = 17233;
     static constexpr UWORD SECOND_SENTINEL = 64114;
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+
+    template <typename T, typename V> static bool StoreIfDifferent(T& stored, V value);
 
     void RefreshAndWriteAll();
     void ClearExplicitQ(UBYTE band);
