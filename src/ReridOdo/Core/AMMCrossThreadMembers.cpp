@@ -12,12 +12,12 @@ template <typename T, size_t N> void CopyArray(T (&destination)[N], const T (&so
     memcpy(destination, source, sizeof(destination));
 }
 
-constexpr int INPUTS = sAMMCrossThreadMembers::NUMBER_OF_INPUTS;
+constexpr int AMM_INPUTS = sAMMCrossThreadMembers::NUMBER_OF_INPUTS;
 
-void MoveGains(GAIN (&gains)[INPUTS], bool (&dirty)[INPUTS], bool& anyDirty, const GAIN (&sourceGains)[INPUTS],
-               bool (&sourceDirty)[INPUTS], bool& sourceAnyDirty)
+void MoveGains(GAIN (&gains)[AMM_INPUTS], bool (&dirty)[AMM_INPUTS], bool& anyDirty,
+               const GAIN (&sourceGains)[AMM_INPUTS], bool (&sourceDirty)[AMM_INPUTS], bool& sourceAnyDirty)
 {
-    for (int input = 0; input < INPUTS; ++input)
+    for (int input = 0; input < AMM_INPUTS; ++input)
     {
         if (sourceDirty[input])
         {

@@ -98,25 +98,12 @@ namespace
 {
 constexpr UBYTE USB_PORT_PIN_73 = 73;
 constexpr UBYTE REMOVE_LINKS = 255;
-constexpr int NAME_SIZE = 128;
 constexpr int INPUT_MANAGER = 0;
 constexpr int MONO_FX_SEND_MANAGER = 5;
 constexpr int STEREO_FX_SEND_MANAGER = 6;
 constexpr int FX_RETURN_MANAGER = 10;
 constexpr int DCA_MANAGER = 11;
 constexpr int MONITOR_MANAGER = 12;
-// Bytes of the other recall filter after the channel mapper's.
-constexpr int OTHER_IO_PORT_SLOT_0 = 17;
-constexpr int OTHER_OUTPUT_POLARITY = 20;
-constexpr int OTHER_TALKBACK_HPF = 21;
-constexpr int OTHER_CHANNEL_GANGING = 22;
-constexpr int OTHER_QSNAKE_DRIVER = 23;
-constexpr int OTHER_DIRECT_OUTPUT_GLOBAL = 24;
-constexpr int OTHER_FX_GLOBAL_TAP_TEMPO = 25;
-constexpr int OTHER_QSNAKE_DIGITAL_OUTPUTS = 26;
-constexpr int OTHER_AUTO_MIC_MIXER = 27;
-constexpr int OTHER_SOURCE_SELECT_CONTROLLER_0 = 28;
-constexpr int OTHER_RTA_CONTROL = 48;
 constexpr UBYTE QSNAKE_USB_DRIVER_NUMBER = 33;
 constexpr UWORD METERING_REPEATER_PARAMETERS = 3528;
 const char* const PEQ_ATTRIBUTES_NAMES[cAudioCoreRX::NUMBER_OF_PEQ_ATTRIBUTES] = {
@@ -231,24 +218,6 @@ const sInputIntermediateEntry MIX_INTERMEDIATES[cAudioCoreRX::NUMBER_OF_MIX_INTE
     {"Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s"},
     {"Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s"},
 };
-
-const sMixerConfigurationSettings& CurrentMixerConfiguration()
-{
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
-    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
-}
-
-const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
-{
-    static const sIPStereoConfigurationData ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
-}
-
-const sInputConfigurationSettings& CurrentInputConfiguration()
-{
-    static const sInputConfigurationSettings ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
-}
 
 template <typename T> void DeleteAndClear(T*& object)
 {

@@ -282,6 +282,21 @@ public:
     cUnitIntermediate* GetMixIntermediate(eMixIntermediate kind, int bus) const;
 
 private:
+    static constexpr int NAME_SIZE = 128;
+
+    // Bytes of the other recall filter after the channel mapper's.
+    static constexpr int OTHER_IO_PORT_SLOT_0 = 17;
+    static constexpr int OTHER_OUTPUT_POLARITY = 20;
+    static constexpr int OTHER_TALKBACK_HPF = 21;
+    static constexpr int OTHER_CHANNEL_GANGING = 22;
+    static constexpr int OTHER_QSNAKE_DRIVER = 23;
+    static constexpr int OTHER_DIRECT_OUTPUT_GLOBAL = 24;
+    static constexpr int OTHER_FX_GLOBAL_TAP_TEMPO = 25;
+    static constexpr int OTHER_QSNAKE_DIGITAL_OUTPUTS = 26;
+    static constexpr int OTHER_AUTO_MIC_MIXER = 27;
+    static constexpr int OTHER_SOURCE_SELECT_CONTROLLER_0 = 28;
+    static constexpr int OTHER_RTA_CONTROL = 48;
+
     // What one mix bus is in a configuration's bus order.
     struct sBus
     {

@@ -23,7 +23,6 @@
 
 namespace
 {
-constexpr const char* NAME = "AutoMicMixer";
 constexpr const char* INPUT_MIXER_NAME = "Input Mixer";
 constexpr UWORD INPUT_MIXER_MAIN_MUTE = 0x3180;
 constexpr UWORD INPUT_MIXER_TOTAL_GAIN = 0xF140;
@@ -38,7 +37,6 @@ constexpr GAIN CLOSED = cAutoMicMixer::CLOSED_GAIN;
 constexpr GAIN FLOOR = GAIN(-32767); // 0x8001
 constexpr GAIN NEUTRAL_PRIORITY = 51;
 constexpr GAIN LOWEST_FADER_GAIN = -26603;
-constexpr ULONG UNITY = 0x10000000;
 constexpr UWORD CHAIR_THRESHOLD_ZERO = 0x8000;
 constexpr int CHAIR_THRESHOLD_STEP = 16;
 constexpr double SC_Q = 0.70710678;
@@ -63,12 +61,6 @@ constexpr int S_BMO = 662;
 constexpr int S_CHAIR_THRESHOLD = 666;
 constexpr int S_BYPASS = 668;
 constexpr int S_FOLLOW_FADER = 672;
-
-bool InRange(UWORD method, UWORD first, int count, int& index)
-{
-    index = int(method) - int(first);
-    return index >= 0 && index < count;
-}
 
 void Link(const char* source, UWORD sourceParam, const char* destination, UWORD destParam, bool twoWay)
 {
@@ -99,12 +91,18 @@ GAIN MeterLevel(ULONG raw)
     const GAIN gain = level > 0x7FFF ? GAIN(0) : lookup.GetdBFromMeter(UWORD(level));
     return gain == FLOOR ? CLOSED : gain;
 }
+} // namespace
 
-ULONG CoefficientWord(double c)
+bool cAutoMicMixer::InRange(UWORD method, UWORD first, int count, int& index)
+{
+    index = int(method) - int(first);
+    return index >= 0 && index < count;
+}
+
+ULONG cAutoMicMixer::CoefficientWord(double c)
 {
     return ULONG(SLONG(std::trunc(c * double(UNITY))) + 8);
 }
-} // namespace
 
 cAutoMicMixer::cAutoMicMixer(cNonVolatileStorageManager& storage, const sInputConfigurationSettings& inputConfig,
                              const sMixerConfigurationSettings& mixerConfig, cFPGAInputProc* inputProc,

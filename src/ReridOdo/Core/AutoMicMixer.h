@@ -108,6 +108,12 @@ public:
     SWORD GetOutputGain(UBYTE input);
 
 private:
+    static constexpr const char* NAME = "AutoMicMixer";
+    static constexpr ULONG UNITY = 0x10000000;
+
+    static bool InRange(UWORD method, UWORD first, int count, int& index);
+    static ULONG CoefficientWord(double c);
+
     // Dispatcher side.
     bool HasLength(const cTVNetMessage& message, int length) const;
     void Inform(UWORD method, const UBYTE* data, int length);

@@ -18,10 +18,9 @@
 
 namespace
 {
-const char* const NAME = "Channel Ganging";
 constexpr UBYTE INPUT_MEMBER_MASK = 0x7F;
 
-struct sLink
+struct sGangLink
 {
     UWORD mMethod;
     bool mSync;
@@ -29,9 +28,9 @@ struct sLink
 
 // Queues the two-way links of one block from the leader's object to the
 // member's.
-void QueueLinks(const QByteArray& leader, const QByteArray& member, bool remove, std::initializer_list<sLink> links)
+void QueueLinks(const QByteArray& leader, const QByteArray& member, bool remove, std::initializer_list<sGangLink> links)
 {
-    for (const sLink& link : links)
+    for (const sGangLink& link : links)
     {
         cUnitIntermediate::QueueLink(leader.constData(), link.mMethod, member.constData(), link.mMethod, remove, true,
                                      link.mSync);
@@ -112,12 +111,6 @@ QByteArray MixName(const char* format, const char* typeName, UBYTE number, const
 {
     return QByteArray::fromStdString(QString::asprintf(format, typeName, number + 1, suffix).toStdString());
 }
-
-const sIPStereoConfigurationData& InputStereoConfiguration()
-{
-    static const sIPStereoConfigurationData ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
-}
 } // namespace
 
 cChannelGangingBase::cChannelGangingBase(const sMixerConfigurationSettings& config)
@@ -141,7 +134,7 @@ bool cChannelGangingBase::ClearStereoRightHalves(sChannelGang& gang)
     {
         return false;
     }
-    const sIPStereoConfigurationData& stereo = InputStereoConfiguration();
+    const sIPStereoConfigurationData& stereo = CurrentInputStereoConfiguration();
     bool cleared = false;
     for (UBYTE& member : gang.mMembers)
     {

@@ -59,6 +59,8 @@ protected:
     sChannelGang* mGangs = nullptr;
 
 private:
+    static constexpr const char* NAME = "Channel Ganging";
+
     void LinkProcessing(bool remove, const sChannelGang& gang, UBYTE leader, UBYTE member);
     void LinkInputProcessing(bool remove, const sChannelGang& gang, UBYTE leader, UBYTE member);
     void LinkMixProcessing(bool remove, const sChannelGang& gang, UBYTE leader, UBYTE member, const char* typeName,

@@ -27,8 +27,6 @@ namespace
 using cMapper = cChannelMapper;
 using sInputSource = cChannelMapper::sInputSource;
 
-constexpr UWORD FIRST_SENTINEL = 12897;
-constexpr UWORD SECOND_SENTINEL = 14228;
 constexpr int NUMBER_OF_RERIDODO_INPUTS = 64;
 constexpr int TALKBACK_GROUP_ASSIGNMENTS_SIZE = 12 * 64;
 constexpr int SIGNAL_GENERATOR_ASSIGNMENTS_SIZE = 64;
@@ -63,7 +61,6 @@ constexpr int MIX_TABLE_SIZES[7] = {64, 32, 64, 32, 6, 64, 32};
 constexpr eChannelStripType MIX_TABLE_TYPES[7] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL, MONO_AUX_CHANNEL,
                                                   STEREO_AUX_CHANNEL,   MAIN_CHANNEL,         MONO_MATRIX_CHANNEL,
                                                   STEREO_MATRIX_CHANNEL};
-constexpr SLONG UNITY = 1 << 27;
 
 // Channel map offsets within their port's regions.
 constexpr UWORD INPUT_CHANNEL_INPUTS = 128;
@@ -193,7 +190,7 @@ sAudioSource LegacyTalkToPAFLSide(const sAudioSource& mono, bool right)
     return sAudioSource(mono.mSourceType, n);
 }
 
-void Fill(sAudioSource* table, int count, const sAudioSource& source)
+void FillSources(sAudioSource* table, int count, const sAudioSource& source)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -383,31 +380,31 @@ void cChannelMapper::ConfigureDefaultMap()
          {mInputChannelSourceB, mInputChannelSourceC, mInputChannelSourceD, mInputInsertReturn1Source,
           mInputInsertReturn2Source, mIOModule1OutputSource, mIOModule2OutputSource, mIOModule3OutputSource})
     {
-        Fill(table, NUMBER_OF_INPUTS, muted);
+        FillSources(table, NUMBER_OF_INPUTS, muted);
     }
     for (sAudioSource* table :
          {mMonoGroupExternalInputSource, mMonoAuxExternalInputSource, mMonoMatrixExternalInputSource,
           mMonoGroupInsertReturnSource, mMonoAuxInsertReturnSource, mMonoMatrixInsertReturnSource})
     {
-        Fill(table, NUMBER_OF_MONO_GROUPS, muted);
+        FillSources(table, NUMBER_OF_MONO_GROUPS, muted);
     }
     for (sAudioSource* table :
          {mStereoGroupExternalInputSource, mStereoAuxExternalInputSource, mStereoMatrixExternalInputSource,
           mStereoGroupInsertReturnSource, mStereoAuxInsertReturnSource, mStereoMatrixInsertReturnSource})
     {
-        Fill(table, NUMBER_OF_STEREO_GROUPS, muted);
+        FillSources(table, NUMBER_OF_STEREO_GROUPS, muted);
     }
-    Fill(mMainExternalInputSource, NUMBER_OF_MAINS, muted);
-    Fill(mMainInsertReturnSource, NUMBER_OF_MAINS, muted);
-    Fill(mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS, muted);
+    FillSources(mMainExternalInputSource, NUMBER_OF_MAINS, muted);
+    FillSources(mMainInsertReturnSource, NUMBER_OF_MAINS, muted);
+    FillSources(mGVNXOutputSource, NUMBER_OF_GVNX_OUTPUTS, muted);
     mGVNXOutputSource[SURFACE_HEADPHONE_LEFT_GVNX_OUTPUT] = sAudioSource(SOURCE_PAFL_OUT, 0);
     mGVNXOutputSource[SURFACE_HEADPHONE_LEFT_GVNX_OUTPUT + 1] = sAudioSource(SOURCE_PAFL_OUT, 1);
-    Fill(mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
-    Fill(mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
-    Fill(mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS, muted);
-    Fill(mTalkbackInputSource, 1, muted);
-    Fill(mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, muted);
-    Fill(mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS, muted);
+    FillSources(mQSnake1OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
+    FillSources(mQSnake2OutputSource, NUMBER_OF_QSNAKE_OUTPUTS, muted);
+    FillSources(mPMXOutputSource, NUMBER_OF_PMX_OUTPUTS, muted);
+    FillSources(mTalkbackInputSource, 1, muted);
+    FillSources(mExternalTalkToPAFLSource, NUMBER_OF_EXTERNAL_TALK_TO_PAFL, muted);
+    FillSources(mDynamicsUnitInputSource, NUMBER_OF_DYNAMICS_INPUTS, muted);
     Number(mVirtualInputSource, NUMBER_OF_INPUTS, SOURCE_VIRTUAL_SOUND_CHECK, NUMBER_OF_INPUTS);
     Number(mVirtualOutputSource, NUMBER_OF_VIRTUAL_OUTPUTS, SOURCE_INPUT_CHANNEL, NUMBER_OF_VIRTUAL_OUTPUTS);
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
@@ -2177,7 +2174,6 @@ void SetChanged(const sAudioSource& source, sAudioSource& entry, bool& flag, boo
         any = true;
     }
 }
-
 } // namespace
 
 // Input sources A-D and the active source.

@@ -318,6 +318,10 @@ public:
     const sAudioSource* GetIMX6InputSources() const { return mIMX6InputSource; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 12897;
+    static constexpr UWORD SECOND_SENTINEL = 14228;
+    static constexpr SLONG UNITY = 1 << 27;
+
     // The change flags of one stored table's entries, which the readers set.
     template <int N> struct sChangeFlags
     {

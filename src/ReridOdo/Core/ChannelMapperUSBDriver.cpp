@@ -2,12 +2,6 @@
 
 #include "ReridOdo/Core/ChannelMapper.h"
 
-namespace
-{
-constexpr UBYTE PRIORITY = 32;
-constexpr UBYTE KICK_PERIOD = 0;
-} // namespace
-
 cChannelMapperUSBDriver::cChannelMapperUSBDriver(cUSBManager* usbManager, cNonVolatileStorageManager& storage,
                                                  cAudioCoreRX* audioCore, cQSnakeStatusManager* qsnakeStatus,
                                                  cQSnakeStatusManager** qsnakeStatusList,

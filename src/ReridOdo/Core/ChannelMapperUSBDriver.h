@@ -37,6 +37,8 @@ public:
 private:
     static constexpr UWORD SEQUENCE_RAM_START_WORDS = 254;
     static constexpr UWORD SEQUENCE_RAM_MIDDLE_WORDS = 256;
+    static constexpr UBYTE PRIORITY = 32;
+    static constexpr UBYTE KICK_PERIOD = 0;
 
     cChannelMapper* mChannelMapper;
 };

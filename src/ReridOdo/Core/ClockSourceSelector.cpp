@@ -3,12 +3,6 @@
 #include "ReridOdo/Core/ClockSourceSelectorDriver.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 0x5A39;
-constexpr UWORD SECOND_SENTINEL = 0xBB0D;
-} // namespace
-
 cClockSourceSelector::cClockSourceSelector(cNonVolatileStorageManager& storage, cClockSourceSelectorDriver* driver)
     : cStoredSettingObject(OBJECT_NAME, STATUS_VERSION, storage, FIRST_SENTINEL, SECOND_SENTINEL,
                            CLOCK_SOURCE_INTERNAL),

@@ -18,6 +18,9 @@ public:
     ULONG GetClockSource() const { return *mSetting; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x5A39;
+    static constexpr UWORD SECOND_SENTINEL = 0xBB0D;
+
     void ApplySetting(UBYTE source) override;
     bool IsStatusVersionAccepted(UBYTE version) const override;
 

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/CompressorDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -53,11 +54,6 @@ struct cCompressor::sStore
 namespace
 {
 constexpr UWORD LOCAL = 0xFFFF;
-
-template <typename T> void Allocate(cNonVolatileStorageManager& storage, T*& field)
-{
-    field = static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 
 bool IsByteParameter(UWORD method)
 {
@@ -189,42 +185,42 @@ void cCompressor::AllocateStore(cNonVolatileStorageManager& storage)
 {
     mStore.reset(new sStore);
     sStore& m = *mStore;
-    Allocate(storage, m.mFirstSentinel);
-    Allocate(storage, m.mEnable);
-    Allocate(storage, m.mThreshold);
-    Allocate(storage, m.mRelease);
-    Allocate(storage, m.mAttack);
-    Allocate(storage, m.mRatio);
-    Allocate(storage, m.mMakeupGain);
-    Allocate(storage, m.mKnee);
-    Allocate(storage, m.mType);
-    Allocate(storage, m.mWetGain);
-    Allocate(storage, m.mDryGain);
-    Allocate(storage, m.mParallel);
-    Allocate(storage, m.mAttackState);
-    Allocate(storage, m.mRecoveryState);
-    Allocate(storage, m.mBurnState);
-    Allocate(storage, m.mTransientState);
-    Allocate(storage, m.mDepth);
-    Allocate(storage, m.mHold);
-    Allocate(storage, m.mAmp76RatioState);
-    Allocate(storage, m.mAmp76Attack);
-    Allocate(storage, m.mAmp76Release);
-    Allocate(storage, m.mABState);
-    Allocate(storage, m.mInGain);
-    Allocate(storage, m.mOutGain);
-    Allocate(storage, m.mMightyDetector);
-    Allocate(storage, m.mMightyInGain);
-    Allocate(storage, m.mMightyRelease);
-    Allocate(storage, m.mLevelAmpR37);
-    Allocate(storage, m.mLevelAmpLimit);
-    Allocate(storage, m.mLevelAmpPeak);
-    Allocate(storage, m.mLevelAmpGain);
-    Allocate(storage, m.mBusThreshold);
-    Allocate(storage, m.mBusAttack);
-    Allocate(storage, m.mBusRelease);
-    Allocate(storage, m.mBusRatio);
-    Allocate(storage, m.mSecondSentinel);
+    AllocateStorageBlock(storage, m.mFirstSentinel);
+    AllocateStorageBlock(storage, m.mEnable);
+    AllocateStorageBlock(storage, m.mThreshold);
+    AllocateStorageBlock(storage, m.mRelease);
+    AllocateStorageBlock(storage, m.mAttack);
+    AllocateStorageBlock(storage, m.mRatio);
+    AllocateStorageBlock(storage, m.mMakeupGain);
+    AllocateStorageBlock(storage, m.mKnee);
+    AllocateStorageBlock(storage, m.mType);
+    AllocateStorageBlock(storage, m.mWetGain);
+    AllocateStorageBlock(storage, m.mDryGain);
+    AllocateStorageBlock(storage, m.mParallel);
+    AllocateStorageBlock(storage, m.mAttackState);
+    AllocateStorageBlock(storage, m.mRecoveryState);
+    AllocateStorageBlock(storage, m.mBurnState);
+    AllocateStorageBlock(storage, m.mTransientState);
+    AllocateStorageBlock(storage, m.mDepth);
+    AllocateStorageBlock(storage, m.mHold);
+    AllocateStorageBlock(storage, m.mAmp76RatioState);
+    AllocateStorageBlock(storage, m.mAmp76Attack);
+    AllocateStorageBlock(storage, m.mAmp76Release);
+    AllocateStorageBlock(storage, m.mABState);
+    AllocateStorageBlock(storage, m.mInGain);
+    AllocateStorageBlock(storage, m.mOutGain);
+    AllocateStorageBlock(storage, m.mMightyDetector);
+    AllocateStorageBlock(storage, m.mMightyInGain);
+    AllocateStorageBlock(storage, m.mMightyRelease);
+    AllocateStorageBlock(storage, m.mLevelAmpR37);
+    AllocateStorageBlock(storage, m.mLevelAmpLimit);
+    AllocateStorageBlock(storage, m.mLevelAmpPeak);
+    AllocateStorageBlock(storage, m.mLevelAmpGain);
+    AllocateStorageBlock(storage, m.mBusThreshold);
+    AllocateStorageBlock(storage, m.mBusAttack);
+    AllocateStorageBlock(storage, m.mBusRelease);
+    AllocateStorageBlock(storage, m.mBusRatio);
+    AllocateStorageBlock(storage, m.mSecondSentinel);
 }
 
 void cCompressor::StoreSettings()

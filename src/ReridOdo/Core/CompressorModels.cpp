@@ -187,17 +187,17 @@ const SWORD LEVEL_AMP_GAINS[LEVEL_AMP_ENTRIES] = {
     7040,   7219,  7398,  7577,  7756,  7936,  8089,  8243,  8396,  8550,  8704,  8857,  9011,  9164,  9216,
     9216,   9216,  9216,  9216,  9216,  9216,  9216,  9216,  9216,  9216,  9216};
 
-struct sRange
+struct sRun
 {
     int mLast;
     double mValue;
 };
 // A table given as the last index of each run of equal values.
-template <size_t N, size_t M> std::array<double, N> Runs(const sRange (&runs)[M])
+template <size_t N, size_t M> std::array<double, N> Runs(const sRun (&runs)[M])
 {
     std::array<double, N> table{};
     size_t at = 0;
-    for (const sRange& run : runs)
+    for (const sRun& run : runs)
     {
         while (at <= size_t(run.mLast) && at < N)
         {
@@ -207,8 +207,8 @@ template <size_t N, size_t M> std::array<double, N> Runs(const sRange (&runs)[M]
     return table;
 }
 
-const sRange LEVEL_AMP_RATIO_RUNS[] = {{4, 10},   {9, 8},    {12, 7},   {30, 6},   {39, 5.8}, {54, 5.6},
-                                       {63, 5.5}, {70, 5.4}, {77, 5.2}, {86, 5.0}, {100, 4.8}};
+const sRun LEVEL_AMP_RATIO_RUNS[] = {{4, 10},   {9, 8},    {12, 7},   {30, 6},   {39, 5.8}, {54, 5.6},
+                                     {63, 5.5}, {70, 5.4}, {77, 5.2}, {86, 5.0}, {100, 4.8}};
 const std::array<double, LEVEL_AMP_ENTRIES> LEVEL_AMP_RATIOS = Runs<LEVEL_AMP_ENTRIES>(LEVEL_AMP_RATIO_RUNS);
 constexpr double LEVEL_AMP_LIMIT_RATIO = 40.0;
 constexpr ULONG LEVEL_AMP_GAIN_REDUCTION_LIMIT = 0xFC50DC74;
@@ -288,10 +288,10 @@ const short BUS_THRESHOLD_TENTHS[BUS_RATIOS][BUS_THRESHOLDS] = {
 };
 const SWORD BUS_THRESHOLD_OFFSETS[BUS_RATIOS] = {0, -3328, -102, -53};
 
-const sRange BUS_RATIO_RUNS_0[] = {{2, 1.51},  {5, 1.52},  {8, 1.53},  {12, 1.54}, {15, 1.55}, {17, 1.56},
-                                   {19, 1.57}, {21, 1.58}, {23, 1.59}, {48, 1.6},  {60, 1.7},  {61, 1.5},
-                                   {73, 1.6},  {83, 1.7},  {95, 1.8},  {102, 1.9}, {120, 2.0}};
-const sRange BUS_RATIO_RUNS_1[] = {
+const sRun BUS_RATIO_RUNS_0[] = {{2, 1.51},  {5, 1.52},  {8, 1.53},  {12, 1.54}, {15, 1.55}, {17, 1.56},
+                                 {19, 1.57}, {21, 1.58}, {23, 1.59}, {48, 1.6},  {60, 1.7},  {61, 1.5},
+                                 {73, 1.6},  {83, 1.7},  {95, 1.8},  {102, 1.9}, {120, 2.0}};
+const sRun BUS_RATIO_RUNS_1[] = {
     {0, 5.5},   {1, 5.6},   {2, 5.7},   {3, 5.8},   {4, 5.9},   {5, 6.0},   {6, 6.1},   {7, 6.2},   {8, 6.3},
     {9, 6.4},   {10, 6.5},  {11, 6.6},  {13, 6.8},  {14, 6.9},  {19, 6.0},  {24, 6.2},  {25, 6.1},  {27, 6.0},
     {28, 6.9},  {35, 6.8},  {36, 6.7},  {37, 6.2},  {49, 6.7},  {50, 6.6},  {51, 6.5},  {52, 6.4},  {55, 6.3},
@@ -300,9 +300,9 @@ const sRange BUS_RATIO_RUNS_1[] = {
     {92, 4.9},  {94, 4.8},  {96, 4.7},  {98, 4.6},  {100, 4.5}, {102, 4.4}, {104, 4.3}, {105, 4.2}, {106, 4.1},
     {107, 3.9}, {108, 3.7}, {109, 3.5}, {110, 3.3}, {111, 3.1}, {112, 3.0}, {113, 2.9}, {114, 2.7}, {115, 2.5},
     {116, 2.4}, {117, 2.3}, {118, 2.2}, {119, 2.1}, {120, 2.0}};
-const sRange BUS_RATIO_RUNS_2[] = {{36, 4.0},  {60, 3.9},  {72, 3.8},  {86, 3.7},  {101, 3.6},
-                                   {111, 3.5}, {115, 3.6}, {117, 3.8}, {119, 4.0}, {120, 4.6}};
-const sRange BUS_RATIO_RUNS_3[] = {{120, 10.0}};
+const sRun BUS_RATIO_RUNS_2[] = {{36, 4.0},  {60, 3.9},  {72, 3.8},  {86, 3.7},  {101, 3.6},
+                                 {111, 3.5}, {115, 3.6}, {117, 3.8}, {119, 4.0}, {120, 4.6}};
+const sRun BUS_RATIO_RUNS_3[] = {{120, 10.0}};
 const std::array<double, BUS_THRESHOLDS> BUS_RATIO_VALUES[BUS_RATIOS] = {
     Runs<BUS_THRESHOLDS>(BUS_RATIO_RUNS_0), Runs<BUS_THRESHOLDS>(BUS_RATIO_RUNS_1),
     Runs<BUS_THRESHOLDS>(BUS_RATIO_RUNS_2), Runs<BUS_THRESHOLDS>(BUS_RATIO_RUNS_3)};

@@ -10,6 +10,7 @@
 #include "ReridOdo/Core/Mixer.h"
 #include "ReridOdo/Core/MonitorMixer.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -20,16 +21,9 @@
 
 namespace
 {
-const char* const NAME = "DCA Levels and Mutes";
-constexpr UWORD ZERO_DB_WORD = 0x8000;
 constexpr GAIN RELATIVE_OFF = -25344;   // -99 dB
 constexpr GAIN RELATIVE_FLOOR = -25600; // -100 dB
 constexpr GAIN RELATIVE_CEILING = 2560; // +10 dB
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
 } // namespace
 
 void cDCALevelsAndMutes::sDCAAttributes::Reset()
@@ -47,12 +41,12 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& storage,
                                        const cReridOdoSceneSafesOrRecallFilter& storeFilter,
                                        const sMixerConfigurationSettings& config)
     : cNetObject(NAME, NUMBER_OF_PARAMETERS, true, false), mSceneSafes(sceneSafes), mStoreFilter(storeFilter),
-      mConfig(config), mFirstSentinel(Allocate<UWORD>(storage)),
-      mAttributes(Allocate<sDCAAttributes>(storage, NUMBER_OF_DCAS)),
-      mAddMode(Allocate<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)),
-      mInputAFLMode(Allocate<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)),
-      mOutputAFLMode(Allocate<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)), mSoloInPlaceBus(Allocate<UBYTE>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mConfig(config), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mAttributes(AllocateStorageBlock<sDCAAttributes>(storage, NUMBER_OF_DCAS)),
+      mAddMode(AllocateStorageBlock<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)),
+      mInputAFLMode(AllocateStorageBlock<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)),
+      mOutputAFLMode(AllocateStorageBlock<UBYTE>(storage, NUMBER_OF_PAFL_BUSES)),
+      mSoloInPlaceBus(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, NAME))
     {

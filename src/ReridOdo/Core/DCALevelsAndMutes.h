@@ -131,6 +131,9 @@ public:
     static GAIN AddRelativeGain(GAIN a, GAIN b, GAIN live);
 
 private:
+    static constexpr const char* NAME = "DCA Levels and Mutes";
+    static constexpr UWORD ZERO_DB_WORD = 0x8000;
+
     void LoadDefaults();
     UBYTE PAFLBusCount() const;
     bool IsSIPBus(UBYTE bus) const { return mSoloInPlaceState != SIP_OFF && bus == *mSoloInPlaceBus; }

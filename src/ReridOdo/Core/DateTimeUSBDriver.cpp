@@ -5,9 +5,7 @@
 
 #include <QIODevice>
 
-namespace
-{
-void PutLittleEndian(char* bytes, ULONG value)
+void cDateTimeUSBDriver::PutLittleEndian(char* bytes, ULONG value)
 {
     for (int i = 0; i < 4; ++i)
     {
@@ -15,7 +13,7 @@ void PutLittleEndian(char* bytes, ULONG value)
     }
 }
 
-ULONG GetLittleEndian(const char* bytes)
+ULONG cDateTimeUSBDriver::GetLittleEndian(const char* bytes)
 {
     ULONG value = 0;
     for (int i = 3; i >= 0; --i)
@@ -24,7 +22,6 @@ ULONG GetLittleEndian(const char* bytes)
     }
     return value;
 }
-} // namespace
 
 cDateTimeUSBDriver::cDateTimeUSBDriver(cUSBManager* manager) : cUSBDriverBase(manager)
 {

@@ -37,6 +37,9 @@ public:
     ULONG GetDateWord() const { return mDate; }
 
 private:
+    static void PutLittleEndian(char* bytes, ULONG value);
+    static ULONG GetLittleEndian(const char* bytes);
+
     UBYTE mRequest = REQUEST_NONE;
     // Second in bits 0 to 7, minute in 8 to 15, hour from 16.
     ULONG mTime = 0;

@@ -8,12 +8,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 0x66B5;
-constexpr UWORD SECOND_SENTINEL = 0x36A7;
-} // namespace
-
 cDelay::cDelay(const char* name, cDelayDriver* driver, cNonVolatileStorageManager& storage, bool loadDefaults)
     : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver),
       mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),

@@ -48,6 +48,9 @@ public:
     eWriteState GetWriteState() const { return mWriteState; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x66B5;
+    static constexpr UWORD SECOND_SENTINEL = 0x36A7;
+
     // Clamped into the line's bank; true when the amount had to give way.
     bool ApplyAmount(UWORD& amount);
     void ApplyBypass(bool bypass);

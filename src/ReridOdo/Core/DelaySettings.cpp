@@ -2,29 +2,18 @@
 
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 0xD66A;
-constexpr UWORD SECOND_SENTINEL = 0x76FE;
-const char* const NAME = "Delay Settings";
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-} // namespace
-
 cDelaySettings::cDelaySettings(cNonVolatileStorageManager& storage)
-    : cNetObject(NAME, NUMBER_OF_PARAMETERS), mFirstSentinel(Allocate<UWORD>(storage)),
-      mInputUnits(Allocate<eDelayUnits>(storage)), mInputMute(Allocate<UBYTE>(storage)),
-      mMixUnits(Allocate<eDelayUnits>(storage)), mMixMute(Allocate<UBYTE>(storage)),
-      mPFLUnits(Allocate<eDelayUnits>(storage)), mPFLMute(Allocate<UBYTE>(storage)),
-      mTemperature(Allocate<UWORD>(storage)), mSecondSentinel(Allocate<UWORD>(storage))
+    : cNetObject(NAME, NUMBER_OF_PARAMETERS), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mInputUnits(AllocateStorageBlock<eDelayUnits>(storage)), mInputMute(AllocateStorageBlock<UBYTE>(storage)),
+      mMixUnits(AllocateStorageBlock<eDelayUnits>(storage)), mMixMute(AllocateStorageBlock<UBYTE>(storage)),
+      mPFLUnits(AllocateStorageBlock<eDelayUnits>(storage)), mPFLMute(AllocateStorageBlock<UBYTE>(storage)),
+      mTemperature(AllocateStorageBlock<UWORD>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, NAME))
     {

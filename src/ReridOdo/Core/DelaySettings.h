@@ -56,6 +56,10 @@ public:
     UWORD GetTemperature() const { return *mTemperature; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0xD66A;
+    static constexpr UWORD SECOND_SENTINEL = 0x76FE;
+    static constexpr const char* NAME = "Delay Settings";
+
     // Stores a parameter's value from a message at offset; false for a method that is not one.
     bool StoreParameter(UWORD method, const cTVNetMessage& message, int offset);
     bool FillParameter(UWORD method, cTVNetMessage& message) const;

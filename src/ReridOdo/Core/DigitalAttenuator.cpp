@@ -12,9 +12,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 0x5431;
-constexpr UWORD SECOND_SENTINEL = 0x1122;
-constexpr GAIN OFF = GAIN(0x8001);
 // A sum of many deltas is held in the gain word's range, never wrapped.
 constexpr int SUM_LIMIT = 32767;
 } // namespace

@@ -51,6 +51,10 @@ public:
     bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x5431;
+    static constexpr UWORD SECOND_SENTINEL = 0x1122;
+    static constexpr GAIN OFF = GAIN(0x8001);
+
     struct sStorage
     {
         UWORD mFirstSentinel;

@@ -4,6 +4,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/DirectOutputDriver.h"
 #include "ReridOdo/Core/KRIdentification.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
@@ -15,28 +16,13 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 55709;
-constexpr UWORD SECOND_SENTINEL = 47685;
-constexpr GAIN OFF = GAIN(0x8001);
 constexpr const char* INPUT_MIXER = "Input Mixer";
 constexpr UWORD INPUT_MAIN_GAIN = 0x3000;
 constexpr UWORD INPUT_MUTE = 0x3180;
 constexpr UWORD INPUT_TOTAL_MAIN_GAIN = 0xF140;
+} // namespace
 
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-
-bool IsPairStereo(UBYTE channel)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(channel / 2);
-}
-
-// Either term off, or a sum at the bottom of the range, is off; a sum above it
-// is held at the top.
-GAIN Sum(GAIN a, GAIN b)
+GAIN cDirectOutput::Sum(GAIN a, GAIN b)
 {
     if (a == OFF || b == OFF)
     {
@@ -45,13 +31,12 @@ GAIN Sum(GAIN a, GAIN b)
     const int sum = int(a) + int(b);
     return sum <= OFF ? OFF : GAIN(qMin(sum, 32767));
 }
-} // namespace
 
 cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
                              cNonVolatileStorageManager& storage)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannel(channel),
-      mFirstSentinel(Allocate<UWORD>(storage)), mTrim(Allocate<SWORD>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage)), mFaderGain(OFF), mTotalMainGain(OFF)
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mTrim(AllocateStorageBlock<SWORD>(storage)),
+      mSecondSentinel(AllocateStorageBlock<UWORD>(storage)), mFaderGain(OFF), mTotalMainGain(OFF)
 {
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {
@@ -64,7 +49,7 @@ cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYT
         *mSecondSentinel = SECOND_SENTINEL;
     }
     UpdateDriverSource();
-    mStereo = IsPairStereo(channel);
+    mStereo = IsInputPairStereo(channel);
     CreateAssignments(false);
     if (mDriver)
     {
@@ -94,7 +79,7 @@ void cDirectOutput::CreateAssignments(bool remove)
 
 void cDirectOutput::NewInputStereoConfiguration()
 {
-    const bool stereo = IsPairStereo(mChannel);
+    const bool stereo = IsInputPairStereo(mChannel);
     if (stereo != mStereo)
     {
         CreateAssignments(true);

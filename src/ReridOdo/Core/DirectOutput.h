@@ -56,6 +56,14 @@ public:
     bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 55709;
+    static constexpr UWORD SECOND_SENTINEL = 47685;
+    static constexpr GAIN OFF = GAIN(0x8001);
+
+    // Either term off, or a sum at the bottom of the range, is off; a sum above it
+    // is held at the top.
+    static GAIN Sum(GAIN a, GAIN b);
+
     void InformTrim();
     void NewPreAmpGain(const cTVNetMessage& message);
     void SetStatus(const cTVNetMessage& message);

@@ -14,21 +14,17 @@
 
 namespace
 {
-constexpr const char* NAME = "Global Direct Outputs";
-constexpr UWORD FIRST_SENTINEL = 0x982C;
-constexpr UWORD SECOND_SENTINEL = 0xBA27;
-
-struct sLink
+struct sDirectOutputLink
 {
     UWORD mFrom;
     UWORD mTo;
 };
 // In the order they are made.
-constexpr sLink LINKS[] = {{cDirectOutputGlobal::SOURCE_POINT, cDirectOutput::SOURCE_POINT},
-                           {cDirectOutputGlobal::FOLLOW_FADER, cDirectOutput::FOLLOW_FADER},
-                           {cDirectOutputGlobal::FOLLOW_TOTAL_GAIN, cDirectOutput::FOLLOW_TOTAL_GAIN},
-                           {cDirectOutputGlobal::FOLLOW_MUTE, cDirectOutput::FOLLOW_MUTE},
-                           {cDirectOutputGlobal::PREAMP_COMPENSATION, cDirectOutput::PREAMP_COMPENSATION}};
+constexpr sDirectOutputLink LINKS[] = {{cDirectOutputGlobal::SOURCE_POINT, cDirectOutput::SOURCE_POINT},
+                                       {cDirectOutputGlobal::FOLLOW_FADER, cDirectOutput::FOLLOW_FADER},
+                                       {cDirectOutputGlobal::FOLLOW_TOTAL_GAIN, cDirectOutput::FOLLOW_TOTAL_GAIN},
+                                       {cDirectOutputGlobal::FOLLOW_MUTE, cDirectOutput::FOLLOW_MUTE},
+                                       {cDirectOutputGlobal::PREAMP_COMPENSATION, cDirectOutput::PREAMP_COMPENSATION}};
 } // namespace
 
 cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager& storage)
@@ -63,7 +59,7 @@ void cDirectOutputGlobal::CreateAssignments()
     {
         char name[64];
         snprintf(name, sizeof(name), "Direct Output, Input Channel %02d", input);
-        for (const sLink& link : LINKS)
+        for (const sDirectOutputLink& link : LINKS)
         {
             cUnitIntermediate::QueueLink(NAME, link.mFrom, name, link.mTo, false, false);
         }

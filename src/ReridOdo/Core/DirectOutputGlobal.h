@@ -36,6 +36,10 @@ public:
     bool GetRecallFilter() const { return mRecallSafe; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x982C;
+    static constexpr UWORD SECOND_SENTINEL = 0xBA27;
+    static constexpr const char* NAME = "Global Direct Outputs";
+
     struct sStorage
     {
         UWORD mFirstSentinel;

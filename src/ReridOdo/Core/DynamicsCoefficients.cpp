@@ -50,7 +50,7 @@ ULONG SectionWord(double coefficient)
     return ULONG(SLONG(std::min<long long>(word, std::numeric_limits<SLONG>::max())));
 }
 
-int Clamp(int index, int count)
+int ClampedTableIndex(int index, int count)
 {
     return std::min(std::max(index, 0), count - 1);
 }
@@ -96,7 +96,7 @@ SWORD cDynamicsCoefficients::Trunc16(double value)
 
 ULONG cDynamicsCoefficients::CompressorRatioWord(int index)
 {
-    const double ratio = COMPRESSOR_RATIOS[Clamp(index, NUMBER_OF_COMPRESSOR_RATIOS)];
+    const double ratio = COMPRESSOR_RATIOS[ClampedTableIndex(index, NUMBER_OF_COMPRESSOR_RATIOS)];
     return ULONG(Saturate(-(1.0 - 1.0 / ratio) * Q28_SCALE)) & LOW_BITS_CLEARED;
 }
 
@@ -120,7 +120,7 @@ double cDynamicsCoefficients::DynEQRatio(int cutBoost)
 
 double cDynamicsCoefficients::DynEQWidth(int index)
 {
-    return DYN_EQ_WIDTHS[Clamp(index, NUMBER_OF_DYN_EQ_WIDTHS)] / 256.0;
+    return DYN_EQ_WIDTHS[ClampedTableIndex(index, NUMBER_OF_DYN_EQ_WIDTHS)] / 256.0;
 }
 
 ULONG cDynamicsCoefficients::LinearReleaseCoefficient(UWORD time)

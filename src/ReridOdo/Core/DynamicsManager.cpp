@@ -10,10 +10,8 @@
 
 namespace
 {
-const char* const NAME = "Dynamics Manager";
 const char* const CHANNEL_MAPPER_NAME = "Channel Mapper";
 constexpr int NUMBER_OF_INPUT_PAIRS = 64;
-constexpr int NUMBER_OF_BUSES = 64;
 } // namespace
 
 cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, cChannelMapper* mapper, cNonVolatileStorageManager& storage)

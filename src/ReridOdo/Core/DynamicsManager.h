@@ -35,6 +35,9 @@ public:
     cDynamicsUnit* GetUnit(int unit) const;
 
 private:
+    static constexpr const char* NAME = "Dynamics Manager";
+    static constexpr int NUMBER_OF_BUSES = 64;
+
     bool IsPairStereo(const sAudioSource& left, const sAudioSource& right) const;
 
     cChannelMapper* mMapper;

@@ -6,6 +6,7 @@
 #include "QZTCommon/BiquadFunctions.h"
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/FPGADynProc.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -19,38 +20,11 @@ namespace
 using cCoefficients = cDynamicsCoefficients;
 using sSection = cDynamicsCoefficients::sSection;
 
-// Parameter points.
-constexpr int TRIM = 0;
-constexpr int THRESHOLD_1 = 1;
-constexpr int BAND_IN_1 = 5;
-constexpr int BAND_IN_3 = 7;
-constexpr int GAIN_1 = 9;
-constexpr int RATIO_1 = 13;
-constexpr int FREQ_1 = 17;
-constexpr int FREQ_2 = 18;
-constexpr int FREQ_3 = 19;
-constexpr int SLOPE = 20;
-constexpr int BALLISTICS = 21;
-constexpr int SOFT_KNEE = 22;
-constexpr int ATTACK_1 = 23;
-constexpr int RELEASE_1 = 27;
-constexpr int WIDTH_1 = 31;
-constexpr int FREQUENCY_1 = 35;
-constexpr int CUT_BOOST_1 = 39;
-constexpr int DYN_EQ_THRESHOLD_1 = 43;
-constexpr int BELOW_1 = 47;
-constexpr int FAST_RELEASE_1 = 51;
-constexpr int DYN_EQ_BAND_IN_1 = 55;
-constexpr int BYPASS = 59;
-
 constexpr UWORD NEUTRAL_WORD = 0x8000;
 constexpr UWORD SWITCH_OFF_LOW = 32753;
 constexpr UWORD SWITCH_OFF_HIGH = 32783;
 constexpr int INDEX_STEP = 16;
 constexpr double TENTH_DB = 10.0;
-constexpr double GAIN_STEPS_PER_DB = 256.0;
-constexpr int NUMBER_OF_INPUTS = 128;
-constexpr int NUMBER_OF_BUSES = 64;
 constexpr int NUMBER_OF_CROSSOVER_SECTIONS = 12;
 constexpr int SECTION_WORDS = 5;
 
@@ -103,11 +77,6 @@ constexpr ULONG A2_HARD_KNEE = 0;
 constexpr ULONG RELEASE_MODE_DISABLED = 0;
 constexpr ULONG RMS_OFF = 0;
 
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
-
 // The strip types the mixer configuration counts as mixes.
 bool IsConfiguredMixType(eChannelStripType type)
 {
@@ -130,17 +99,17 @@ cDynamicsUnit::cDynamicsUnit(UBYTE unit, const char* name, cFPGADynProc* process
     : cNetObject(name, NUMBER_OF_PARAMETERS, true, false), mUnit(unit), mProcessor(processor), mMapper(mapper),
       mIsLeft(unit % 2 == 0)
 {
-    mFirstSentinel = Allocate<UWORD>(storage);
-    mVersion = Allocate<UBYTE>(storage);
-    mType = Allocate<SLONG>(storage);
+    mFirstSentinel = AllocateStorageBlock<UWORD>(storage);
+    mVersion = AllocateStorageBlock<UBYTE>(storage);
+    mType = AllocateStorageBlock<SLONG>(storage);
     for (UBYTE*& group : mSideChainGroups)
     {
-        group = Allocate<UBYTE>(storage, NUMBER_OF_BANDS);
+        group = AllocateStorageBlock<UBYTE>(storage, NUMBER_OF_BANDS);
     }
-    mKeyType = Allocate<ULONG>(storage);
-    mKeyNumber = Allocate<UBYTE>(storage);
-    mPoints = Allocate<UWORD>(storage, NUMBER_OF_POINTS);
-    mSecondSentinel = Allocate<UWORD>(storage);
+    mKeyType = AllocateStorageBlock<ULONG>(storage);
+    mKeyNumber = AllocateStorageBlock<UBYTE>(storage);
+    mPoints = AllocateStorageBlock<UWORD>(storage, NUMBER_OF_POINTS);
+    mSecondSentinel = AllocateStorageBlock<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END, name))
     {
         // A damaged image must not index the tables beyond their ends.

@@ -169,6 +169,34 @@ public:
     static const char* const BALLISTICS_NAMES[6];
 
 private:
+    // Parameter points.
+    static constexpr int TRIM = 0;
+    static constexpr int THRESHOLD_1 = 1;
+    static constexpr int BAND_IN_1 = 5;
+    static constexpr int BAND_IN_3 = 7;
+    static constexpr int GAIN_1 = 9;
+    static constexpr int RATIO_1 = 13;
+    static constexpr int FREQ_1 = 17;
+    static constexpr int FREQ_2 = 18;
+    static constexpr int FREQ_3 = 19;
+    static constexpr int SLOPE = 20;
+    static constexpr int BALLISTICS = 21;
+    static constexpr int SOFT_KNEE = 22;
+    static constexpr int ATTACK_1 = 23;
+    static constexpr int RELEASE_1 = 27;
+    static constexpr int WIDTH_1 = 31;
+    static constexpr int FREQUENCY_1 = 35;
+    static constexpr int CUT_BOOST_1 = 39;
+    static constexpr int DYN_EQ_THRESHOLD_1 = 43;
+    static constexpr int BELOW_1 = 47;
+    static constexpr int FAST_RELEASE_1 = 51;
+    static constexpr int DYN_EQ_BAND_IN_1 = 55;
+    static constexpr int BYPASS = 59;
+
+    static constexpr double GAIN_STEPS_PER_DB = 256.0;
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_BUSES = 64;
+
     struct sKey
     {
         bool mExternal = false;

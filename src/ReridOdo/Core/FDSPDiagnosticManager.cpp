@@ -24,13 +24,9 @@ constexpr UWORD CHANNEL_STRIDES[] = {128, 256, 256};
 constexpr UWORD CONTROL_REGISTER_BASE = 0xE000;
 constexpr UWORD READ_POINTER_REGISTER = 0xE200;
 constexpr UWORD PROGRAM_CODE_ADDRESS = 0x81CF;
-constexpr UBYTE MIX_FPGA_TARGET = 0x5F;
-constexpr UBYTE BOARD_TRANSFER_COMMAND = 0x02;
 constexpr UBYTE FUNCTION_REGISTER_WRITE = 0x0D;
 constexpr UBYTE FUNCTION_REGISTER_READ = 0x14;
 constexpr UBYTE FUNCTION_PROGRAM_WRITE = 0x15;
-constexpr int FRAME_HEADER_LENGTH = 10;
-constexpr int MAX_FRAME_LENGTH = 25;
 constexpr int READ_VALUE_PADDING = 11;
 const char* const INVALID_CHANNEL = "Invalid Channel. Only channels in the first execution unit are supported.";
 } // namespace

@@ -57,6 +57,11 @@ public:
     UBYTE GetCurrentState() const { return mCurrentState; }
 
 private:
+    static constexpr UBYTE MIX_FPGA_TARGET = 0x5F;
+    static constexpr UBYTE BOARD_TRANSFER_COMMAND = 0x02;
+    static constexpr int FRAME_HEADER_LENGTH = 10;
+    static constexpr int MAX_FRAME_LENGTH = 25;
+
     // Sends the payload to the mix FPGA, after the target's function byte and a 0.
     bool WriteFPGAFrame(UBYTE flags, UBYTE function, const UBYTE* data, int length);
     bool WriteProgramCode(const UBYTE* word);

@@ -64,6 +64,18 @@ public:
     static ULONG GetSourcePointCode(eMixChannelSourcePoint point);
 
 private:
+    // The input channel's compressor positions, moved up to the bus block's.
+    static constexpr UWORD COMPRESSOR_OFFSETS[sCompressorParamAddressList::NUMBER_OF_ENTRIES] = {
+        0xAF, 0xB0, 0xB2, 0xB1, 0xBA, 0xB4, 0xB5, 0xB3, 0xB6, 0xB9, 0xBD, 0xC0,
+        0xBB, 0xBF, 0xC2, 0xC3, 0xC4, 0xC5, 0xC1, 0xB7, 0x00, 0xB8, 0xBC, 0xBE};
+    static constexpr int COMPRESSOR_FLAG_POSITION = 20;
+    static constexpr UWORD COMPRESSOR_FLAG_WORD = 2;
+    static constexpr UBYTE MIX_FLAG_WORDS[sMixFlagAddressList::NUMBER_OF_ENTRIES] = {0, 1};
+
+    static constexpr ULONG SOURCE_POINT_CODES[NUMBER_OF_MIX_SOURCE_POINTS] = {0x40, 0x50, 0x170, 0x820, 0x990, 0x10};
+    static constexpr UWORD MIX_SEND_SOURCE_WORD = 0x12;
+    static constexpr UBYTE DEFAULT_SEND_POINTS[] = {0, 1, 4, 5};
+
     void BuildAddressLists();
     void WriteConstants();
 

@@ -12,17 +12,17 @@ constexpr int MATRIX_WORDS_PER_ROW = 6;
 constexpr int MAX_SINGLE_SOURCE_WORDS = 4;
 constexpr UBYTE INPUT_RUN_MINUS_ONE = 126;
 constexpr UBYTE FX_RUN_MINUS_ONE = 31;
+} // namespace
 
-bool IsGroup(eMixType type)
+bool cFPGAMixer::IsGroup(eMixType type)
 {
     return type <= MIX_TYPE_STEREO_GROUP_RIGHT;
 }
 
-bool IsMatrix(eMixType type)
+bool cFPGAMixer::IsMatrix(eMixType type)
 {
     return type >= MIX_TYPE_MONO_MATRIX && type <= MIX_TYPE_STEREO_MATRIX_RIGHT;
 }
-} // namespace
 
 cFPGAMixer::cFPGAMixer(cUSBDriverFDSP* driver) : mDriver(driver)
 {

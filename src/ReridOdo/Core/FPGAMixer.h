@@ -103,6 +103,9 @@ public:
     int GetProgramLength() const { return mProgramLength; }
 
 private:
+    static bool IsGroup(eMixType type);
+    static bool IsMatrix(eMixType type);
+
     void LayOutFrames();
     void AssignMonoMixes(UBYTE count, eMixType type);
     void AssignStereoMixes(UBYTE count, eMixType left, eMixType right);

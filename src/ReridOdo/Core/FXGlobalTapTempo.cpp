@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 0x4261;
-constexpr UWORD SENTINEL_END = 0x6529;
 constexpr UWORD DEFAULT_GLOBAL_MS = 500;
 // The counter counts this many steps per millisecond.
 constexpr ULONG COUNTER_STEPS_PER_MS = 0x3000;

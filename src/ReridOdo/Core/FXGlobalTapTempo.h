@@ -27,6 +27,9 @@ public:
     bool GetRecallFilter() const { return mRecallFilter; }
 
 private:
+    static constexpr UWORD SENTINEL_BEGINNING = 0x4261;
+    static constexpr UWORD SENTINEL_END = 0x6529;
+
     struct sStored
     {
         UWORD mSentinelBeginning;

@@ -15,25 +15,21 @@
 
 namespace
 {
-constexpr const char* NAME = "FX Return Mixer";
-constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
 constexpr int RETURNS = cFXMixer::NUMBER_OF_RETURNS;
-constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-constexpr UBYTE MIDI_NOTE_ON = 0x90;
-constexpr UBYTE NRPN_MSB = 0x63;
-constexpr UBYTE NRPN_LSB = 0x62;
-constexpr UBYTE DATA_ENTRY = 0x06;
-constexpr UBYTE NRPN_FADER = 0x17;
-constexpr UBYTE NRPN_MAIN_ON = 0x18;
-constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
 
-bool InFamily(UWORD method, UWORD first, int count, int& index)
+UWORD ReadFade(const cTVNetMessage& message)
+{
+    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+}
+} // namespace
+
+bool cFXMixer::InFamily(UWORD method, UWORD first, int count, int& index)
 {
     index = int(method) - int(first);
     return index >= 0 && index < count;
 }
 
-bool HasLength(const cTVNetMessage& message, int length)
+bool cFXMixer::HasLength(const cTVNetMessage& message, int length)
 {
     if (message.GetLength() >= length)
     {
@@ -43,12 +39,6 @@ bool HasLength(const cTVNetMessage& message, int length)
                 message.GetLength(), length);
     return false;
 }
-
-UWORD ReadFade(const cTVNetMessage& message)
-{
-    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
-}
-} // namespace
 
 cFXMixer::cFXMixer(cFXMixerDriver* driver, cNonVolatileStorageManager& storage,
                    const sMixerConfigurationSettings& config, cDCALevelsAndMutes* dca, cMCADeltaManager* mca,

@@ -109,6 +109,20 @@ public:
     void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
 
 private:
+    static constexpr const char* NAME = "FX Return Mixer";
+    static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
+    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
+    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
+    static constexpr UBYTE NRPN_MSB = 0x63;
+    static constexpr UBYTE NRPN_LSB = 0x62;
+    static constexpr UBYTE DATA_ENTRY = 0x06;
+    static constexpr UBYTE NRPN_FADER = 0x17;
+    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
+    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
+
+    static bool InFamily(UWORD method, UWORD first, int count, int& index);
+    static bool HasLength(const cTVNetMessage& message, int length);
+
     // Each handler returns whether the received message is informed.
     bool HandleParameter(cTVNetMessage& message);
     bool HandleMainParameter(const cTVNetMessage& message, UWORD family, UBYTE input);

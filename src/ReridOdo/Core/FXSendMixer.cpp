@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr const char* NAME = "FX Send Mixer";
 constexpr UWORD PAFL_RANGE = cFXSendMixer::NUMBER_OF_SENDS * cFXSendMixer::NUMBER_OF_PAFL_BUSES;
 
 bool AnySet(const sFXSendSceneSafeRecallFilter& f)

@@ -107,6 +107,8 @@ public:
     bool IsRampActive() const { return mRampActive; }
 
 private:
+    static constexpr const char* NAME = "FX Send Mixer";
+
     bool IsSend(UBYTE send) const;
     void RefreshPAFLLevels(UBYTE send);
     void MutedByDCAChanged(UBYTE send);

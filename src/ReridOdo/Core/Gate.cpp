@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/GateDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -33,7 +34,6 @@ struct cGate::sStore
 
 namespace
 {
-constexpr UWORD LOCAL = 0xFFFF;
 constexpr SWORD GATE_LOWER_LEVEL_OFFSET = 768;
 constexpr ULONG EXPANDER_HOLD_SAMPLES = 16;
 constexpr int RAMP_STEP_LIMIT = 255;
@@ -46,11 +46,6 @@ struct sTiming
 };
 const sTiming GATE_TIMING_SELECTIONS[NUMBER_OF_GATE_TIMING_SELECTIONS] = {
     {22909, 33954}, {22038, 32633}, {20717, 29790}};
-
-template <typename T> void Allocate(cNonVolatileStorageManager& storage, T*& field)
-{
-    field = static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 
 bool IsExpander(eGateType type)
 {
@@ -137,19 +132,19 @@ void cGate::AllocateStore(cNonVolatileStorageManager& storage)
 {
     mStore = new sStore;
     sStore& m = *mStore;
-    Allocate(storage, m.mFirstSentinel);
-    Allocate(storage, m.mType);
-    Allocate(storage, m.mThreshold);
-    Allocate(storage, m.mUpperThreshold);
-    Allocate(storage, m.mLowerThreshold);
-    Allocate(storage, m.mDepth);
-    Allocate(storage, m.mHold);
-    Allocate(storage, m.mReleaseType);
-    Allocate(storage, m.mRelease);
-    Allocate(storage, m.mAttack);
-    Allocate(storage, m.mTimingSelection);
-    Allocate(storage, m.mIn);
-    Allocate(storage, m.mSecondSentinel);
+    AllocateStorageBlock(storage, m.mFirstSentinel);
+    AllocateStorageBlock(storage, m.mType);
+    AllocateStorageBlock(storage, m.mThreshold);
+    AllocateStorageBlock(storage, m.mUpperThreshold);
+    AllocateStorageBlock(storage, m.mLowerThreshold);
+    AllocateStorageBlock(storage, m.mDepth);
+    AllocateStorageBlock(storage, m.mHold);
+    AllocateStorageBlock(storage, m.mReleaseType);
+    AllocateStorageBlock(storage, m.mRelease);
+    AllocateStorageBlock(storage, m.mAttack);
+    AllocateStorageBlock(storage, m.mTimingSelection);
+    AllocateStorageBlock(storage, m.mIn);
+    AllocateStorageBlock(storage, m.mSecondSentinel);
 }
 
 void cGate::StoreSettings()

@@ -103,6 +103,8 @@ public:
     static UWORD TimingRelease(eGateTimingSelections selection);
 
 private:
+    static constexpr UWORD LOCAL = 0xFFFF;
+
     struct sStore;
     struct sLevels
     {

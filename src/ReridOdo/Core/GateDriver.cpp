@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr double THRESHOLD_SHIFT = 7690.0;
-constexpr double GAIN_STEPS_PER_DECADE = 5120.0;
 constexpr double TWO_TO_25 = 33554432.0;
 // c3 down to c0, one row per curve.
 const float CURVES[2][4] = {{0.0f, 0.0f, -1.0f, 1.0f}, {2.0f, -3.0f, 0.0f, 1.0f}};

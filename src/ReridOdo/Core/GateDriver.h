@@ -61,6 +61,9 @@ public:
     static ULONG LevelWord(double gain);
 
 private:
+    static constexpr double THRESHOLD_SHIFT = 7690.0;
+    static constexpr double GAIN_STEPS_PER_DECADE = 5120.0;
+
     void Write(eEntry entry, ULONG word);
 
     cFPGAAudioProc* mProcessor;

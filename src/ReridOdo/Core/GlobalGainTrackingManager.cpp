@@ -8,15 +8,6 @@
 
 #include <cstdio>
 
-namespace
-{
-bool IsPairStereo(int input)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(input / 2);
-}
-} // namespace
-
 cGlobalGainTrackingManager::cGlobalGainTrackingManager() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
 {
     CreateAssignments();
@@ -75,11 +66,11 @@ void cGlobalGainTrackingManager::SetGainTrackingState(const cTVNetMessage& messa
                     stripType);
         return;
     }
-    if (first % 2 == 1 && IsPairStereo(first))
+    if (first % 2 == 1 && IsInputPairStereo(first))
     {
         --first;
     }
-    if (last % 2 == 0 && IsPairStereo(last))
+    if (last % 2 == 0 && IsInputPairStereo(last))
     {
         ++last;
     }

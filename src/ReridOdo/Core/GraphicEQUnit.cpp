@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/GraphicEQBandErrorApproximationConsts.h"
 #include "ReridOdo/Core/GraphicEQBiquadCalculationConsts.h"
 #include "ReridOdo/Core/GraphicEQDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 14138;
-constexpr UWORD SENTINEL_END = 45391;
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
 constexpr int PEQ_BANDS = cGraphicEQUnit::NUMBER_OF_PEQ_BANDS;
 constexpr double WORD_SCALE = 268435456.0;
@@ -48,11 +46,6 @@ enum ePEQBlock
     PEQ_BYPASS,
     PEQ_BLOCKS
 };
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
 
 ULONG Word(double c)
 {
@@ -103,15 +96,15 @@ cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonV
 {
     CreateGraphicEQConstants();
     mDesign = g28BandGraphicEQBiquadCalculationConsts;
-    mFirstSentinel = Allocate<UWORD>(storage);
-    mGraphicCoefficients = Allocate<ULONG>(storage, BANDS * WORDS);
-    mFaders = Allocate<UWORD>(storage, BANDS);
-    mBypassed = Allocate<UBYTE>(storage);
-    mType = Allocate<UBYTE>(storage);
-    mLPFType = Allocate<ULONG>(storage);
-    mHPFType = Allocate<ULONG>(storage);
+    mFirstSentinel = AllocateStorageBlock<UWORD>(storage);
+    mGraphicCoefficients = AllocateStorageBlock<ULONG>(storage, BANDS * WORDS);
+    mFaders = AllocateStorageBlock<UWORD>(storage, BANDS);
+    mBypassed = AllocateStorageBlock<UBYTE>(storage);
+    mType = AllocateStorageBlock<UBYTE>(storage);
+    mLPFType = AllocateStorageBlock<ULONG>(storage);
+    mHPFType = AllocateStorageBlock<ULONG>(storage);
     mPEQ.Allocate(storage, PEQ_BANDS, NUMBER_OF_PEQ_SLOTS * WORDS);
-    mSecondSentinel = Allocate<UWORD>(storage);
+    mSecondSentinel = AllocateStorageBlock<UWORD>(storage);
     const bool valid =
         storage.AreSentinelsCorrect(mFirstSentinel, SENTINEL_BEGINNING, mSecondSentinel, SENTINEL_END, name);
     if (*mType == GEQ_NEQ12)

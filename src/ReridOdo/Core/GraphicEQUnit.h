@@ -136,6 +136,10 @@ public:
     bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
+    static constexpr UWORD SENTINEL_BEGINNING = 14138;
+    static constexpr UWORD SENTINEL_END = 45391;
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
     void SetGraphic(cTVNetMessage& message);

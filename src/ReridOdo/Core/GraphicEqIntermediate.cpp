@@ -7,21 +7,6 @@
 
 namespace
 {
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
-constexpr UWORD INITIAL_FREQUENCY = 41314;
-
-// The parametric band fields from P_BAND_GAIN on, twelve parameters each.
-enum ePEQBlock
-{
-    PEQ_GAIN = 0,
-    PEQ_FREQUENCY,
-    PEQ_WIDTH,
-    PEQ_TYPE,
-    PEQ_Q_TYPE,
-    PEQ_BYPASS,
-    PEQ_BLOCKS
-};
-
 UWORD Method(int parameter)
 {
     return UWORD(PARAMETER_BASE + parameter);

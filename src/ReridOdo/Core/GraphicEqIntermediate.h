@@ -48,6 +48,21 @@ public:
     const sPEQBandData& GetPEQBand(UBYTE band) const { return mPEQ[band]; }
 
 private:
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+    static constexpr UWORD INITIAL_FREQUENCY = 41314;
+
+    // The parametric band fields from P_BAND_GAIN on, twelve parameters each.
+    enum ePEQBlock
+    {
+        PEQ_GAIN = 0,
+        PEQ_FREQUENCY,
+        PEQ_WIDTH,
+        PEQ_TYPE,
+        PEQ_Q_TYPE,
+        PEQ_BYPASS,
+        PEQ_BLOCKS
+    };
+
     void CreateAssignments(const char* unit, const char* rightUnit);
     void NewBandCoeffData(cTVNetMessage& message);
     void GraphicSet(const cTVNetMessage& message);

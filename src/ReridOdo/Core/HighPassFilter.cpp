@@ -6,6 +6,7 @@
 #include "ReridOdo/Core/HighPassFilterDriver.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -14,11 +15,8 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 13137;
-constexpr UWORD SECOND_SENTINEL = 11354;
 constexpr double SAMPLE_RATE = 96000.0;
 constexpr double SCALE = 1.0;
-constexpr ULONG WORD_SCALE = 0x10000000;
 constexpr double Q_12DB = 0.707106781187;
 constexpr double Q_18DB = 1.0;
 constexpr double Q_24DB_FIRST = 0.541196100146;
@@ -30,17 +28,14 @@ constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 constexpr UWORD MIDI_FREQUENCY_SPAN = 30615;
 // A version 1 status carries each biquad in hardware order: b2, b1, b0, A2, A1.
 const int VERSION1_ORDER[WORDS] = {2, 1, 0, 4, 3};
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
 } // namespace
 
 cHighPassFilter::cHighPassFilter(const char* name, cHighPassFilterDriver* driver, cNonVolatileStorageManager& storage)
-    : cAudioObject(name, NUMBER_OF_PARAMETERS, false), mDriver(driver), mFirstSentinel(Allocate<UWORD>(storage)),
-      mFrequency(Allocate<UWORD>(storage)), mType(Allocate<ULONG>(storage)), mBypassed(Allocate<UBYTE>(storage)),
-      mCoefficients(Allocate<ULONG>(storage, NUMBER_OF_WORDS)), mSecondSentinel(Allocate<UWORD>(storage))
+    : cAudioObject(name, NUMBER_OF_PARAMETERS, false), mDriver(driver),
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mFrequency(AllocateStorageBlock<UWORD>(storage)),
+      mType(AllocateStorageBlock<ULONG>(storage)), mBypassed(AllocateStorageBlock<UBYTE>(storage)),
+      mCoefficients(AllocateStorageBlock<ULONG>(storage, NUMBER_OF_WORDS)),
+      mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {

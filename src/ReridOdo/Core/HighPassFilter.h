@@ -68,6 +68,10 @@ public:
     void NotifyMIDIHPFBypass();
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 13137;
+    static constexpr UWORD SECOND_SENTINEL = 11354;
+    static constexpr ULONG WORD_SCALE = 0x10000000;
+
     void SetBypassed(cTVNetMessage& message);
     void SetType(cTVNetMessage& message);
     void SetFullData(cTVNetMessage& message);

@@ -26,10 +26,6 @@
 
 namespace
 {
-constexpr double DIVISOR = 1.0;
-constexpr double SAMPLE_RATE = 96000.0;
-constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
-constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
 constexpr UBYTE LOW_PASS_BANDS = 1;
 constexpr UBYTE SIDE_CHAIN_FILTER_BANDS = 2;
 constexpr UBYTE PARAMETRIC_EQ_BANDS = 4;
@@ -40,30 +36,10 @@ constexpr int COMPRESSOR_SIDE_CHAIN_OWN_KEY = 4;
 constexpr int GATE_SIDE_CHAIN_STEREO = 5;
 constexpr int GATE_SIDE_CHAIN_OWN_KEY = 6;
 
-// Coefficient offsets within the channel's block.
-enum eOffset
-{
-    STEREO_IMAGE_OWN = 0,
-    STEREO_IMAGE_PARTNER = 1,
-    TRIM = 3,
-    HIGH_PASS = 20,
-    LOW_PASS = 30,
-    GATE_SIDE_CHAIN_FILTER = 35,
-    INSERT_1_RETURN = 61,
-    INSERT_1_THROUGH = 62,
-    COMPRESSOR = 63,
-    PARAMETRIC_EQ = 96,
-    INSERT_1_SEND = 116,
-    INSERT_2_RETURN = 117,
-    INSERT_2_THROUGH = 118,
-    INSERT_2_SEND = 119,
-    DIRECT_OUTPUT = 120
-};
-
 // A unit's network name with the channel number.
-struct sName
+struct sInputUnitName
 {
-    sName(const char* format, int number) { snprintf(mText, sizeof(mText), format, number); }
+    sInputUnitName(const char* format, int number) { snprintf(mText, sizeof(mText), format, number); }
     operator const char*() const { return mText; }
     char mText[64];
 };
@@ -91,47 +67,49 @@ void cInputChannel::CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInput
     const int n = mInput + 1;
     const ULONG base = cFPGAInputProc::GetChannelBaseAddress(mInput);
     mPreampModelDriver =
-        new cPreampModelDriver(sName("Preamp Model Input Channel %02d", n), processor,
+        new cPreampModelDriver(sInputUnitName("Preamp Model Input Channel %02d", n), processor,
                                processor ? &processor->GetPreAmpModelParameterList(mInput) : nullptr, storage);
     mStereoImageDriver =
-        new cStereoImageDriver(sName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage, mInput, processor,
-                               base + STEREO_IMAGE_OWN, base + STEREO_IMAGE_PARTNER);
-    mDigitalAttenuatorDriver = new cDigitalAttenuatorDriver(sName("Digital Attenuator Input Channel %02d", n), nullptr,
-                                                            0, storage, processor, base + TRIM, false, false);
+        new cStereoImageDriver(sInputUnitName("Stereo Image Input Channel %02d", n), mLeftOfPair, storage, mInput,
+                               processor, base + STEREO_IMAGE_OWN, base + STEREO_IMAGE_PARTNER);
+    mDigitalAttenuatorDriver = new cDigitalAttenuatorDriver(sInputUnitName("Digital Attenuator Input Channel %02d", n),
+                                                            nullptr, 0, storage, processor, base + TRIM, false, false);
     mDigitalAttenuator = mDigitalAttenuatorDriver->GetDigitalAttenuator();
-    mHighPassFilterDriver = new cHighPassFilterDriver(sName("Highpass Filter Input Channel %02d", n), storage,
+    mHighPassFilterDriver = new cHighPassFilterDriver(sInputUnitName("Highpass Filter Input Channel %02d", n), storage,
                                                       processor, base + HIGH_PASS, &mFlags, mInput);
-    mLowPassFilterDriver = new cParametricEQDriver(
-        sName("Lowpass Filter Input Channel %02d", n), LOW_PASS_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
-        COEFFICIENT_SCALE, base + LOW_PASS, nullptr, 0, processor, false, true, nullptr, &mFlags, mInput, false, true);
+    mLowPassFilterDriver =
+        new cParametricEQDriver(sInputUnitName("Lowpass Filter Input Channel %02d", n), LOW_PASS_BANDS, storage,
+                                DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, base + LOW_PASS, nullptr, 0,
+                                processor, false, true, nullptr, &mFlags, mInput, false, true);
     mGateSideChainFilterDriver = new cSideChainPEQDriver(
-        sName("SCF Gate, Input Channel %02d", n), SIDE_CHAIN_FILTER_BANDS, storage, DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE,
-        COEFFICIENT_SCALE, base + GATE_SIDE_CHAIN_FILTER, processor, false);
-    mGateDriver = new cGateDriver(mInput, sName("Gate, Input Channel %02d", n), storage, processor,
+        sInputUnitName("SCF Gate, Input Channel %02d", n), SIDE_CHAIN_FILTER_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
+        SAMPLE_RATE, COEFFICIENT_SCALE, base + GATE_SIDE_CHAIN_FILTER, processor, false);
+    mGateDriver = new cGateDriver(mInput, sInputUnitName("Gate, Input Channel %02d", n), storage, processor,
                                   processor ? &processor->GetGateParameterList(mInput) : nullptr);
     mParametricEQDriver =
-        new cParametricEQDriver(sName("Parametric EQ, Input Channel %02d", n), PARAMETRIC_EQ_BANDS, storage, DIVISOR,
-                                SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, base + PARAMETRIC_EQ, nullptr, 0,
-                                processor, false, false, INPUT_PEQ_ATTRIBUTES, nullptr, 0, false, true);
-    mCompressorDriver = new cCompressorDriver(sName("Compressor, Input Channel %02d", n), storage, processor,
+        new cParametricEQDriver(sInputUnitName("Parametric EQ, Input Channel %02d", n), PARAMETRIC_EQ_BANDS, storage,
+                                DIVISOR, SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, base + PARAMETRIC_EQ, nullptr,
+                                0, processor, false, false, INPUT_PEQ_ATTRIBUTES, nullptr, 0, false, true);
+    mCompressorDriver = new cCompressorDriver(sInputUnitName("Compressor, Input Channel %02d", n), storage, processor,
                                               processor ? &processor->GetCompParameterList(mInput) : nullptr,
                                               base + COMPRESSOR, mInput, false);
-    mDirectOutputDriver = new cDirectOutputDriver(sName("Direct Output, Input Channel %02d", n), mInput, storage,
-                                                  processor, base + DIRECT_OUTPUT);
-    mInsert1Driver = new cInsertDriver(sName("Insert 1, Input Channel %02d", n), storage, processor,
+    mDirectOutputDriver = new cDirectOutputDriver(sInputUnitName("Direct Output, Input Channel %02d", n), mInput,
+                                                  storage, processor, base + DIRECT_OUTPUT);
+    mInsert1Driver = new cInsertDriver(sInputUnitName("Insert 1, Input Channel %02d", n), storage, processor,
                                        base + INSERT_1_SEND, base + INSERT_1_RETURN, base + INSERT_1_THROUGH, false);
-    mInsert2Driver = new cInsertDriver(sName("Insert 2, Input Channel %02d", n), storage, processor,
+    mInsert2Driver = new cInsertDriver(sInputUnitName("Insert 2, Input Channel %02d", n), storage, processor,
                                        base + INSERT_2_SEND, base + INSERT_2_RETURN, base + INSERT_2_THROUGH, false);
     mGateSideChainSourceDriver = new cSideChainSelectDriver(
-        sName("Gate side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput, false,
-        storage, processor, mFlags.mFlagWord[GATE_SIDE_CHAIN_STEREO], mFlags.mFlagWord[GATE_SIDE_CHAIN_OWN_KEY], false);
+        sInputUnitName("Gate side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT,
+        mInput, false, storage, processor, mFlags.mFlagWord[GATE_SIDE_CHAIN_STEREO],
+        mFlags.mFlagWord[GATE_SIDE_CHAIN_OWN_KEY], false);
     mCompressorSideChainSourceDriver = new cSideChainSelectDriver(
-        sName("Compressor side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT, mInput,
-        true, storage, processor, mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_STEREO],
+        sInputUnitName("Compressor side chain source, Input Channel %02d", n), channelMapper, AUDIO_CHANNEL_TYPE_INPUT,
+        mInput, true, storage, processor, mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_STEREO],
         mFlags.mFlagWord[COMPRESSOR_SIDE_CHAIN_OWN_KEY], false);
     mProcessingOrderingSelectDriver = new cProcessingOrderingSelectDriver(
-        sName("Processing Ordering Select, Input Channel %02d", n), storage, processor, &mFlags, mInput);
-    mDelayDriver = new cInputDelayDriver(sName("Delay, Input Channel %02d", n), delayUnit, mInput, storage);
+        sInputUnitName("Processing Ordering Select, Input Channel %02d", n), storage, processor, &mFlags, mInput);
+    mDelayDriver = new cInputDelayDriver(sInputUnitName("Delay, Input Channel %02d", n), delayUnit, mInput, storage);
 }
 
 cInputChannel::~cInputChannel()

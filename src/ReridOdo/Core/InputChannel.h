@@ -89,6 +89,31 @@ public:
     }
 
 private:
+    static constexpr double DIVISOR = 1.0;
+    static constexpr double SAMPLE_RATE = 96000.0;
+    static constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
+    static constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
+
+    // Coefficient offsets within the channel's block.
+    enum eOffset
+    {
+        STEREO_IMAGE_OWN = 0,
+        STEREO_IMAGE_PARTNER = 1,
+        TRIM = 3,
+        HIGH_PASS = 20,
+        LOW_PASS = 30,
+        GATE_SIDE_CHAIN_FILTER = 35,
+        INSERT_1_RETURN = 61,
+        INSERT_1_THROUGH = 62,
+        COMPRESSOR = 63,
+        PARAMETRIC_EQ = 96,
+        INSERT_1_SEND = 116,
+        INSERT_2_RETURN = 117,
+        INSERT_2_THROUGH = 118,
+        INSERT_2_SEND = 119,
+        DIRECT_OUTPUT = 120
+    };
+
     void CreateBlocks(cNonVolatileStorageManager& storage, cFPGAInputProc* processor, cFPGADelayUnit* delayUnit,
                       cChannelMapper* channelMapper);
 

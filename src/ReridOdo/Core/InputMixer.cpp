@@ -20,38 +20,9 @@
 
 namespace
 {
-constexpr const char* NAME = "Input Mixer";
 constexpr const char* AUTO_MIC_MIXER_NAME = "AutoMicMixer";
 constexpr UWORD AUTO_MIC_MIXER_STATUS = 0x1001;
-constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
 constexpr UWORD CHANNEL_MAPPER_DCA_MEMBERS = 0x1185;
-constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
-constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-constexpr UBYTE MIDI_NOTE_ON = 0x90;
-constexpr UBYTE NRPN_MSB = 0x63;
-constexpr UBYTE NRPN_LSB = 0x62;
-constexpr UBYTE DATA_ENTRY = 0x06;
-constexpr UBYTE NRPN_FADER = 0x17;
-constexpr UBYTE NRPN_MAIN_ON = 0x18;
-constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
-
-// A family of one parameter per input: its first method and the input.
-bool InFamily(UWORD method, UWORD first, int count, int& index)
-{
-    index = int(method) - int(first);
-    return index >= 0 && index < count;
-}
-
-bool HasLength(const cTVNetMessage& message, int length)
-{
-    if (message.GetLength() >= length)
-    {
-        return true;
-    }
-    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", NAME, message.mMethod,
-                message.GetLength(), length);
-    return false;
-}
 
 void LinkFrom(const char* source, UWORD sourceParam, const char* destination, UWORD destParam, bool sync)
 {
@@ -68,6 +39,23 @@ void LinkFrom(const char* source, UWORD sourceParam, const char* destination, UW
     gSystemBuilder->AddLinkCommandToList(command, false);
 }
 } // namespace
+
+bool cInputMixer::InFamily(UWORD method, UWORD first, int count, int& index)
+{
+    index = int(method) - int(first);
+    return index >= 0 && index < count;
+}
+
+bool cInputMixer::HasLength(const cTVNetMessage& message, int length)
+{
+    if (message.GetLength() >= length)
+    {
+        return true;
+    }
+    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", NAME, message.mMethod,
+                message.GetLength(), length);
+    return false;
+}
 
 cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& storage,
                          const sMixerConfigurationSettings& config, const sInputConfigurationSettings& inputConfig,

@@ -172,6 +172,22 @@ public:
     cInputMixerDriver* GetInputMixerDriver() const;
 
 private:
+    static constexpr const char* NAME = "Input Mixer";
+    static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
+    static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
+    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
+    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
+    static constexpr UBYTE NRPN_MSB = 0x63;
+    static constexpr UBYTE NRPN_LSB = 0x62;
+    static constexpr UBYTE DATA_ENTRY = 0x06;
+    static constexpr UBYTE NRPN_FADER = 0x17;
+    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
+    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
+
+    // A family of one parameter per input: its first method and the input.
+    static bool InFamily(UWORD method, UWORD first, int count, int& index);
+    static bool HasLength(const cTVNetMessage& message, int length);
+
     // Each handler returns whether the received message is informed.
     bool HandleParameter(cTVNetMessage& message);
     bool HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input);

@@ -11,16 +11,10 @@
 namespace
 {
 // Without a rack identification the mixer runs on an empty configuration.
-const sMixerConfigurationSettings& CurrentMixerConfiguration()
+const sMixerConfigurationSettings& MixerConfigurationOrEmpty()
 {
     static const sMixerConfigurationSettings NONE;
     return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : NONE;
-}
-
-const sInputConfigurationSettings& CurrentInputConfiguration()
-{
-    static const sInputConfigurationSettings ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
 }
 } // namespace
 
@@ -33,7 +27,7 @@ cInputMixerDriver::cInputMixerDriver(cNonVolatileStorageManager& storage, cDCALe
 {
     std::fill(mSendSource, mSendSource + NUMBER_OF_MIXES, INPUT_MIX_SEND_SOURCE_3);
     std::fill(mAMMSendSource, mAMMSendSource + NUMBER_OF_MIXES, INPUT_MIX_SEND_SOURCE_3);
-    cInputMixer* mixer = new cInputMixer(this, storage, CurrentMixerConfiguration(), CurrentInputConfiguration(), dca,
+    cInputMixer* mixer = new cInputMixer(this, storage, MixerConfigurationOrEmpty(), CurrentInputConfiguration(), dca,
                                          mca, ganging, safes, recallFilter, followPan);
     mAudioObject = mixer;
     mixer->ConfigureGainsOnStartUp();

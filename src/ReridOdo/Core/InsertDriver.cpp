@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr ULONG UNITY = 0x10000000;
-
 struct sLevelWords
 {
     ULONG mSend;

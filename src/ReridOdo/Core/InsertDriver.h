@@ -23,6 +23,8 @@ public:
     void SetRecallFilter(bool filter) { mInsert->SetRecallSafe(filter); }
 
 private:
+    static constexpr ULONG UNITY = 0x10000000;
+
     void Write(ULONG address, ULONG value);
 
     const ULONG mSendAddress;

@@ -3,26 +3,21 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/InsertDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 17553;
-constexpr UWORD SECOND_SENTINEL = 8997;
 constexpr UBYTE SWITCH_TICKS = 3;
 constexpr SWORD MUTE_GAIN = -16384;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 } // namespace
 
 cInsertNetObject::cInsertNetObject(const char* name, cInsertDriver* driver, cNonVolatileStorageManager& storage,
                                    bool forceDefaults)
-    : cStoredUnit(name, NUMBER_OF_PARAMETERS, true), mDriver(driver), mFirstSentinel(Allocate<UWORD>(storage)),
-      mBypass(Allocate<UBYTE>(storage)), mLevelMode(Allocate<ULONG>(storage)), mSecondSentinel(Allocate<UWORD>(storage))
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS, true), mDriver(driver),
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mBypass(AllocateStorageBlock<UBYTE>(storage)),
+      mLevelMode(AllocateStorageBlock<ULONG>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name) ||
         forceDefaults)

@@ -50,6 +50,9 @@ protected:
     void FillStatus(cTVNetMessage& message) const override;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 17553;
+    static constexpr UWORD SECOND_SENTINEL = 8997;
+
     void InsertBypass(cTVNetMessage& message);
     void InsertLevelMode(cTVNetMessage& message);
     void StartSwitch();

@@ -136,3 +136,30 @@ private:
 
 // The rack's one identification; engine objects read the configurations here.
 extern cKRIdentification* gKRIdentification;
+
+// The identification's configurations, or the defaults (all inputs mono) while
+// there is none, as before the rack is identified and in tests.
+inline const sMixerConfigurationSettings& CurrentMixerConfiguration()
+{
+    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
+    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
+}
+
+inline const sInputConfigurationSettings& CurrentInputConfiguration()
+{
+    static const sInputConfigurationSettings ALL_MONO;
+    return gKRIdentification ? gKRIdentification->GetInputConfiguration() : ALL_MONO;
+}
+
+inline const sIPStereoConfigurationData& CurrentInputStereoConfiguration()
+{
+    static const sIPStereoConfigurationData ALL_MONO;
+    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
+}
+
+// Whether the input's pair is configured stereo.
+inline bool IsInputPairStereo(int input)
+{
+    return gKRIdentification &&
+           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(input / 2);
+}

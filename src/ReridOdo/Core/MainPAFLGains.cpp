@@ -6,11 +6,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-const char* const NAME = "Main PAFL Gains";
-} // namespace
-
 static_assert(sizeof(sChannelStripKey) == 8, "a stored target is 8 bytes");
 
 cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager& storage)

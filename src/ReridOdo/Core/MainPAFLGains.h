@@ -40,6 +40,8 @@ public:
     UWORD GetMainPAFLRightGain(UBYTE bus, UBYTE gain) const { return mGains[2 * gain + 1][bus]; }
 
 private:
+    static constexpr const char* NAME = "Main PAFL Gains";
+
     using tGainArray = UWORD[NUMBER_OF_PAFL_BUSES];
 
     void LoadDefaults();

@@ -47,7 +47,7 @@ float Polynomial(int index)
     return y;
 }
 
-SWORD Saturate(float value)
+SWORD SaturateToSWORD(float value)
 {
     const float truncated = std::trunc(value);
     if (truncated <= -32768.0f)
@@ -66,7 +66,7 @@ cMeterLevelTodBConvertLookup::cMeterLevelTodBConvertLookup()
 {
     for (int i = 0; i < NUMBER_OF_ENTRIES - 1; ++i)
     {
-        mTable[i] = i < NUMBER_OF_LOW_ENTRIES ? LOW_ENTRIES[i] : Saturate(Polynomial(i));
+        mTable[i] = i < NUMBER_OF_LOW_ENTRIES ? LOW_ENTRIES[i] : SaturateToSWORD(Polynomial(i));
     }
     mTable[NUMBER_OF_ENTRIES - 1] = FULL_SCALE_ENTRY;
 }

@@ -8,9 +8,6 @@
 
 namespace
 {
-constexpr UBYTE PRIORITY = 17;
-constexpr UBYTE KICK_PERIOD = 1;
-
 constexpr UBYTE BOARD_TRANSFER = 0x02;
 constexpr UBYTE MIX_FPGA_TARGET = 0x5F;
 constexpr UBYTE TOGGLE_FLAGS = 0x01;

@@ -87,6 +87,9 @@ public:
     const ULONG* GetFXOutMeters(int dsp) const { return mFXOutMeters[dsp]; }
 
 private:
+    static constexpr UBYTE PRIORITY = 17;
+    static constexpr UBYTE KICK_PERIOD = 1;
+
     void ReadMeterBlock(const UWORD* addresses, int count, UBYTE bank, int frameLength);
     void ReturnMeterBlock(ULONG* store, int reads, int metersPerRead, int bufferSize);
     void ReturnDSPMeters();

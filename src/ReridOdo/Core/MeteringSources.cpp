@@ -35,7 +35,7 @@ constexpr int DYN_DYNEQ_SC_READ = 8;
 constexpr int DYN_DYNEQ_GR_READ = 12;
 constexpr int DYN_INPUT_READ = 16;
 constexpr int DYN_OUTPUT_READ = 17;
-constexpr int BANDS = 4;
+constexpr int DYN_BANDS = 4;
 
 // Monitor reads: RTA signal 0, RTA bands 1-16, signal generator 17, then the
 // seven level meters of talkback to PAFL external input right.
@@ -198,11 +198,11 @@ void cMeteringSources::PackDynamicsMetering1()
     int index = 0;
     for (int unit = 0; unit < NUMBER_OF_DYNAMICS_UNITS; ++unit)
     {
-        for (int band = 0; band < BANDS; ++band)
+        for (int band = 0; band < DYN_BANDS; ++band)
         {
             WriteLevel(index, mDriver->GetDynamicsMeters(DYN_MBC_SC_READ + band)[unit]);
         }
-        for (int band = 0; band < BANDS; ++band)
+        for (int band = 0; band < DYN_BANDS; ++band)
         {
             WriteGainReduction(index, mDriver->GetDynamicsMeters(DYN_MBC_GR_READ + band)[unit]);
         }
@@ -218,7 +218,7 @@ void cMeteringSources::PackDynamicsMetering2()
     {
         WriteLevel(index, mDriver->GetDynamicsMeters(DYN_DYNEQ_SC_READ + 2)[unit]);
         WriteLevel(index, mDriver->GetDynamicsMeters(DYN_DYNEQ_SC_READ + 3)[unit]);
-        for (int band = 0; band < BANDS; ++band)
+        for (int band = 0; band < DYN_BANDS; ++band)
         {
             WriteGainReduction(index, mDriver->GetDynamicsMeters(DYN_DYNEQ_GR_READ + band)[unit]);
         }

@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 0xA55A;
-constexpr UWORD SECOND_SENTINEL = 0x12AC;
 // An input point no longer offered; the next one replaces it.
 constexpr ULONG RETIRED_INPUT_METER_POINT = 1;
 constexpr ULONG REPLACING_INPUT_METER_POINT = 2;

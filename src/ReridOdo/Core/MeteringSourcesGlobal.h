@@ -32,6 +32,9 @@ public:
     ULONG GetMeterPoint(int index) const;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0xA55A;
+    static constexpr UWORD SECOND_SENTINEL = 0x12AC;
+
     // Stores the point and tells the parameter's subscribers when it changed.
     void UpdateMeterPoint(int index, ULONG point);
 

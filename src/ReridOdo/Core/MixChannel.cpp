@@ -18,17 +18,12 @@
 
 namespace
 {
-constexpr UBYTE PEQ_BANDS = 4;
-constexpr double DIVISOR = 1.0;
-constexpr double SAMPLE_RATE = 96000.0;
-constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
-constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
 constexpr const char* MIX_PEQ_ATTRIBUTES = "Mix Type PEQ Attributes";
 
-struct sName
+struct sMixUnitName
 {
     char mText[96];
-    sName(const char* format, const char* typeName, int number, const char* side)
+    sMixUnitName(const char* format, const char* typeName, int number, const char* side)
     {
         snprintf(mText, sizeof(mText), format, typeName, number, side);
     }
@@ -45,29 +40,30 @@ cMixChannel::cMixChannel(UBYTE bus, cNameColourManager* nameColourManager, cNonV
     const int n = numberInType + 1;
     const ULONG base = cFPGAMixProc::GetBusBaseAddress(bus);
     mDigitalAttenuatorDriver =
-        new cDigitalAttenuatorDriver(sName("Digital Attenuator, %s Channel %02d %s", typeName, n, side), nullptr, 0,
-                                     storage, processor, base, loadDefaults, false);
+        new cDigitalAttenuatorDriver(sMixUnitName("Digital Attenuator, %s Channel %02d %s", typeName, n, side), nullptr,
+                                     0, storage, processor, base, loadDefaults, false);
     mParametricEQDriver = new cParametricEQDriver(
-        sName("Parametric EQ, %s Channel %02d %s", typeName, n, side), PEQ_BANDS, storage, DIVISOR, SAMPLE_PERIOD,
-        SAMPLE_RATE, COEFFICIENT_SCALE, cFPGAMixProc::GetPEQCoeffBase(bus), nullptr, 0, processor, loadDefaults, false,
-        MIX_PEQ_ATTRIBUTES, nullptr, bus, false, true);
+        sMixUnitName("Parametric EQ, %s Channel %02d %s", typeName, n, side), PEQ_BANDS, storage, DIVISOR,
+        SAMPLE_PERIOD, SAMPLE_RATE, COEFFICIENT_SCALE, cFPGAMixProc::GetPEQCoeffBase(bus), nullptr, 0, processor,
+        loadDefaults, false, MIX_PEQ_ATTRIBUTES, nullptr, bus, false, true);
     mGraphicEQDriver =
-        new cGraphicEQDriver(sName("Graphic EQ, %s Channel %02d %s", typeName, n, side), processor,
+        new cGraphicEQDriver(sMixUnitName("Graphic EQ, %s Channel %02d %s", typeName, n, side), processor,
                              cFPGAMixProc::GetGEQCoeffBase(bus), cFPGAMixProc::GetGEQDryBypassParamAddress(bus),
                              cFPGAMixProc::GetGEQWetBypassParamAddress(bus), storage, loadDefaults);
-    mCompressorDriver = new cCompressorDriver(sName("Compressor, %s Channel %02d %s", typeName, n, side), storage,
-                                              processor, processor ? &processor->GetCompParameterList(bus) : nullptr,
-                                              cFPGAMixProc::GetCompSideChainPEQAddress(bus), bus, loadDefaults);
+    mCompressorDriver =
+        new cCompressorDriver(sMixUnitName("Compressor, %s Channel %02d %s", typeName, n, side), storage, processor,
+                              processor ? &processor->GetCompParameterList(bus) : nullptr,
+                              cFPGAMixProc::GetCompSideChainPEQAddress(bus), bus, loadDefaults);
     const sMixFlagAddressList* flags = processor ? &processor->GetMixFlagAddressList() : nullptr;
     mSideChainSelectDriver =
-        new cSideChainSelectDriver(sName("Compressor side chain source, %s Channel %02d %s", typeName, n, side),
+        new cSideChainSelectDriver(sMixUnitName("Compressor side chain source, %s Channel %02d %s", typeName, n, side),
                                    channelMapper, AUDIO_CHANNEL_TYPE_MIX, bus, true, storage, processor,
                                    flags ? flags->mFlagWord[0] : 0, flags ? flags->mFlagWord[1] : 0, loadDefaults);
-    mInsertDriver = new cInsertDriver(sName("Insert, %s Channel %02d %s", typeName, n, side), storage, processor,
+    mInsertDriver = new cInsertDriver(sMixUnitName("Insert, %s Channel %02d %s", typeName, n, side), storage, processor,
                                       cFPGAMixProc::GetInsertSendParameterAddress(bus),
                                       cFPGAMixProc::GetInsertReturnParameterAddress(bus),
                                       cFPGAMixProc::GetInsertBypassParameterAddress(bus), loadDefaults);
-    mDelayDriver = new cMixDelayDriver(sName("Mix Delay, %s Channel %02d %s", typeName, n, side), delayUnit, bus,
+    mDelayDriver = new cMixDelayDriver(sMixUnitName("Mix Delay, %s Channel %02d %s", typeName, n, side), delayUnit, bus,
                                        storage, loadDefaults);
     if (processor)
     {

@@ -67,6 +67,12 @@ public:
     void SetReridOdoMIDIManager(cReridOdoMIDIManager* midiManager, const sChannelStripKey& key);
 
 private:
+    static constexpr UBYTE PEQ_BANDS = 4;
+    static constexpr double DIVISOR = 1.0;
+    static constexpr double SAMPLE_RATE = 96000.0;
+    static constexpr double SAMPLE_PERIOD = 1.0 / SAMPLE_RATE;
+    static constexpr ULONG COEFFICIENT_SCALE = 0x10000000;
+
     UBYTE mBus;
     UBYTE mNumberInType;
     QByteArray mTypeName;

@@ -24,12 +24,15 @@
 
 namespace
 {
-const char* const NAME = "Mix Mixer";
-constexpr GAIN OFF = sGainXFade::OFF;
 constexpr UBYTE CENTRE_POSITION = 37;
 
-// a + b in 1/256 dB: off when either is off, and off at or below off.
-GAIN Add(GAIN a, GAIN b)
+bool IsMain(eMixType kind)
+{
+    return kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT;
+}
+} // namespace
+
+GAIN cMixMixer::Add(GAIN a, GAIN b)
 {
     if (a == OFF || b == OFF)
     {
@@ -39,17 +42,12 @@ GAIN Add(GAIN a, GAIN b)
     return sum <= OFF ? OFF : GAIN(std::min(sum, 32767));
 }
 
-bool IsGroup(eMixType kind)
+bool cMixMixer::IsGroup(eMixType kind)
 {
     return kind <= MIX_TYPE_STEREO_GROUP_RIGHT;
 }
 
-bool IsMain(eMixType kind)
-{
-    return kind >= MIX_TYPE_MAIN_LEFT && kind <= MIX_TYPE_MAIN_SURROUND_RIGHT;
-}
-
-void QueueMainPAFLLink(UWORD sourceParameter, UWORD destinationParameter)
+void cMixMixer::QueueMainPAFLLink(UWORD sourceParameter, UWORD destinationParameter)
 {
     if (!gSystemBuilder)
     {
@@ -63,7 +61,6 @@ void QueueMainPAFLLink(UWORD sourceParameter, UWORD destinationParameter)
     command.mSync = true;
     gSystemBuilder->AddLinkCommandToList(command, false);
 }
-} // namespace
 
 void cMixMixer::sMixAttributes::Reset()
 {

@@ -331,6 +331,14 @@ public:
     const sMixSceneSafeRecallFilter& GetMixSceneSafeRecallFilter(UBYTE bus) const;
 
 private:
+    static constexpr const char* NAME = "Mix Mixer";
+    static constexpr GAIN OFF = sGainXFade::OFF;
+
+    // a + b in 1/256 dB: off when either is off, and off at or below off.
+    static GAIN Add(GAIN a, GAIN b);
+    static bool IsGroup(eMixType kind);
+    static void QueueMainPAFLLink(UWORD sourceParameter, UWORD destinationParameter);
+
     UBYTE SetupRun(UBYTE first, int count, eMixType kind, bool numbered);
     UBYTE SetupStereoRun(UBYTE first, int count, eMixType left, eMixType right, bool numbered);
     UBYTE SetupMainsAttribs(UBYTE first);

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/GainXFade.h"
 #include "ReridOdo/Core/MonitorMixerDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
@@ -12,21 +13,12 @@
 
 #include <algorithm>
 
-namespace
-{
-const char* const NAME = "Monitor Mixer";
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, int count = 1)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T) * count));
-}
-} // namespace
-
 cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca)
-    : cNetObject(NAME, NUMBER_OF_PARAMETERS), mDriver(driver), mDCA(dca), mFirstSentinel(Allocate<UWORD>(storage)),
-      mWedgeGain(Allocate<GAIN>(storage)), mWedgeMute(Allocate<UBYTE>(storage)), mIEMGain(Allocate<GAIN>(storage)),
-      mIEMMute(Allocate<UBYTE>(storage)), mPFLTrim(Allocate<GAIN>(storage, NUMBER_OF_TRIMS)),
-      mDimPAFLOnTalkback(Allocate<UBYTE>(storage)), mSecondSentinel(Allocate<UWORD>(storage))
+    : cNetObject(NAME, NUMBER_OF_PARAMETERS), mDriver(driver), mDCA(dca),
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mWedgeGain(AllocateStorageBlock<GAIN>(storage)),
+      mWedgeMute(AllocateStorageBlock<UBYTE>(storage)), mIEMGain(AllocateStorageBlock<GAIN>(storage)),
+      mIEMMute(AllocateStorageBlock<UBYTE>(storage)), mPFLTrim(AllocateStorageBlock<GAIN>(storage, NUMBER_OF_TRIMS)),
+      mDimPAFLOnTalkback(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (mDCA)
     {

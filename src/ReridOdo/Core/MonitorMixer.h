@@ -53,6 +53,8 @@ public:
     GAIN GetEffectivePFLTrim(UBYTE bus) const;
 
 private:
+    static constexpr const char* NAME = "Monitor Mixer";
+
     void WedgeGain(const cTVNetMessage& message);
     void WedgeMute(const cTVNetMessage& message);
     void IEMGain(const cTVNetMessage& message);

@@ -4,12 +4,6 @@
 #include "ReridOdo/Core/FPGAMonitorProc.h"
 #include "ReridOdo/Core/MonitorMixer.h"
 
-namespace
-{
-// The monitor processor's unity sits this far above the gain word's 0 dB.
-constexpr GAIN LEVEL_OFFSET = 6164;
-} // namespace
-
 cMonitorMixerDriver::cMonitorMixerDriver(cFPGAMonitorProc* processor, cNonVolatileStorageManager& storage,
                                          cDCALevelsAndMutes* dca)
     : mProcessor(processor)

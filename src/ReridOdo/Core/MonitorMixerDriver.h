@@ -31,6 +31,9 @@ public:
     cMonitorMixer* GetMonitorMixer() const { return mMixer.get(); }
 
 private:
+    // The monitor processor's unity sits this far above the gain word's 0 dB.
+    static constexpr GAIN LEVEL_OFFSET = 6164;
+
     cFPGAMonitorProc* mProcessor;
     std::unique_ptr<cMonitorMixer> mMixer;
 };

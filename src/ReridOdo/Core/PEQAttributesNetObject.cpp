@@ -7,12 +7,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 49169;
-constexpr UWORD SECOND_SENTINEL = 43962;
-} // namespace
-
 cPEQAttributesNetObject::cPEQAttributesNetObject(const char* name, cNonVolatileStorageManager& storage,
                                                  bool defaultValue)
     : cNetObject(name, NUMBER_OF_PARAMETERS), mDefault(defaultValue),

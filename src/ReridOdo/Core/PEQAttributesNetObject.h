@@ -24,6 +24,9 @@ public:
     void InformObjectsOfNewSettings();
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 49169;
+    static constexpr UWORD SECOND_SENTINEL = 43962;
+
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
     void SetAllowFullFreqRange(cTVNetMessage& message);

@@ -8,14 +8,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 17281;
-constexpr UWORD SECOND_SENTINEL = 64114;
-constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
-} // namespace
-
 cParametricEQUnit::cParametricEQUnit(const char* name, UBYTE numberOfBands, cParametricEQDriver* driver,
                                      cNonVolatileStorageManager& storage, double divisor, double samplePeriod,
                                      double sampleRate, ULONG coefficientScale, bool forceDefaults, bool flagBypass,

@@ -105,6 +105,11 @@ public:
     UWORD GetFrequencyRangesUpper(UBYTE band) const;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 17281;
+    static constexpr UWORD SECOND_SENTINEL = 64114;
+    static constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+
     void GetStatus(cTVNetMessage& message);
     void SetStatus(cTVNetMessage& message);
     void SetBypassed(cTVNetMessage& message);

@@ -7,12 +7,6 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 21690;
-constexpr UWORD SECOND_SENTINEL = 15437;
-} // namespace
-
 cPreAmpOptionManager::cPreAmpOptionManager(cNonVolatileStorageManager& storage)
     : cNetObject(OBJECT_NAME, NUMBER_OF_INPUTS),
       mFirstSentinel(static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)))),

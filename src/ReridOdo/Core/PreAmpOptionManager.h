@@ -25,6 +25,9 @@ public:
     void ResetStereoPair(int firstInput);
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 21690;
+    static constexpr UWORD SECOND_SENTINEL = 15437;
+
     // Sets every flag that differs from the value and informs its parameter.
     void SetAll(bool value);
     void SetOption(int input, bool value);

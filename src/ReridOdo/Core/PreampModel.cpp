@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/PreampModelDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -11,10 +12,8 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 13601;
-constexpr UWORD SECOND_SENTINEL = 18520;
-constexpr SWORD OFF = SWORD(-32767);
-constexpr SWORD UNITY = 0;
+constexpr SWORD OFF_GAIN = SWORD(-32767);
+constexpr SWORD UNITY_GAIN = 0;
 constexpr SWORD PLUS_9_DB = 2304;
 constexpr UWORD ZERO_DB_WORD = 0x8000;
 constexpr UWORD HARMONIC_GAIN_VALVE_DEFAULT = 0x7AE8;
@@ -94,13 +93,13 @@ struct sModelWords
     double mG1 = 0.5;
     const cPreampModel::sHarmonics* mStage2 = &STRAIGHT;
     double mG2 = 0.5;
-    SWORD mStage1HighGain = UNITY;
-    SWORD mStage2HighGain = UNITY;
-    SWORD mHarmonicGain = UNITY;
+    SWORD mStage1HighGain = UNITY_GAIN;
+    SWORD mStage2HighGain = UNITY_GAIN;
+    SWORD mHarmonicGain = UNITY_GAIN;
     sClip mClip = {-0.9, 0.9};
-    SWORD mHFTrim = UNITY;
-    SWORD mInTrim = UNITY;
-    SWORD mOutTrim = OFF;
+    SWORD mHFTrim = UNITY_GAIN;
+    SWORD mInTrim = UNITY_GAIN;
+    SWORD mOutTrim = OFF_GAIN;
 };
 
 struct sDualStage
@@ -116,7 +115,7 @@ struct sDualStage
 
 void DualStage(const sDualStage& settings, sModelWords& words)
 {
-    words.mInTrim = OFF;
+    words.mInTrim = OFF_GAIN;
     words.mOutTrim = Gain(settings.mOutTrim);
     if (settings.mStage1Type != 0)
     {
@@ -128,7 +127,7 @@ void DualStage(const sDualStage& settings, sModelWords& words)
     {
         words.mStage1 = &SET_B;
         words.mG1 = Stage1Gain(settings.mHarmonicGain, EXTRA_STAGE1_B);
-        words.mStage1HighGain = UNITY;
+        words.mStage1HighGain = UNITY_GAIN;
     }
     switch (settings.mStage2Type)
     {
@@ -152,7 +151,7 @@ void DualStage(const sDualStage& settings, sModelWords& words)
     }
     words.mHarmonicGain = Gain(settings.mHarmonicGain);
     words.mHFTrim = Gain(settings.mHF);
-    words.mStage2HighGain = UNITY;
+    words.mStage2HighGain = UNITY_GAIN;
 }
 
 // The single-stage type of a type word: 0 below 0x7FF1, then one type per 16
@@ -166,28 +165,23 @@ int SingleStageType(UWORD word)
     const int k = int(word) - 0x8000;
     return k > 95 ? 5 : k / 16;
 }
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
 } // namespace
 
 cPreampModel::cPreampModel(const char* name, cPreampModelDriver* driver, cNonVolatileStorageManager& storage)
-    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mFirstSentinel(Allocate<UWORD>(storage))
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mFirstSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     for (int p = 0; p < NUMBER_OF_PARAMETERS; ++p)
     {
         if (IsWordParameter(p))
         {
-            mWords[p] = Allocate<UWORD>(storage);
+            mWords[p] = AllocateStorageBlock<UWORD>(storage);
         }
         else
         {
-            mBytes[p] = Allocate<UBYTE>(storage);
+            mBytes[p] = AllocateStorageBlock<UBYTE>(storage);
         }
     }
-    mSecondSentinel = Allocate<UWORD>(storage);
+    mSecondSentinel = AllocateStorageBlock<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {
         UpdatePreampModel();
@@ -410,15 +404,15 @@ void cPreampModel::UpdatePreampModel()
         {
             const int type = SingleStageType(*mWords[TUBE_STAGE_TYPE]);
             const UWORD harmonicGain = MapHarmonicGainToDrive(drive, 0x7700, 0x8500);
-            words.mInTrim = OFF;
+            words.mInTrim = OFF_GAIN;
             words.mOutTrim = Gain(outTrim);
             words.mStage1 = &SET_A;
             words.mG1 = Stage1Gain(harmonicGain, EXTRA_STAGE1_A);
             words.mStage1HighGain = PLUS_9_DB;
             words.mClip = ClipEntry(T1, MapBiasToDrive(drive, 0, LAST_CLIP_ENTRY));
             words.mHarmonicGain = Gain(harmonicGain);
-            words.mHFTrim = UNITY;
-            words.mStage2HighGain = UNITY;
+            words.mHFTrim = UNITY_GAIN;
+            words.mStage2HighGain = UNITY_GAIN;
             words.mStage2 = type == 2 ? &INVERTING : type == 3 ? &SET_A : &SET_B;
             words.mG2 = type == 2 ? 0.999999 : type == 3 ? 0.45 : 0.37;
             break;

@@ -82,6 +82,9 @@ protected:
     void FillStatus(cTVNetMessage& message) const override;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 13601;
+    static constexpr UWORD SECOND_SENTINEL = 18520;
+
     void NewValue(eParameter parameter, UWORD value);
     void SetValue(eParameter parameter, UWORD value);
     void SetDefaults();

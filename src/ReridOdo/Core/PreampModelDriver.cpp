@@ -4,11 +4,6 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr double WORD_SCALE = 268435456.0;
-} // namespace
-
 cPreampModelDriver::cPreampModelDriver(const char* name, cFPGAInputProc* processor,
                                        const sPreAmpModelAddressList* addresses, cNonVolatileStorageManager& storage)
     : mProcessor(processor), mAddresses(addresses)

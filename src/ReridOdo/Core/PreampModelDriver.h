@@ -49,6 +49,8 @@ public:
     static ULONG GainWord(SWORD gain);
 
 private:
+    static constexpr double WORD_SCALE = 268435456.0;
+
     void Write(int slot, ULONG word);
 
     cFPGAInputProc* const mProcessor;

@@ -3,24 +3,15 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/ProcessingOrderingSelectDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 292;
-constexpr UWORD SECOND_SENTINEL = 16912;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-} // namespace
-
 cProcessingOrderingSelect::cProcessingOrderingSelect(const char* name, cProcessingOrderingSelectDriver* driver,
                                                      cNonVolatileStorageManager& storage)
-    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mFirstSentinel(Allocate<UWORD>(storage)),
-      mPEQComp(Allocate<UBYTE>(storage)), mSecondSentinel(Allocate<UWORD>(storage)), mDriver(driver)
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mPEQComp(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mDriver(driver)
 {
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {

@@ -33,6 +33,9 @@ protected:
     void FillStatus(cTVNetMessage& message) const override;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 292;
+    static constexpr UWORD SECOND_SENTINEL = 16912;
+
     UWORD* mFirstSentinel;
     UBYTE* mPEQComp;
     UWORD* mSecondSentinel;

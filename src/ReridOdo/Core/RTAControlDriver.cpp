@@ -79,7 +79,7 @@ const double RTA_CENTRE_FREQUENCIES[NUMBER_OF_RTA_BANDS] = {
     5000,  5600,  6300,  7100,  8000,  9000,  10000, 11200, 12500, 14000, 16000, 18000, 20000};
 constexpr double RTA_BANDWIDTH = 5.8;
 constexpr double RTA_SAMPLE_PERIOD = 1.0 / 96000.0;
-constexpr double COEFFICIENT_SCALE = 1073741824.0;
+constexpr double RTA_COEFFICIENT_SCALE = 1073741824.0;
 constexpr long long COEFFICIENT_OFFSET = 127;
 constexpr int RTA_PROCESSORS_PER_ANALYSER = 4;
 constexpr int BAND_SLOTS_PER_PROCESSOR = 16;
@@ -116,9 +116,9 @@ const sLegacyRTARow LEGACY_RTA_ROWS[32] = {
     {0.186727862, 0.400722465, -0.626544277}, {0.186727862, 0.400722465, -0.626544277}};
 
 // Truncated toward zero, then offset by 127; the processor masks the low bits.
-ULONG CoefficientWord(double x)
+ULONG RTACoefficientWord(double x)
 {
-    return ULONG(static_cast<long long>(x * COEFFICIENT_SCALE) + COEFFICIENT_OFFSET);
+    return ULONG(static_cast<long long>(x * RTA_COEFFICIENT_SCALE) + COEFFICIENT_OFFSET);
 }
 
 void WriteRTABandFilter(cFPGAMonitorProc* monitor, int band, int processor, int slot)
@@ -131,8 +131,8 @@ void WriteRTABandFilter(cFPGAMonitorProc* monitor, int band, int processor, int 
     cBiquadFunctions::BandPass1_3_Octave(RTA_BANDWIDTH, RTA_CENTRE_FREQUENCIES[band], RTA_SAMPLE_PERIOD, b0, b1, b2,
                                          fb1, fb2);
     monitor->WriteOneBiquad(cFPGAMonitorProc::GetRTABandCoefBaseAddress(UBYTE(processor), UBYTE(slot)),
-                            CoefficientWord(b2), CoefficientWord(b1), CoefficientWord(b0), CoefficientWord(fb2),
-                            CoefficientWord(fb1));
+                            RTACoefficientWord(b2), RTACoefficientWord(b1), RTACoefficientWord(b0),
+                            RTACoefficientWord(fb2), RTACoefficientWord(fb1));
 }
 } // namespace
 
@@ -187,8 +187,8 @@ void cRTAControlDriver::InitaliseLegacyStereoRTA(cFPGAMonitorProc* monitor, UBYT
             }
             const sLegacyRTARow& coefficients = LEGACY_RTA_ROWS[row];
             monitor->WriteOneBiquad(cFPGAMonitorProc::GetRTABandCoefBaseAddress(UBYTE(processor), UBYTE(slot)),
-                                    CoefficientWord(-coefficients.mGain), 0, CoefficientWord(coefficients.mGain),
-                                    CoefficientWord(coefficients.mA2), CoefficientWord(coefficients.mA1));
+                                    RTACoefficientWord(-coefficients.mGain), 0, RTACoefficientWord(coefficients.mGain),
+                                    RTACoefficientWord(coefficients.mA2), RTACoefficientWord(coefficients.mA1));
         }
     }
 }

@@ -19,23 +19,11 @@ const UWORD CONTROL_PARAMETER_BASES[] = {
     cRTAControlNetObject::M_RTA_PEAK_ALPHA_START, cRTAControlNetObject::M_RTA_RMS_ATTACK_ALPHA_START,
     cRTAControlNetObject::M_RTA_RMS_DECAY_ALPHA_START, cRTAControlNetObject::M_RTA_LF_DAMPING_START};
 
-const sMixerConfigurationSettings& MixerConfiguration()
-{
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
-    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
-}
-
-const sIPStereoConfigurationData& InputStereoConfiguration()
-{
-    static const sIPStereoConfigurationData ALL_MONO;
-    return gKRIdentification ? gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData : ALL_MONO;
-}
-
 bool IsRightOfStereoInput(sChannelStripKey key)
 {
     const UBYTE number = key.mChannelStripTypeNumber;
     return key.mChannelStripType == INPUT_CHANNEL && number < cAudioCoreRX::NUMBER_OF_INPUTS && (number & 1) != 0 &&
-           InputStereoConfiguration().IsStereo(number / 2);
+           CurrentInputStereoConfiguration().IsStereo(number / 2);
 }
 
 // Any byte of a stored flag but 0 reads as set, so a damaged image never
@@ -205,14 +193,14 @@ UBYTE cRTAControlNetObject::GetControlAlternativeRTANumber(UBYTE rta) const
 
 bool cRTAControlNetObject::CheckChannelValidity(sChannelStripKey key) const
 {
-    const sMixerConfigurationSettings& mixer = MixerConfiguration();
+    const sMixerConfigurationSettings& mixer = CurrentMixerConfiguration();
     const UBYTE number = key.mChannelStripTypeNumber;
     switch (key.mChannelStripType)
     {
     case INPUT_CHANNEL:
         // Inputs beyond the 64 pairs name no pair of the stereo table.
         return number < cAudioCoreRX::NUMBER_OF_INPUTS &&
-               ((number & 1) == 0 || !InputStereoConfiguration().IsStereo(number / 2));
+               ((number & 1) == 0 || !CurrentInputStereoConfiguration().IsStereo(number / 2));
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL:
     case MONO_AUX_CHANNEL:
@@ -262,7 +250,7 @@ bool cRTAControlNetObject::CalculateCurrentChannel(UBYTE rta, bool force)
         candidate = source.mLockedChannel;
     }
     else if (source.mPAFLOverride && source.mPAFLNumber < NUMBER_OF_PAFL_ACTIVE_FLAGS &&
-             source.mPAFLNumber < MixerConfiguration().mNumberOfPAFL && mPAFLActive[source.mPAFLNumber])
+             source.mPAFLNumber < CurrentMixerConfiguration().mNumberOfPAFL && mPAFLActive[source.mPAFLNumber])
     {
         candidate = sChannelStripKey(STEREO_PAFL_CHANNEL, source.mPAFLNumber);
     }
@@ -306,7 +294,7 @@ void cRTAControlNetObject::UpdateChannelMapper(UBYTE rta)
     case INPUT_CHANNEL:
         left = sAudioSource(SOURCE_MIX_OUTS, n);
         right = sAudioSource(SOURCE_MIX_OUTS,
-                             UWORD((n & 1) == 0 && InputStereoConfiguration().IsStereo(n / 2) ? n + 1 : n));
+                             UWORD((n & 1) == 0 && CurrentInputStereoConfiguration().IsStereo(n / 2) ? n + 1 : n));
         break;
     case MONO_GROUP_CHANNEL:
         mono(SOURCE_MONO_GROUP_OUT);
@@ -322,7 +310,7 @@ void cRTAControlNetObject::UpdateChannelMapper(UBYTE rta)
         break;
     case MAIN_CHANNEL:
     {
-        const sMixerConfigurationSettings& mixer = MixerConfiguration();
+        const sMixerConfigurationSettings& mixer = CurrentMixerConfiguration();
         mono(SOURCE_MAIN_OUT);
         if (mixer.IsMixChannelStereo(mixer.GetNumberOfMixChannel(MAIN_CHANNEL, UBYTE(n))))
         {

@@ -18,6 +18,9 @@ public:
     bool IsGroupDirty(int group) const { return group >= 0 && group < NUMBER_OF_GROUPS && mGroupDirty[group]; }
 
 private:
+    static constexpr UBYTE PRIORITY = 21;
+    static constexpr UBYTE KICK_PERIOD = 0;
+
     void SetMapperTrim(UWORD input, GAIN trim) override;
     void MarkDirty(UWORD input) override;
 

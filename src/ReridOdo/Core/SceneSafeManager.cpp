@@ -13,7 +13,6 @@ namespace
 {
 using sBase = sInputSceneSafeRecallFilterBase;
 using cFilter = cReridOdoSceneSafesOrRecallFilter;
-constexpr int NUMBER_OF_BUSES = sMixSceneSafeRecallFilter::NUMBER_OF_BUSES;
 constexpr int MIXER_CONFIGURATION_PART = 7;
 // The channel mapper's virtual sound check flag, and the RTA control driver's
 // flag, the last of the other settings.
@@ -30,20 +29,10 @@ void SetChannelSends(sBase& record, int first, int bus, bool safe)
     record.mFilters[first + bus] = safe ? 1 : 0;
 }
 
-bool IsGroup(eChannelStripType type)
-{
-    return type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL;
-}
-
 bool IsAuxLike(eChannelStripType type)
 {
     return type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL || type == MONO_FX_SEND_CHANNEL ||
            type == STEREO_FX_SEND_CHANNEL;
-}
-
-bool IsMatrix(eChannelStripType type)
-{
-    return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
 }
 
 template <typename tRecord, int COUNT>
@@ -67,6 +56,16 @@ using sFXSend = sFXSendSceneSafeRecallFilter;
 using sFXReturn = sFXReturnSceneSafeRecallFilter;
 using sDCA = sDCASceneSafeRecallFilter;
 } // namespace
+
+bool cSceneSafeManager::IsGroup(eChannelStripType type)
+{
+    return type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL;
+}
+
+bool cSceneSafeManager::IsMatrix(eChannelStripType type)
+{
+    return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
+}
 
 cSceneSafeManager::cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage)
     : cNetObject(name, NUMBER_OF_PARAMETERS)

@@ -104,6 +104,10 @@ public:
 private:
     static constexpr int NUMBER_OF_INDICATIONS = 128 + 64 + 16 + 32 + 32;
     static constexpr int NUMBER_OF_PREAMPS = 64 + 64 + 3 * 128;
+    static constexpr int NUMBER_OF_BUSES = sMixSceneSafeRecallFilter::NUMBER_OF_BUSES;
+
+    static bool IsGroup(eChannelStripType type);
+    static bool IsMatrix(eChannelStripType type);
 
     void GetStatus(const cTVNetMessage& request);
     void SetStatus(const cTVNetMessage& message);

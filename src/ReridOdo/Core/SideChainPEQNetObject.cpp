@@ -6,12 +6,6 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
-} // namespace
-
 cSideChainPEQNetObject::cSideChainPEQNetObject(const char* name, UBYTE numberOfBands, cSideChainDriverInterface* driver,
                                                cNonVolatileStorageManager& storage, double divisor, double samplePeriod,
                                                double sampleRate, ULONG coefficientScale, bool forceDefaults)

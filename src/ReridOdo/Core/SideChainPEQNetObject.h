@@ -55,6 +55,9 @@ public:
     void FillStatus(cTVNetMessage& message) const;
 
 private:
+    static constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+
     void HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMessage& message);
     void SetParametric(cTVNetMessage& message);
     void SetBandFullData(cTVNetMessage& message);

@@ -7,13 +7,6 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 17233;
-constexpr UWORD SECOND_SENTINEL = 64114;
-constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
-} // namespace
-
 cSideChainPEQUnit::cSideChainPEQUnit(UBYTE numberOfBands, cSideChainDriverInterface* driver,
                                      cNonVolatileStorageManager& storage, double divisor, double samplePeriod,
                                      double sampleRate, ULONG coefficientScale, bool forceDefaults)
@@ -237,9 +230,7 @@ bool cSideChainPEQUnit::SetBandPassFreq(UWORD frequency)
     return true;
 }
 
-namespace
-{
-template <typename T, typename V> bool StoreIfDifferent(T& stored, V value)
+template <typename T, typename V> bool cSideChainPEQUnit::StoreIfDifferent(T& stored, V value)
 {
     if (stored == T(value))
     {
@@ -248,7 +239,6 @@ template <typename T, typename V> bool StoreIfDifferent(T& stored, V value)
     stored = T(value);
     return true;
 }
-} // namespace
 
 bool cSideChainPEQUnit::SetBandGain(UBYTE band, SWORD gain)
 {

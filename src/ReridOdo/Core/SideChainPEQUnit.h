@@ -76,6 +76,12 @@ public:
     void SetChanged(bool changed) { mChanged = changed; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 17233;
+    static constexpr UWORD SECOND_SENTINEL = 64114;
+    static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
+
+    template <typename T, typename V> static bool StoreIfDifferent(T& stored, V value);
+
     void RefreshAndWriteAll();
     void ClearExplicitQ(UBYTE band);
     // Stores the three whole-filter values; refreshed tells whether a transition

@@ -4,34 +4,16 @@
 #include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/SideChainSelectDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 275;
-constexpr UWORD SECOND_SENTINEL = 5168;
 constexpr int NUMBER_OF_INPUTS = 128;
 // An older name of the mains' strip type, routed as the mains.
 constexpr ULONG OLD_MAIN_CHANNEL = 9;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-
-const sMixerConfigurationSettings& MixerConfiguration()
-{
-    static const sMixerConfigurationSettings DEFAULT_SETTINGS = cKRIdentification::DefaultMixerConfiguration();
-    return gKRIdentification ? gKRIdentification->GetMixerConfiguration() : DEFAULT_SETTINGS;
-}
-
-bool IsPairStereo(int input)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(input / 2);
-}
 
 bool IsMixStrip(ULONG type)
 {
@@ -60,9 +42,9 @@ cSideChainSelect::cSideChainSelect(const char* name, cSideChainSelectDriver* dri
                                    eAudioChannelType ownType, UBYTE ownNumber, bool compressor,
                                    cNonVolatileStorageManager& storage, bool forceDefaults)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannelMapper(channelMapper), mOwnType(ownType),
-      mOwnNumber(ownNumber), mCompressor(compressor), mFirstSentinel(Allocate<UWORD>(storage)),
-      mSourceType(Allocate<ULONG>(storage)), mSourceNumber(Allocate<UBYTE>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mOwnNumber(ownNumber), mCompressor(compressor), mFirstSentinel(AllocateStorageBlock<UWORD>(storage)),
+      mSourceType(AllocateStorageBlock<ULONG>(storage)), mSourceNumber(AllocateStorageBlock<UBYTE>(storage)),
+      mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
     if (!storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name) ||
         forceDefaults)
@@ -166,12 +148,12 @@ bool cSideChainSelect::IdentifySelf()
     switch (mOwnType)
     {
     case AUDIO_CHANNEL_TYPE_MIX:
-        mOwnKey = MixerConfiguration().GetChannelStripKeyFromMixNumber(mOwnNumber);
-        mStereo = MixerConfiguration().IsMixChannelStereo(mOwnNumber);
+        mOwnKey = CurrentMixerConfiguration().GetChannelStripKeyFromMixNumber(mOwnNumber);
+        mStereo = CurrentMixerConfiguration().IsMixChannelStereo(mOwnNumber);
         break;
     case AUDIO_CHANNEL_TYPE_INPUT:
         mOwnKey = sChannelStripKey(INPUT_CHANNEL, mOwnNumber);
-        mStereo = IsPairStereo(mOwnNumber);
+        mStereo = IsInputPairStereo(mOwnNumber);
         break;
     default:
         mOwnKey = sChannelStripKey();
@@ -202,7 +184,7 @@ bool cSideChainSelect::MustKeyInternally() const
     }
     if (IsMixStrip(ownType))
     {
-        return ownKey || !MixerConfiguration().DoesMixChannelExist(mOwnKey);
+        return ownKey || !CurrentMixerConfiguration().DoesMixChannelExist(mOwnKey);
     }
     if (IsFXStrip(ownType))
     {
@@ -223,7 +205,7 @@ void cSideChainSelect::RefreshSource()
     bool ownKey = true;
     if (IsMixStrip(source.mChannelStripType))
     {
-        keyInternally = keyInternally || !MixerConfiguration().DoesMixChannelExist(source);
+        keyInternally = keyInternally || !CurrentMixerConfiguration().DoesMixChannelExist(source);
         ownKey = keyInternally || !SetChannelMapperForSource();
     }
     else if (!IsFXStrip(source.mChannelStripType))
@@ -242,7 +224,7 @@ bool cSideChainSelect::SetChannelMapperForSource()
     const sChannelStripKey source = GetSource();
     if (IsMixStrip(source.mChannelStripType))
     {
-        const sMixerConfigurationSettings& settings = MixerConfiguration();
+        const sMixerConfigurationSettings& settings = CurrentMixerConfiguration();
         const UBYTE mix = settings.GetNumberOfMixChannel(source);
         if (mChannelMapper)
         {
@@ -260,7 +242,7 @@ bool cSideChainSelect::SetChannelMapperForSource()
             TRACE_ERROR("Side chain source input %d out of range", number);
             return false;
         }
-        const bool stereo = IsPairStereo(number);
+        const bool stereo = IsInputPairStereo(number);
         if (mChannelMapper)
         {
             mChannelMapper->SetSideChainSelect(mCompressor, mOwnType, mOwnNumber, stereo, AUDIO_CHANNEL_TYPE_INPUT,

@@ -48,6 +48,9 @@ protected:
     void FillStatus(cTVNetMessage& message) const override;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 275;
+    static constexpr UWORD SECOND_SENTINEL = 5168;
+
     // Routes the stored source; false when it cannot be routed.
     bool SetChannelMapperForSource();
     bool MustKeyInternally() const;

@@ -12,13 +12,7 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 59375;
-constexpr UWORD SECOND_SENTINEL = 41554;
 constexpr UWORD DEFAULT_FREQUENCY_WORD = 31249;
-constexpr double SAMPLE_RATE = 96000.0;
-constexpr double TWO_PI = 6.283185308;
-constexpr double PI = 3.141592654;
-constexpr double ONE = 1073741824.0;
 constexpr long long BAND_PASS_ROUNDING = 127;
 
 // Truncates to a coefficient word, saturating where the value leaves the
@@ -42,7 +36,7 @@ ULONG ToWord(long long value)
     return ULONG(SLONG(limited));
 }
 
-ULONG CoefficientWord(double value)
+ULONG OscillatorWord(double value)
 {
     return ToWord(SaturatedTrunc(value));
 }
@@ -232,12 +226,12 @@ double cSignalGeneratorManager::GetFrequency() const
 
 ULONG cSignalGeneratorManager::OscCoef() const
 {
-    return CoefficientWord(2.0 * std::cos(TWO_PI * GetFrequency() / SAMPLE_RATE) * ONE);
+    return OscillatorWord(2.0 * std::cos(TWO_PI * GetFrequency() / SAMPLE_RATE) * ONE);
 }
 
 ULONG cSignalGeneratorManager::OscTapInit() const
 {
-    return CoefficientWord(std::sin(TWO_PI * GetFrequency() / SAMPLE_RATE) * ONE);
+    return OscillatorWord(std::sin(TWO_PI * GetFrequency() / SAMPLE_RATE) * ONE);
 }
 
 void cSignalGeneratorManager::FillCoeffsWhiteNoise(tFilterWords& words)

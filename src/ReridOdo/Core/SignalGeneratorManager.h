@@ -73,6 +73,13 @@ public:
     bool IsUpdating() const { return mUpdating; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 59375;
+    static constexpr UWORD SECOND_SENTINEL = 41554;
+    static constexpr double SAMPLE_RATE = 96000.0;
+    static constexpr double TWO_PI = 6.283185308;
+    static constexpr double PI = 3.141592654;
+    static constexpr double ONE = 1073741824.0;
+
     bool IsLongEnough(const cTVNetMessage& message, UWORD length) const;
     void StartUpdate();
     void InformParameter(UWORD method, const cTVNetMessage& cause);

@@ -13,14 +13,9 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 54701;
-constexpr UWORD SECOND_SENTINEL = 19372;
 constexpr UBYTE RAMP_TICKS = 4;
 constexpr UBYTE NO_BUS = 255;
 constexpr UBYTE NO_INPUT = 255;
-// Inputs the mixers have send gains for; higher numbers index nothing.
-constexpr int NUMBER_OF_INPUTS = 128;
-constexpr int NUMBER_OF_BUSES = 64;
 constexpr int STATUS_OUTPUT_OFFSET = 1;
 constexpr int STATUS_SOURCES_OFFSET = 3;
 constexpr int STATUS_LEVELS_OFFSET = 43;
@@ -35,12 +30,12 @@ bool IsAux(eChannelStripType type)
 {
     return type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL;
 }
+} // namespace
 
-bool IsMatrix(eChannelStripType type)
+bool cSourceSelectorController::IsMatrix(eChannelStripType type)
 {
     return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
 }
-} // namespace
 
 cSourceSelectorController::cSourceSelectorController(const char* name, cNonVolatileStorageManager& storage)
     : cNetObject(name, NUMBER_OF_PARAMETERS, true),

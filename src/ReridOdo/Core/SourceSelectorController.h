@@ -70,8 +70,16 @@ public:
     bool IsFading() const { return mFading; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 54701;
+    static constexpr UWORD SECOND_SENTINEL = 19372;
+    // Inputs the mixers have send gains for; higher numbers index nothing.
+    static constexpr int NUMBER_OF_INPUTS = 128;
+    static constexpr int NUMBER_OF_BUSES = 64;
+
     static constexpr UBYTE REMOVE_LINKS = 1;
     static constexpr UBYTE MAKE_LINKS = 0;
+
+    static bool IsMatrix(eChannelStripType type);
 
     void LoadDefaults();
     void LinkSource(int position, UBYTE bus, bool remove) const;

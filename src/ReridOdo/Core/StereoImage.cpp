@@ -3,33 +3,17 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/KRIdentification.h"
 #include "ReridOdo/Core/StereoImageDriver.h"
+#include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
-
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 11093;
-constexpr UWORD SECOND_SENTINEL = 38769;
-
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage)
-{
-    return static_cast<T*>(storage.AllocateBBSRAM(sizeof(T)));
-}
-
-bool IsPairStereo(UBYTE channel)
-{
-    return gKRIdentification &&
-           gKRIdentification->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(channel / 2);
-}
-} // namespace
 
 cStereoImage::cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE channel,
                            cNonVolatileStorageManager& storage)
     : cStoredUnit(name, NUMBER_OF_PARAMETERS), mDriver(driver), mChannel(channel),
-      mFirstSentinel(Allocate<UWORD>(storage)), mWidth(Allocate<UWORD>(storage)), mMode(Allocate<UBYTE>(storage)),
-      mSecondSentinel(Allocate<UWORD>(storage))
+      mFirstSentinel(AllocateStorageBlock<UWORD>(storage)), mWidth(AllocateStorageBlock<UWORD>(storage)),
+      mMode(AllocateStorageBlock<UBYTE>(storage)), mSecondSentinel(AllocateStorageBlock<UWORD>(storage))
 {
-    mStereo = IsPairStereo(channel);
+    mStereo = IsInputPairStereo(channel);
     if (storage.AreSentinelsCorrect(mFirstSentinel, FIRST_SENTINEL, mSecondSentinel, SECOND_SENTINEL, name))
     {
         UpdateDriver();
@@ -123,7 +107,7 @@ void cStereoImage::InformObjectsOfNewSettings()
 
 void cStereoImage::NewInputStereoConfiguration()
 {
-    const bool stereo = IsPairStereo(mChannel);
+    const bool stereo = IsInputPairStereo(mChannel);
     if (stereo != mStereo)
     {
         mStereo = stereo;

@@ -52,6 +52,9 @@ protected:
     void FillStatus(cTVNetMessage& message) const override;
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 11093;
+    static constexpr UWORD SECOND_SENTINEL = 38769;
+
     void SetWidth(cTVNetMessage& message);
     void SetMode(cTVNetMessage& message);
 

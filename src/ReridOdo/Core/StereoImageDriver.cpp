@@ -8,16 +8,16 @@
 
 namespace
 {
-constexpr SWORD OFF = SWORD(-32767);
+constexpr SWORD OFF_WORD = SWORD(-32767);
 constexpr SWORD HALF = -1541;
-constexpr SWORD UNITY = 0;
+constexpr SWORD UNITY_WORD = 0;
 constexpr double PI = 3.141592654;
 constexpr int TABLE_SIZE = cStereoImageDriver::MAXIMUM_WIDTH + 1;
 
 // A gain word of a linear gain, truncated toward zero; off for silence.
 SWORD GainWord(double linear)
 {
-    return linear > 0.0 ? SWORD(std::trunc(256.0 * 20.0 * std::log10(linear))) : OFF;
+    return linear > 0.0 ? SWORD(std::trunc(256.0 * 20.0 * std::log10(linear))) : OFF_WORD;
 }
 
 // The direct gain cos², the cross gain sin² of (100 - width) π / 400, so the
@@ -35,8 +35,8 @@ struct sWidthTables
         {
             const double theta = (100 - w) * PI / 400.0;
             mDirect[w] = GainWord(std::cos(theta) * std::cos(theta));
-            mCross[w] = w == cStereoImageDriver::MAXIMUM_WIDTH ? OFF : GainWord(std::sin(theta) * std::sin(theta));
-            mSide[w] = w == 0 ? OFF : SWORD(std::trunc(-18432.0 * (100 - w) / 99.0));
+            mCross[w] = w == cStereoImageDriver::MAXIMUM_WIDTH ? OFF_WORD : GainWord(std::sin(theta) * std::sin(theta));
+            mSide[w] = w == 0 ? OFF_WORD : SWORD(std::trunc(-18432.0 * (100 - w) / 99.0));
         }
     }
 };
@@ -92,8 +92,8 @@ void cStereoImageDriver::SetStereoImage(UWORD width, eStereoImageMode mode)
     const SWORD d = GetDirectGain(width);
     const SWORD c = GetCrossGain(width);
     const SWORD s = GetSideGain(width);
-    sGain own = {OFF, false};
-    sGain partner = {OFF, false};
+    sGain own = {OFF_WORD, false};
+    sGain partner = {OFF_WORD, false};
     switch (mode)
     {
     case STEREO_IMAGE_LR:
@@ -117,17 +117,17 @@ void cStereoImageDriver::SetStereoImage(UWORD width, eStereoImageMode mode)
         partner = {HALF, false};
         break;
     case STEREO_IMAGE_LL:
-        own = {mLeft ? UNITY : OFF, false};
-        partner = {mLeft ? OFF : UNITY, false};
+        own = {mLeft ? UNITY_WORD : OFF_WORD, false};
+        partner = {mLeft ? OFF_WORD : UNITY_WORD, false};
         break;
     case STEREO_IMAGE_RR:
-        own = {mLeft ? OFF : UNITY, false};
-        partner = {mLeft ? UNITY : OFF, false};
+        own = {mLeft ? OFF_WORD : UNITY_WORD, false};
+        partner = {mLeft ? UNITY_WORD : OFF_WORD, false};
         break;
     case STEREO_IMAGE_MS:
         // The left input carries mid, the right side.
-        own = {mLeft ? UNITY : s, !mLeft};
-        partner = {mLeft ? s : UNITY, false};
+        own = {mLeft ? UNITY_WORD : s, !mLeft};
+        partner = {mLeft ? s : UNITY_WORD, false};
         break;
     default:
         TRACE_ERROR("Invalid stereo image mode %d", int(mode));

@@ -13,8 +13,9 @@ constexpr UBYTE FLAGS_REPLY = 0x40;
 constexpr UBYTE FLAGS_NO_REPLY = 0x41;
 constexpr int COMMANDS_OFFSET = 10;
 constexpr int COMMAND_SIZE = 8;
+} // namespace
 
-void PutLittleEndian(UBYTE* bytes, ULONG value)
+void cUSBDriverDSP::PutLittleEndian(UBYTE* bytes, ULONG value)
 {
     for (int i = 0; i < 4; ++i)
     {
@@ -22,11 +23,10 @@ void PutLittleEndian(UBYTE* bytes, ULONG value)
     }
 }
 
-ULONG GetLittleEndian(const UBYTE* bytes)
+ULONG cUSBDriverDSP::GetLittleEndian(const UBYTE* bytes)
 {
     return ULONG(bytes[0]) | ULONG(bytes[1]) << 8 | ULONG(bytes[2]) << 16 | ULONG(bytes[3]) << 24;
 }
-} // namespace
 
 cUSBDriverDSP::cUSBDriverDSP(cUSBManager* manager, UBYTE id) : cUSBDriverBase(manager), mId(id)
 {

@@ -52,6 +52,9 @@ public:
     bool IsReplyExpected() const { return mReplyExpected; }
 
 private:
+    static void PutLittleEndian(UBYTE* bytes, ULONG value);
+    static ULONG GetLittleEndian(const UBYTE* bytes);
+
     struct sRing
     {
         sDSPCommand mCommands[RING_SIZE];

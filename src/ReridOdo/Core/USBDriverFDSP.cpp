@@ -8,10 +8,6 @@
 
 namespace
 {
-constexpr UBYTE PRIORITY = 16;
-constexpr UBYTE KICK_PERIOD = 0;
-
-constexpr UBYTE MIX_FPGA_TARGET = 0x5F;
 constexpr int PROGRAM_WORD_BYTES = 6;
 constexpr int PROGRAM_CHUNK_WORDS = 84;
 constexpr int PROGRAM_FRAME_OVERHEAD = 14;

@@ -109,6 +109,10 @@ public:
                                         int count);
 
 private:
+    static constexpr UBYTE PRIORITY = 16;
+    static constexpr UBYTE KICK_PERIOD = 0;
+    static constexpr UBYTE MIX_FPGA_TARGET = 0x5F;
+
     bool IsValidProcessor(eFPGAProcessors processor, const unsigned long long* code) const;
     QIODevice* GetDevice() const;
     // Program loading holds off the board's transfer cycles; none without a manager.

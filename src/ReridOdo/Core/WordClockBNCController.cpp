@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr UWORD FIRST_SENTINEL = 0x15FC;
-constexpr UWORD SECOND_SENTINEL = 0xCB12;
 constexpr UBYTE DEFAULT_DIRECTION = 1;
 } // namespace
 

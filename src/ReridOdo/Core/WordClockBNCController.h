@@ -18,6 +18,9 @@ public:
     void SetWordClockBNCDirection();
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x15FC;
+    static constexpr UWORD SECOND_SENTINEL = 0xCB12;
+
     void ApplySetting(UBYTE value) override;
     bool IsStatusVersionAccepted(UBYTE version) const override;
     void RecallSetting(UBYTE value) override;

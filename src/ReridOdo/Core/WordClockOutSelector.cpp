@@ -3,12 +3,6 @@
 #include "ReridOdo/Core/WordClockOutSelectorDriver.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr UWORD FIRST_SENTINEL = 0x3669;
-constexpr UWORD SECOND_SENTINEL = 0xDC3F;
-} // namespace
-
 cWordClockOutSelector::cWordClockOutSelector(cNonVolatileStorageManager& storage, cWordClockOutSelectorDriver* driver)
     : cStoredSettingObject(OBJECT_NAME, STATUS_VERSION, storage, FIRST_SENTINEL, SECOND_SENTINEL, WORD_CLOCK_OUT_96K),
       mDriver(driver)

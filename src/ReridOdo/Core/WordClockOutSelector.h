@@ -18,6 +18,9 @@ public:
     ULONG GetRate() const { return *mSetting; }
 
 private:
+    static constexpr UWORD FIRST_SENTINEL = 0x3669;
+    static constexpr UWORD SECOND_SENTINEL = 0xDC3F;
+
     void ApplySetting(UBYTE rate) override;
     bool IsStatusVersionAccepted(UBYTE version) const override;
     void RecallSetting(UBYTE rate) override;
