@@ -25,14 +25,11 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 9890;
-constexpr UWORD SENTINEL_END = 50456;
 constexpr int NAME_FIELD = cSceneManagerIntermediate::NAME_LENGTH + 1;
 constexpr int CUE_LIST_BYTES = 2 * cSceneManagerIntermediate::CUE_LIST_SIZE;
 constexpr UWORD HIGHEST_FILE_ENTRY = 500;
 constexpr UWORD SEEK_CACHE_SIZE = 4;
 constexpr UWORD NO_ADDRESS = 0xFFFF;
-constexpr int UNDO_BACKUP_INFO_LENGTH = 6;
 constexpr int CUE_FILE_STATUS_LENGTH = 1 + NAME_FIELD;
 constexpr int SEND_REQUEST_LENGTH = NAME_FIELD + CUE_LIST_BYTES;
 constexpr UBYTE UNDO_BACKUP_STATUS_VALID = 1;
