@@ -49,16 +49,6 @@ const sLinkRun LINK_RUNS[] = {
     {0x109A, 0x10A0, -4}, // mix external inputs
 };
 
-// Sockets of the surface's main network input: local mic inputs, remote-link
-// port, then the surface's two I/O slots.
-constexpr UWORD SURFACE_LOCAL_MIC_LAST = 7;
-constexpr UWORD SURFACE_QSNAKE_FIRST = 12;
-constexpr UWORD SURFACE_QSNAKE_LAST = 43;
-constexpr UWORD SURFACE_SLOT_1_FIRST = 44;
-constexpr UWORD SURFACE_SLOT_2_FIRST = 172;
-constexpr UWORD SURFACE_SLOT_2_LAST = 299;
-constexpr int SURFACE_SLOT_1 = 3;
-constexpr int SURFACE_SLOT_2 = 4;
 constexpr UWORD RACK_LOCAL_MIC_COUNT = 64;
 constexpr UBYTE SOCKET_DIGITAL = 1;
 constexpr UBYTE SOCKET_MIC_PRE = 2;

@@ -124,6 +124,17 @@ private:
 
     static constexpr int NUMBER_OF_MIX_ENTRIES = 294;
 
+    // Sockets of the surface's main network input: local mic inputs, remote-link
+    // port, then the surface's two I/O slots.
+    static constexpr UWORD SURFACE_LOCAL_MIC_LAST = 7;
+    static constexpr UWORD SURFACE_QSNAKE_FIRST = 12;
+    static constexpr UWORD SURFACE_QSNAKE_LAST = 43;
+    static constexpr UWORD SURFACE_SLOT_1_FIRST = 44;
+    static constexpr UWORD SURFACE_SLOT_2_FIRST = 172;
+    static constexpr UWORD SURFACE_SLOT_2_LAST = 299;
+    static constexpr int SURFACE_SLOT_1 = 3;
+    static constexpr int SURFACE_SLOT_2 = 4;
+
     // Queues the two-way links from the rack's mapper, table by table.
     void CreateAssignments(const char* rackPrefix);
     void NewVirtualSoundCheckPatch(cTVNetMessage& message);

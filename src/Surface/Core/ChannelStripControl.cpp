@@ -17,27 +17,7 @@
 
 namespace
 {
-constexpr ULONG VIEW_FADER_LEVEL = 1;
-constexpr ULONG VIEW_SOCKET = 2;
-constexpr ULONG VIEW_DSP_CHANNEL = 3;
-constexpr UWORD PAN_CENTRE = 37;
-constexpr int SEGMENTS = 31;
-constexpr ULONG ROTARY_FUNCTION_PAN = 1;
-constexpr UWORD WIDTH_UPPER = 100;
-constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
 constexpr UBYTE GEQ_TYPE_NONE = 4;
-
-UBYTE LevelSegments(UWORD gain)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, gain, true);
-}
-
-UBYTE PanSegments(UWORD pan)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       pan, false);
-}
 
 ULONG RotaryFunctionOf(int id)
 {
@@ -401,6 +381,31 @@ UBYTE cChannelStripControl::CCValueToSegmentCount(UWORD lower, UWORD upper, UWOR
         return 0;
     }
     return UBYTE(float(v - lower) / float(upper - lower + 1) * float(SEGMENTS));
+}
+
+UBYTE cChannelStripControl::LevelSegments(UWORD value, bool levelType)
+{
+    return CCValueToSegmentCount(LEVEL_ROTARY_LOWER, LEVEL_ROTARY_UPPER, value, levelType);
+}
+
+UBYTE cChannelStripControl::PanSegments(UWORD value)
+{
+    return CCValueToSegmentCount(PAN_LOWER, PAN_UPPER, value, false);
+}
+
+bool cChannelStripControl::IsAuxOrFXSend(eChannelStripType type)
+{
+    return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
+}
+
+bool cChannelStripControl::IsMatrix(eChannelStripType type)
+{
+    return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
+}
+
+bool cChannelStripControl::IsUnknownMixType(eChannelStripType type)
+{
+    return type == 9 || type > STEREO_IEM_CHANNEL;
 }
 
 void cChannelStripControl::DisplayGainValueText(cChannelListener* listener, UWORD gain)
@@ -976,7 +981,7 @@ void cChannelStripControl::NewImageControl1(UWORD value)
         return;
     }
     ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
-    if (RotaryFunction() == ROTARY_FUNCTION_PAN)
+    if (RotaryFunction() == FUNCTION_PAN)
     {
         UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
     }

@@ -33,6 +33,8 @@ public:
     static constexpr UWORD TRIM_UPPER = 0x9800;
     static constexpr UWORD PAN_LOWER = 0;
     static constexpr UWORD PAN_UPPER = 74;
+    static constexpr UWORD PAN_CENTRE = 37;
+    static constexpr UWORD WIDTH_UPPER = 100;
     static constexpr UWORD LEVEL_ROTARY_LOWER = 0x5800;
     static constexpr UWORD LEVEL_ROTARY_UPPER = 0x8A00;
 
@@ -214,6 +216,43 @@ public:
     void SetStereo(bool stereo) { mStereo = stereo; }
 
 protected:
+    // The sync and direction arguments of the strips' links.
+    static constexpr bool SYNC = true;
+    static constexpr bool NO_SYNC = false;
+    static constexpr bool TWO_WAY = true;
+    static constexpr bool ONE_WAY = false;
+    // Values of RotaryFunction() that are not custom rotaries.
+    static constexpr ULONG FUNCTION_GAIN = 0;
+    static constexpr ULONG FUNCTION_PAN = 1;
+    static constexpr ULONG FUNCTION_SENDS = 6;
+    // Values of View().
+    static constexpr ULONG VIEW_FADER_LEVEL = 1;
+    static constexpr ULONG VIEW_SOCKET = 2;
+    static constexpr ULONG VIEW_DSP_CHANNEL = 3;
+
+    static constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
+    static constexpr UWORD PAD_DROP = 0x1400;
+
+    // The objects, the rack's and the surface's, that several kinds of strip link to.
+    static constexpr const char* INPUT_MIXER = "Input Mixer";
+    static constexpr const char* MIX_MIXER = "Mix Mixer";
+    static constexpr const char* FX_RETURN_MIXER = "FX Return Mixer";
+    static constexpr const char* METERING_REPEATER = "Metering Repeater";
+    static constexpr const char* RACK_SCENE_SAFE_MANAGER = "Scene safe manager";
+    static constexpr const char* SURFACE_SCENE_SAFE_MANAGER = "Surface Scene Safe Manager";
+    // The rack's I/O slot preamps; the slot 2 name has no comma after the slot.
+    static constexpr const char* RACK_SLOT_PREAMPS[] = {"ReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d",
+                                                        "ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
+                                                        "ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d"};
+    static constexpr UWORD RACK_SLOT_SAFE_BASES[] = {0x1198, 0x1218, 0x1298};
+
+    static UBYTE LevelSegments(UWORD value, bool levelType = true);
+    static UBYTE PanSegments(UWORD value);
+    static bool IsAuxOrFXSend(eChannelStripType type);
+    static bool IsMatrix(eChannelStripType type);
+    // Type 9 and those past the IEMs name no kind of mix.
+    static bool IsUnknownMixType(eChannelStripType type);
+
     // Calls the operation on every listener but the source (none when it is null).
     template <typename tOperation> void ForListeners(const cChannelListener* source, tOperation operation)
     {
@@ -333,6 +372,8 @@ protected:
     char mRotaryFunctionName[8] = {};
 
 private:
+    static constexpr int SEGMENTS = 31;
+
     bool HandleParameter(cTVNetMessage& message);
     void StorePeak(bool& peak, const cTVNetMessage& message);
     void NewMeter(const cTVNetMessage& message, bool right);

@@ -54,14 +54,14 @@ bool IsOutputSide(eChannelStripType type)
            type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
 }
 
-bool IsInputOrMix(eChannelStripType type)
+bool IsInputOrOutputSide(eChannelStripType type)
 {
     return IsInputSide(type) || IsOutputSide(type);
 }
 
 bool IsMix(eChannelStripType type)
 {
-    return type != INPUT_CHANNEL && IsInputOrMix(type);
+    return type != INPUT_CHANNEL && IsInputOrOutputSide(type);
 }
 
 bool IsFXSend(eChannelStripType type)
@@ -341,7 +341,7 @@ tDataTypeList cCopyPasteResetManager::GetDataTypesForTarget(eCopyPasteResetTarge
 {
     const eChannelStripType type = channel.mChannelStripType;
     const bool input = type == INPUT_CHANNEL;
-    const bool inputOrMix = IsInputOrMix(type);
+    const bool inputOrMix = IsInputOrOutputSide(type);
     const bool mix = IsMix(type);
     const bool fxReturn = type == FX_RETURN_CHANNEL;
     if (target >= NEQ12_BAND_1_GAIN_TARGET && target <= NEQ12_BAND_12_GAIN_TARGET)
@@ -481,7 +481,7 @@ tDataTypeList cCopyPasteResetManager::GetPasteableDataTypes(eCopyPasteResetTarge
     }
     if (pasteTarget == CHANNEL_TARGET &&
         (copyTarget == PREAMP_AND_DIGITAL_ATTENUATOR_TARGET || copyTarget == PREAMP_TARGET) &&
-        IsInputOrMix(pasteChannel.mChannelStripType) && Helpers().ChannelHasPreamp(pasteChannel))
+        IsInputOrOutputSide(pasteChannel.mChannelStripType) && Helpers().ChannelHasPreamp(pasteChannel))
     {
         result.push_back(PREAMP_DATA_TYPE);
     }

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr const char* SWITCH_MANAGER_NAME = "Surface Switch Manager";
-constexpr const char* BANK_SWITCHER_MANAGER_NAME = "Bank Switcher Manager";
 // The Copy, Paste and Reset keys of the switch manager.
 constexpr UWORD SWITCH_MANAGER_COPY_METHOD = 0x1002;
 // A bank's pressed Sel and Mix keys, and the manager's selected channel.

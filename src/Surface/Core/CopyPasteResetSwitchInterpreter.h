@@ -36,6 +36,9 @@ public:
     sChannelStripKey GetSelectedChannel() const { return mSelectedChannel; }
 
 private:
+    static constexpr const char* SWITCH_MANAGER_NAME = "Surface Switch Manager";
+    static constexpr const char* BANK_SWITCHER_MANAGER_NAME = "Bank Switcher Manager";
+
     void CreateAssignments(const cSurfaceHardwareDiscoveryBase* hardware);
     void CopyPasteResetSwitchMessage(const cTVNetMessage& message, eCopyPasteResetTask task);
     void SendTaskPending(eCopyPasteResetTask task);

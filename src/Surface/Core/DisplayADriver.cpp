@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr UBYTE PRIORITY = 32;
-constexpr UBYTE KICK_PERIOD = 1;
 // Displays 0 and 1 share controller 0, displays 2 and 3 controller 2.
 constexpr UBYTE CONTROLLERS[] = {0, 2};
 // An odd display starts at this controller column.

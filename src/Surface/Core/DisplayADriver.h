@@ -123,6 +123,8 @@ public:
 
 private:
     static const sRect RECTS[NUMBER_OF_RECTS];
+    static constexpr UBYTE PRIORITY = 32;
+    static constexpr UBYTE KICK_PERIOD = 1;
 
     static bool IsDisplay(UBYTE display);
     // Segments first to last (none when first > last) on the base line, or the whole bar off.

@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 0xFACE;
-constexpr UWORD SENTINEL_END = 0xAC31;
 constexpr UWORD DEFAULTS[cLEDBrightnessNetObject::NUMBER_OF_PARAMETERS] = {512, 20, 512, 512, 512, 512};
 constexpr int FULL = 1024;
 constexpr int LINES = 10;

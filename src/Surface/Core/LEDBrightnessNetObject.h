@@ -31,6 +31,9 @@ public:
     UWORD GetParameter(int index) const { return mStored->mParameters[index]; }
 
 private:
+    static constexpr UWORD SENTINEL_BEGINNING = 0xFACE;
+    static constexpr UWORD SENTINEL_END = 0xAC31;
+
     struct sStored
     {
         UWORD mSentinelBeginning;

@@ -16,46 +16,13 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr bool NO_SYNC = false;
-constexpr ULONG FUNCTION_GAIN = 0;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
-constexpr UWORD PAD_DROP = 0x1400;
 constexpr UWORD THRESHOLD_LOWER = 0x5200;
 constexpr UWORD THRESHOLD_UPPER = 0x9200;
-const char* const MIX_MIXER = "Mix Mixer";
-const char* const METERING_REPEATER = "Metering Repeater";
-const char* const SCENE_SAFE_MANAGER = "Scene safe manager";
-const char* const SURFACE_SCENE_SAFE_MANAGER = "Surface Scene Safe Manager";
-
-bool IsMatrix(eChannelStripType type)
-{
-    return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
-}
-
-UBYTE LevelSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
-}
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
 
 UBYTE ThresholdSegments(UWORD value)
 {
     return cChannelStripControl::CCValueToSegmentCount(THRESHOLD_LOWER, THRESHOLD_UPPER, value, false);
 }
-
-const char* const RACK_SLOT_PREAMPS[] = {"ReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d",
-                                         "ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
-                                         "ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d"};
-const UWORD RACK_SLOT_SAFE_BASES[] = {0x1198, 0x1218, 0x1298};
 } // namespace
 
 cMixStrip::cMixStrip(const char* name, UWORD parameters, sStripConfig config, cBankSwitcherManager* manager,
@@ -105,7 +72,7 @@ void cMixStrip::CreateAssignments()
     LinkRack(MIX_MIXER, 0, UWORD(0xB082 + m), P_IEM_ON, 0, TWO_WAY);
     CreateChannelMeterAssignments(0);
     LinkToStrip(METERING_REPEATER, UWORD(0x1689 + m), P_COMP_GR, 0, NO_SYNC, ONE_WAY);
-    LinkRack(SCENE_SAFE_MANAGER, 0, UWORD(0x1088 + m), P_SCENE_SAFE, 0, TWO_WAY);
+    LinkRack(RACK_SCENE_SAFE_MANAGER, 0, UWORD(0x1088 + m), P_SCENE_SAFE, 0, TWO_WAY);
     LinkRack("Channel Mapper", 0, UWORD(0x10A6 + m), P_TALKBACK, 0, TWO_WAY);
     CreatePreAmpAssignments(0, mChannelMapperDiscovery ? mChannelMapperDiscovery->GetFarEndGigaVNXConnection()
                                                        : GIGAVNX_NOT_CONNECTED);
@@ -292,7 +259,7 @@ void cMixStrip::ResolveRackPreAmp(const sAudioSource& source, eGigaVNXConnection
         if (s < 64)
         {
             UsePreAmp(prefix, "ReridOdo Analogue Input, Number %02d", s + 1);
-            LinkSocketSafe(prefix, SCENE_SAFE_MANAGER, 0x1118, s, remove);
+            LinkSocketSafe(prefix, RACK_SCENE_SAFE_MANAGER, 0x1118, s, remove);
         }
         break;
     case SOURCE_GVNX_INPUT:
@@ -316,11 +283,11 @@ void cMixStrip::ResolveRackPreAmp(const sAudioSource& source, eGigaVNXConnection
         if (type == 2 || type == 3)
         {
             UsePreAmp(prefix, RACK_SLOT_PREAMPS[slot], s + 1);
-            LinkSocketSafe(prefix, SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], s, remove);
+            LinkSocketSafe(prefix, RACK_SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], s, remove);
         }
         else if (type == 1)
         {
-            LinkSocketSafe(prefix, SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], s, remove);
+            LinkSocketSafe(prefix, RACK_SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], s, remove);
         }
         break;
     }
@@ -336,11 +303,11 @@ void cMixStrip::ResolveRackPreAmp(const sAudioSource& source, eGigaVNXConnection
         if (mReridOdoQSnakeStatusManager->IsAnalogueInputCard(source))
         {
             UsePreAmp(prefix, "ReridOdo QSnake Analogue Input, Number %02d", s + (second ? 33 : 1));
-            LinkSocketSafe(prefix, SCENE_SAFE_MANAGER, base, s, remove);
+            LinkSocketSafe(prefix, RACK_SCENE_SAFE_MANAGER, base, s, remove);
         }
         else if (mReridOdoQSnakeStatusManager->IsDigitalInputCard(source))
         {
-            LinkSocketSafe(prefix, SCENE_SAFE_MANAGER, base, s, remove);
+            LinkSocketSafe(prefix, RACK_SCENE_SAFE_MANAGER, base, s, remove);
         }
         break;
     }

@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr UBYTE PRIORITY = 32;
-constexpr UBYTE KICK_PERIOD = 1;
 constexpr float IDENTIFICATION_VERSION = 3.2f;
 constexpr float PID_CALIBRATION_VERSION = 2.9f;
 constexpr UWORD LOST_SUPPLY_STATUS = 0xFFFF;

@@ -125,6 +125,9 @@ public:
     void SetPWMThresh() {}
 
 private:
+    static constexpr UBYTE PRIORITY = 32;
+    static constexpr UBYTE KICK_PERIOD = 1;
+
     bool IsFader(UBYTE fader) const { return fader < mNumberOfFaders; }
     static bool GetBit(const UBYTE* bytes, UBYTE fader);
     static void SetBit(UBYTE* bytes, UBYTE fader, bool set);

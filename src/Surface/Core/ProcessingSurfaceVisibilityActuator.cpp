@@ -18,7 +18,6 @@ constexpr const char* LED_OBJECTS[cProcessingSurfaceVisibilityActuator::NUMBER_O
     "Control Surface HM Width Rotary LED",    "Control Surface HF Gain Rotary LED",
     "Control Surface HF Freq Rotary LED",     "Control Surface HF Width Rotary LED",
 };
-constexpr const char* WIDTH_SHIFT_SWITCH = "Control Surface Width Shift Switch";
 constexpr UWORD VALUE_METHOD = 0x1000;
 } // namespace
 

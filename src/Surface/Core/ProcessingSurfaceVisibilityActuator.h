@@ -64,6 +64,8 @@ public:
     bool GetWidthShift() const { return mWidthShift; }
 
 private:
+    static constexpr const char* WIDTH_SHIFT_SWITCH = "Control Surface Width Shift Switch";
+
     void CreateAssignments();
     bool IsLumo() const;
     void LightLED(eLED led, bool lit) { LightLED(UWORD(0x1000 + led), lit); }

@@ -19,13 +19,11 @@ namespace
 using cFilter = cSurfaceSceneSafesOrRecallFilter;
 
 constexpr UBYTE NUMBER_OF_IO_SLOTS = 2;
-constexpr int NUMBER_OF_BANKS = 3;
 constexpr int IP_CONTROLLERS_PER_KIND = 16;
 constexpr int NUMBER_OF_GPIO_UNITS = 8;
 constexpr int GPIO_FLAGS_PER_UNIT = 16;
 constexpr int INPUTS_PER_SLOT = 128;
 constexpr int LOG_TEXT_SIZE = 30;
-constexpr UWORD UNDO_BACKUP_INFO_LENGTH = 6;
 
 // Rows of the system-object table that the update names again.
 enum eRow

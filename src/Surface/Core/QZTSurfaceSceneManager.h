@@ -106,6 +106,9 @@ protected:
     void ApplyManualScopeSceneUpdate(cTVNetMessage& message, int& offset) override;
 
 private:
+    static constexpr int NUMBER_OF_BANKS = 3;
+    static constexpr UWORD UNDO_BACKUP_INFO_LENGTH = 6;
+
     // Undo of a store: the scene's content before it was last stored.
     struct sUndoStoreBackup
     {

@@ -25,19 +25,16 @@
 
 namespace
 {
-constexpr UWORD SENTINEL_BEGINNING = 9890;
-constexpr UWORD SENTINEL_END = 50456;
 constexpr int NAME_FIELD = cSceneManagerIntermediate::NAME_LENGTH + 1;
 constexpr int CUE_LIST_BYTES = 2 * cSceneManagerIntermediate::CUE_LIST_SIZE;
 constexpr UWORD HIGHEST_FILE_ENTRY = 500;
 constexpr UWORD SEEK_CACHE_SIZE = 4;
 constexpr UWORD NO_ADDRESS = 0xFFFF;
-constexpr int UNDO_BACKUP_INFO_LENGTH = 6;
 constexpr int CUE_FILE_STATUS_LENGTH = 1 + NAME_FIELD;
 constexpr int SEND_REQUEST_LENGTH = NAME_FIELD + CUE_LIST_BYTES;
 constexpr UBYTE UNDO_BACKUP_STATUS_VALID = 1;
 
-template <typename T> T* Allocate(cNonVolatileStorageManager& storage, unsigned long size = sizeof(T))
+template <typename T> T* AllocateStored(cNonVolatileStorageManager& storage, unsigned long size = sizeof(T))
 {
     return static_cast<T*>(storage.AllocateBBSRAM(size));
 }
@@ -46,12 +43,12 @@ template <typename T> T* Allocate(cNonVolatileStorageManager& storage, unsigned 
 cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage)
     : cSeekObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, false, SEEK_CACHE_SIZE), cSystemBusyTrigger(OBJECT_NAME)
 {
-    mSentinelBeginning = Allocate<UWORD>(storage);
-    mLoadedName = Allocate<char>(storage, NAME_FIELD);
-    mCueListDirty = Allocate<UBYTE>(storage);
-    mCurrentIndex = Allocate<UWORD>(storage);
-    mGoIndex = Allocate<UWORD>(storage);
-    mSentinelEnd = Allocate<UWORD>(storage);
+    mSentinelBeginning = AllocateStored<UWORD>(storage);
+    mLoadedName = AllocateStored<char>(storage, NAME_FIELD);
+    mCueListDirty = AllocateStored<UBYTE>(storage);
+    mCurrentIndex = AllocateStored<UWORD>(storage);
+    mGoIndex = AllocateStored<UWORD>(storage);
+    mSentinelEnd = AllocateStored<UWORD>(storage);
     if (!storage.AreSentinelsCorrect(mSentinelBeginning, SENTINEL_BEGINNING, mSentinelEnd, SENTINEL_END, OBJECT_NAME))
     {
         std::memset(mLoadedName, 0, NAME_FIELD);

@@ -260,6 +260,10 @@ public:
     UWORD GetActiveSceneNumber() override { return GetCurrentSceneNumber(); }
 
 private:
+    static constexpr UWORD SENTINEL_BEGINNING = 9890;
+    static constexpr UWORD SENTINEL_END = 50456;
+    static constexpr int UNDO_BACKUP_INFO_LENGTH = 6;
+
     static bool IsTarget(eSceneDataTarget target);
     static QString ScenesPath(const QString& fileName);
     bool IsSceneAllowed(UWORD scene) const;

@@ -2,12 +2,6 @@
 
 #include "TVNet/Core/LinkCommandQueue.h"
 
-namespace
-{
-constexpr UWORD CONTROL_VALUE = 0x1000;
-constexpr UWORD SWITCH_MANAGER_RESET = 0x1004;
-} // namespace
-
 cSceneSelectNetObject::cSceneSelectNetObject() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
 
 cSceneSelectNetObject::~cSceneSelectNetObject()

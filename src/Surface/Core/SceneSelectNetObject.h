@@ -31,4 +31,8 @@ public:
     void EntrypointMessage(cTVNetMessage& message) override;
 
     void CreateAssignments();
+
+private:
+    static constexpr UWORD CONTROL_VALUE = 0x1000;
+    static constexpr UWORD SWITCH_MANAGER_RESET = 0x1004;
 };

@@ -12,27 +12,7 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr bool NO_SYNC = false;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
-const char* const INPUT_MIXER = "Input Mixer";
-const char* const FX_RETURN_MIXER = "FX Return Mixer";
 const char* const FX_SEND_MIXER = "FX Send Mixer";
-const char* const MIX_MIXER = "Mix Mixer";
-
-UBYTE LevelSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
-}
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
 
 bool IsSourceType(eChannelStripType type)
 {

@@ -14,18 +14,9 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr ULONG VIEW_FADER_LEVEL = 1;
 constexpr ULONG FIRST_CUSTOM_ROTARY_FUNCTION = 2;
 constexpr int GAIN_FLOOR = -32767;
 constexpr int GAIN_CEILING = 32767;
-
-UBYTE LevelSegments(UWORD gain)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, gain, true);
-}
 } // namespace
 
 cStripDCAChannel::cStripDCAChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,

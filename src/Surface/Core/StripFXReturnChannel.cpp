@@ -9,36 +9,6 @@
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr bool NO_SYNC = false;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
-constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
-const char* const FX_RETURN_MIXER = "FX Return Mixer";
-const char* const NAME_COLOUR_MANAGER = "FX Return Channel Name Colour Manager";
-const char* const METERING_REPEATER = "Metering Repeater";
-
-bool IsAuxOrFXSend(eChannelStripType type)
-{
-    return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
-}
-
-UBYTE LevelSegments(UWORD value, bool levelType = true)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, levelType);
-}
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
-} // namespace
-
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                                              cReridOdoDiscoveryObjectBase* rackDiscovery)
     : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, config, manager, rackDiscovery)

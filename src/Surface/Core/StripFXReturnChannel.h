@@ -75,6 +75,8 @@ public:
     UWORD GetMatrixPan(UBYTE bus) const { return bus < NUMBER_OF_BUSES ? mMatrixPans[bus] : 0; }
 
 private:
+    static constexpr const char* NAME_COLOUR_MANAGER = "FX Return Channel Name Colour Manager";
+
     // How the rotary function or a custom rotary shows on the strip.
     struct sRotaryView
     {

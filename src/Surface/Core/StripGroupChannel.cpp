@@ -9,29 +9,7 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
 constexpr UWORD PAN_NOT_ALLOWED = 3;
-const char* const MIX_MIXER = "Mix Mixer";
-
-UBYTE LevelSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
-}
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
-
-bool IsUnknownMixType(eChannelStripType type)
-{
-    return type == 9 || type > STEREO_IEM_CHANNEL;
-}
 } // namespace
 
 cStripGroupChannel::cStripGroupChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,

@@ -18,33 +18,15 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr bool NO_SYNC = false;
-constexpr ULONG FUNCTION_GAIN = 0;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
-constexpr UWORD PAD_DROP = 0x1400;
 constexpr UWORD HPF_UPPER = 0xA162;
 constexpr UWORD LPF_UPPER = 0xDD2E;
 constexpr UWORD FREQUENCY_LOWER = 0x29CB;
-constexpr UWORD WIDTH_UPPER = 100;
-constexpr UBYTE LCR_MODE_DIVERGENCE = 2;
 constexpr int INPUTS = 128;
 
-const char* const INPUT_MIXER = "Input Mixer";
 const char* const MATRIX_PROXY = "Input to Matrix Proxy";
 const char* const COMPRESSOR = "Compressor, Input Channel %02d - Intermediate";
 const char* const GATE = "Gate, Input Channel %02d - Intermediate";
 const char* const DIRECT_OUTPUT = "Direct Output, Input Channel %02d";
-const char* const METERING_REPEATER = "Metering Repeater";
-const char* const SCENE_SAFE_MANAGER = "Scene safe manager";
-const char* const SURFACE_SCENE_SAFE_MANAGER = "Surface Scene Safe Manager";
-
-bool IsAuxOrFXSend(eChannelStripType type)
-{
-    return type >= MONO_AUX_CHANNEL && type <= STEREO_FX_SEND_CHANNEL;
-}
 
 bool IsBusType(eChannelStripType type)
 {
@@ -52,31 +34,11 @@ bool IsBusType(eChannelStripType type)
            type == STEREO_MATRIX_CHANNEL;
 }
 
-bool IsMatrix(eChannelStripType type)
-{
-    return type == MONO_MATRIX_CHANNEL || type == STEREO_MATRIX_CHANNEL;
-}
-
 UBYTE Segments(UWORD lower, UWORD upper, UWORD value, bool coarse)
 {
     return cChannelStripControl::CCValueToSegmentCount(lower, upper, value, coarse);
 }
 
-UBYTE LevelSegments(UWORD value)
-{
-    return Segments(cChannelStripControl::LEVEL_ROTARY_LOWER, cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
-}
-
-UBYTE PanSegments(UWORD value)
-{
-    return Segments(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER, value, false);
-}
-
-// The rack's I/O slot preamps; the slot 2 name has no comma after the slot.
-const char* const RACK_SLOT_PREAMPS[] = {"ReridOdo Port B QSnake Analogue Input, Slot 1, Number %02d",
-                                         "ReridOdo Port B QSnake Analogue Input, Slot 2 Number %02d",
-                                         "ReridOdo Port B QSnake Analogue Input, Slot 3, Number %02d"};
-const UWORD RACK_SLOT_SAFE_BASES[] = {0x1198, 0x1218, 0x1298};
 const char* const RACK_SLOT_LABELS[] = {"P1-%u%s", "P2-%u%s", "P3-%u%s"};
 
 // A bad patch entry can carry any 16-bit number: the label keeps what fits.
@@ -143,7 +105,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     }
     LinkRack(INPUT_MIXER, 0, UWORD(0xEF80 + ch), P_WEDGE_ON, remove, TWO_WAY);
     LinkRack(INPUT_MIXER, 0, UWORD(0xF000 + ch), P_IEM_ON, remove, TWO_WAY);
-    LinkRack(SCENE_SAFE_MANAGER, 0, UWORD(0x1008 + ch), P_SCENE_SAFE, remove, TWO_WAY);
+    LinkRack(RACK_SCENE_SAFE_MANAGER, 0, UWORD(0x1008 + ch), P_SCENE_SAFE, remove, TWO_WAY);
     LinkRack("Input Channel Name Colour Manager", 0, UWORD(0x1000 + ch), P_NAME, remove, ONE_WAY);
     LinkRack("Input Channel Name Colour Manager", 0, UWORD(0x1080 + ch), P_COLOUR, remove, ONE_WAY);
     if (mStereo)
@@ -471,7 +433,7 @@ void cStripInputChannel::ChooseRackPreAmp(const sAudioSource& source, eGigaVNXCo
             RackObjectName(name, sizeof(name), "ReridOdo Analogue Input, Number %02d", n + 1);
             RackObjectName(partner, sizeof(partner), "ReridOdo Analogue Input, Number %02d", n + 2);
             UsePreAmp(name, n <= 62 ? partner : nullptr);
-            LinkSocketSafe(RackPrefix(), SCENE_SAFE_MANAGER, 0x1118, UBYTE(n), remove);
+            LinkSocketSafe(RackPrefix(), RACK_SCENE_SAFE_MANAGER, 0x1118, UBYTE(n), remove);
         }
         break;
     case SOURCE_GVNX_INPUT:
@@ -497,11 +459,11 @@ void cStripInputChannel::ChooseRackPreAmp(const sAudioSource& source, eGigaVNXCo
             RackObjectName(name, sizeof(name), RACK_SLOT_PREAMPS[slot], n + 1);
             RackObjectName(partner, sizeof(partner), RACK_SLOT_PREAMPS[slot], n + 2);
             UsePreAmp(name, partner);
-            LinkSocketSafe(RackPrefix(), SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], UBYTE(n), remove);
+            LinkSocketSafe(RackPrefix(), RACK_SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], UBYTE(n), remove);
         }
         else if (type == 1)
         {
-            LinkSocketSafe(RackPrefix(), SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], UBYTE(n), remove);
+            LinkSocketSafe(RackPrefix(), RACK_SCENE_SAFE_MANAGER, RACK_SLOT_SAFE_BASES[slot], UBYTE(n), remove);
         }
         break;
     }
@@ -521,11 +483,11 @@ void cStripInputChannel::ChooseRackPreAmp(const sAudioSource& source, eGigaVNXCo
             RackObjectName(name, sizeof(name), "ReridOdo QSnake Analogue Input, Number %02d", n + offset);
             RackObjectName(partner, sizeof(partner), "ReridOdo QSnake Analogue Input, Number %02d", n + offset + 1);
             UsePreAmp(name, n <= 30 ? partner : nullptr);
-            LinkSocketSafe(RackPrefix(), SCENE_SAFE_MANAGER, safeBase, UBYTE(n), remove);
+            LinkSocketSafe(RackPrefix(), RACK_SCENE_SAFE_MANAGER, safeBase, UBYTE(n), remove);
         }
         else if (mRackQSnakeStatus->IsDigitalInputCard(source))
         {
-            LinkSocketSafe(RackPrefix(), SCENE_SAFE_MANAGER, safeBase, UBYTE(n), remove);
+            LinkSocketSafe(RackPrefix(), RACK_SCENE_SAFE_MANAGER, safeBase, UBYTE(n), remove);
         }
         break;
     }

@@ -18,7 +18,6 @@ static_assert(sizeof(cStripMIDIController::sCustomMIDIMessage) == 17, "a setting
 namespace
 {
 constexpr const char* NAME_COLOUR_MANAGER = "MIDI Strip Name Colour Manager";
-constexpr const char* SCENE_SAFE_MANAGER = "Surface Scene Safe Manager";
 constexpr const char* MIDI_MANAGER = "Surface MIDI Manager";
 constexpr UWORD NAME_COLOUR_FIRST_NAME = 0x1000;
 constexpr UWORD NAME_COLOUR_FIRST_COLOUR = 0x1020;
@@ -28,7 +27,6 @@ constexpr UBYTE REPAIRED_LENGTH = 3;
 constexpr UBYTE KEY_ON_VALUE = 127;
 constexpr UBYTE KEY_OFF_VALUE = 63;
 constexpr UWORD ROTARY_UPPER = 127;
-constexpr ULONG VIEW_FADER_LEVEL = 1;
 constexpr const char* TOP_TEXT = "MIDI";
 
 // The status byte and the controller or note number of each control's default
@@ -121,7 +119,7 @@ void cStripMIDIController::CreateAssignments()
                      false);
     QueueLinkCommand(NAME_COLOUR_MANAGER, UWORD(NAME_COLOUR_FIRST_COLOUR + number), GetName(), P_COLOUR, false, true,
                      false);
-    QueueLinkCommand(SCENE_SAFE_MANAGER, UWORD(SCENE_SAFE_FIRST_STRIP + number), GetName(), P_SCENE_SAFE, false, true,
+    QueueLinkCommand(SURFACE_SCENE_SAFE_MANAGER, UWORD(SCENE_SAFE_FIRST_STRIP + number), GetName(), P_SCENE_SAFE, false, true,
                      true);
     QueueLinkCommand(GetName(), P_MIDI_OUT, MIDI_MANAGER, MIDI_MANAGER_DATA_DIRECT, false, false, false);
 }

@@ -8,22 +8,6 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr ULONG FUNCTION_PAN = 1;
-constexpr ULONG FUNCTION_SENDS = 6;
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
-
-bool IsUnknownMixType(eChannelStripType type)
-{
-    return type == 9 || type > STEREO_IEM_CHANNEL;
-}
-
 // The mains follow every group, FX send and aux bus.
 int MainBus(const sMixerConfigurationSettings& mixer, int number)
 {

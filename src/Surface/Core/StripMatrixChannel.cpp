@@ -11,21 +11,6 @@
 
 namespace
 {
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-constexpr ULONG FUNCTION_PAN = 1;
-
-UBYTE PanSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::PAN_LOWER, cChannelStripControl::PAN_UPPER,
-                                                       value, false);
-}
-
-bool IsUnknownMixType(eChannelStripType type)
-{
-    return type == 9 || type > STEREO_IEM_CHANNEL;
-}
-
 // The matrices follow every group, FX send, aux, main and PAFL bus.
 int MatrixBus(const sMixerConfigurationSettings& mixer, sStripConfig config)
 {

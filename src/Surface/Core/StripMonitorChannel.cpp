@@ -7,26 +7,6 @@
 
 #include <cstdio>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool NO_SYNC = false;
-constexpr bool TWO_WAY = true;
-constexpr bool ONE_WAY = false;
-const char* const METERING_REPEATER = "Metering Repeater";
-
-UBYTE LevelSegments(UWORD value)
-{
-    return cChannelStripControl::CCValueToSegmentCount(cChannelStripControl::LEVEL_ROTARY_LOWER,
-                                                       cChannelStripControl::LEVEL_ROTARY_UPPER, value, true);
-}
-
-bool IsUnknownMixType(eChannelStripType type)
-{
-    return type == 9 || type > STEREO_IEM_CHANNEL;
-}
-} // namespace
-
 cStripMonitorChannel::cStripMonitorChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                                            cReridOdoDiscoveryObjectBase* rackDiscovery,
                                            cCX5000ChannelMapperDiscovery* channelMapper)

@@ -23,8 +23,6 @@
 namespace
 {
 constexpr int NAME_SIZE = 64;
-constexpr UBYTE LINK = 0;
-constexpr UBYTE UNLINK = 1;
 
 template <typename tStrip, size_t N> void ClearTable(tStrip* (&table)[N])
 {

@@ -107,6 +107,10 @@ public:
     static bool IsAudioSourcedFromPortB(UBYTE slot, UBYTE channel, const sAudioSource& source);
 
 private:
+    // The remove argument of the strips' PAFL assignments.
+    static constexpr UBYTE LINK = 0;
+    static constexpr UBYTE UNLINK = 1;
+
     template <typename tSourceTest> void RelinkSources(tSourceTest sourced, UBYTE remove);
     void CreateChannels();
     void CreateMIDIStrips();

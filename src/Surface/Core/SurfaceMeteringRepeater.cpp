@@ -13,12 +13,12 @@ UWORD* AllocateWord(cNonVolatileStorageManager* storage, UWORD& unstored)
 {
     return storage ? static_cast<UWORD*>(storage->AllocateBBSRAM(sizeof(UWORD))) : &unstored;
 }
+} // namespace
 
-const cReridOdoDiscoveryObject* RackDiscovery()
+const cReridOdoDiscoveryObject* cSurfaceMeteringRepeater::RackDiscovery()
 {
     return cDiscovery::Instance()->GetReridOdoDiscoveryObject();
 }
-} // namespace
 
 cSurfaceMeteringRepeater::cSurfaceMeteringRepeater(const char* name, cNonVolatileStorageManager* storage)
     : cMeteringRepeaterBase(name, false, NUMBER_OF_PARAMETERS)

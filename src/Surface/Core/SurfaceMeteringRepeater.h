@@ -3,6 +3,7 @@
 #include "QZTCommon/MeteringRepeaterBase.h"
 
 class cNonVolatileStorageManager;
+class cReridOdoDiscoveryObject;
 
 // The surface's metering repeater: its ballistics settings live in the
 // surface's storage image, the selected channel's meters follow the surface's
@@ -37,6 +38,9 @@ public:
     using cMeteringRepeaterBase::IsSelectedStereo;
 
 private:
+    // The rack discovery object of the current connection, if there is one.
+    static const cReridOdoDiscoveryObject* RackDiscovery();
+
     void ResetSelectedMeters(UWORD parameter);
 
     // Without storage the five words are these, kept for this run only.

@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr UBYTE PRIORITY = 21;
-constexpr UBYTE KICK_PERIOD = 0;
 constexpr UBYTE PREAMP_PORT_PIN = 13;
 } // namespace
 

@@ -27,6 +27,9 @@ public:
     UBYTE GetSRCBypass() const { return mSRCBypass; }
 
 private:
+    static constexpr UBYTE PRIORITY = 21;
+    static constexpr UBYTE KICK_PERIOD = 0;
+
     void SetMapperTrim(UWORD input, GAIN trim) override;
     void SetSRCBypassBit(UBYTE bit, bool enable);
 

@@ -12,8 +12,6 @@ namespace
 {
 using cFilter = cSurfaceSceneSafesOrRecallFilter;
 
-constexpr UWORD SENTINEL_BEGINNING = 5027;
-constexpr UWORD SENTINEL_END = 4847;
 constexpr int STATUS_LENGTH = 1 + cFilter::NUMBER_OF_FLAGS;
 // The flag of the rack's other-section safes that the surface keeps.
 constexpr int RERIDODO_OTHER_FLAG = 48;

@@ -48,6 +48,9 @@ public:
     bool GetRackFlag() const { return mRackFlag; }
 
 private:
+    static constexpr UWORD SENTINEL_BEGINNING = 5027;
+    static constexpr UWORD SENTINEL_END = 4847;
+
     // The flag a single-flag parameter addresses; -1 for others.
     static int FlagOfParameter(UWORD parameter);
     void SetFlag(int flag, bool value);
