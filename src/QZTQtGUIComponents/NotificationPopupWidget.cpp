@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr int DESIGN_SCREEN_HEIGHT = 768;
 constexpr int PANEL_WIDTH = 220;
 constexpr int PANEL_HEIGHT = 66;
 constexpr int FIRST_SLOT_X = 182;
@@ -53,7 +52,8 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Positio
     {
         TRACE_ERROR("Unahndled Position: %d", int(Position));
     }
-    setGeometry(cQZTScreenScaling::GetScaledGeometry(x, DESIGN_SCREEN_HEIGHT, PANEL_WIDTH, PANEL_HEIGHT));
+    setGeometry(
+        cQZTScreenScaling::GetScaledGeometry(x, cScreenScaling::DESIGN_SCREEN_HEIGHT, PANEL_WIDTH, PANEL_HEIGHT));
     mInnerColour = INNER_COLOUR;
 
     mTextDisplay = new cTextDisplay(QString(), cFontManager::Instance()->mWhiteStyle, this);
@@ -66,7 +66,7 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Positio
     connect(mPositionAnimation, &QPropertyAnimation::finished, this, &cNotificationPopupWidget::TransitionComplete);
 
     const double s = Scale();
-    mVisiblePos = QPoint(this->x(), int(DESIGN_SCREEN_HEIGHT * s - PANEL_HEIGHT * s));
+    mVisiblePos = QPoint(this->x(), int(cScreenScaling::DESIGN_SCREEN_HEIGHT * s - PANEL_HEIGHT * s));
     mHiddenPos = pos();
 
     mIconWidget = new cImageWidget(this);

@@ -24,8 +24,6 @@
 
 namespace
 {
-constexpr int DESIGN_WIDTH = 1024;
-constexpr int DESIGN_HEIGHT = 768;
 constexpr int ONE_LINE_TITLE_BAR = 32;
 constexpr int TWO_LINE_TITLE_BAR = 50;
 const QString ONE_LINE_STYLE = QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
@@ -48,8 +46,8 @@ double Factor()
 // Where a panel is centred on the whole screen.
 QPoint ScreenCentre(QSize Panel)
 {
-    return QPoint(int((DESIGN_WIDTH * Factor() - Panel.width()) * 0.5),
-                  int((DESIGN_HEIGHT * Factor() - Panel.height()) * 0.5));
+    return QPoint(int((cScreenScaling::DESIGN_SCREEN_WIDTH * Factor() - Panel.width()) * 0.5),
+                  int((cScreenScaling::DESIGN_SCREEN_HEIGHT * Factor() - Panel.height()) * 0.5));
 }
 
 cUIUserProfileManager* UserProfileManager()
@@ -144,7 +142,8 @@ void cFormContextMenu::CreateContextMenuUI(const QSize& Size)
 
 void cFormContextMenu::SetGeometryFromParentForm()
 {
-    setGeometry(mFullScreen ? cQZTScreenScaling::GetScaledGeometry(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT)
+    setGeometry(mFullScreen ? cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                                   cScreenScaling::DESIGN_SCREEN_HEIGHT)
                             : mParentForm->GetContextMenuGeometry());
     if (mSetupStrip != nullptr)
     {

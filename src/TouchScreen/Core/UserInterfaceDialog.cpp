@@ -80,8 +80,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 const QPoint POSITION_CORNERS[NUMBER_OF_FORM_POSITIONS] = {{0, 0},  {912, 0}, {912, 59}, {0, 605},
                                                            {0, 59}, {117, 0}, {0, 0}};
 const QSize CORNER_FORM_SIZE(112, 55);
@@ -208,7 +206,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
         TRACE_ERROR("Unhandled TouchScreenType: %d", int(Type));
         break;
     }
-    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                              cScreenScaling::DESIGN_SCREEN_HEIGHT);
     setGeometry(screen);
     mMouseRedirectingManager = std::make_unique<cMouseRedirectingManager>(this);
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
@@ -240,18 +239,20 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
 void cUserInterfaceDialog::CreateSplashLabels()
 {
     const QPixmap splash(SPLASH_SCREEN_IMAGE);
-    const int x = GetTouchScreenType() == SETTINGS_SCREEN   ? SCREEN_WIDTH
-                  : GetTouchScreenType() == EXTERNAL_SCREEN ? 2 * SCREEN_WIDTH
+    const int x = GetTouchScreenType() == SETTINGS_SCREEN   ? cScreenScaling::DESIGN_SCREEN_WIDTH
+                  : GetTouchScreenType() == EXTERNAL_SCREEN ? 2 * cScreenScaling::DESIGN_SCREEN_WIDTH
                                                             : 0;
     mVgaSplashLabel = new QLabel();
     mExternalSplashLabel = new QLabel();
-    const std::pair<QLabel*, int> labels[] = {{mVgaSplashLabel, x}, {mExternalSplashLabel, 2 * SCREEN_WIDTH}};
+    const std::pair<QLabel*, int> labels[] = {{mVgaSplashLabel, x},
+                                              {mExternalSplashLabel, 2 * cScreenScaling::DESIGN_SCREEN_WIDTH}};
     for (const auto& label : labels)
     {
         label.first->setPixmap(splash);
         label.first->setScaledContents(true);
         label.first->setAttribute(Qt::WA_AcceptTouchEvents);
-        label.first->setGeometry(cQZTScreenScaling::GetScaledGeometry(label.second, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+        label.first->setGeometry(cQZTScreenScaling::GetScaledGeometry(
+            label.second, 0, cScreenScaling::DESIGN_SCREEN_WIDTH, cScreenScaling::DESIGN_SCREEN_HEIGHT));
         label.first->hide();
     }
     mVgaSplashLabel->setObjectName(QStringLiteral("VgaSplashLabel"));
@@ -376,7 +377,8 @@ void cUserInterfaceDialog::TransitionToUnconnected()
     {
         return;
     }
-    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                              cScreenScaling::DESIGN_SCREEN_HEIGHT);
     delete mGlobalLayout;
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
