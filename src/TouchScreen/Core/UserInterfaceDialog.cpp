@@ -9,10 +9,12 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QZTCommon/TouchScreen/TouchScreenNetObjectHelpers.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -45,8 +47,6 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
-#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
-#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
@@ -131,20 +131,6 @@ template <class T> void DeleteHandler(T*& Handler)
     delete Handler;
     Handler = nullptr;
 }
-
-// Surface objects are named behind the surface's prefix; the editor's own
-// surface has none before it is found.
-QByteArray SurfaceObjectName(const char* Name)
-{
-    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return QByteArray(surface != nullptr ? surface->GetUnitPrefix() : "") + Name;
-}
-
-cUIUserProfileManager* UserProfileManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
 } // namespace
 
 // Q_INIT_RESOURCE must not stand inside a namespace. The pictures live in a
@@ -152,6 +138,18 @@ cUIUserProfileManager* UserProfileManager()
 static void InitialiseDialogBackgrounds()
 {
     Q_INIT_RESOURCE(DialogBackgrounds);
+}
+
+cUIUserProfileManager* cUserInterfaceDialog::UserProfileManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+}
+
+cNotificationPopupProxy* cUserInterfaceDialog::NotificationProxy()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
 }
 
 void cUserInterfaceDialog::SetApplicationStartTime(qint64 StartTime)
@@ -1568,12 +1566,6 @@ QByteArray SurfacePrefix()
     const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
     const cSurfaceDiscoveryObject* object = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return object != nullptr ? QByteArray(object->GetUnitPrefix()) : QByteArray();
-}
-
-cNotificationPopupProxy* NotificationProxy()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
 }
 
 // The states that have a name in bookmark paths.
