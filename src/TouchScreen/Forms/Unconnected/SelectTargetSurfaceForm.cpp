@@ -5,12 +5,6 @@
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/TouchScreenApplicationInterface.h"
 
-namespace
-{
-constexpr int FORM_WIDTH = 350;
-constexpr int FORM_HEIGHT = 390;
-} // namespace
-
 cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* Holder)
     : cSelectTargetFormBase(QString::fromLatin1(FIND_NAME), Holder)
 {
