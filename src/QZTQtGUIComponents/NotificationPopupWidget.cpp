@@ -31,11 +31,6 @@ constexpr int ICON_HEIGHT = 15;
 constexpr int ICON_TOP = 5;
 constexpr int RELEASE_MARGIN = 20;
 const QColor INNER_COLOUR(82, 87, 92);
-
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
 } // namespace
 
 cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Position, int PopupId)
@@ -65,7 +60,7 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Positio
     mPositionAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(mPositionAnimation, &QPropertyAnimation::finished, this, &cNotificationPopupWidget::TransitionComplete);
 
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mVisiblePos = QPoint(this->x(), int(cScreenScaling::DESIGN_SCREEN_HEIGHT * s - PANEL_HEIGHT * s));
     mHiddenPos = pos();
 
@@ -98,7 +93,7 @@ QString cNotificationPopupWidget::GetText() const
 
 void cNotificationPopupWidget::SetText(QString Message)
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mTextDisplay->SetText(Message);
     const int left = int(BORDER * s);
     int top = int(BORDER * s);
@@ -112,7 +107,7 @@ void cNotificationPopupWidget::SetText(QString Message)
 void cNotificationPopupWidget::SetLookAndFeel(sNotificationLookAndFeel LookAndFeel)
 {
     mLookAndFeel = LookAndFeel;
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const QImage icon = mLookAndFeel.mIconName.isEmpty()
                             ? QImage()
                             : cProjectGraphicsFactory::Instance()->GetPixmap<cProjectGraphicsFactory::Icon>(
@@ -172,7 +167,7 @@ void cNotificationPopupWidget::Repaint()
 
 void cNotificationPopupWidget::CreatePixmap()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int w = width();
     const int h = height();
     mPixmap = QPixmap(w, h);

@@ -24,11 +24,6 @@ const QColor EMPTY_TILE(45, 45, 45);
 const QColor UNDERLAY(0, 0, 0, 64);
 constexpr int ALL_CORNERS = 15;
 
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
 cColouredWidget* NewUnderlay(QWidget* parent, int radius)
 {
     cColouredWidget* underlay = new cColouredWidget(parent, UNDERLAY);
@@ -40,7 +35,7 @@ cColouredWidget* NewUnderlay(QWidget* parent, int radius)
 
 int UnderlayWidth(const sFontStyle& style, const QString& text)
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     return int(qMax(cChannelToolbarFonts::TextWidth(style, text) + 4 * s, TILE_WIDTH * s * 0.66));
 }
 } // namespace
@@ -67,7 +62,7 @@ cNameAndColourPopup* cChannelIndicationToolbarWidget::GetPopup() const
 
 void cChannelIndicationToolbarWidget::CreateUI()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NorthWestPanel"));
     mPanel->SetStyle(QStringLiteral("NORTH_WEST_MAIN"), true);
@@ -210,7 +205,7 @@ void cChannelIndicationToolbarWidget::ChangePermissionsBlockChannel(cChannel* Ch
 
 void cChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int nameWidth = UnderlayWidth(mNameLabel->GetFontStyle(), mNameLabel->GetText());
     const int typeWidth = UnderlayWidth(mTypeLabel->GetFontStyle(), mTypeLabel->GetText());
     mNameUnderlay->setGeometry(int((TILE_WIDTH * s - 2 * s - nameWidth) * 0.5), int(4 * s), nameWidth, int(20 * s));
