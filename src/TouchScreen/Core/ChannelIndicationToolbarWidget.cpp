@@ -16,15 +16,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-namespace
-{
-constexpr int TILE_WIDTH = 112;
-constexpr int TILE_HEIGHT = 55;
-const QColor EMPTY_TILE(45, 45, 45);
-const QColor UNDERLAY(0, 0, 0, 64);
-constexpr int ALL_CORNERS = 15;
-
-cColouredWidget* NewUnderlay(QWidget* parent, int radius)
+cColouredWidget* cChannelIndicationToolbarWidget::NewUnderlay(QWidget* parent, int radius)
 {
     cColouredWidget* underlay = new cColouredWidget(parent, UNDERLAY);
     underlay->SetCornerRadius(radius, 0);
@@ -33,12 +25,11 @@ cColouredWidget* NewUnderlay(QWidget* parent, int radius)
     return underlay;
 }
 
-int UnderlayWidth(const sFontStyle& style, const QString& text)
+int cChannelIndicationToolbarWidget::UnderlayWidth(const sFontStyle& style, const QString& text)
 {
     const double s = cScreenScaling::GetScalingFactor();
     return int(qMax(cChannelToolbarFonts::TextWidth(style, text) + 4 * s, TILE_WIDTH * s * 0.66));
 }
-} // namespace
 
 cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* Form) : cSquishableWidget(Form), mForm(Form)
 {

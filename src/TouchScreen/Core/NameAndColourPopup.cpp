@@ -41,12 +41,6 @@ struct cNameAndColourPopup::sWidgets
 
 namespace
 {
-constexpr int POPUP_WIDTH = 760;
-constexpr int HEIGHT_WITH_PREV_NEXT = 552;
-constexpr int HEIGHT_WITHOUT_PREV_NEXT = 512;
-constexpr int MONITOR_HEIGHT = 138;
-constexpr int NAME_LENGTH = 8;
-
 QString ButtonLabel(const char* text)
 {
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
@@ -58,16 +52,6 @@ cStyledPanel* NewPanel(QWidget* parent, const char* name, const char* style)
     panel->setObjectName(QString::fromLatin1(name));
     panel->SetStyle(QString::fromLatin1(style), true);
     return panel;
-}
-
-cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
-{
-    cSwitchWidget* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetMomentary(true);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    return button;
 }
 
 cChannelManager* Channels()
@@ -93,6 +77,17 @@ void cNameAndColourPopup::SetFormBase(cFormBase* Form)
     mForm = Form;
     CreateUI();
     mReady = true;
+}
+
+cSwitchWidget* cNameAndColourPopup::NewButton(QWidget* parent, const char* name, const char* style,
+                                              const QString& label)
+{
+    cSwitchWidget* button = new cSwitchWidget(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetMomentary(true);
+    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    button->SetLabelText(label);
+    return button;
 }
 
 void cNameAndColourPopup::CreateUI()

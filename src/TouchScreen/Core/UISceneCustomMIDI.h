@@ -47,6 +47,8 @@ signals:
     void MIDIStringSetFromScene(std::vector<UBYTE> bytes);
 
 private:
+    static constexpr UWORD SEEK_CACHE_SIZE = 2;
+
     struct sFound
     {
         bool mFound = false;
