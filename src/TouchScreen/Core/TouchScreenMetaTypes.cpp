@@ -50,7 +50,6 @@
 #include "TouchScreen/Core/ChannelStripKeyMetaType.h"
 #include "TouchScreen/Core/EventLogSources.h"
 #include "TouchScreen/Core/ThemeColours.h"
-#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 
 #include <QtQml>

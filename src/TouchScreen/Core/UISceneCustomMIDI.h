@@ -2,11 +2,8 @@
 
 #include "TVNet/Core/SeekObject.h"
 
-#include <QMetaType>
 #include <QObject>
 #include <vector>
-
-Q_DECLARE_METATYPE(std::vector<UBYTE>)
 
 // Reads and writes the custom MIDI string a scene sends when recalled, for
 // the scenes page: it finds the rack's "Scene Custom MIDI" and scene manager,
