@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 // Over the top of the main area, where the first bubble of a page goes.
 const QRect PANEL_GEOMETRY(212, 70, 600, 64);
 const QColor PANEL_COLOUR(255, 236, 120, 240);
@@ -33,7 +31,7 @@ sFontStyle PanelFontStyle()
 cHelpViewer::cHelpViewer(cLayeredWidgetLayout* Layout, QWidget* parent) : QWidget(parent), mLayout(Layout)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    resize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    resize(cScreenScaling::DESIGN_SCREEN_WIDTH, cScreenScaling::DESIGN_SCREEN_HEIGHT);
     // A child of a shown dialog would otherwise cover it.
     hide();
 }

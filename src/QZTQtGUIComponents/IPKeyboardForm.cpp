@@ -11,24 +11,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-namespace
-{
-constexpr int FORM_WIDTH = 300;
-constexpr int FORM_HEIGHT = 260;
-constexpr int MARGIN = 10;
-constexpr int ACTION_BUTTON_HEIGHT = 30;
-constexpr int FIELD_TOP = 52;
-constexpr int FIELD_WIDTH = 60;
-constexpr int FIELD_HEIGHT = 40;
-constexpr int FIELD_SPACING = 10;
-constexpr int KEY_TOP = 110;
-constexpr int KEY_WIDTH = 56;
-constexpr int KEY_HEIGHT = 44;
-constexpr int KEY_ROW_SPACING = 3;
-constexpr int KEYS_PER_ROW = 5;
-constexpr int NUMBER_OF_DIGITS = 10;
-} // namespace
-
 cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail* Buttons, QWidget* parent)
     : QWidget(parent), mValidator(new QRegularExpressionValidator(
                            QRegularExpression(QStringLiteral("(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)")), this))

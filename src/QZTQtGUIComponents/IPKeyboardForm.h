@@ -43,6 +43,21 @@ private slots:
     void LineEditTextChanged();
 
 private:
+    static constexpr int FORM_WIDTH = 300;
+    static constexpr int FORM_HEIGHT = 260;
+    static constexpr int MARGIN = 10;
+    static constexpr int ACTION_BUTTON_HEIGHT = 30;
+    static constexpr int FIELD_TOP = 52;
+    static constexpr int FIELD_WIDTH = 60;
+    static constexpr int FIELD_HEIGHT = 40;
+    static constexpr int FIELD_SPACING = 10;
+    static constexpr int KEY_TOP = 110;
+    static constexpr int KEY_WIDTH = 56;
+    static constexpr int KEY_HEIGHT = 44;
+    static constexpr int KEY_ROW_SPACING = 3;
+    static constexpr int KEYS_PER_ROW = 5;
+    static constexpr int NUMBER_OF_DIGITS = 10;
+
     cSwitchWidget* AddActionButton(QWidget* Panel, const sButtonDetail& Detail, int Index);
     void SendKeyToFocussedLineEdit(int Key, const QString& Text);
     void PrepareLineEditForEntry(QLineEdit* Edit);

@@ -14,15 +14,6 @@
 
 namespace
 {
-constexpr int FORM_WIDTH = 724;
-constexpr int FORM_HEIGHT = 320;
-constexpr int MARGIN = 10;
-constexpr int EDIT_TOP = 24;
-constexpr int EDIT_HEIGHT = 40;
-constexpr int KEYS_TOP = 74;
-constexpr int KEY_WIDTH = 48;
-constexpr int KEY_HEIGHT = 44;
-constexpr int KEY_SPACING = 4;
 constexpr int ROWS = 4;
 
 // Each row unshifted and shifted, key for key.
@@ -46,15 +37,15 @@ cSwitchWidget* NewKey(QWidget* panel, const QString& name, const QString& label,
     key->setGeometry(geometry);
     return key;
 }
+} // namespace
 
-QRect KeyGeometry(int row, int column, int width = 1)
+QRect cKeyboardForm::KeyGeometry(int row, int column, int width)
 {
     // Each row starts half a key further in, as on a typewriter.
     const int x = MARGIN + row * KEY_WIDTH / 2 + column * (KEY_WIDTH + KEY_SPACING);
     return QRect(x, KEYS_TOP + row * (KEY_HEIGHT + KEY_SPACING), width * KEY_WIDTH + (width - 1) * KEY_SPACING,
                  KEY_HEIGHT);
 }
-} // namespace
 
 cKeyboardForm::cKeyboardForm(const QString& Title, const sButtonDetail* Buttons, int CharSet, int MaxLength,
                              QWidget* parent)

@@ -48,6 +48,17 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    static constexpr int FORM_WIDTH = 724;
+    static constexpr int FORM_HEIGHT = 320;
+    static constexpr int MARGIN = 10;
+    static constexpr int EDIT_TOP = 24;
+    static constexpr int EDIT_HEIGHT = 40;
+    static constexpr int KEYS_TOP = 74;
+    static constexpr int KEY_WIDTH = 48;
+    static constexpr int KEY_HEIGHT = 44;
+    static constexpr int KEY_SPACING = 4;
+
+    static QRect KeyGeometry(int row, int column, int width = 1);
     void CreateKeys(QWidget* Panel);
     void CreateActionButtons(QWidget* Panel, const sButtonDetail* Buttons);
     void TypeKey(int Key);

@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr int DESIGN_SCREEN_HEIGHT = 768;
 constexpr int PANEL_WIDTH = 220;
 constexpr int PANEL_HEIGHT = 66;
 constexpr int FIRST_SLOT_X = 182;
@@ -32,11 +31,6 @@ constexpr int ICON_HEIGHT = 15;
 constexpr int ICON_TOP = 5;
 constexpr int RELEASE_MARGIN = 20;
 const QColor INNER_COLOUR(82, 87, 92);
-
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
 } // namespace
 
 cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Position, int PopupId)
@@ -53,7 +47,8 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Positio
     {
         TRACE_ERROR("Unahndled Position: %d", int(Position));
     }
-    setGeometry(cQZTScreenScaling::GetScaledGeometry(x, DESIGN_SCREEN_HEIGHT, PANEL_WIDTH, PANEL_HEIGHT));
+    setGeometry(
+        cQZTScreenScaling::GetScaledGeometry(x, cScreenScaling::DESIGN_SCREEN_HEIGHT, PANEL_WIDTH, PANEL_HEIGHT));
     mInnerColour = INNER_COLOUR;
 
     mTextDisplay = new cTextDisplay(QString(), cFontManager::Instance()->mWhiteStyle, this);
@@ -65,8 +60,8 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition Positio
     mPositionAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(mPositionAnimation, &QPropertyAnimation::finished, this, &cNotificationPopupWidget::TransitionComplete);
 
-    const double s = Scale();
-    mVisiblePos = QPoint(this->x(), int(DESIGN_SCREEN_HEIGHT * s - PANEL_HEIGHT * s));
+    const double s = cScreenScaling::GetScalingFactor();
+    mVisiblePos = QPoint(this->x(), int(cScreenScaling::DESIGN_SCREEN_HEIGHT * s - PANEL_HEIGHT * s));
     mHiddenPos = pos();
 
     mIconWidget = new cImageWidget(this);
@@ -98,7 +93,7 @@ QString cNotificationPopupWidget::GetText() const
 
 void cNotificationPopupWidget::SetText(QString Message)
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mTextDisplay->SetText(Message);
     const int left = int(BORDER * s);
     int top = int(BORDER * s);
@@ -112,7 +107,7 @@ void cNotificationPopupWidget::SetText(QString Message)
 void cNotificationPopupWidget::SetLookAndFeel(sNotificationLookAndFeel LookAndFeel)
 {
     mLookAndFeel = LookAndFeel;
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const QImage icon = mLookAndFeel.mIconName.isEmpty()
                             ? QImage()
                             : cProjectGraphicsFactory::Instance()->GetPixmap<cProjectGraphicsFactory::Icon>(
@@ -172,7 +167,7 @@ void cNotificationPopupWidget::Repaint()
 
 void cNotificationPopupWidget::CreatePixmap()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int w = width();
     const int h = height();
     mPixmap = QPixmap(w, h);

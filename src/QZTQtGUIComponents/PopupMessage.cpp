@@ -15,17 +15,6 @@
 
 namespace
 {
-constexpr int FULL_SCREEN_WIDTH = 1024;
-constexpr int FULL_SCREEN_HEIGHT = 768;
-constexpr int COMPACT_SCREEN_WIDTH = 790;
-constexpr int COMPACT_SCREEN_HEIGHT = 600;
-constexpr int BOX_WIDTH = 560;
-constexpr int BOX_HEIGHT = 280;
-constexpr int MARGIN = 16;
-constexpr int TITLE_HEIGHT = 30;
-constexpr int BUTTON_HEIGHT = 30;
-constexpr int BUTTON_SPACING = 10;
-
 struct sButtonSizeClass
 {
     SLONG mBelowWidth;
@@ -35,17 +24,17 @@ struct sButtonSizeClass
 constexpr sButtonSizeClass BUTTON_SIZE_CLASSES[] = {{80, 84}, {106, 110}, {136, 140}};
 constexpr int WIDEST_BUTTON = 180;
 
-int Scaled(int Pixels)
-{
-    return int(std::lround(Pixels * cScreenScaling::GetScalingFactor()));
-}
-
 sFontStyle WhiteTextStyle(cFontManager::eFont Font)
 {
     const cFontManager* fonts = cFontManager::Instance();
     return {&fonts->GetScaledFont(Font), &fonts->mWhite};
 }
 } // namespace
+
+int cPopupMessage::Scaled(int Pixels)
+{
+    return int(std::lround(Pixels * cScreenScaling::GetScalingFactor()));
+}
 
 cPopupMessage::cPopupMessage(QWidget* parent, const QString& Title, const QString& Text, const sButtonDetail* Buttons,
                              eMessageIcon Icon, bool Compact, QWidget* Receiver)

@@ -56,6 +56,18 @@ signals:
     void PopupResult(cPopupMessage* Popup, eMessageResult Result);
 
 private:
+    static constexpr int FULL_SCREEN_WIDTH = 1024;
+    static constexpr int FULL_SCREEN_HEIGHT = 768;
+    static constexpr int COMPACT_SCREEN_WIDTH = 790;
+    static constexpr int COMPACT_SCREEN_HEIGHT = 600;
+    static constexpr int BOX_WIDTH = 560;
+    static constexpr int BOX_HEIGHT = 280;
+    static constexpr int MARGIN = 16;
+    static constexpr int TITLE_HEIGHT = 30;
+    static constexpr int BUTTON_HEIGHT = 30;
+    static constexpr int BUTTON_SPACING = 10;
+
+    static int Scaled(int Pixels);
     void AddButton(const sButtonDetail& Detail);
     void ConnectReceiver(QObject* Receiver);
     void LayOut();

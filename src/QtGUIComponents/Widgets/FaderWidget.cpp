@@ -16,7 +16,6 @@
 namespace
 {
 constexpr int DESIGN_KNOB_HEIGHT = 40;
-constexpr float FINE_ADJUSTMENT = 0.125f;
 } // namespace
 
 cFaderWidget::cFaderWidget(ULONG CreationFlags, QWidget* parent)

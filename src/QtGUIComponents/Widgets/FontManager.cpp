@@ -4,10 +4,6 @@
 
 namespace
 {
-constexpr int DEMI_BOLD = 63;
-constexpr int BOLD = 75;
-constexpr int BLACK = 87;
-
 struct sFontDefinition
 {
     int mPointSize;
@@ -15,12 +11,12 @@ struct sFontDefinition
 };
 
 constexpr sFontDefinition FONT_DEFINITIONS[cFontManager::NUMBER_OF_FONTS] = {
-    {6, QFont::Normal},  {6, BOLD},           {7, QFont::Normal},  {7, BOLD},           {8, QFont::Normal},
-    {8, BOLD},           {8, DEMI_BOLD},      {8, BOLD},           {9, QFont::Normal},  {9, BOLD},
-    {10, QFont::Normal}, {10, BOLD},          {10, BOLD},          {10, BLACK},         {11, QFont::Normal},
-    {12, QFont::Normal}, {12, BOLD},          {12, BLACK},         {13, QFont::Normal}, {14, QFont::Normal},
-    {14, BOLD},          {15, QFont::Normal}, {16, QFont::Normal}, {16, BOLD},          {18, QFont::Normal},
-    {20, QFont::Normal}, {20, BOLD},          {24, BOLD},          {24, QFont::Normal},
+    {6, QFont::Normal},  {6, QFont::Bold},     {7, QFont::Normal},  {7, QFont::Bold},    {8, QFont::Normal},
+    {8, QFont::Bold},    {8, QFont::DemiBold}, {8, QFont::Bold},    {9, QFont::Normal},  {9, QFont::Bold},
+    {10, QFont::Normal}, {10, QFont::Bold},    {10, QFont::Bold},   {10, QFont::Black},  {11, QFont::Normal},
+    {12, QFont::Normal}, {12, QFont::Bold},    {12, QFont::Black},  {13, QFont::Normal}, {14, QFont::Normal},
+    {14, QFont::Bold},   {15, QFont::Normal},  {16, QFont::Normal}, {16, QFont::Bold},   {18, QFont::Normal},
+    {20, QFont::Normal}, {20, QFont::Bold},    {24, QFont::Bold},   {24, QFont::Normal},
 };
 
 constexpr int SMALLEST_SCALED_POINT_SIZE = 4;

@@ -11,14 +11,14 @@ namespace
 {
 // A side stays lit for a few values after a short peak: 1.5 dB per value.
 constexpr SWORD PEAK_DECAY_STEP = -384;
+} // namespace
 
-QString ObjectName(const cPeakLEDMeterDriver* Driver)
+QString cPeakLEDWrapper::ObjectName(const cPeakLEDMeterDriver* Driver)
 {
     return Driver != nullptr && Driver->GetAudioObject() != nullptr
                ? QString::fromLatin1(Driver->GetAudioObject()->GetName())
                : QString();
 }
-} // namespace
 
 cPeakLEDWrapper::cPeakLEDWrapper(cLEDWidgetBase* Widget, const char* LeftName, const char* RightName)
     : QObject(Widget), mWidget(Widget)

@@ -47,6 +47,7 @@ private slots:
     void LEDWidgetAboutToBeDeleted();
 
 private:
+    static QString ObjectName(const cPeakLEDMeterDriver* Driver);
     void LinkSide(cPeakLEDMeterDriver* Driver, sMeterSourceLink& Link, const char* SourceName, UWORD SourceParameter,
                   UBYTE Remove, bool NoBallistics);
     void UnlinkSide(cPeakLEDMeterDriver* Driver, sMeterSourceLink& Link);

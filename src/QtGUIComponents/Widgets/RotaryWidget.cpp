@@ -17,7 +17,6 @@ namespace
 {
 const QColor ARC_KNOB_FILL(70, 70, 70, 190);
 const QColor CONNECTED_RING(255, 165, 0, 255);
-constexpr float FINE_ADJUSTMENT = 0.125f;
 
 void SetRenderHints(QPainter& Painter)
 {

@@ -6,6 +6,9 @@
 class cScreenScaling
 {
 public:
+    static constexpr int DESIGN_SCREEN_WIDTH = 1024;
+    static constexpr int DESIGN_SCREEN_HEIGHT = 768;
+
     static double GetScalingFactor() { return mScreenScalingFactor; }
     // Also derives the QML font factor from the application's device pixel ratio.
     static void SetScalingFactor(double Factor);

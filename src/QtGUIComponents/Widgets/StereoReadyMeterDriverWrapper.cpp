@@ -11,12 +11,12 @@
 namespace
 {
 constexpr SWORD DECAY_STEP = -384;
+} // namespace
 
-const char* ObjectName(const cMeterWidgetDisplayDriver* Driver)
+const char* cStereoReadyMeterDriverWrapper::ObjectName(const cMeterWidgetDisplayDriver* Driver)
 {
     return Driver != nullptr && Driver->GetAudioObject() != nullptr ? Driver->GetAudioObject()->GetName() : "";
 }
-} // namespace
 
 cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeterContainer* Container, const char* Name)
     : QObject(Container), mContainer(Container), mStereo(Container->IsStereo())

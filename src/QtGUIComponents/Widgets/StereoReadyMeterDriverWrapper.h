@@ -33,6 +33,7 @@ private slots:
     void MeterWidgetAboutToBeDeleted();
 
 private:
+    static const char* ObjectName(const cMeterWidgetDisplayDriver* Driver);
     void LinkMeter(cMeterWidget* Meter, cMeterWidgetDisplayDriver* Driver, sMeterSourceLink& Remembered,
                    const char* Name, UWORD Parameter, UBYTE Remove);
     void DeleteDrivers();

@@ -9,15 +9,6 @@
 
 #include <algorithm>
 
-namespace
-{
-bool DisplayAsConnectedEnabled()
-{
-    const cUISettings* settings = cUISettings::Instance();
-    return settings != nullptr && settings->GetEnableDisplayAsConnected();
-}
-} // namespace
-
 cUserControl::cUserControl(ULONG CreationFlags, QWidget* parent)
     : cSingleTouchWidget(parent, true, false), mCreationFlags(CreationFlags),
       mExternalControlAllowed((CreationFlags & CREATION_FLAG_EXTERNAL_CONTROL) != 0),
@@ -170,6 +161,12 @@ void cUserControl::DisplayAsDisconnectedFromExternalControl()
 bool cUserControl::CanToggleConnection() const
 {
     return mExternalControlAllowed && !(mDontToggleConnection && mConnected) && !mExternalControlSuspended;
+}
+
+bool cUserControl::DisplayAsConnectedEnabled()
+{
+    const cUISettings* settings = cUISettings::Instance();
+    return settings != nullptr && settings->GetEnableDisplayAsConnected();
 }
 
 void cUserControl::PublicToggleConnection()

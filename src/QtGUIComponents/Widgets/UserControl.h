@@ -106,6 +106,10 @@ protected:
     bool StartDragging();
     void StopDragging();
     bool CanToggleConnection() const;
+    static bool DisplayAsConnectedEnabled();
+
+    // Control held while dragging moves every kind of control by this fraction of the plain drag.
+    static constexpr float FINE_ADJUSTMENT = 0.125f;
 
 private:
     ULONG mCreationFlags;

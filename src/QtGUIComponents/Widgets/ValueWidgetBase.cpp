@@ -4,7 +4,6 @@
 #include "QZTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Core/ThemeColours.h"
 
 #include <QCursor>
@@ -22,12 +21,6 @@ const QColor NO_TEXT(0, 0, 0, 0);
 const QColor UNSET_STYLE_RED(255, 0, 0);
 const QColor FLAT_BAR_FRAME(0, 174, 239);
 const QColor FLAT_BAR_FILL(189, 189, 189);
-
-bool DisplayAsConnectedEnabled()
-{
-    const cUISettings* settings = cUISettings::Instance();
-    return settings != nullptr && settings->GetEnableDisplayAsConnected();
-}
 
 QPoint Rounded(const QPointF& Point)
 {

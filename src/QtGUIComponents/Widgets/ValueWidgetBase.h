@@ -103,7 +103,6 @@ protected:
 private:
     // The texts of a slider leave its lower part to the slider image.
     static constexpr double SLIDER_TEXT_FRACTION = 0.225;
-    static constexpr float FINE_ADJUSTMENT = 0.125f;
 
     void SetDefaults();
     void HighlightWhileTouched(bool On);

@@ -19,11 +19,6 @@ constexpr eLCDBacklightColours BUTTON_COLOURS[cChannelColourSelectWidget::NUMBER
     LCD_BACKLIGHT_NO_COLOUR, LCD_BACKLIGHT_RED,    LCD_BACKLIGHT_GREEN, LCD_BACKLIGHT_YELLOW,
     LCD_BACKLIGHT_BLUE,      LCD_BACKLIGHT_PURPLE, LCD_BACKLIGHT_CYAN,  LCD_BACKLIGHT_WHITE};
 
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
 QGraphicsDropShadowEffect* Glow(const QWidget* button)
 {
     return qobject_cast<QGraphicsDropShadowEffect*>(button->graphicsEffect());
@@ -121,7 +116,8 @@ QSize cChannelColourSelectWidget::sizeHint() const
 
 QSize cChannelColourSelectWidget::minimumSizeHint() const
 {
-    return QSize(qRound(355 * Scale()), qRound(40 * Scale()));
+    const double s = cScreenScaling::GetScalingFactor();
+    return QSize(qRound(355 * s), qRound(40 * s));
 }
 
 void cChannelColourSelectWidget::resizeEvent(QResizeEvent*)
@@ -151,7 +147,7 @@ void cChannelColourSelectWidget::RadioSelectionChanged(UBYTE Index)
 
 void cChannelColourSelectWidget::CreateColourButtons()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mButtonWidth = int((width() - 35 * s - 20 * s) * 0.125);
     mButtonHeight = int(height() - 20 * s);
     // The old sets go here; each button takes its new one before anything paints.
@@ -191,7 +187,7 @@ QImage cChannelColourSelectWidget::CreateColourButtonPixmap(QColor Colour, int K
     image.fill(QColor(0, 0, 0, 0));
     QPainter painter(&image);
     cDrawingUtility::SetHighQuality(painter);
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const double outline = Kind == 0 ? s : Kind == 1 ? 2 * s : 0.0;
     painter.setPen(QPen(SilverBrush(image.size()), outline, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Colour);

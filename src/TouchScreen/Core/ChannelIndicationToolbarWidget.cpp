@@ -16,20 +16,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-namespace
-{
-constexpr int TILE_WIDTH = 112;
-constexpr int TILE_HEIGHT = 55;
-const QColor EMPTY_TILE(45, 45, 45);
-const QColor UNDERLAY(0, 0, 0, 64);
-constexpr int ALL_CORNERS = 15;
-
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
-cColouredWidget* NewUnderlay(QWidget* parent, int radius)
+cColouredWidget* cChannelIndicationToolbarWidget::NewUnderlay(QWidget* parent, int radius)
 {
     cColouredWidget* underlay = new cColouredWidget(parent, UNDERLAY);
     underlay->SetCornerRadius(radius, 0);
@@ -38,12 +25,11 @@ cColouredWidget* NewUnderlay(QWidget* parent, int radius)
     return underlay;
 }
 
-int UnderlayWidth(const sFontStyle& style, const QString& text)
+int cChannelIndicationToolbarWidget::UnderlayWidth(const sFontStyle& style, const QString& text)
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     return int(qMax(cChannelToolbarFonts::TextWidth(style, text) + 4 * s, TILE_WIDTH * s * 0.66));
 }
-} // namespace
 
 cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* Form) : cSquishableWidget(Form), mForm(Form)
 {
@@ -67,7 +53,7 @@ cNameAndColourPopup* cChannelIndicationToolbarWidget::GetPopup() const
 
 void cChannelIndicationToolbarWidget::CreateUI()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NorthWestPanel"));
     mPanel->SetStyle(QStringLiteral("NORTH_WEST_MAIN"), true);
@@ -210,7 +196,7 @@ void cChannelIndicationToolbarWidget::ChangePermissionsBlockChannel(cChannel* Ch
 
 void cChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int nameWidth = UnderlayWidth(mNameLabel->GetFontStyle(), mNameLabel->GetText());
     const int typeWidth = UnderlayWidth(mTypeLabel->GetFontStyle(), mTypeLabel->GetText());
     mNameUnderlay->setGeometry(int((TILE_WIDTH * s - 2 * s - nameWidth) * 0.5), int(4 * s), nameWidth, int(20 * s));

@@ -13,6 +13,7 @@ class cNameAndColourPopup;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
+struct sFontStyle;
 
 // The north-west tile: the channel selected on the surface, its name above
 // its type and number on a panel in its colour. A tap opens the name and
@@ -48,6 +49,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int TILE_WIDTH = 112;
+    static constexpr int TILE_HEIGHT = 55;
+    static constexpr QColor EMPTY_TILE{45, 45, 45};
+    static constexpr QColor UNDERLAY{0, 0, 0, 64};
+    static constexpr int ALL_CORNERS = 15;
+
+    static cColouredWidget* NewUnderlay(QWidget* parent, int radius);
+    static int UnderlayWidth(const sFontStyle& style, const QString& text);
     void CreateUI();
     void ConnectSignalSlots();
     void SetUIFromChannel(cChannel* Channel);

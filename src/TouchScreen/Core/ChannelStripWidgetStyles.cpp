@@ -17,10 +17,11 @@ struct sStripStyleDefinition
 };
 
 // In the order of cChannelStripWidgetStyles::eChannelStripWidgetStyle.
-constexpr sStripStyleDefinition DEFINITIONS[cChannelStripWidgetStyles::NUMBER_OF_CHANNEL_STRIP_WIDGET_STYLES] = {
-    {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 72},  {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 96},
-    {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 72},  {TS_FONT_LIST_NORMAL, TS_FONT_LABEL, 56, 56},
-    {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 120}, {TS_FONT_LIST_NORMAL, TS_FONT_LABEL, 64, 72},
+constexpr sStripStyleDefinition
+    STRIP_STYLE_DEFINITIONS[cChannelStripWidgetStyles::NUMBER_OF_CHANNEL_STRIP_WIDGET_STYLES] = {
+        {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 72},  {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 96},
+        {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 72},  {TS_FONT_LIST_NORMAL, TS_FONT_LABEL, 56, 56},
+        {TS_FONT_LIST_ACTIVE, TS_FONT_LABEL, 64, 120}, {TS_FONT_LIST_NORMAL, TS_FONT_LABEL, 64, 72},
 };
 } // namespace
 
@@ -33,7 +34,7 @@ const sChannelStripWidgetStyle* cChannelStripWidgetStyles::GetStyle(eChannelStri
     }
     if (mStyles[Style] == nullptr)
     {
-        const sStripStyleDefinition& definition = DEFINITIONS[Style];
+        const sStripStyleDefinition& definition = STRIP_STYLE_DEFINITIONS[Style];
         const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
         mStyles[Style] = new sChannelStripWidgetStyle{
             fonts->GetFontStyle(definition.mNameFont), fonts->GetFontStyle(definition.mNumberFont),

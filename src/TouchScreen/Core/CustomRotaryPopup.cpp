@@ -26,32 +26,9 @@
 
 namespace
 {
-QString TrCommon(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-const sFontStyle& Font(int style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->GetFontStyle(style) : none;
-}
-
 const QList<eChannelStripType> DEFAULT_CHANNEL_TYPES = {MONO_AUX_CHANNEL,     STEREO_AUX_CHANNEL,
                                                         MONO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL,
                                                         MONO_MATRIX_CHANNEL,  STEREO_MATRIX_CHANNEL};
-
-cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
-{
-    cSwitchWidget* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(100, 30);
-    button->SetMomentary(true);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    return button;
-}
 
 const cUICustomRotaryManager* CustomRotaries()
 {
@@ -79,6 +56,29 @@ cCustomRotaryPopup::~cCustomRotaryPopup()
     cSyscallLocker lock;
     mNumberDriver.reset();
     mTypeDriver.reset();
+}
+
+QString cCustomRotaryPopup::TrCommon(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+const sFontStyle& cCustomRotaryPopup::Font(int style)
+{
+    static const sFontStyle none;
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    return fonts != nullptr ? fonts->GetFontStyle(style) : none;
+}
+
+cSwitchWidget* cCustomRotaryPopup::NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
+{
+    cSwitchWidget* button = new cSwitchWidget(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(100, 30);
+    button->SetMomentary(true);
+    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    button->SetLabelText(label);
+    return button;
 }
 
 void cCustomRotaryPopup::CreateUI()

@@ -20,6 +20,7 @@ class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDataRepresenter;
 class cValueWidget;
+struct sFontStyle;
 
 // Chooses the channel strip whose send one custom rotary controls: a type
 // from a drop-down, a number, a preview of the strip and a red cross when the
@@ -70,6 +71,10 @@ public slots:
     void MixerConfigurationChanged();
 
 private:
+    static QString TrCommon(const char* text, const char* comment = nullptr);
+    static const sFontStyle& Font(int style);
+    static cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label);
+
     void CreateUI();
     void CreateDrivers(const QString& Name);
     void ConnectSignalSlots();

@@ -1,17 +1,7 @@
 #include "TouchScreen/Core/ExternalControllerManager.h"
 
-#include "QZTCommon/SurfaceDiscovery.h"
-#include "QZTCommon/SurfaceDiscoveryObject.h"
+#include "QZTCommon/TouchScreen/TouchScreenNetObjectHelpers.h"
 #include "TVNet/Core/Trace.h"
-
-namespace
-{
-QByteArray SurfacePrefix()
-{
-    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return discovery != nullptr ? QByteArray(discovery->GetUnitPrefix()) : QByteArray();
-}
-} // namespace
 
 cExternalControllerManager::cExternalControllerManager(eTouchScreenType Type, QObject* parent)
     : cExternalControllerManagerBase(parent), mType(Type)
@@ -23,11 +13,11 @@ void cExternalControllerManager::InitialEnquiryComplete()
     switch (mType)
     {
     case PROCESSING_SCREEN:
-        mExternalControlName = SurfacePrefix() + "Control Surface Processing TFT Rotary";
+        mExternalControlName = SurfaceObjectName("Control Surface Processing TFT Rotary");
         break;
     case SETTINGS_SCREEN:
     case UNIFIED_SCREEN:
-        mExternalControlName = SurfacePrefix() + "Control Surface Settings TFT Rotary";
+        mExternalControlName = SurfaceObjectName("Control Surface Settings TFT Rotary");
         break;
     case EXTERNAL_SCREEN:
         mExternalControlName.clear();

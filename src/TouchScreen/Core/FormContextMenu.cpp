@@ -24,8 +24,6 @@
 
 namespace
 {
-constexpr int DESIGN_WIDTH = 1024;
-constexpr int DESIGN_HEIGHT = 768;
 constexpr int ONE_LINE_TITLE_BAR = 32;
 constexpr int TWO_LINE_TITLE_BAR = 50;
 const QString ONE_LINE_STYLE = QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
@@ -40,16 +38,12 @@ sFontStyle TextStyle(cFontManager::eFont Font)
     return {&cFontManager::Instance()->GetScaledFont(Font), &WHITE};
 }
 
-double Factor()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
 // Where a panel is centred on the whole screen.
 QPoint ScreenCentre(QSize Panel)
 {
-    return QPoint(int((DESIGN_WIDTH * Factor() - Panel.width()) * 0.5),
-                  int((DESIGN_HEIGHT * Factor() - Panel.height()) * 0.5));
+    const double factor = cScreenScaling::GetScalingFactor();
+    return QPoint(int((cScreenScaling::DESIGN_SCREEN_WIDTH * factor - Panel.width()) * 0.5),
+                  int((cScreenScaling::DESIGN_SCREEN_HEIGHT * factor - Panel.height()) * 0.5));
 }
 
 cUIUserProfileManager* UserProfileManager()
@@ -119,7 +113,8 @@ void cFormContextMenu::CreateSetupColouredWidgetUI(QColor Colour)
 
     mOptionsIcon = new cImageWidget(mSetupStrip);
     mOptionsIcon->setObjectName(QStringLiteral("OptionsIcon"));
-    mOptionsIcon->setFixedSize(int(std::lround(60 * Factor())), int(std::lround(40 * Factor())));
+    const double factor = cScreenScaling::GetScalingFactor();
+    mOptionsIcon->setFixedSize(int(std::lround(60 * factor)), int(std::lround(40 * factor)));
     mOptionsIcon->SetIcon(QStringLiteral("OPTIONS_INDICATOR_ICON"), cImageWidget::STRETCH);
 
     layout->addStretch(1);
@@ -144,7 +139,8 @@ void cFormContextMenu::CreateContextMenuUI(const QSize& Size)
 
 void cFormContextMenu::SetGeometryFromParentForm()
 {
-    setGeometry(mFullScreen ? cQZTScreenScaling::GetScaledGeometry(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT)
+    setGeometry(mFullScreen ? cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                                   cScreenScaling::DESIGN_SCREEN_HEIGHT)
                             : mParentForm->GetContextMenuGeometry());
     if (mSetupStrip != nullptr)
     {
@@ -168,7 +164,7 @@ void cFormContextMenu::SetMenuPanelTitle(QString Title)
 {
     const bool twoLines = Title.contains(QLatin1Char('\n'));
     mMenuPanel->SetStyle(twoLines ? TWO_LINE_STYLE : ONE_LINE_STYLE, true);
-    const int bar = int((twoLines ? TWO_LINE_TITLE_BAR : ONE_LINE_TITLE_BAR) * Factor());
+    const int bar = int((twoLines ? TWO_LINE_TITLE_BAR : ONE_LINE_TITLE_BAR) * cScreenScaling::GetScalingFactor());
     mMenuPanel->SetFont(TextStyle(cFontManager::ARIAL_14), true);
     mMenuPanel->SetTitle(Title, UBYTE(bar), Qt::Horizontal, Qt::AlignHCenter);
 }

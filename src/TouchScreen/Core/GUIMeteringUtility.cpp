@@ -7,11 +7,6 @@
 
 #include <QCoreApplication>
 
-namespace
-{
-constexpr const char* METERING_REPEATER = "Metering Repeater";
-} // namespace
-
 void cGUIMeteringUtility::LinkToMeteringRepeater(cStereoReadyMeterDriverWrapper* Driver, const sMeterPoint& Point)
 {
     if (Driver == nullptr)

@@ -11,6 +11,8 @@ class cStereoReadyMeterDriverWrapper;
 class cGUIMeteringUtility
 {
 public:
+    static constexpr const char* METERING_REPEATER = "Metering Repeater";
+
     // A stereo driver also gets the point's right-hand meter, where the type
     // has one.
     static void LinkToMeteringRepeater(cStereoReadyMeterDriverWrapper* Driver, const sMeterPoint& Point);

@@ -7,13 +7,13 @@
 #include "QtGUIComponents/Widgets/HistogramDriverQObject.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "TVNet/Core/Trace.h"
+#include "TouchScreen/Core/GUIMeteringUtility.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr const char* METERING_REPEATER = "Metering Repeater";
 // The intermediate objects' bypass parameters.
 constexpr UWORD COMP_BYPASS = 0x1007;
 constexpr UWORD GATE_BYPASS = 0x1009;
@@ -96,10 +96,11 @@ void cHistogramManager::CreateInputHistograms()
             continue;
         }
         mInputComp[size_t(input)]->LinkMeteringParameter(
-            METERING_REPEATER,
+            cGUIMeteringUtility::METERING_REPEATER,
             cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION, UBYTE(input)), 0);
         mInputGate[size_t(input)]->LinkMeteringParameter(
-            METERING_REPEATER, cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION, UBYTE(input)), 0);
+            cGUIMeteringUtility::METERING_REPEATER,
+            cMeteringUtility::GetParamPoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION, UBYTE(input)), 0);
         RackObjectPath(path, sizeof(path), "Compressor, Input Channel %02d - Intermediate", input + 1);
         mInputComp[size_t(input)]->LinkBypassParameter(path, COMP_BYPASS, 0);
         RackObjectPath(path, sizeof(path), "Gate, Input Channel %02d - Intermediate", input + 1);
@@ -163,8 +164,9 @@ void cHistogramManager::LinkMixOutputHistogram(UBYTE Bus, char* NameBuffer, size
     {
         return;
     }
-    mMixComp[Bus]->LinkMeteringParameter(
-        METERING_REPEATER, cMeteringUtility::GetParamPoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION, Bus), 0);
+    mMixComp[Bus]->LinkMeteringParameter(cGUIMeteringUtility::METERING_REPEATER,
+                                         cMeteringUtility::GetParamPoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION, Bus),
+                                         0);
     RackObjectPath(NameBuffer, NameBufferSize, "Compressor, Mix Channel %02d - Intermediate", Bus + 1);
     mMixComp[Bus]->LinkBypassParameter(NameBuffer, COMP_BYPASS, 0);
 }

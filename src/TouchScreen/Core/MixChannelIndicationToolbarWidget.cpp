@@ -23,11 +23,6 @@ const QColor EMPTY_TILE(45, 45, 45);
 const QColor UNDERLAY(0, 0, 0, 64);
 constexpr int ALL_CORNERS = 15;
 
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
 cColouredWidget* NewRectangle(QWidget* parent, QColor colour, int radius, QRect geometry)
 {
     cColouredWidget* rectangle = new cColouredWidget(parent, colour);
@@ -48,7 +43,7 @@ cTextDisplay* NewLabel(QWidget* parent, const QString& text, const sFontStyle& s
 
 int UnderlayWidth(const cTextDisplay* label)
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     return int(
         qMax(cChannelToolbarFonts::TextWidth(label->GetFontStyle(), label->GetText()) + 4 * s, TILE_WIDTH * s * 0.66));
 }
@@ -85,7 +80,7 @@ cMixChannelIndicationToolbarWidget::~cMixChannelIndicationToolbarWidget()
 
 void cMixChannelIndicationToolbarWidget::CreateUI()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int radius = int(6 * s);
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NorthEastPanel"));
@@ -218,7 +213,7 @@ void cMixChannelIndicationToolbarWidget::SetColour(QColor Colour)
 
 void cMixChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int nameWidth = UnderlayWidth(mNameLabel);
     mNameUnderlay->setGeometry(int((TILE_WIDTH * s - 2 * s - nameWidth) * 0.5), int(4 * s), nameWidth, int(20 * s));
     const int numberWidth = UnderlayWidth(mNumberLabel);

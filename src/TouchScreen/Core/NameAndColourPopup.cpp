@@ -41,17 +41,6 @@ struct cNameAndColourPopup::sWidgets
 
 namespace
 {
-constexpr int POPUP_WIDTH = 760;
-constexpr int HEIGHT_WITH_PREV_NEXT = 552;
-constexpr int HEIGHT_WITHOUT_PREV_NEXT = 512;
-constexpr int MONITOR_HEIGHT = 138;
-constexpr int NAME_LENGTH = 8;
-
-double Scale()
-{
-    return cScreenScaling::GetScalingFactor();
-}
-
 QString ButtonLabel(const char* text)
 {
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
@@ -63,16 +52,6 @@ cStyledPanel* NewPanel(QWidget* parent, const char* name, const char* style)
     panel->setObjectName(QString::fromLatin1(name));
     panel->SetStyle(QString::fromLatin1(style), true);
     return panel;
-}
-
-cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
-{
-    cSwitchWidget* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetMomentary(true);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    return button;
 }
 
 cChannelManager* Channels()
@@ -98,6 +77,17 @@ void cNameAndColourPopup::SetFormBase(cFormBase* Form)
     mForm = Form;
     CreateUI();
     mReady = true;
+}
+
+cSwitchWidget* cNameAndColourPopup::NewButton(QWidget* parent, const char* name, const char* style,
+                                              const QString& label)
+{
+    cSwitchWidget* button = new cSwitchWidget(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetMomentary(true);
+    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
+    button->SetLabelText(label);
+    return button;
 }
 
 void cNameAndColourPopup::CreateUI()
@@ -198,8 +188,9 @@ void cNameAndColourPopup::CreateUI()
 
     cQZTScreenScaling::ScaleWidgetUIChildren(this);
     cQZTScreenScaling::ScaleWidget(this);
+    const double factor = cScreenScaling::GetScalingFactor();
     mLayerRect =
-        QRect(int(1024 * Scale() * 0.5 - width() / 2), int(768 * Scale() * 0.5 - height() / 2), width(), height());
+        QRect(int(1024 * factor * 0.5 - width() / 2), int(768 * factor * 0.5 - height() / 2), width(), height());
 }
 
 QString cNameAndColourPopup::TitleString() const
@@ -280,7 +271,7 @@ void cNameAndColourPopup::ChangeChannel(cChannel* Channel)
     if (Channel->IsPAFL())
     {
         w.mChannelNameWidget->hide();
-        setFixedHeight(int(MONITOR_HEIGHT * Scale()));
+        setFixedHeight(int(MONITOR_HEIGHT * cScreenScaling::GetScalingFactor()));
     }
     else
     {
@@ -292,7 +283,7 @@ void cNameAndColourPopup::ChangeChannel(cChannel* Channel)
 int cNameAndColourPopup::PopupHeight() const
 {
     const bool prevNext = !mWidgets->mPrevButton->isHidden();
-    return int((prevNext ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT) * Scale());
+    return int((prevNext ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT) * cScreenScaling::GetScalingFactor());
 }
 
 bool cNameAndColourPopup::IsPrevNextShown() const
@@ -419,15 +410,16 @@ void cNameAndColourPopup::EnablePrevNext(bool On)
 {
     mWidgets->mPrevButton->setVisible(On);
     mWidgets->mNextButton->setVisible(On);
-    setFixedHeight(int(Scale() * (On ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT)));
+    setFixedHeight(int(cScreenScaling::GetScalingFactor() * (On ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT)));
     cDrawingUtility::Update(this);
 }
 
 void cNameAndColourPopup::resizeEvent(QResizeEvent* event)
 {
     cSquishableWidget::resizeEvent(event);
-    const int h = int(Scale() * (IsPrevNextShown() ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT));
-    mLayerRect = QRect(int(1024 * Scale() * 0.5 - width() / 2), int(768 * Scale() * 0.5 - h / 2), width(), h);
+    const double factor = cScreenScaling::GetScalingFactor();
+    const int h = int(factor * (IsPrevNextShown() ? HEIGHT_WITH_PREV_NEXT : HEIGHT_WITHOUT_PREV_NEXT));
+    mLayerRect = QRect(int(1024 * factor * 0.5 - width() / 2), int(768 * factor * 0.5 - h / 2), width(), h);
 }
 
 void cNameAndColourPopup::Display()

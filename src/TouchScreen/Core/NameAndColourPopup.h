@@ -63,6 +63,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int POPUP_WIDTH = 760;
+    static constexpr int HEIGHT_WITH_PREV_NEXT = 552;
+    static constexpr int HEIGHT_WITHOUT_PREV_NEXT = 512;
+    static constexpr int MONITOR_HEIGHT = 138;
+    static constexpr int NAME_LENGTH = 8;
+
+    static cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label);
+
     // Whether the current user may rename and recolour the channel; a refusal is reported through the form.
     bool MayChangeChannel();
     void RefreshTitle();

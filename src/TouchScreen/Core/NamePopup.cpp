@@ -7,15 +7,6 @@
 #include "TouchScreen/Core/UILayer.h"
 #include "TouchScreen/Core/XcbHelper.h"
 
-namespace
-{
-constexpr int POPUP_WIDTH = 744;
-constexpr int POPUP_HEIGHT = 450;
-// The main area the popup is centred in, at scale 1.
-constexpr int AREA_WIDTH = 790;
-constexpr int AREA_HEIGHT = 637;
-} // namespace
-
 cNamePopup::cNamePopup(QWidget* parent, bool QuickNamesShown) : QWidget(parent), mQuickNamesShown(QuickNamesShown)
 {
     hide();

@@ -46,4 +46,11 @@ protected:
     bool mQuickNamesShown;
     cStyledPanel* mPanel = nullptr;
     cNameEditWidget* mNameEditWidget = nullptr;
+
+private:
+    static constexpr int POPUP_WIDTH = 744;
+    static constexpr int POPUP_HEIGHT = 450;
+    // The main area the popup is centred in, at scale 1.
+    static constexpr int AREA_WIDTH = 790;
+    static constexpr int AREA_HEIGHT = 637;
 };

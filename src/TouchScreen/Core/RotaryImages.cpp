@@ -31,17 +31,16 @@ const sStandardSize& StandardSize(int Size)
 {
     return Size >= 0 && Size < cRotaryImages::NUMBER_OF_STANDARD_SIZES ? STANDARD_SIZES[Size] : OTHER_SIZE;
 }
-
-// The platform's rounding of a non-negative design value at the current factor.
-int Scaled(int Value)
-{
-    return int(Value * cScreenScaling::GetScalingFactor() + 0.5);
-}
 } // namespace
 
 cRotaryImages::cRotaryImages() = default;
 
 cRotaryImages::~cRotaryImages() = default;
+
+int cRotaryImages::Scaled(int Value)
+{
+    return int(Value * cScreenScaling::GetScalingFactor() + 0.5);
+}
 
 QSize cRotaryImages::GetStandardSize(cRotaryWidget::eStandardRotarySizes Size)
 {

@@ -59,6 +59,8 @@ private:
     sAffinePotImages* GetRotary(eRotaryColour Colour, cRotaryWidget::eStandardRotarySizes Size);
     static std::unique_ptr<sAffinePotImages> DrawSet(const QString& Colour, const QString& DialKey, QSize Size,
                                                      QPoint Offset);
+    // The platform's rounding of a non-negative design value at the current factor.
+    static int Scaled(int Value);
 
     // Colour-major: the six sizes of yellow first.
     std::array<std::unique_ptr<sAffinePotImages>, NUMBER_OF_ROTARY_COLOURS * NUMBER_OF_STANDARD_SIZES> mSets;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "TVNet/Core/NetObject.h"
+#include "TouchScreen/Core/ChannelStripKeyMetaType.h"
 
 #include <QObject>
 

@@ -17,7 +17,7 @@ struct sTabStyleDefinition
 };
 
 // In the order of cTabWidgetStyles::eTabWidgetStyle.
-constexpr sTabStyleDefinition DEFINITIONS[cTabWidgetStyles::NUMBER_OF_TAB_WIDGET_STYLES] = {
+constexpr sTabStyleDefinition TAB_STYLE_DEFINITIONS[cTabWidgetStyles::NUMBER_OF_TAB_WIDGET_STYLES] = {
     {TS_FONT_LIST_SELECTED, TS_FONT_LIST_NORMAL, 40, false},
     {TS_FONT_LIST_SELECTED, TS_FONT_LIST_NORMAL, 40, true},
     {TS_FONT_BODY, TS_FONT_LABEL, 36, false},
@@ -44,7 +44,7 @@ const sTabWidgetStyle* cTabWidgetStyles::GetStyle(eTabWidgetStyle Style)
     }
     if (mStyles[Style] == nullptr)
     {
-        const sTabStyleDefinition& definition = DEFINITIONS[Style];
+        const sTabStyleDefinition& definition = TAB_STYLE_DEFINITIONS[Style];
         const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
         mStyles[Style] = new sTabWidgetStyle{fonts->GetFontStyle(definition.mSelectedFont),
                                              fonts->GetFontStyle(definition.mUnselectedFont),

@@ -47,8 +47,10 @@
 #include "Surface/Core/SurfaceUSBAudioDriver.h"
 #include "TVNet/Core/TVNetMessage.h"
 #include "TouchScreen/Core/ChannelQmlTypes.h"
+#include "TouchScreen/Core/ChannelStripKeyMetaType.h"
 #include "TouchScreen/Core/EventLogSources.h"
 #include "TouchScreen/Core/ThemeColours.h"
+#include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 
 #include <QtQml>
 

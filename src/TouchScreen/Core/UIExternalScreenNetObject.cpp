@@ -13,7 +13,6 @@ namespace
 const char* const EXTERNAL_SCREEN_SETTINGS = "External Screen Settings";
 constexpr UWORD P_SETTINGS = PARAMETER_BASE + 0x0;
 constexpr UWORD M_UPDATE_VIEWPORT = 0x100;
-constexpr UWORD SEEK_CACHE_SIZE = 2;
 } // namespace
 
 cUIExternalScreenNetObject::cUIExternalScreenNetObject(const char* name) : cSeekObject(name, 1, false, SEEK_CACHE_SIZE)

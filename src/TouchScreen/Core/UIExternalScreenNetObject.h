@@ -49,6 +49,8 @@ signals:
     void ExternalScreenSettingsChanged();
 
 private:
+    static constexpr UWORD SEEK_CACHE_SIZE = 2;
+
     // Stores under the mutex; true when either value changed, each change
     // told by its own signal.
     bool Store(eViewPortOffset offset, eExternalAppType type);

@@ -23,7 +23,6 @@ constexpr int OBJECT_NAME_LENGTH = sizeof(SCENE_CUSTOM_MIDI) - 1;
 constexpr int REQUEST_LENGTH = 2 + 1 + OBJECT_NAME_LENGTH;
 // Scene number, name with its zero, two zero bytes.
 constexpr int STORE_LENGTH = 2 + OBJECT_NAME_LENGTH + 1 + 2;
-constexpr UWORD SEEK_CACHE_SIZE = 2;
 
 void Seek(cSeekObject& object, const char* name)
 {

@@ -2,11 +2,8 @@
 
 #include "TVNet/Core/SeekObject.h"
 
-#include <QMetaType>
 #include <QObject>
 #include <vector>
-
-Q_DECLARE_METATYPE(std::vector<UBYTE>)
 
 // Reads and writes the custom MIDI string a scene sends when recalled, for
 // the scenes page: it finds the rack's "Scene Custom MIDI" and scene manager,
@@ -47,6 +44,8 @@ signals:
     void MIDIStringSetFromScene(std::vector<UBYTE> bytes);
 
 private:
+    static constexpr UWORD SEEK_CACHE_SIZE = 2;
+
     struct sFound
     {
         bool mFound = false;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "TVNet/Core/NetObject.h"
+#include "TouchScreen/Core/ChannelStripKeyMetaType.h"
 
-#include <QMetaType>
 #include <QObject>
 #include <array>
-
-Q_DECLARE_METATYPE(sChannelStripKey)
 
 // For each PAFL bus, the mix its target points to, mirrored from the rack's
 // "Main PAFL Gains" for the PAFL set-up page, which posts the user's choice

@@ -9,10 +9,12 @@
 #include "QZTCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QZTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QZTCommon/TouchScreen/TouchScreenNetObjectHelpers.h"
 #include "QZTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QZTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -45,8 +47,6 @@
 #include "TouchScreen/Core/RoutingMenuHandler.h"
 #include "TouchScreen/Core/ScenesMenuHandler.h"
 #include "TouchScreen/Core/ScreenStateNetObject.h"
-#include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
-#include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "TouchScreen/Core/SouthMenuHandler.h"
 #include "TouchScreen/Core/SurfaceLockMenuHandler.h"
 #include "TouchScreen/Core/SurfaceSetupMenuHandler.h"
@@ -80,8 +80,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 const QPoint POSITION_CORNERS[NUMBER_OF_FORM_POSITIONS] = {{0, 0},  {912, 0}, {912, 59}, {0, 605},
                                                            {0, 59}, {117, 0}, {0, 0}};
 const QSize CORNER_FORM_SIZE(112, 55);
@@ -133,20 +131,6 @@ template <class T> void DeleteHandler(T*& Handler)
     delete Handler;
     Handler = nullptr;
 }
-
-// Surface objects are named behind the surface's prefix; the editor's own
-// surface has none before it is found.
-QByteArray SurfaceObjectName(const char* Name)
-{
-    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return QByteArray(surface != nullptr ? surface->GetUnitPrefix() : "") + Name;
-}
-
-cUIUserProfileManager* UserProfileManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
 } // namespace
 
 // Q_INIT_RESOURCE must not stand inside a namespace. The pictures live in a
@@ -154,6 +138,18 @@ cUIUserProfileManager* UserProfileManager()
 static void InitialiseDialogBackgrounds()
 {
     Q_INIT_RESOURCE(DialogBackgrounds);
+}
+
+cUIUserProfileManager* cUserInterfaceDialog::UserProfileManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+}
+
+cNotificationPopupProxy* cUserInterfaceDialog::NotificationProxy()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
 }
 
 void cUserInterfaceDialog::SetApplicationStartTime(qint64 StartTime)
@@ -208,7 +204,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
         TRACE_ERROR("Unhandled TouchScreenType: %d", int(Type));
         break;
     }
-    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                              cScreenScaling::DESIGN_SCREEN_HEIGHT);
     setGeometry(screen);
     mMouseRedirectingManager = std::make_unique<cMouseRedirectingManager>(this);
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
@@ -240,18 +237,20 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType Type, cControlData::
 void cUserInterfaceDialog::CreateSplashLabels()
 {
     const QPixmap splash(SPLASH_SCREEN_IMAGE);
-    const int x = GetTouchScreenType() == SETTINGS_SCREEN   ? SCREEN_WIDTH
-                  : GetTouchScreenType() == EXTERNAL_SCREEN ? 2 * SCREEN_WIDTH
+    const int x = GetTouchScreenType() == SETTINGS_SCREEN   ? cScreenScaling::DESIGN_SCREEN_WIDTH
+                  : GetTouchScreenType() == EXTERNAL_SCREEN ? 2 * cScreenScaling::DESIGN_SCREEN_WIDTH
                                                             : 0;
     mVgaSplashLabel = new QLabel();
     mExternalSplashLabel = new QLabel();
-    const std::pair<QLabel*, int> labels[] = {{mVgaSplashLabel, x}, {mExternalSplashLabel, 2 * SCREEN_WIDTH}};
+    const std::pair<QLabel*, int> labels[] = {{mVgaSplashLabel, x},
+                                              {mExternalSplashLabel, 2 * cScreenScaling::DESIGN_SCREEN_WIDTH}};
     for (const auto& label : labels)
     {
         label.first->setPixmap(splash);
         label.first->setScaledContents(true);
         label.first->setAttribute(Qt::WA_AcceptTouchEvents);
-        label.first->setGeometry(cQZTScreenScaling::GetScaledGeometry(label.second, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+        label.first->setGeometry(cQZTScreenScaling::GetScaledGeometry(
+            label.second, 0, cScreenScaling::DESIGN_SCREEN_WIDTH, cScreenScaling::DESIGN_SCREEN_HEIGHT));
         label.first->hide();
     }
     mVgaSplashLabel->setObjectName(QStringLiteral("VgaSplashLabel"));
@@ -376,7 +375,8 @@ void cUserInterfaceDialog::TransitionToUnconnected()
     {
         return;
     }
-    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const QRect screen = cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                              cScreenScaling::DESIGN_SCREEN_HEIGHT);
     delete mGlobalLayout;
     mGlobalLayout = new cLayeredWidgetLayout(screen, this);
     mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(*this, this);
@@ -1566,12 +1566,6 @@ QByteArray SurfacePrefix()
     const cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
     const cSurfaceDiscoveryObject* object = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return object != nullptr ? QByteArray(object->GetUnitPrefix()) : QByteArray();
-}
-
-cNotificationPopupProxy* NotificationProxy()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetNotificationPopupProxy() : nullptr;
 }
 
 // The states that have a name in bookmark paths.

@@ -48,6 +48,7 @@ class cMeteringMenuHandler;
 class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
+class cNotificationPopupProxy;
 class cNorthEastCornerForm;
 class cNorthWestCornerForm;
 class cOutputsMenuHandler;
@@ -64,6 +65,7 @@ class cUITalkbackNetObject;
 class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
+class cUIUserProfileManager;
 class cUnconnectedDisplayDriver;
 class cUtilitySetupMenuHandler;
 class cWestMenuHandler;
@@ -220,6 +222,9 @@ protected:
 
 private:
     static cControlData CreateControlData(eTouchScreenType Type, cControlData::ControlFlags Flags);
+    // Null while no manager holder exists.
+    static cUIUserProfileManager* UserProfileManager();
+    static cNotificationPopupProxy* NotificationProxy();
     void CreateSplashLabels();
     void TransitionToUnconnected();
     void ClearUI();

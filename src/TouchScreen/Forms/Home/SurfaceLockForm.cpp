@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 constexpr int LOGIN_FORM_WIDTH = 700;
 constexpr int LOGIN_FORM_HEIGHT = 500;
 } // namespace
@@ -44,13 +42,13 @@ cSurfaceLockForm::~cSurfaceLockForm()
 void cSurfaceLockForm::CreateUI()
 {
     setObjectName(QStringLiteral("cSurfaceLockForm"));
-    resize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    resize(cScreenScaling::DESIGN_SCREEN_WIDTH, cScreenScaling::DESIGN_SCREEN_HEIGHT);
     setWindowTitle(QString());
 
     // Shown on the holder's global layer, so it has no parent of its own.
     mBackgroundImage = new cImageWidget(nullptr);
     mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
-    mBackgroundImage->setGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    mBackgroundImage->setGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH, cScreenScaling::DESIGN_SCREEN_HEIGHT);
     mBackgroundImage->SetImage(QImage(LOCK_SCREEN_IMAGE), cImageWidget::NATURAL_SIZE);
 
     mUnlockButton = new cSwitchWidget(mBackgroundImage);
@@ -115,8 +113,8 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
         const double scale = cScreenScaling::GetScalingFactor();
         mLoginForm = new cLoginForm(true, true, QStringLiteral("SurfaceLockLogin"), *this, this);
         mLoginForm->setFixedSize(int(LOGIN_FORM_WIDTH * scale), int(LOGIN_FORM_HEIGHT * scale));
-        mLoginForm->move(int((SCREEN_WIDTH * scale - mLoginForm->width()) / 2),
-                         int((SCREEN_HEIGHT * scale - mLoginForm->height()) / 2));
+        mLoginForm->move(int((cScreenScaling::DESIGN_SCREEN_WIDTH * scale - mLoginForm->width()) / 2),
+                         int((cScreenScaling::DESIGN_SCREEN_HEIGHT * scale - mLoginForm->height()) / 2));
         mLoginForm->SetFormHolder(GetFormHolder());
     }
     // Unique, so that pressing twice still unlocks once per login.

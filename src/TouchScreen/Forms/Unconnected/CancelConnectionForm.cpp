@@ -8,13 +8,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TVNet/Core/Trace.h"
 
-namespace
-{
-constexpr int BUTTON_WIDTH = 200;
-constexpr int BUTTON_TOP = 590;
-constexpr int BUTTON_HEIGHT = 30;
-} // namespace
-
 cCancelConnectionForm::cCancelConnectionForm(QWidget* parent)
     : cSplashScreenBase(parent), mCancelButton(new cSwitchWidget(GetBackground()))
 {

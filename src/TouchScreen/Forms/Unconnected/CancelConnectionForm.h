@@ -17,6 +17,10 @@ private slots:
     void CancelPressed();
 
 private:
+    static constexpr int BUTTON_WIDTH = 200;
+    static constexpr int BUTTON_TOP = 590;
+    static constexpr int BUTTON_HEIGHT = 30;
+
     cSwitchWidget* mCancelButton;
     bool mCancelRequested = false;
 };

@@ -12,24 +12,6 @@
 
 #include <QCoreApplication>
 
-namespace
-{
-constexpr const char* COMMON_UI_CONTEXT = "Common UI";
-// Texts and buttons sit at fixed, unscaled offsets from the panel's centre.
-constexpr int TEXT_LEFT_OFFSET = -200;
-constexpr int TEXT_WIDTH = 400;
-constexpr int TEXT_HEIGHT = 30;
-constexpr int TITLE_TOP_OFFSET = -105;
-constexpr int SURFACE_REPORTS_TOP_OFFSET = -75;
-constexpr int LOST_SURFACE_TOP_OFFSET = -45;
-constexpr int LOST_MIX_RACK_TOP_OFFSET = -15;
-constexpr int BUTTON_TOP_OFFSET = 285;
-constexpr int BUTTON_WIDTH = 180;
-constexpr int BUTTON_HEIGHT = 30;
-constexpr int SHUT_DOWN_LEFT_OFFSET = -275;
-constexpr int RESTART_LEFT_OFFSET = 95;
-} // namespace
-
 cLostCommsForm::cLostCommsForm(bool SurfaceReportsLost, bool LostSurface, bool LostMixRack,
                                const cControlData& ControlData, QWidget* parent)
     : cFormBase(ControlData, parent)

@@ -18,8 +18,6 @@
 namespace
 {
 constexpr const char* COMMON_UI_CONTEXT = "Common UI";
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 
 const sFontStyle& FontStyle(eTouchScreenFontStyle Style)
 {
@@ -165,8 +163,8 @@ void cSelectTargetFormBase::ShowIPAddressKeyboard()
     ResolveChosenAddress();
     mKeyboard->SetAddress(mChosenAddress);
     const double factor = cScreenScaling::GetScalingFactor();
-    const int left = int((SCREEN_WIDTH * factor - mKeyboard->width()) / 2);
-    const int top = int((SCREEN_HEIGHT * factor - mKeyboard->height()) / 2);
+    const int left = int((cScreenScaling::DESIGN_SCREEN_WIDTH * factor - mKeyboard->width()) / 2);
+    const int top = int((cScreenScaling::DESIGN_SCREEN_HEIGHT * factor - mKeyboard->height()) / 2);
     mHolder->AddToLocalLayer(mKeyboard, QRect(QPoint(left, top), mKeyboard->size()), UI_LAYER_KEYBOARD, true);
     mKeyboard->PrepareForEditing();
 }

@@ -12,10 +12,6 @@
 
 namespace
 {
-constexpr int FORM_WIDTH = 770;
-constexpr int FORM_HEIGHT = 500;
-constexpr int PANEL_MARGIN = 7;
-
 cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject()
 {
     return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();

@@ -28,6 +28,10 @@ protected:
     void ApplyTarget(const char* HostName) override;
 
 private:
+    static constexpr int FORM_WIDTH = 770;
+    static constexpr int FORM_HEIGHT = 500;
+    static constexpr int PANEL_MARGIN = 7;
+
     static bool IsSurfaceTargetVirtual();
 
     QString mChosenName;

@@ -4,13 +4,6 @@
 #include "TouchScreen/Core/QZTScreenScaling.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetMixRackForm.h"
 
-namespace
-{
-constexpr int HOLDER_WIDTH = 790;
-constexpr int HOLDER_HEIGHT = 520;
-constexpr int UNCONNECTED_FORM_TOP = 100;
-} // namespace
-
 cSelectTargetMixRackFormParent::cSelectTargetMixRackFormParent(bool InSetup, const cControlData& ControlData,
                                                                QWidget* parent)
     : cFormBase(ControlData, parent)

@@ -19,5 +19,9 @@ protected:
     void ActionPopupResult(cPopupMessage* Popup, eMessageResult Result) override;
 
 private:
+    static constexpr int HOLDER_WIDTH = 790;
+    static constexpr int HOLDER_HEIGHT = 520;
+    static constexpr int UNCONNECTED_FORM_TOP = 100;
+
     cSelectTargetMixRackForm* mForm;
 };

@@ -5,14 +5,6 @@
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/TouchScreenApplicationInterface.h"
 
-namespace
-{
-constexpr int FORM_WIDTH = 350;
-constexpr int FORM_HEIGHT = 390;
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
-} // namespace
-
 cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* Holder)
     : cSelectTargetFormBase(QString::fromLatin1(FIND_NAME), Holder)
 {
@@ -24,7 +16,8 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* Holder)
     CreateUnitList(this, QRect(0, 90, 200, 300), QStringLiteral("SurfaceList"));
     const double factor = cScreenScaling::GetScalingFactor();
     CreateSetTargetPopup(tr("Set target Surface"), tr("This will restart the application. Continue?"))
-        ->SetScreenDimensions(int(SCREEN_WIDTH * factor), int(SCREEN_HEIGHT * factor));
+        ->SetScreenDimensions(int(cScreenScaling::DESIGN_SCREEN_WIDTH * factor),
+                              int(cScreenScaling::DESIGN_SCREEN_HEIGHT * factor));
     ConnectControls();
     // Chosen before the first filling, as on the mix-rack form, so that the
     // list selects the surface in force from the start.

@@ -17,4 +17,8 @@ protected:
     QString GetTargetText() const override;
     bool MatchesChoice(const sUnit& Unit) override { return Unit.mAddress == mChosenAddress; }
     void ApplyTarget(const char* HostName) override;
+
+private:
+    static constexpr int FORM_WIDTH = 350;
+    static constexpr int FORM_HEIGHT = 390;
 };

@@ -2,13 +2,6 @@
 
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 
-namespace
-{
-constexpr int HOLDER_WIDTH = 350;
-constexpr int HOLDER_HEIGHT = 490;
-constexpr int FORM_TOP = 100;
-} // namespace
-
 cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(const cControlData& ControlData, QWidget* parent)
     : cFormBase(ControlData, parent)
 {

@@ -19,5 +19,9 @@ protected:
     void ActionPopupResult(cPopupMessage* Popup, eMessageResult Result) override;
 
 private:
+    static constexpr int HOLDER_WIDTH = 350;
+    static constexpr int HOLDER_HEIGHT = 490;
+    static constexpr int FORM_TOP = 100;
+
     cSelectTargetSurfaceForm* mForm;
 };

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 constexpr int LINE_WIDTH = 400;
 constexpr int LINE_HEIGHT = 40;
 constexpr int LINE_1_TOP = 500;
@@ -36,7 +34,8 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
       mLine1(new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->GetFontStyle(TS_FONT_SPLASH), this)),
       mLine2(new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->GetFontStyle(TS_FONT_SPLASH), this))
 {
-    mBackground->setGeometry(cQZTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+    mBackground->setGeometry(cQZTScreenScaling::GetScaledGeometry(0, 0, cScreenScaling::DESIGN_SCREEN_WIDTH,
+                                                                  cScreenScaling::DESIGN_SCREEN_HEIGHT));
     mBackground->SetImage(LoadSplashImage(), cImageWidget::NATURAL_SIZE);
 
     const int width = ScaleDown(LINE_WIDTH);

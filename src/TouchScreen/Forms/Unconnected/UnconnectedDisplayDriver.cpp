@@ -12,18 +12,12 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
-} // namespace
-
 cUnconnectedDisplayDriver::cUnconnectedDisplayDriver(const cControlData& ControlData, QWidget* parent)
     : cImageWidget(parent), cControlData(ControlData)
 {
     setObjectName(QStringLiteral("UnconnectedDisplayDriver"));
     const double scale = cScreenScaling::GetScalingFactor();
-    setFixedSize(int(SCREEN_WIDTH * scale), int(SCREEN_HEIGHT * scale));
+    setFixedSize(int(cScreenScaling::DESIGN_SCREEN_WIDTH * scale), int(cScreenScaling::DESIGN_SCREEN_HEIGHT * scale));
     SetImage(QImage(BACKGROUND_IMAGE), STRETCH);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -92,7 +86,8 @@ void cUnconnectedDisplayDriver::ShowAllForms()
 void cUnconnectedDisplayDriver::ShowForm(cFormBase* Form, const QString& HolderName, eScreen Screen)
 {
     const double scale = cScreenScaling::GetScalingFactor();
-    const QSize size(int(std::lround(SCREEN_WIDTH * scale)), int(std::lround(SCREEN_HEIGHT * scale)));
+    const QSize size(int(std::lround(cScreenScaling::DESIGN_SCREEN_WIDTH * scale)),
+                     int(std::lround(cScreenScaling::DESIGN_SCREEN_HEIGHT * scale)));
     cFormHolder* holder = new cFormHolder(*this, Form, size);
     holder->setObjectName(HolderName);
     holder->setParent(this);

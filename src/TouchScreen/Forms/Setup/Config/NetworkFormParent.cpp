@@ -2,12 +2,6 @@
 
 #include "TouchScreen/Core/QZTScreenScaling.h"
 
-namespace
-{
-constexpr int FORM_WIDTH = 790;
-constexpr int FORM_HEIGHT = 510;
-} // namespace
-
 cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* Counter, cUINetworkSettingsManager* Manager,
                                        cFormBase* parent, bool, bool)
     : cFormBase(parent != nullptr ? static_cast<const cControlData&>(*parent) : DEFAULT_CONTROL_DATA, parent),

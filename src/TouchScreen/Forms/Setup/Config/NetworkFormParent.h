@@ -27,6 +27,9 @@ public:
     const QString& GetMixRackTitle() const { return mMixRackTitle; }
 
 private:
+    static constexpr int FORM_WIDTH = 790;
+    static constexpr int FORM_HEIGHT = 510;
+
     void CreateUI();
 
     cNetworkConnectionCounter* mSurfaceCounter;

@@ -3,12 +3,6 @@
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/QZTScreenScaling.h"
 
-namespace
-{
-constexpr int FORM_WIDTH = 790;
-constexpr int FORM_HEIGHT = 510;
-} // namespace
-
 cEventLogForm::cEventLogForm(const cControlData& ControlData, QWidget* parent) : cFormBase(ControlData, parent)
 {
     setObjectName(QStringLiteral("EventLogForm"));

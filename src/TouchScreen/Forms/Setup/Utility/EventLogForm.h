@@ -25,5 +25,8 @@ public:
     eEventFormType GetFormType() const { return mFormType; }
 
 private:
+    static constexpr int FORM_WIDTH = 790;
+    static constexpr int FORM_HEIGHT = 510;
+
     eEventFormType mFormType = EVENT_FORM_HISTORY;
 };

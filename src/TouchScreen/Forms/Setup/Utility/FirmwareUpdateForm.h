@@ -17,5 +17,8 @@ public:
     bool IsUnconnected() const { return mUnconnected; }
 
 private:
+    static constexpr int FORM_WIDTH = 790;
+    static constexpr int FORM_HEIGHT = 510;
+
     bool mUnconnected;
 };
