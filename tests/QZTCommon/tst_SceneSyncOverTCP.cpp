@@ -19,8 +19,6 @@
 
 namespace
 {
-constexpr int WAIT_MS = 60000;
-
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
@@ -41,6 +39,8 @@ private slots:
     void pushSetsTheOtherUnitAndItsRenameComesBack();
 
 private:
+    static constexpr int WAIT_MS = 60000;
+
     // Delivers and ticks as the engine would until the condition holds.
     bool RunUntil(const std::function<bool()>& condition);
 

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int WAIT_MS = 60000;
 using cManager = cShowRecallActivationManager;
 
 QByteArray Word(UWORD value)
@@ -41,6 +40,8 @@ private slots:
     void editorRecallsItsShowOnTheLiveSystem();
 
 private:
+    static constexpr int WAIT_MS = 60000;
+
     bool RunUntil(const std::function<bool()>& condition);
 
     std::unique_ptr<cTraceCapture> mTraces;
