@@ -10,6 +10,7 @@
 
 #include "RecordingBuilder.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -237,11 +238,6 @@ public:
 
     std::vector<std::pair<UWORD, QByteArray>> mReceived;
 };
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
 
 // Subscribes one object to another's parameter under the same method, as the
 // system builder's link would.

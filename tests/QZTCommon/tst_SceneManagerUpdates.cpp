@@ -8,6 +8,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -224,16 +225,6 @@ public:
 
     std::vector<sReceived> mReceived;
 };
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
 
 QByteArray SceneList(std::initializer_list<UWORD> scenes)
 {

@@ -6,6 +6,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -17,14 +18,6 @@
 namespace
 {
 using cManager = cShowRecallActivationManager;
-
-QByteArray Word(UWORD value)
-{
-    QByteArray bytes;
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-    return bytes;
-}
 } // namespace
 
 // The editor's manager in editor mode here, the live system's in another

@@ -10,6 +10,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -144,11 +145,6 @@ std::unique_ptr<cRecordingOwner> gOwner;
 std::unique_ptr<cQZTReridOdoSceneManager> gManager;
 std::unique_ptr<cFakeManager> gFake;
 std::unique_ptr<cReridOdoSceneManagerIntermediateData> gClient;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
 
 QByteArray Bytes(const cTVNetMessage& message)
 {
