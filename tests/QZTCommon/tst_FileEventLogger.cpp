@@ -15,20 +15,6 @@ namespace
 {
 const QString MAIN_FILE = QStringLiteral("CadenzorEventLog.log");
 
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Line(const QByteArray& text, int level = 3)
 {
     return "Sat Mar 7 2026 09:05:03.042 :: " + text + " :: " + QByteArray::number(level) + " :: -1\n";
@@ -82,6 +68,20 @@ private slots:
     void releaseFromAnotherThreadWritesPendingEvents();
 
 private:
+    static void WriteFile(const QString& path, const QByteArray& contents)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void StartLogger(const QString& exportFolder = QString());
     void Report(const QByteArray& text, int count = 1);
     QString LogPath(const QString& name = MAIN_FILE) const { return mLogFolder + name; }

@@ -61,6 +61,12 @@ private slots:
     void otherUnitsUpdateScopesAreKeptPerConnection();
 
 private:
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QByteArray FileBytes(UWORD scene) const;
     QList<QByteArray> DownloadScene(UWORD scene);
     void CreateObjects(const std::vector<int>& statusSizes);
@@ -255,12 +261,6 @@ void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD param
     message.SetDataBufferUBYTE(0, 8);
     message.SetDataBufferUBYTE(0, 9);
     gRegistryRouter->PostLocalMessage(message);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A second unit's scene manager with scenes of its own.
