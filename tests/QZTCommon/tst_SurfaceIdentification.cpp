@@ -35,11 +35,6 @@ public:
     QVector<cTVNetMessage> mReceived;
 };
 
-QByteArray Data(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
 // The layout the system's own interfaces file has.
 const QByteArray INTERFACES_HEADER = "# This file describes the network interfaces available on your system\n"
                                      "# and how to activate them. For more information, see interfaces(5).\n"
@@ -83,6 +78,11 @@ private slots:
     void newSubscriberGetsConnectionCount();
 
 private:
+    static QByteArray Data(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     static void WriteFile(const QString& path, const QByteArray& content)
     {
         QFile file(path);
