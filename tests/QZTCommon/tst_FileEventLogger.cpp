@@ -19,25 +19,6 @@ QByteArray Line(const QByteArray& text, int level = 3)
 {
     return "Sat Mar 7 2026 09:05:03.042 :: " + text + " :: " + QByteArray::number(level) + " :: -1\n";
 }
-
-QStringList ArchiveEntries(const QString& path)
-{
-    QStringList names;
-    archive* reader = archive_read_new();
-    archive_read_support_filter_all(reader);
-    archive_read_support_format_all(reader);
-    if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
-    {
-        archive_entry* entry = nullptr;
-        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
-        {
-            names.append(QString::fromUtf8(archive_entry_pathname(entry)));
-            archive_read_data_skip(reader);
-        }
-    }
-    archive_read_free(reader);
-    return names;
-}
 } // namespace
 
 // The file logger run on the test thread: the test delivers its queued events
@@ -68,6 +49,25 @@ private slots:
     void releaseFromAnotherThreadWritesPendingEvents();
 
 private:
+    static QStringList ArchiveEntries(const QString& path)
+    {
+        QStringList names;
+        archive* reader = archive_read_new();
+        archive_read_support_filter_all(reader);
+        archive_read_support_format_all(reader);
+        if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
+        {
+            archive_entry* entry = nullptr;
+            while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+            {
+                names.append(QString::fromUtf8(archive_entry_pathname(entry)));
+                archive_read_data_skip(reader);
+            }
+        }
+        archive_read_free(reader);
+        return names;
+    }
+
     static void WriteFile(const QString& path, const QByteArray& contents)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());

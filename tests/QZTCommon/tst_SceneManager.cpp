@@ -61,6 +61,24 @@ private slots:
     void otherUnitsUpdateScopesAreKeptPerConnection();
 
 private:
+    // Subscribes one object to another's parameter under the same method, as the
+    // system builder's link would.
+    static void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD parameter)
+    {
+        cTVNetMessage message(10);
+        message.mConnectionId = 0;
+        message.mDestination = publisher.GetHandle();
+        message.mSource = subscriber.GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(0, 0);
+        message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(0, 9);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+
     static QByteArray ReadFile(const QString& path)
     {
         QFile file(path);
@@ -244,24 +262,6 @@ public:
 
     std::vector<std::pair<UWORD, QByteArray>> mReceived;
 };
-
-// Subscribes one object to another's parameter under the same method, as the
-// system builder's link would.
-void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD parameter)
-{
-    cTVNetMessage message(10);
-    message.mConnectionId = 0;
-    message.mDestination = publisher.GetHandle();
-    message.mSource = subscriber.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(0, 0);
-    message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
-    gRegistryRouter->PostLocalMessage(message);
-}
 
 // A second unit's scene manager with scenes of its own.
 struct sOtherUnit
