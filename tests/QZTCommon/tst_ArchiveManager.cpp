@@ -16,18 +16,6 @@ namespace
 {
 using eCompression = cArchiveManager::eCompressionType;
 
-// Bytes that differ from file to file and within a file, so a swapped or
-// shifted piece shows.
-QByteArray Pattern(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int index = 0; index < size; ++index)
-    {
-        bytes[index] = char((index * 7 + seed * 31 + index / 251) & 0xFF);
-    }
-    return bytes;
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -152,6 +140,19 @@ private slots:
     void setIdBitsAreNotRestored();
     void unreadableArchivesFail_data();
     void unreadableArchivesFail();
+
+private:
+    // Bytes that differ from file to file and within a file, so a swapped or
+    // shifted piece shows.
+    static QByteArray Pattern(int size, int seed)
+    {
+        QByteArray bytes(size, '\0');
+        for (int index = 0; index < size; ++index)
+        {
+            bytes[index] = char((index * 7 + seed * 31 + index / 251) & 0xFF);
+        }
+        return bytes;
+    }
 };
 
 void tst_ArchiveManager::archiveNameTakesTheCompressionsSuffix_data()

@@ -14,7 +14,6 @@
 // client always asks, on UDP port 123, can be played on 127.0.0.1.
 namespace
 {
-constexpr int WAIT_MS = 5000;
 constexpr const char* SKEW_TRACE = "Clock Skew Detected, Resetting Mix Rack Date/Time";
 constexpr qint64 ONE_HOUR_MS = 3600 * 1000;
 
@@ -96,6 +95,8 @@ private slots:
     void managerClockChangeAsksAgain();
 
 private:
+    static constexpr int WAIT_MS = 5000;
+
     // Waits for the client's request and answers it; false when none came.
     bool AnswerRequest(const QByteArray& reply, QByteArray* request = nullptr);
     bool NoRequestPending();

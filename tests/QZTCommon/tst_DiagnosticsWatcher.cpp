@@ -9,7 +9,6 @@
 namespace
 {
 constexpr int PERIOD_MS = 100;
-constexpr int WAIT_MS = 20000;
 
 QStringList MatchingEvents(const cTraceCapture& traces, const QString& text)
 {
@@ -28,6 +27,9 @@ private slots:
     void timesAreWrittenFromTheLargestUnitDown_data();
     void timesAreWrittenFromTheLargestUnitDown();
     void timeOfDayHasPaddedFields();
+
+private:
+    static constexpr int WAIT_MS = 20000;
 };
 
 void tst_DiagnosticsWatcher::blockedLoopIsReportedWithTheProcessAtCountsOneAndFive()

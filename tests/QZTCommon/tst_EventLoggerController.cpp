@@ -20,12 +20,6 @@ namespace
 {
 QString gLogDirectory;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString MainFile()
 {
     return gLogDirectory + cFileLocations::EventLogFileName();
@@ -90,6 +84,12 @@ private slots:
     void waitingForALoggerThatNeverStartsEnds();
 
 private:
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // The events the logger added, as seen on the test thread.
     QList<sTraceEvent> mEvents;
     std::unique_ptr<QTemporaryDir> mFolder;

@@ -4,22 +4,6 @@
 #include "TestMain.h"
 #include "TraceCapture.h"
 
-namespace
-{
-eIFXDSPProgType Program(int type)
-{
-    return eIFXDSPProgType(type);
-}
-eIFXDSPParamType Type(int type)
-{
-    return eIFXDSPParamType(type);
-}
-eIFXDSPParamSubType Sub(int subType)
-{
-    return eIFXDSPParamSubType(subType);
-}
-} // namespace
-
 class tst_FXProgramDefine : public QObject
 {
     Q_OBJECT
@@ -45,6 +29,11 @@ private slots:
     void softRotariesOfFamilies();
     void softRotaryOfReverbIsTheProgramsOwnRecord();
     void familyFunctionsKeepThePassedRecordWithoutAssignment();
+
+private:
+    static eIFXDSPProgType Program(int type) { return eIFXDSPProgType(type); }
+    static eIFXDSPParamType Type(int type) { return eIFXDSPParamType(type); }
+    static eIFXDSPParamSubType Sub(int subType) { return eIFXDSPParamSubType(subType); }
 };
 
 void tst_FXProgramDefine::parametersComeFromRowAndExtension_data()

@@ -15,42 +15,9 @@ namespace
 {
 const QString MAIN_FILE = QStringLiteral("CadenzorEventLog.log");
 
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Line(const QByteArray& text, int level = 3)
 {
     return "Sat Mar 7 2026 09:05:03.042 :: " + text + " :: " + QByteArray::number(level) + " :: -1\n";
-}
-
-QStringList ArchiveEntries(const QString& path)
-{
-    QStringList names;
-    archive* reader = archive_read_new();
-    archive_read_support_filter_all(reader);
-    archive_read_support_format_all(reader);
-    if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
-    {
-        archive_entry* entry = nullptr;
-        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
-        {
-            names.append(QString::fromUtf8(archive_entry_pathname(entry)));
-            archive_read_data_skip(reader);
-        }
-    }
-    archive_read_free(reader);
-    return names;
 }
 } // namespace
 
@@ -82,6 +49,39 @@ private slots:
     void releaseFromAnotherThreadWritesPendingEvents();
 
 private:
+    static QStringList ArchiveEntries(const QString& path)
+    {
+        QStringList names;
+        archive* reader = archive_read_new();
+        archive_read_support_filter_all(reader);
+        archive_read_support_format_all(reader);
+        if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
+        {
+            archive_entry* entry = nullptr;
+            while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+            {
+                names.append(QString::fromUtf8(archive_entry_pathname(entry)));
+                archive_read_data_skip(reader);
+            }
+        }
+        archive_read_free(reader);
+        return names;
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& contents)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void StartLogger(const QString& exportFolder = QString());
     void Report(const QByteArray& text, int count = 1);
     QString LogPath(const QString& name = MAIN_FILE) const { return mLogFolder + name; }

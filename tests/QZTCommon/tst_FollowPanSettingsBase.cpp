@@ -7,21 +7,6 @@ namespace
 {
 using cSettings = cFollowPanSettingsBase;
 
-cTVNetMessage Message(const QByteArray& bytes)
-{
-    cTVNetMessage message(UWORD(bytes.size()));
-    for (int i = 0; i < bytes.size(); ++i)
-    {
-        message.SetDataBufferUBYTE(UBYTE(bytes[i]), i);
-    }
-    return message;
-}
-
-QByteArray Data(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
 sFollowPanSetting Setting(eChannelStripType type, UBYTE number, bool follow, bool invert)
 {
     sFollowPanSetting setting;
@@ -46,6 +31,21 @@ private slots:
     void lengthThatIsNoWholeSettingLeavesTheList();
 
 private:
+    static cTVNetMessage Message(const QByteArray& bytes)
+    {
+        cTVNetMessage message(UWORD(bytes.size()));
+        for (int i = 0; i < bytes.size(); ++i)
+        {
+            message.SetDataBufferUBYTE(UBYTE(bytes[i]), i);
+        }
+        return message;
+    }
+
+    static QByteArray Data(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     std::unique_ptr<cTraceCapture> mTraces;
 };
 

@@ -8,26 +8,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-namespace
-{
-QString TextOf(const sInputConfigurationSettings& settings)
-{
-    QString text;
-    QTextStream stream(&text);
-    stream << settings;
-    return text;
-}
-
-sInputConfigurationSettings Read(QString text)
-{
-    sInputConfigurationSettings settings;
-    settings.mIPStereoConfigurationData.mStereo[63] = 1;
-    QTextStream stream(&text);
-    stream >> settings;
-    return settings;
-}
-} // namespace
-
 class tst_InputConfigurationSettings : public QObject
 {
     Q_OBJECT
@@ -41,6 +21,24 @@ private slots:
     void missingLinesReadAsMono();
     void archiveThenRestoreGivesTheSameSettings();
     void restoreOfAMissingFileKeepsSettings();
+
+private:
+    static QString TextOf(const sInputConfigurationSettings& settings)
+    {
+        QString text;
+        QTextStream stream(&text);
+        stream << settings;
+        return text;
+    }
+
+    static sInputConfigurationSettings Read(QString text)
+    {
+        sInputConfigurationSettings settings;
+        settings.mIPStereoConfigurationData.mStereo[63] = 1;
+        QTextStream stream(&text);
+        stream >> settings;
+        return settings;
+    }
 };
 
 void tst_InputConfigurationSettings::defaultIsAllMono()

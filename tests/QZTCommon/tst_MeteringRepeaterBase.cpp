@@ -1,11 +1,11 @@
 #include "QZTCommon/MeteringRepeaterBase.h"
 #include "QZTCommon/MeteringUtility.h"
+#include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/SystemMethods.h"
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
-#include "Surface/SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -24,6 +24,29 @@ public:
     void SelectInput(UBYTE input, bool stereo) { SetSelectedChannel(SELECTED_INPUT, input, stereo); }
     void SelectMix(UBYTE mix, bool stereo) { SetSelectedChannel(SELECTED_MIX, mix, stereo); }
     void SelectFX(UBYTE side) { SetSelectedChannel(SELECTED_FX, side, false); }
+};
+
+// Plays the engine's metering sources: publishes a block on one of its
+// parameters each time it measures. Played here rather than by the surface
+// tests' control, whose byte helpers clash with the shared ones.
+class cBlockSource : public cNetObject
+{
+public:
+    explicit cBlockSource(const char* name) : cNetObject(name, 0x20) {}
+    ~cBlockSource() override { Unregister(); }
+
+    // Nothing measured yet, so nothing to offer a new subscriber.
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+
+    void Publish(UWORD method, const QByteArray& data)
+    {
+        PrepareInformMessage(mInformMessage, method, UWORD(data.size()));
+        for (int i = 0; i < data.size(); ++i)
+        {
+            mInformMessage.SetDataBufferUBYTE(UBYTE(data[i]), i);
+        }
+        InformOtherObjects(mInformMessage);
+    }
 };
 
 // A block of meter words, all silent unless set.
@@ -562,8 +585,8 @@ void tst_MeteringRepeaterBase::newSubscriberGetsLEDAndBallistics()
 
 void tst_MeteringRepeaterBase::assignmentsLinkTheEnginesBlocks()
 {
-    cTestControl sources("Bench Metering Sources", 0x20);
-    cTestControl rta("Bench RTA Control Manager", 0x20);
+    cBlockSource sources("Bench Metering Sources");
+    cBlockSource rta("Bench RTA Control Manager");
     mRepeater->CreateAssignments("Bench Metering Sources", false, false);
     mRepeater->CreateRTAAssignments("Bench RTA Control Manager", false, false);
     for (int round = 0; round < 1000 && gSystemBuilder->GetQueued() > 0; ++round)
@@ -576,9 +599,9 @@ void tst_MeteringRepeaterBase::assignmentsLinkTheEnginesBlocks()
     mWatcher->Subscribe(*mRepeater, cRepeater::MonitorProcessingParameter(7, 7), false);
     mWatcher->Subscribe(*mRepeater, cRepeater::P_SONOGRAM, false);
     mRouter->DeliverPending();
-    sources.Press(0x1001, cBlock(INPUT_1_WORDS, 0).Bytes());
-    sources.Press(0x1007, cBlock(MONITOR_PROCESSING_WORDS, 0).Bytes());
-    rta.Press(0x1013, QByteArray("sonogram"));
+    sources.Publish(0x1001, cBlock(INPUT_1_WORDS, 0).Bytes());
+    sources.Publish(0x1007, cBlock(MONITOR_PROCESSING_WORDS, 0).Bytes());
+    rta.Publish(0x1013, QByteArray("sonogram"));
     mRouter->DeliverPending();
     QCOMPARE(Watched(0x1009), QVector<QByteArray>({Meter(-22527, 0)}));
     QCOMPARE(Watched(cRepeater::MonitorProcessingParameter(7, 7)), QVector<QByteArray>({Meter(-22527, 0)}));

@@ -35,14 +35,6 @@ sMixerConfigurationSettings Typical()
 {
     return MakeSettings(8, 4, 8, 4, 8, 4, MAIN_MIX_MODE_LR, false, 1, 2, 2);
 }
-
-QByteArray FileBytes(const sMixerConfigurationSettings& settings)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    buffer << settings;
-    return buffer.data();
-}
 } // namespace
 
 class tst_MixerConfigurationSettings : public QObject
@@ -70,6 +62,15 @@ private slots:
     void wrongFileVersionLeavesSettingsUnchanged();
     void wrongEndMarkStillSetsFields();
     void truncatedFileLeavesSettingsUnchanged();
+
+private:
+    static QByteArray FileBytes(const sMixerConfigurationSettings& settings)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        buffer << settings;
+        return buffer.data();
+    }
 };
 
 void tst_MixerConfigurationSettings::mainBusesAndActiveStripsFollowTheMode_data()

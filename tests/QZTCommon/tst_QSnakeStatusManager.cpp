@@ -13,7 +13,7 @@
 namespace
 {
 // Notes what the status manager tells its parent, in order.
-class cRecordingParent : public cQSnakeStatusManagerParent
+class cRecordingQSnakeParent : public cQSnakeStatusManagerParent
 {
 public:
     void QSnakeDeviceStatusChanging(eQSnakeLocation location, sQSnakeDeviceStatus& status) override
@@ -137,7 +137,7 @@ private slots:
 
     void deviceStatusReachesTheParentChangingThenChanged()
     {
-        cRecordingParent parent;
+        cRecordingQSnakeParent parent;
         cQSnakeStatusManager manager(&parent, cQSnakeStatusManager::MIXRACK_PORTB_2, "Status Under Test",
                                      cQSnakeStatusManager::NUMBER_OF_PARAMETERS);
         sQSnakeDeviceStatus status;
@@ -148,7 +148,7 @@ private slots:
 
     void aLinkAChangeCallsOnlyItsHook()
     {
-        cRecordingParent parent;
+        cRecordingQSnakeParent parent;
         cRecordingStatusManager manager(&parent);
         cTVNetMessage message = StatusMessage(3, false, {}, cQSnakeStatusManager::NO_AUDIO_RACK, true);
         manager.EntrypointMessage(message);
@@ -158,7 +158,7 @@ private slots:
 
     void aCardChangeIsWrappedWithTheOldCardsSeenFirst()
     {
-        cRecordingParent parent;
+        cRecordingQSnakeParent parent;
         cRecordingStatusManager manager(&parent);
         cTVNetMessage message = StatusMessage(2, true, {1, 1, 3, 0}, cQSnakeStatusManager::EX32);
         manager.EntrypointMessage(message);
@@ -183,7 +183,7 @@ private slots:
     void aShortStatusMessageIsDropped()
     {
         cTraceCapture traces;
-        cRecordingParent parent;
+        cRecordingQSnakeParent parent;
         cRecordingStatusManager manager(&parent);
         cTVNetMessage message = StatusMessage(4, true, {1}, cQSnakeStatusManager::EX32);
         message.SetLength(31);

@@ -21,7 +21,7 @@ namespace
 {
 using cRack = cReridOdoDiscoveryObjectBase;
 
-class cTestApplication : public cApplicationReridodoInterface
+class cRecordingRackApplication : public cApplicationReridodoInterface
 {
 public:
     void NewMixerConfiguration(bool loading, bool changed) override { mMixerReports.push_back({loading, changed}); }
@@ -217,7 +217,7 @@ class tst_ReridOdoDiscoveryObject : public QObject
 private slots:
     void init()
     {
-        mApplication = cTestApplication();
+        mApplication = cRecordingRackApplication();
         mTraces = std::make_unique<cTraceCapture>();
         mFixture = std::make_unique<cRouterFixture>(true);
     }
@@ -305,7 +305,7 @@ private:
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mFixture;
-    cTestApplication mApplication;
+    cRecordingRackApplication mApplication;
     std::unique_ptr<cParameterSource> mChannelSelectorManager;
     std::unique_ptr<cParameterSource> mChannelMapper;
     std::unique_ptr<cParameterSource> mMIDIManager;
@@ -637,7 +637,7 @@ void tst_ReridOdoDiscoveryObject::shortParameterMessagesAreDropped()
 {
     cScriptedIdentification rack(BoxType("QZTRX64Reridodo", FIRMWARE_VERSION_TEXT));
     Start();
-    mApplication = cTestApplication();
+    mApplication = cRecordingRackApplication();
     const UWORD methods[] = {cRack::P_MIXER_CONFIGURATION,       cRack::P_INPUT_CONFIGURATION,
                              cRack::P_AUDIO_CORE_CREATED,        cRack::P_FIRST_SIG_GEN_ASSIGN,
                              cRack::P_CHANNEL_SELECTOR_INSTANCE, 0x1000};

@@ -10,6 +10,7 @@
 
 #include "RecordingBuilder.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -60,6 +61,30 @@ private slots:
     void otherUnitsUpdateScopesAreKeptPerConnection();
 
 private:
+    // Subscribes one object to another's parameter under the same method, as the
+    // system builder's link would.
+    static void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD parameter)
+    {
+        cTVNetMessage message(10);
+        message.mConnectionId = 0;
+        message.mDestination = publisher.GetHandle();
+        message.mSource = subscriber.GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(0, 0);
+        message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(0, 9);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QByteArray FileBytes(UWORD scene) const;
     QList<QByteArray> DownloadScene(UWORD scene);
     void CreateObjects(const std::vector<int>& statusSizes);
@@ -237,35 +262,6 @@ public:
 
     std::vector<std::pair<UWORD, QByteArray>> mReceived;
 };
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-// Subscribes one object to another's parameter under the same method, as the
-// system builder's link would.
-void Link(const cNetObject& subscriber, const cNetObject& publisher, UWORD parameter)
-{
-    cTVNetMessage message(10);
-    message.mConnectionId = 0;
-    message.mDestination = publisher.GetHandle();
-    message.mSource = subscriber.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(0, 0);
-    message.SetDataBufferUWORD(subscriber.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
-    gRegistryRouter->PostLocalMessage(message);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A second unit's scene manager with scenes of its own.
 struct sOtherUnit

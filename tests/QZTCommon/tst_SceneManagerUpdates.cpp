@@ -8,6 +8,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -163,11 +164,11 @@ private:
     cSurfaceScene mUpdateScene;
 };
 
-class cClient : public cNetObject
+class cUpdateClient : public cNetObject
 {
 public:
-    explicit cClient(const char* name) : cNetObject(name, 1) {}
-    ~cClient() override { Unregister(); }
+    explicit cUpdateClient(const char* name) : cNetObject(name, 1) {}
+    ~cUpdateClient() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -225,16 +226,6 @@ public:
     std::vector<sReceived> mReceived;
 };
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
 QByteArray SceneList(std::initializer_list<UWORD> scenes)
 {
     QByteArray list = Word(UWORD(scenes.size()));
@@ -245,9 +236,9 @@ QByteArray SceneList(std::initializer_list<UWORD> scenes)
     return list;
 }
 
-std::unique_ptr<cUpdateSceneManager> gManager;
-std::vector<std::unique_ptr<cUpdateTestObject>> gObjects;
-std::unique_ptr<cClient> gClient;
+std::unique_ptr<cUpdateSceneManager> gUpdateManager;
+std::vector<std::unique_ptr<cUpdateTestObject>> gUpdateObjects;
+std::unique_ptr<cUpdateClient> gUpdateClient;
 } // namespace
 
 // Scene updates against real network objects on the router, deliveries driven
@@ -294,20 +285,20 @@ void tst_SceneManagerUpdates::init()
     mRouter = std::make_unique<cRouterFixture>();
     gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
     mStorage = std::make_unique<cQZTSceneStorageManager>(cQZTSceneStorageManager::SURFACE_SCENES);
-    gManager = std::make_unique<cUpdateSceneManager>(mStorage.get());
-    gClient = std::make_unique<cClient>("Update Client");
+    gUpdateManager = std::make_unique<cUpdateSceneManager>(mStorage.get());
+    gUpdateClient = std::make_unique<cUpdateClient>("Update Client");
     for (UWORD parameter : {cSceneManager::UPDATE_SCOPE, cSceneManager::SCENE_HEADER_CHANGED})
     {
-        gClient->Subscribe(*gManager, parameter);
+        gUpdateClient->Subscribe(*gUpdateManager, parameter);
     }
     Deliver();
 }
 
 void tst_SceneManagerUpdates::cleanup()
 {
-    gObjects.clear();
-    gClient.reset();
-    gManager.reset();
+    gUpdateObjects.clear();
+    gUpdateClient.reset();
+    gUpdateManager.reset();
     mStorage.reset();
     delete gSystemBusyStatusNode;
     mRouter.reset();
@@ -321,14 +312,14 @@ void tst_SceneManagerUpdates::CreateObjects(int count)
     for (int i = 0; i < count; ++i)
     {
         const QByteArray name = QByteArray("Update Object ") + QByteArray::number(i);
-        gObjects.push_back(std::make_unique<cUpdateTestObject>(name, QByteArray(2 + i, char('a' + i))));
-        gManager->mObjectNames.push_back(name);
+        gUpdateObjects.push_back(std::make_unique<cUpdateTestObject>(name, QByteArray(2 + i, char('a' + i))));
+        gUpdateManager->mObjectNames.push_back(name);
     }
 }
 
 void tst_SceneManagerUpdates::Store(UWORD scene)
 {
-    gClient->Send(*gManager, cSceneManager::STORE_SCENE, Word(scene) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::STORE_SCENE, Word(scene) + Byte(0));
     Deliver();
 }
 
@@ -352,7 +343,7 @@ QByteArray tst_SceneManagerUpdates::StoredStatus(UWORD scene, const QByteArray& 
 QList<UWORD> tst_SceneManagerUpdates::Scopes() const
 {
     QList<UWORD> scopes;
-    for (const QByteArray& data : gClient->Received(cSceneManager::UPDATE_SCOPE))
+    for (const QByteArray& data : gUpdateClient->Received(cSceneManager::UPDATE_SCOPE))
     {
         scopes.append(UWORD(UBYTE(data.at(0))));
     }
@@ -365,123 +356,124 @@ void tst_SceneManagerUpdates::autoScopeTracksChangesThenRewritesTheListedScenes(
     Store(1);
     Store(2);
     Store(3);
-    gClient->Send(*gManager, cSceneManager::SET_SCENE_LOCKED, Word(3) + Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_SCENE_LOCKED, Word(3) + Byte(1));
     Deliver();
-    gClient->mReceived.clear();
+    gUpdateClient->mReceived.clear();
 
-    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(2));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(2));
     Deliver();
-    QCOMPARE(gManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_ABSOLUTE);
+    QCOMPARE(gUpdateManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_ABSOLUTE);
     QCOMPARE(Scopes(), QList<UWORD>{cSceneManager::SCENE_UPDATE_SCOPE_AUTO});
-    QVERIFY(gManager->GetSceneUpdateIsAnyBusy());
-    for (const auto& object : gObjects)
+    QVERIFY(gUpdateManager->GetSceneUpdateIsAnyBusy());
+    for (const auto& object : gUpdateObjects)
     {
         QCOMPARE(object->Received(M_CURRENT_STORE_TRACKING_CHANGES), QList<QByteArray>{Byte(1)});
         // The base of the update is the present state.
         QCOMPARE(object->Received(M_ALL_GET_CURRENT_STORE).size(), 4);
     }
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_IDLE);
 
-    gObjects[0]->mStatus = "new";
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({1, 2, 3, 7}));
+    gUpdateObjects[0]->mStatus = "new";
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({1, 2, 3, 7}));
     Deliver();
     // Scene 3 is locked and scene 7 has no data.
-    for (const auto& object : gObjects)
+    for (const auto& object : gUpdateObjects)
     {
         QCOMPARE(object->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE),
                  (QList<QByteArray>{QByteArray(), QByteArray()}));
         QCOMPARE(object->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(0)}));
     }
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
-    QCOMPARE(StoredStatus(1, gObjects[0]->mName), QByteArray("new"));
-    QCOMPARE(StoredStatus(2, gObjects[0]->mName), QByteArray("new"));
-    QCOMPARE(StoredStatus(2, gObjects[1]->mName), QByteArray("bbb"));
-    QCOMPARE(StoredStatus(3, gObjects[0]->mName), QByteArray("aa"));
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(StoredStatus(1, gUpdateObjects[0]->mName), QByteArray("new"));
+    QCOMPARE(StoredStatus(2, gUpdateObjects[0]->mName), QByteArray("new"));
+    QCOMPARE(StoredStatus(2, gUpdateObjects[1]->mName), QByteArray("bbb"));
+    QCOMPARE(StoredStatus(3, gUpdateObjects[0]->mName), QByteArray("aa"));
     // Both updated scenes are announced, so that a linked unit follows.
-    QCOMPARE(gClient->Received(cSceneManager::SCENE_HEADER_CHANGED), (QList<QByteArray>{Word(1), Word(2)}));
+    QCOMPARE(gUpdateClient->Received(cSceneManager::SCENE_HEADER_CHANGED), (QList<QByteArray>{Word(1), Word(2)}));
     QCOMPARE(Scopes().last(), UWORD(cSceneManager::SCENE_UPDATE_SCOPE_NONE));
-    QCOMPARE(gManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
-    QVERIFY(!gManager->GetSceneUpdateIsAnyBusy());
-    QVERIFY(!gManager->IsSceneUpdateRunning());
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QCOMPARE(gUpdateManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    QVERIFY(!gUpdateManager->GetSceneUpdateIsAnyBusy());
+    QVERIFY(!gUpdateManager->IsSceneUpdateRunning());
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_IDLE);
 }
 
 void tst_SceneManagerUpdates::relativeManualUpdateSendsTheBaseAndTheSceneState()
 {
     CreateObjects(2);
     Store(4);
-    gClient->Send(*gManager, cSceneManager::RECALL_ROLE_0 + 1, Word(4));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::RECALL_ROLE_0 + 1, Word(4));
     Deliver();
     // Scene 5 holds other states than the recalled scene 4, the base.
-    gObjects[0]->mStatus = "xyz";
-    gObjects[1]->mStatus = "pq";
+    gUpdateObjects[0]->mStatus = "xyz";
+    gUpdateObjects[1]->mStatus = "pq";
     Store(5);
-    gObjects[0]->mStatus = "A0";
-    gObjects[1]->mStatus = "B1";
-    gClient->mReceived.clear();
+    gUpdateObjects[0]->mStatus = "A0";
+    gUpdateObjects[1]->mStatus = "B1";
+    gUpdateClient->mReceived.clear();
 
-    gClient->Send(*gManager, cSceneManager::SET_RELATIVE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_RELATIVE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(1));
     Deliver();
     QCOMPARE(Scopes(), QList<UWORD>{cSceneManager::SCENE_UPDATE_SCOPE_MANUAL});
-    QCOMPARE(StoredStatus(4, gObjects[0]->mName), QByteArray("aa"));
-    QVERIFY(gManager->GetBase().GetData().GetLength() > 0);
+    QCOMPARE(StoredStatus(4, gUpdateObjects[0]->mName), QByteArray("aa"));
+    QVERIFY(gUpdateManager->GetBase().GetData().GetLength() > 0);
 
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({5}));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({5}));
     Deliver();
-    QCOMPARE(gManager->mManualParts, 1);
+    QCOMPARE(gUpdateManager->mManualParts, 1);
     // Relative: the base state, then the scene's own.
-    QCOMPARE(gObjects[0]->Received(M_ALL_RELATIVE_UPDATE_CURRENT_STORE), QList<QByteArray>{"aa" + QByteArray("xyz")});
+    QCOMPARE(gUpdateObjects[0]->Received(M_ALL_RELATIVE_UPDATE_CURRENT_STORE),
+             QList<QByteArray>{"aa" + QByteArray("xyz")});
     // Not relative, with the stored state: the scene's own only.
-    QCOMPARE(gObjects[1]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), QList<QByteArray>{"pq"});
-    QCOMPARE(StoredStatus(5, gObjects[0]->mName), QByteArray("A0"));
-    QCOMPARE(StoredStatus(5, gObjects[1]->mName), QByteArray("B1"));
-    QCOMPARE(StoredStatus(4, gObjects[0]->mName), QByteArray("aa"));
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
-    QCOMPARE(gClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QList<QByteArray>{Word(5)});
+    QCOMPARE(gUpdateObjects[1]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), QList<QByteArray>{"pq"});
+    QCOMPARE(StoredStatus(5, gUpdateObjects[0]->mName), QByteArray("A0"));
+    QCOMPARE(StoredStatus(5, gUpdateObjects[1]->mName), QByteArray("B1"));
+    QCOMPARE(StoredStatus(4, gUpdateObjects[0]->mName), QByteArray("aa"));
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gUpdateClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QList<QByteArray>{Word(5)});
     QCOMPARE(Scopes().last(), UWORD(cSceneManager::SCENE_UPDATE_SCOPE_NONE));
 }
 
 void tst_SceneManagerUpdates::updateOfScenesWithNothingToDoAnswersAtOnce()
 {
     CreateObjects(1);
-    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({8, 9}));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({8, 9}));
     Deliver();
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
-    QVERIFY(gObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
+    QVERIFY(gUpdateObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
     QCOMPARE(Scopes(),
              (QList<UWORD>{cSceneManager::SCENE_UPDATE_SCOPE_MANUAL, cSceneManager::SCENE_UPDATE_SCOPE_NONE}));
-    QVERIFY(!gManager->IsSceneUpdateRunning());
+    QVERIFY(!gUpdateManager->IsSceneUpdateRunning());
 
     // An automatic update of nothing ends at once too, and stops the tracking.
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({}));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({}));
     Deliver();
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 2);
-    QCOMPARE(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(0)}));
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 2);
+    QCOMPARE(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(0)}));
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_IDLE);
 }
 
 void tst_SceneManagerUpdates::updateWithoutAModeStillEnds()
 {
     CreateObjects(2);
     Store(1);
-    gClient->mReceived.clear();
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->mReceived.clear();
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({1}));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({1}));
     Deliver();
     // Nothing is sent without a mode, and nothing waits for a reply.
     QCOMPARE(mTraces->CountErrors("Incorrect eSceneUpdateMode in Auto Scope Update Stop"), 2);
-    QVERIFY(gObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
-    QVERIFY(!gManager->IsBusy());
+    QVERIFY(gUpdateObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(!gUpdateManager->IsBusy());
 }
 
 void tst_SceneManagerUpdates::refusedUpdateIsDroppedAndTheUpdateGoesOn()
@@ -489,22 +481,22 @@ void tst_SceneManagerUpdates::refusedUpdateIsDroppedAndTheUpdateGoesOn()
     CreateObjects(2);
     Store(1);
     Store(2);
-    gClient->mReceived.clear();
-    gObjects[0]->mRefuse = true;
-    gObjects[1]->mStatus = "new";
-    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->mReceived.clear();
+    gUpdateObjects[0]->mRefuse = true;
+    gUpdateObjects[1]->mStatus = "new";
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    gClient->Send(*gManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({2, 1}));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::APPLY_SCENE_UPDATE, SceneList({2, 1}));
     Deliver();
     QCOMPARE(mTraces->CountErrors("Manual Scene Update M_REPLY_FAIL for Update Object 0"), 2);
-    QCOMPARE(StoredStatus(1, gObjects[0]->mName), QByteArray("aa"));
-    QCOMPARE(StoredStatus(1, gObjects[1]->mName), QByteArray("new"));
-    QCOMPARE(StoredStatus(2, gObjects[1]->mName), QByteArray("new"));
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
-    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 0);
+    QCOMPARE(StoredStatus(1, gUpdateObjects[0]->mName), QByteArray("aa"));
+    QCOMPARE(StoredStatus(1, gUpdateObjects[1]->mName), QByteArray("new"));
+    QCOMPARE(StoredStatus(2, gUpdateObjects[1]->mName), QByteArray("new"));
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_FAIL).size(), 0);
     // Each updated scene once.
-    QList<QByteArray> announced = gClient->Received(cSceneManager::SCENE_HEADER_CHANGED);
+    QList<QByteArray> announced = gUpdateClient->Received(cSceneManager::SCENE_HEADER_CHANGED);
     std::sort(announced.begin(), announced.end());
     QCOMPARE(announced, (QList<QByteArray>{Word(1), Word(2)}));
 }
@@ -530,20 +522,20 @@ void tst_SceneManagerUpdates::busyManagerRefusesScopesAndUpdates()
     QFETCH(QString, trace);
     QFETCH(bool, history);
     CreateObjects(1);
-    gObjects[0]->mHold = true;
+    gUpdateObjects[0]->mHold = true;
     Store(1);
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_AWAITING_OBJECT_REPLY);
-    cClient other("Other Update Client");
-    other.Send(*gManager, UWORD(method), data);
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_AWAITING_OBJECT_REPLY);
+    cUpdateClient other("Other Update Client");
+    other.Send(*gUpdateManager, UWORD(method), data);
     Deliver();
     QCOMPARE(other.Received(M_REPLY_FAIL).size(), 1);
     QCOMPARE(history ? mTraces->Histories().filter(trace).size() : mTraces->CountErrors(trace), 1);
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
-    QVERIFY(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES).isEmpty());
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QVERIFY(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES).isEmpty());
     // The capture still ends and answers its own requester.
-    gObjects[0]->Answer(gObjects[0]->mHeld);
+    gUpdateObjects[0]->Answer(gUpdateObjects[0]->mHeld);
     Deliver();
-    QCOMPARE(gClient->Received(M_REPLY_OK).size(), 1);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_OK).size(), 1);
 }
 
 void tst_SceneManagerUpdates::malformedUpdateRequestsAreRefused_data()
@@ -575,77 +567,78 @@ void tst_SceneManagerUpdates::malformedUpdateRequestsAreRefused()
     QFETCH(QString, trace);
     CreateObjects(1);
     Store(1);
-    gClient->mReceived.clear();
+    gUpdateClient->mReceived.clear();
     if (scoped)
     {
-        gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
-        gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+        gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+        gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
     }
-    gClient->Send(*gManager, UWORD(method), data);
+    gUpdateClient->Send(*gUpdateManager, UWORD(method), data);
     Deliver();
-    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_FAIL).size(), 1);
     QCOMPARE(mTraces->CountErrors(trace), 1);
-    QVERIFY(!gManager->IsSceneUpdateRunning());
-    QCOMPARE(gManager->GetState(), cSceneManager::STATE_IDLE);
-    QVERIFY(gObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
+    QVERIFY(!gUpdateManager->IsSceneUpdateRunning());
+    QCOMPARE(gUpdateManager->GetState(), cSceneManager::STATE_IDLE);
+    QVERIFY(gUpdateObjects[0]->Received(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).isEmpty());
 }
 
 void tst_SceneManagerUpdates::cancelStopsTrackingOnlyWhenIdle()
 {
     CreateObjects(1);
-    gClient->Send(*gManager, cSceneManager::SET_RELATIVE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_RELATIVE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    QCOMPARE(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), QList<QByteArray>{Byte(1)});
+    QCOMPARE(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), QList<QByteArray>{Byte(1)});
 
     // While busy the sender hears that the tracking could not be stopped.
-    gObjects[0]->mHold = true;
+    gUpdateObjects[0]->mHold = true;
     Store(2);
-    gClient->Send(*gManager, cSceneManager::CANCEL_SCENE_UPDATE, QByteArray());
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::CANCEL_SCENE_UPDATE, QByteArray());
     Deliver();
-    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
-    QCOMPARE(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES).size(), 1);
-    gObjects[0]->mHold = false;
-    gObjects[0]->Answer(gObjects[0]->mHeld);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES).size(), 1);
+    gUpdateObjects[0]->mHold = false;
+    gUpdateObjects[0]->Answer(gUpdateObjects[0]->mHeld);
     Deliver();
 
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    gClient->Send(*gManager, cSceneManager::CANCEL_SCENE_UPDATE, QByteArray());
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::CANCEL_SCENE_UPDATE, QByteArray());
     Deliver();
-    QCOMPARE(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(1), Byte(0)}));
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
-    QCOMPARE(gManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    QCOMPARE(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES),
+             (QList<QByteArray>{Byte(1), Byte(1), Byte(0)}));
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(gUpdateManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
     QCOMPARE(Scopes().last(), UWORD(cSceneManager::SCENE_UPDATE_SCOPE_NONE));
-    QCOMPARE(gClient->Received(M_REPLY_FAIL).size(), 1);
+    QCOMPARE(gUpdateClient->Received(M_REPLY_FAIL).size(), 1);
 }
 
 void tst_SceneManagerUpdates::losingTheUpdatersConnectionCancelsTheUpdate()
 {
     CreateObjects(1);
-    gClient->Send(*gManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
-    gClient->Send(*gManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_ABSOLUTE_UPDATE_MODE, Byte(1));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_AUTO_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
     // Another connection's loss leaves the update alone.
-    gManager->ConnectionTerminated(5, false);
+    gUpdateManager->ConnectionTerminated(5, false);
     Deliver();
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
-    gManager->ConnectionTerminated(0, false);
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
+    gUpdateManager->ConnectionTerminated(0, false);
     Deliver();
-    QCOMPARE(gManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
-    QCOMPARE(gManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
-    QCOMPARE(gObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(0)}));
+    QCOMPARE(gUpdateManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    QCOMPARE(gUpdateManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    QCOMPARE(gUpdateObjects[0]->Received(M_CURRENT_STORE_TRACKING_CHANGES), (QList<QByteArray>{Byte(1), Byte(0)}));
 }
 
 void tst_SceneManagerUpdates::newSubscribersGetTheUpdateScope()
 {
     CreateObjects(1);
-    gClient->Send(*gManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
+    gUpdateClient->Send(*gUpdateManager, cSceneManager::SET_MANUAL_UPDATE_SCOPE, Byte(1) + Byte(0));
     Deliver();
-    cClient late("Late Update Client");
-    late.Subscribe(*gManager, cSceneManager::UPDATE_SCOPE, true);
-    late.Subscribe(*gManager, cSceneManager::REMOTE_UPDATE_SCOPE, true);
+    cUpdateClient late("Late Update Client");
+    late.Subscribe(*gUpdateManager, cSceneManager::UPDATE_SCOPE, true);
+    late.Subscribe(*gUpdateManager, cSceneManager::REMOTE_UPDATE_SCOPE, true);
     Deliver();
     QCOMPARE(late.Received(cSceneManager::UPDATE_SCOPE), QList<QByteArray>{Byte(0)});
     QCOMPARE(late.Received(cSceneManager::REMOTE_UPDATE_SCOPE), QList<QByteArray>{Byte(0)});

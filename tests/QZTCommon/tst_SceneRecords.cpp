@@ -36,15 +36,16 @@ private slots:
     void recordThatRunsPastTheDataEndsTheWalk();
     void sceneStopsOneByteShortOfTheBuffer();
     void overlongRecordNameIsRefused();
+
+private:
+    static QByteArray Bytes(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
 };
 
 namespace
 {
-QByteArray Bytes(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
 void FillWithRecords(cSceneData& data, int count, ULONG statusLength)
 {
     const std::vector<UBYTE> status(statusLength, 0xA5);

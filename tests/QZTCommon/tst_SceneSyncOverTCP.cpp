@@ -17,17 +17,6 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
-constexpr int WAIT_MS = 60000;
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 // Unit A here sets the scenes of unit B, a scene manager in another process
 // (ScenePeer), over the object network's TCP on loopback in this test's network
 // namespace.
@@ -41,6 +30,14 @@ private slots:
     void pushSetsTheOtherUnitAndItsRenameComesBack();
 
 private:
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static constexpr int WAIT_MS = 60000;
+
     // Delivers and ticks as the engine would until the condition holds.
     bool RunUntil(const std::function<bool()>& condition);
 

@@ -5,6 +5,7 @@
 #include "RecordingBuilder.h"
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -13,14 +14,6 @@
 namespace
 {
 using cManager = cShowRecallActivationManager;
-
-QByteArray Word(UWORD value)
-{
-    QByteArray bytes;
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-    return bytes;
-}
 
 constexpr UWORD REPLY_METHOD = 0x100A;
 

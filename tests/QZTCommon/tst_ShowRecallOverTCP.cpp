@@ -6,6 +6,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -16,16 +17,7 @@
 
 namespace
 {
-constexpr int WAIT_MS = 60000;
 using cManager = cShowRecallActivationManager;
-
-QByteArray Word(UWORD value)
-{
-    QByteArray bytes;
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-    return bytes;
-}
 } // namespace
 
 // The editor's manager in editor mode here, the live system's in another
@@ -41,6 +33,8 @@ private slots:
     void editorRecallsItsShowOnTheLiveSystem();
 
 private:
+    static constexpr int WAIT_MS = 60000;
+
     bool RunUntil(const std::function<bool()>& condition);
 
     std::unique_ptr<cTraceCapture> mTraces;

@@ -68,11 +68,11 @@ public:
 
 // An identification that answers only what the test gives it: a reply method
 // and its data, or nothing at all.
-class cScriptedIdentification : public cNetObject
+class cScriptedSurfaceIdentification : public cNetObject
 {
 public:
-    cScriptedIdentification() : cNetObject("Surface Identification", 8) {}
-    ~cScriptedIdentification() override { Unregister(); }
+    cScriptedSurfaceIdentification() : cNetObject("Surface Identification", 8) {}
+    ~cScriptedSurfaceIdentification() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -95,11 +95,11 @@ public:
     QVector<UWORD> mMethods;
 };
 
-class cProbe : public cNetObject
+class cDiscoveryProbe : public cNetObject
 {
 public:
-    cProbe() : cNetObject("Discovery Probe", 8) {}
-    ~cProbe() override { Unregister(); }
+    cDiscoveryProbe() : cNetObject("Discovery Probe", 8) {}
+    ~cDiscoveryProbe() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -113,16 +113,6 @@ public:
 
     QVector<cTVNetMessage> mReceived;
 };
-
-QByteArray Data(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
-QByteArray BoxType(const char* name)
-{
-    return QByteArray(name) + ' ' + FIRMWARE_VERSION_TEXT + '\0';
-}
 
 const QVector<UWORD> ENQUIRY_ORDER = {0x100, 0x102, 0x103, 0x105, 0x107, 0x108, 0x109,
                                       0x10A, 0x10B, 0x10C, 0x10D, 0x10E, 0x10F, 0x101};
@@ -159,6 +149,13 @@ private slots:
     void bankSwitchersAreNamedBehindThePrefix();
 
 private:
+    static QByteArray Data(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
+    static QByteArray BoxType(const char* name) { return QByteArray(name) + ' ' + FIRMWARE_VERSION_TEXT + '\0'; }
+
     void Connect(const char* prefix = "", unsigned retryLimit = 50);
     // Ticks until a report arrives, at most maxTicks; the number of ticks used.
     int TickUntilReport(int maxTicks);
@@ -335,7 +332,7 @@ void tst_SurfaceDiscoveryObject::failedFindsEndInTimeout()
 
 void tst_SurfaceDiscoveryObject::unansweredRequestEndsInTimeout()
 {
-    cScriptedIdentification identification;
+    cScriptedSurfaceIdentification identification;
     Connect();
     QCOMPARE(identification.mMethods, QVector<UWORD>{0x100});
     const int ticks = TickUntilReport(S::REQUEST_TRIES * S::REQUEST_RETRY_TICKS + 10);
@@ -348,7 +345,7 @@ void tst_SurfaceDiscoveryObject::unansweredRequestEndsInTimeout()
 
 void tst_SurfaceDiscoveryObject::refusedRequestIsRetriedAfterAPause()
 {
-    cScriptedIdentification identification;
+    cScriptedSurfaceIdentification identification;
     identification.mAnswers[0x100] = {UWORD(M_REPLY_OK), BoxType("QZT120Surface")};
     identification.mAnswers[0x102] = {UWORD(M_REPLY_OK), QByteArray(FIRMWARE_VERSION_TEXT)};
     identification.mAnswers[0x103] = {UWORD(M_REPLY_FAIL), QByteArray()};
@@ -370,7 +367,7 @@ void tst_SurfaceDiscoveryObject::refusedRequestIsRetriedAfterAPause()
 
 void tst_SurfaceDiscoveryObject::shortReplyCountsAsRefusal()
 {
-    cScriptedIdentification identification;
+    cScriptedSurfaceIdentification identification;
     identification.mAnswers[0x100] = {UWORD(M_REPLY_OK), BoxType("QZT120Surface")};
     identification.mAnswers[0x102] = {UWORD(M_REPLY_OK), QByteArray(FIRMWARE_VERSION_TEXT)};
     identification.mAnswers[0x103] = {UWORD(M_REPLY_OK), QByteArray("Short")};
@@ -398,7 +395,7 @@ void tst_SurfaceDiscoveryObject::wrongUnitIsRefusedOnce()
     QFETCH(int, unitTypeInvalid);
     QFETCH(int, versionMismatch);
     QFETCH(int, unknownTraces);
-    cScriptedIdentification identification;
+    cScriptedSurfaceIdentification identification;
     identification.mAnswers[0x100] = {UWORD(M_REPLY_OK), boxType};
     Connect();
     QCOMPARE(mInterface->mReports.mUnitTypeInvalid, unitTypeInvalid);
@@ -465,7 +462,7 @@ void tst_SurfaceDiscoveryObject::virtualRackAnswersTheLocalRack()
 void tst_SurfaceDiscoveryObject::targetHostNameSentAndStoredAgree()
 {
     Connect();
-    cProbe probe;
+    cDiscoveryProbe probe;
     cTVNetMessage subscribe(10);
     subscribe.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
     subscribe.SetDataBufferUWORD(probe.GetHandle(), 2);
@@ -556,7 +553,7 @@ void tst_SurfaceDiscoveryObject::socketCountsFollowTheModel()
 {
     QFETCH(QByteArray, boxType);
     QFETCH(QVector<int>, sockets);
-    cScriptedIdentification identification;
+    cScriptedSurfaceIdentification identification;
     identification.mAnswers[0x100] = {UWORD(M_REPLY_OK), boxType};
     Connect();
     const QVector<int> counts = {

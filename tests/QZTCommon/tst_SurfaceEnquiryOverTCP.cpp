@@ -24,8 +24,6 @@
 // peer runs the object-network server: two servers cannot both bind 51321.
 namespace
 {
-constexpr int WAIT_MS = 15000;
-
 class cRecordingApplication : public cApplicationSurfaceInterface
 {
 public:
@@ -84,6 +82,8 @@ private slots:
     void enquiryCompletesAndCounterReportsOneConnection();
 
 private:
+    static constexpr int WAIT_MS = 15000;
+
     // Runs the engine as its tick and dispatcher would, every 20 ms, until
     // the condition holds or the wait is over.
     bool RunUntil(const std::function<bool()>& condition, int waitMs = WAIT_MS);

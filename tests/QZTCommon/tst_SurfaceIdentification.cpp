@@ -35,24 +35,6 @@ public:
     QVector<cTVNetMessage> mReceived;
 };
 
-QByteArray Data(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // The layout the system's own interfaces file has.
 const QByteArray INTERFACES_HEADER = "# This file describes the network interfaces available on your system\n"
                                      "# and how to activate them. For more information, see interfaces(5).\n"
@@ -96,6 +78,24 @@ private slots:
     void newSubscriberGetsConnectionCount();
 
 private:
+    static QByteArray Data(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
     void Construct(eUnitType unitType = UNIT_TYPE_KS1);
     void Send(UWORD method, const QByteArray& data = QByteArray());
     QByteArray Request(UWORD method);

@@ -5,6 +5,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -103,14 +104,6 @@ void tst_SystemBusyStatusManager::reportFromAnImpossibleConnectionIsDropped()
 
 namespace
 {
-QByteArray Word(UWORD value)
-{
-    QByteArray bytes;
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-    return bytes;
-}
-
 QByteArray Report(std::initializer_list<int> bytes)
 {
     QByteArray report;

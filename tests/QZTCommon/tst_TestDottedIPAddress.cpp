@@ -8,11 +8,6 @@
 #include <memory>
 
 // Runs in a private network namespace: only 127.0.0.1 is ever contacted.
-namespace
-{
-constexpr int WAIT_MS = 10000;
-} // namespace
-
 class tst_TestDottedIPAddress : public QObject
 {
     Q_OBJECT
@@ -21,6 +16,9 @@ private slots:
     void listeningUnitIsReachableAndGetsBye();
     void silentAddressIsUnreachableAfterTimeOut();
     void testCreatedOnAnotherThreadRunsInMainThread();
+
+private:
+    static constexpr int WAIT_MS = 10000;
 };
 
 void tst_TestDottedIPAddress::listeningUnitIsReachableAndGetsBye()

@@ -74,14 +74,6 @@ QByteArray FileBytes(const cFilter& filter)
     return buffer.data();
 }
 
-bool ReadFile(const QByteArray& bytes, cFilter& filter)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return filter.ReadFromDevice(buffer);
-}
-
 // A stream of an older version: the version byte, the configuration and the
 // body as given.
 QByteArray Stream(int version, const QByteArray& body,
@@ -149,6 +141,14 @@ private slots:
     void sceneFilterTravelsAsEightPartsAndKeepsItsConfigurationOnReset();
 
 private:
+    static bool ReadFile(const QByteArray& bytes, cFilter& filter)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return filter.ReadFromDevice(buffer);
+    }
+
     std::unique_ptr<cTraceCapture> mTraces;
 };
 

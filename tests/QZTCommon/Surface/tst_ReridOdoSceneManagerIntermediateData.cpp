@@ -10,6 +10,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -37,6 +38,11 @@ private slots:
     void cutFilterDownloadEndsTheRequest();
 
 private:
+    static QByteArray Bytes(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     void Deliver() { mRouter->DeliverPending(); }
     void CreateClient(const char* managerName);
     void Tick(int count);
@@ -141,19 +147,9 @@ public:
 };
 
 std::unique_ptr<cRecordingOwner> gOwner;
-std::unique_ptr<cQZTReridOdoSceneManager> gManager;
+std::unique_ptr<cQZTReridOdoSceneManager> gRackManager;
 std::unique_ptr<cFakeManager> gFake;
-std::unique_ptr<cReridOdoSceneManagerIntermediateData> gClient;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray Bytes(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
+std::unique_ptr<cReridOdoSceneManagerIntermediateData> gRackClient;
 
 // Sends from the client's parameter as a linked control would.
 void SendToClient(UWORD method, const QByteArray& data)
@@ -161,7 +157,7 @@ void SendToClient(UWORD method, const QByteArray& data)
     cTVNetMessage message(UWORD(data.size()));
     std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
     message.mConnectionId = 0;
-    message.mDestination = gClient->GetHandle();
+    message.mDestination = gRackClient->GetHandle();
     message.mSource = 0xFFFF;
     message.mMethod = method;
     gRegistryRouter->PostLocalMessage(message);
@@ -179,16 +175,17 @@ void tst_ReridOdoSceneManagerIntermediateData::init()
     mImage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), 1 << 20, false, false);
     gKRIdentification = new cKRIdentification(nullptr, *mImage);
     mStorage = std::make_unique<cQZTSceneStorageManager>(cQZTSceneStorageManager::RERIDODO_SCENES);
-    gManager = std::make_unique<cQZTReridOdoSceneManager>("ReridOdo Scene Manager", nullptr, mStorage.get(), *mImage);
+    gRackManager =
+        std::make_unique<cQZTReridOdoSceneManager>("ReridOdo Scene Manager", nullptr, mStorage.get(), *mImage);
     gFake = std::make_unique<cFakeManager>();
     gOwner = std::make_unique<cRecordingOwner>();
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::cleanup()
 {
-    gClient.reset();
+    gRackClient.reset();
     gFake.reset();
-    gManager.reset();
+    gRackManager.reset();
     gOwner.reset();
     mStorage.reset();
     delete gKRIdentification;
@@ -204,7 +201,7 @@ void tst_ReridOdoSceneManagerIntermediateData::cleanup()
 
 void tst_ReridOdoSceneManagerIntermediateData::CreateClient(const char* managerName)
 {
-    gClient = std::make_unique<cReridOdoSceneManagerIntermediateData>(
+    gRackClient = std::make_unique<cReridOdoSceneManagerIntermediateData>(
         gOwner.get(), "Client ReridOdo Scene Manager Intermediate Data", "", managerName);
     Deliver();
 }
@@ -220,12 +217,13 @@ void tst_ReridOdoSceneManagerIntermediateData::Tick(int count)
 
 void tst_ReridOdoSceneManagerIntermediateData::AnswerEveryHeader()
 {
-    for (int i = 0; i < 500 && gClient->GetState() == cSceneManagerIntermediateData::STATE_GETTING_SCENE_HEADER; ++i)
+    for (int i = 0; i < 500 && gRackClient->GetState() == cSceneManagerIntermediateData::STATE_GETTING_SCENE_HEADER;
+         ++i)
     {
         gFake->Answer(QByteArray(), M_REPLY_FAIL);
         Deliver();
     }
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::headersAreFetchedLowestFirstThenReported()
@@ -242,10 +240,10 @@ void tst_ReridOdoSceneManagerIntermediateData::headersAreFetchedLowestFirstThenR
         QCOMPARE(gOwner->mHeaders[i], i);
     }
     QCOMPARE(gOwner->mAllHeaders, std::vector<size_t>{500});
-    QCOMPARE(gClient->GetSceneName(3), std::string("Opening"));
-    QVERIFY(gClient->GetSceneExistsWithData(3));
-    QVERIFY(!gClient->GetSceneExistsWithData(4));
-    QCOMPARE(gClient->GetSceneName(500), std::string());
+    QCOMPARE(gRackClient->GetSceneName(3), std::string("Opening"));
+    QVERIFY(gRackClient->GetSceneExistsWithData(3));
+    QVERIFY(!gRackClient->GetSceneExistsWithData(4));
+    QCOMPARE(gRackClient->GetSceneName(500), std::string());
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::sceneRequestedFromAnotherThreadArrivesWhole()
@@ -261,17 +259,17 @@ void tst_ReridOdoSceneManagerIntermediateData::sceneRequestedFromAnotherThreadAr
     QVERIFY(mStorage->SaveScene(0, stored));
     CreateClient("ReridOdo Scene Manager");
 
-    std::thread gui([] { gClient->PostGetScene(0); });
+    std::thread gui([] { gRackClient->PostGetScene(0); });
     gui.join();
     Deliver();
 
     QCOMPARE(gOwner->mReceived, 1);
     QCOMPARE(gOwner->mFailed, 0);
-    const cReridOdoScene& received = gClient->GetReceivedScene();
+    const cReridOdoScene& received = gRackClient->GetReceivedScene();
     QVERIFY(received.GetHeader() == stored.GetHeader());
     QVERIFY(received.GetData() == stored.GetData());
     QVERIFY(received.GetRecallFilter() == stored.GetRecallFilter());
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::crossFadeChangesInABurstSendTheLastOnce()
@@ -308,38 +306,38 @@ void tst_ReridOdoSceneManagerIntermediateData::replyToADeleteIsNotTakenForTheNex
     QVERIFY(mStorage->SaveScene(5, stored));
     CreateClient("ReridOdo Scene Manager");
 
-    gClient->DeleteScene(5, false);
-    gClient->PostGetScene(0);
+    gRackClient->DeleteScene(5, false);
+    gRackClient->PostGetScene(0);
     QVERIFY(mTraces->Errors().join('\n').contains("Expected state STATE_IDLE, actual state STATE_AWAITING_REPLY"));
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
-    QVERIFY(!gClient->GetSceneExistsWithData(5));
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QVERIFY(!gRackClient->GetSceneExistsWithData(5));
 
-    gClient->PostGetScene(0);
+    gRackClient->PostGetScene(0);
     Deliver();
     QCOMPARE(gOwner->mReceived, 1);
     QCOMPARE(gOwner->mFailed, 0);
-    QVERIFY(gClient->GetReceivedScene().GetData() == stored.GetData());
+    QVERIFY(gRackClient->GetReceivedScene().GetData() == stored.GetData());
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::lostManagerFailsTheRequestAndIsSoughtAgain()
 {
     CreateClient("Fake Scene Manager");
-    QVERIFY(gClient->IsFound());
+    QVERIFY(gRackClient->IsFound());
     // The fake never answers the header requests; answer them all empty.
     AnswerEveryHeader();
     QCOMPARE(gOwner->mAllHeaders.size(), size_t(1));
-    gClient->PostGetScene(2);
+    gRackClient->PostGetScene(2);
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE);
 
-    gClient->ConnectionTerminated(gFake->mClientConnection, false);
+    gRackClient->ConnectionTerminated(gFake->mClientConnection, false);
     QCOMPARE(gOwner->mFailed, 1);
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
     Deliver();
-    QVERIFY(gClient->IsFound());
+    QVERIFY(gRackClient->IsFound());
     // Found again, it asks for the headers afresh.
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_HEADER);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_HEADER);
     QCOMPARE(Bytes(gFake->Received(260).back()), Word(0));
 }
 
@@ -347,7 +345,7 @@ void tst_ReridOdoSceneManagerIntermediateData::oversizedDownloadFailsWithoutWrit
 {
     CreateClient("Fake Scene Manager");
     AnswerEveryHeader();
-    gClient->PostGetScene(1);
+    gRackClient->PostGetScene(1);
     Deliver();
     cReridOdoScene scene;
     cTVNetMessage part;
@@ -363,20 +361,20 @@ void tst_ReridOdoSceneManagerIntermediateData::oversizedDownloadFailsWithoutWrit
     Deliver();
     QCOMPARE(gOwner->mFailed, 1);
     QCOMPARE(gOwner->mReceived, 0);
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
     // Chunks that follow find the client idle and are dropped.
     gFake->Answer(QByteArray(35000, 'x'));
     Deliver();
-    QCOMPARE(gClient->GetReceivedScene().GetData().GetLength(), ULONG(0));
+    QCOMPARE(gRackClient->GetReceivedScene().GetData().GetLength(), ULONG(0));
 }
 
 void tst_ReridOdoSceneManagerIntermediateData::cutFilterDownloadEndsTheRequest()
 {
     CreateClient("Fake Scene Manager");
     AnswerEveryHeader();
-    gClient->PostGetRecallFilter(9);
+    gRackClient->PostGetRecallFilter(9);
     Tick(1);
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_RECALL_FILTER);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_RECALL_FILTER);
     cReridOdoSceneSafesOrRecallFilter filter;
     filter.mFX[1].mUnit = 1;
     cTVNetMessage part;
@@ -386,10 +384,10 @@ void tst_ReridOdoSceneManagerIntermediateData::cutFilterDownloadEndsTheRequest()
     cReridOdoScene::CreateFilterPartMessage(filter, 2, part);
     gFake->Answer(Bytes(part));
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gRackClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
     QVERIFY(gOwner->mFilters.empty());
 
-    gClient->PostGetRecallFilter(9);
+    gRackClient->PostGetRecallFilter(9);
     Tick(1);
     for (int section = 0; section < cReridOdoScene::NUMBER_OF_FILTER_PARTS; ++section)
     {
@@ -398,7 +396,7 @@ void tst_ReridOdoSceneManagerIntermediateData::cutFilterDownloadEndsTheRequest()
     }
     Deliver();
     QCOMPARE(gOwner->mFilters, std::vector<UWORD>{9});
-    QVERIFY(gClient->GetReridOdoRecallFilter() == filter);
+    QVERIFY(gRackClient->GetReridOdoRecallFilter() == filter);
 }
 
 CZ_TEST_GUILESS_MAIN(tst_ReridOdoSceneManagerIntermediateData)

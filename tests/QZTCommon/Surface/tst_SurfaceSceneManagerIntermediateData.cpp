@@ -23,6 +23,11 @@ private slots:
     void filterOfTheWrongLengthIsRefused();
 
 private:
+    static QByteArray Bytes(const cTVNetMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     void Deliver() { mRouter->DeliverPending(); }
 
     std::unique_ptr<cTraceCapture> mTraces;
@@ -31,7 +36,7 @@ private:
 
 namespace
 {
-class cRecordingOwner : public cSceneManagerIntermediateDataParent
+class cRecordingSurfaceOwner : public cSceneManagerIntermediateDataParent
 {
 public:
     void SceneHeaderChanged(eSceneDataTarget, UWORD) override {}
@@ -60,11 +65,11 @@ public:
 };
 
 // Fails every header request and records the rest.
-class cFakeManager : public cNetObject
+class cFakeSurfaceSceneManager : public cNetObject
 {
 public:
-    cFakeManager() : cNetObject("Fake Surface Scene Manager", 40) {}
-    ~cFakeManager() override { Unregister(); }
+    cFakeSurfaceSceneManager() : cNetObject("Fake Surface Scene Manager", 40) {}
+    ~cFakeSurfaceSceneManager() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -111,89 +116,84 @@ public:
     UWORD mClientHandle = 0xFFFF;
 };
 
-std::unique_ptr<cRecordingOwner> gOwner;
-std::unique_ptr<cFakeManager> gFake;
-std::unique_ptr<cSurfaceSceneManagerIntermediateData> gClient;
-
-QByteArray Bytes(const cTVNetMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
+std::unique_ptr<cRecordingSurfaceOwner> gSurfaceOwner;
+std::unique_ptr<cFakeSurfaceSceneManager> gFakeSurfaceManager;
+std::unique_ptr<cSurfaceSceneManagerIntermediateData> gSurfaceClient;
 } // namespace
 
 void tst_SurfaceSceneManagerIntermediateData::init()
 {
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>(true);
-    gOwner = std::make_unique<cRecordingOwner>();
-    gFake = std::make_unique<cFakeManager>();
-    gClient = std::make_unique<cSurfaceSceneManagerIntermediateData>(
-        gOwner.get(), "Client Surface Scene Manager Intermediate Data", "", "Fake Surface Scene Manager");
+    gSurfaceOwner = std::make_unique<cRecordingSurfaceOwner>();
+    gFakeSurfaceManager = std::make_unique<cFakeSurfaceSceneManager>();
+    gSurfaceClient = std::make_unique<cSurfaceSceneManagerIntermediateData>(
+        gSurfaceOwner.get(), "Client Surface Scene Manager Intermediate Data", "", "Fake Surface Scene Manager");
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gSurfaceClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
 }
 
 void tst_SurfaceSceneManagerIntermediateData::cleanup()
 {
-    gClient.reset();
-    gFake.reset();
-    gOwner.reset();
+    gSurfaceClient.reset();
+    gFakeSurfaceManager.reset();
+    gSurfaceOwner.reset();
     mRouter.reset();
     mTraces.reset();
 }
 
 void tst_SurfaceSceneManagerIntermediateData::emptySceneCompletesWithItsThirdMessage()
 {
-    gClient->PostGetScene(4);
+    gSurfaceClient->PostGetScene(4);
     Deliver();
     cSurfaceScene scene;
     scene.GetHeader().SetName("Empty");
     cTVNetMessage part;
     scene.GetHeader().CreateTVNetMessage(part);
-    gFake->Answer(Bytes(part));
+    gFakeSurfaceManager->Answer(Bytes(part));
     scene.CreateRecallFilterPartMessage(0, part);
-    gFake->Answer(Bytes(part));
+    gFakeSurfaceManager->Answer(Bytes(part));
     Deliver();
-    QVERIFY(gOwner->mReceived.empty());
-    gFake->Answer(QByteArray(4, '\0'));
+    QVERIFY(gSurfaceOwner->mReceived.empty());
+    gFakeSurfaceManager->Answer(QByteArray(4, '\0'));
     Deliver();
-    QCOMPARE(gOwner->mReceived, std::vector<eSceneDataTarget>{SURFACE_SCENE_DATA});
-    QCOMPARE(gClient->GetReceivedScene().GetHeader().GetName(), QByteArray("Empty"));
+    QCOMPARE(gSurfaceOwner->mReceived, std::vector<eSceneDataTarget>{SURFACE_SCENE_DATA});
+    QCOMPARE(gSurfaceClient->GetReceivedScene().GetHeader().GetName(), QByteArray("Empty"));
 }
 
 void tst_SurfaceSceneManagerIntermediateData::updateWithoutFiltersSendsTheSceneList()
 {
-    gClient->UpdateScenes({3, 4}, nullptr, nullptr);
+    gSurfaceClient->UpdateScenes({3, 4}, nullptr, nullptr);
     gRegistryRouter->RegistryTick();
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_UPDATING_SCENES);
-    QCOMPARE(gFake->mReceived.back().first, UWORD(281));
-    QCOMPARE(gFake->mReceived.back().second, QByteArray::fromHex("000200030004"));
-    gFake->Answer(QByteArray());
+    QCOMPARE(gSurfaceClient->GetState(), cSceneManagerIntermediateData::STATE_UPDATING_SCENES);
+    QCOMPARE(gFakeSurfaceManager->mReceived.back().first, UWORD(281));
+    QCOMPARE(gFakeSurfaceManager->mReceived.back().second, QByteArray::fromHex("000200030004"));
+    gFakeSurfaceManager->Answer(QByteArray());
     Deliver();
-    QCOMPARE(gOwner->mUpdated, 1);
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QCOMPARE(gSurfaceOwner->mUpdated, 1);
+    QCOMPARE(gSurfaceClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
 }
 
 void tst_SurfaceSceneManagerIntermediateData::filterOfTheWrongLengthIsRefused()
 {
-    gClient->PostGetRecallFilter(2);
+    gSurfaceClient->PostGetRecallFilter(2);
     gRegistryRouter->RegistryTick();
     Deliver();
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_RECALL_FILTER);
-    gFake->Answer(QByteArray(575, '\1'));
+    QCOMPARE(gSurfaceClient->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE_RECALL_FILTER);
+    gFakeSurfaceManager->Answer(QByteArray(575, '\1'));
     Deliver();
-    QVERIFY(gOwner->mFilters.empty());
-    QCOMPARE(gClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
-    QVERIFY(!gClient->GetSurfaceRecallFilter().AreAnyFiltersSet());
+    QVERIFY(gSurfaceOwner->mFilters.empty());
+    QCOMPARE(gSurfaceClient->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QVERIFY(!gSurfaceClient->GetSurfaceRecallFilter().AreAnyFiltersSet());
 
-    gClient->PostGetRecallFilter(2);
+    gSurfaceClient->PostGetRecallFilter(2);
     gRegistryRouter->RegistryTick();
     Deliver();
-    gFake->Answer(QByteArray(576, '\1'));
+    gFakeSurfaceManager->Answer(QByteArray(576, '\1'));
     Deliver();
-    QCOMPARE(gOwner->mFilters, (std::vector<std::pair<eSceneDataTarget, UWORD>>{{SURFACE_SCENE_DATA, 2}}));
-    QVERIFY(gClient->GetSurfaceRecallFilter().AreAnyFiltersSet());
+    QCOMPARE(gSurfaceOwner->mFilters, (std::vector<std::pair<eSceneDataTarget, UWORD>>{{SURFACE_SCENE_DATA, 2}}));
+    QVERIFY(gSurfaceClient->GetSurfaceRecallFilter().AreAnyFiltersSet());
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SurfaceSceneManagerIntermediateData)

@@ -29,12 +29,12 @@ private slots:
 
 namespace
 {
-using cFilter = cSurfaceSceneSafesOrRecallFilter;
+using cSurfaceFilter = cSurfaceSceneSafesOrRecallFilter;
 using tRanges = QList<QPair<int, int>>;
 
 const int BODY_SIZE[] = {0, 96, 104, 106, 140, 172, 177, 433, 449, 577};
 
-QByteArray Stream(int version, const QByteArray& body)
+QByteArray SurfaceStream(int version, const QByteArray& body)
 {
     return QByteArray(1, char(version)) + body;
 }
@@ -42,10 +42,10 @@ QByteArray Stream(int version, const QByteArray& body)
 // Every flag byte set, and the end byte.
 QByteArray AllSetStream(int version)
 {
-    return Stream(version, QByteArray(BODY_SIZE[version] - 1, '\x01') + QByteArray(1, char(0x92)));
+    return SurfaceStream(version, QByteArray(BODY_SIZE[version] - 1, '\x01') + QByteArray(1, char(0x92)));
 }
 
-bool Read(const QByteArray& bytes, cFilter& filter)
+bool Read(const QByteArray& bytes, cSurfaceFilter& filter)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -53,7 +53,7 @@ bool Read(const QByteArray& bytes, cFilter& filter)
     return buffer >> filter;
 }
 
-QByteArray Write(const cFilter& filter)
+QByteArray Write(const cSurfaceFilter& filter)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -61,10 +61,10 @@ QByteArray Write(const cFilter& filter)
     return buffer.data();
 }
 
-cFilter Pattern()
+cSurfaceFilter Pattern()
 {
-    cFilter filter;
-    for (int i = 0; i < cFilter::NUMBER_OF_FLAGS; i += 3)
+    cSurfaceFilter filter;
+    for (int i = 0; i < cSurfaceFilter::NUMBER_OF_FLAGS; i += 3)
     {
         filter.SetFlag(i, true);
     }
@@ -87,9 +87,9 @@ void tst_SurfaceSceneSafesOrRecallFilter::olderStreamsSetWhatTheyCarry()
     QFETCH(int, version);
     QFETCH(tRanges, set);
     cTraceCapture traces;
-    cFilter filter = Pattern();
+    cSurfaceFilter filter = Pattern();
     QVERIFY(Read(AllSetStream(version), filter));
-    QVector<bool> expected(cFilter::NUMBER_OF_FLAGS, false);
+    QVector<bool> expected(cSurfaceFilter::NUMBER_OF_FLAGS, false);
     for (const auto& range : set)
     {
         for (int i = range.first; i < range.first + range.second; ++i)
@@ -97,7 +97,7 @@ void tst_SurfaceSceneSafesOrRecallFilter::olderStreamsSetWhatTheyCarry()
             expected[i] = true;
         }
     }
-    for (int i = 0; i < cFilter::NUMBER_OF_FLAGS; ++i)
+    for (int i = 0; i < cSurfaceFilter::NUMBER_OF_FLAGS; ++i)
     {
         QVERIFY2(filter.GetFlag(i) == expected[i], qPrintable(QString("flag %1").arg(i)));
     }
@@ -110,19 +110,20 @@ void tst_SurfaceSceneSafesOrRecallFilter::oldSoftRotaryByteSetsEveryPage()
     // After the two Port B flags, the fader banks and the LED brightness.
     body[6] = 1;
     body[BODY_SIZE[5] - 1] = char(0x92);
-    cFilter filter;
-    QVERIFY(Read(Stream(5, body), filter));
-    for (int i = 0; i < cFilter::NUMBER_OF_FLAGS; ++i)
+    cSurfaceFilter filter;
+    QVERIFY(Read(SurfaceStream(5, body), filter));
+    for (int i = 0; i < cSurfaceFilter::NUMBER_OF_FLAGS; ++i)
     {
-        QCOMPARE(filter.GetFlag(i), i >= cFilter::SOFT_ROTARIES_FIRST && i < cFilter::SOFT_ROTARIES_FIRST + 6);
+        QCOMPARE(filter.GetFlag(i),
+                 i >= cSurfaceFilter::SOFT_ROTARIES_FIRST && i < cSurfaceFilter::SOFT_ROTARIES_FIRST + 6);
     }
 }
 
 void tst_SurfaceSceneSafesOrRecallFilter::settingsPageSitsAtItsPlaceInEachForm()
 {
-    cFilter filter;
-    filter.SetFlag(cFilter::SOFT_ROTARIES_FIRST, true);
-    cTVNetMessage message(cFilter::GetMessageLength() + 2);
+    cSurfaceFilter filter;
+    filter.SetFlag(cSurfaceFilter::SOFT_ROTARIES_FIRST, true);
+    cTVNetMessage message(cSurfaceFilter::GetMessageLength() + 2);
     int offset = 2;
     filter.AddSceneSafesOrRecallFilterToTVNetMessage(message, offset);
     QCOMPARE(offset, 578);
@@ -149,19 +150,19 @@ void tst_SurfaceSceneSafesOrRecallFilter::everyFlagRoundTripsThroughBothForms_da
 void tst_SurfaceSceneSafesOrRecallFilter::everyFlagRoundTripsThroughBothForms()
 {
     QFETCH(int, flag);
-    cFilter filter;
+    cSurfaceFilter filter;
     filter.SetFlag(flag, true);
-    cFilter fromStream;
+    cSurfaceFilter fromStream;
     QVERIFY(Read(Write(filter), fromStream));
     QVERIFY(fromStream == filter);
     cTVNetMessage message(576);
     int offset = 0;
     filter.AddSceneSafesOrRecallFilterToTVNetMessage(message, offset);
-    cFilter fromMessage;
+    cSurfaceFilter fromMessage;
     offset = 0;
     QVERIFY(fromMessage.GetSceneSafesOrRecallFilterFromTVNetMessage(message, offset));
     QVERIFY(fromMessage == filter);
-    const cFilter pattern = Pattern();
+    const cSurfaceFilter pattern = Pattern();
     QVERIFY(Read(Write(pattern), fromStream));
     QVERIFY(fromStream == pattern);
 }
@@ -177,8 +178,8 @@ void tst_SurfaceSceneSafesOrRecallFilter::unknownVersionLeavesTheRecord()
 {
     QFETCH(int, version);
     cTraceCapture traces;
-    cFilter filter = Pattern();
-    QVERIFY(!Read(Stream(version, AllSetStream(9).mid(1)), filter));
+    cSurfaceFilter filter = Pattern();
+    QVERIFY(!Read(SurfaceStream(version, AllSetStream(9).mid(1)), filter));
     QVERIFY(filter == Pattern());
     QCOMPARE(traces.CountErrors(QString("Invalid Surface Scene Safes Or Recall Filter Version: %1").arg(version)), 1);
 }
@@ -186,7 +187,7 @@ void tst_SurfaceSceneSafesOrRecallFilter::unknownVersionLeavesTheRecord()
 void tst_SurfaceSceneSafesOrRecallFilter::shortStreamLeavesTheRecord()
 {
     cTraceCapture traces;
-    cFilter filter = Pattern();
+    cSurfaceFilter filter = Pattern();
     QVERIFY(!Read(AllSetStream(9).left(577), filter));
     QVERIFY(filter == Pattern());
     QCOMPARE(traces.CountErrors("Truncated SceneSafesOrRecallFilter"), 1);
@@ -197,7 +198,7 @@ void tst_SurfaceSceneSafesOrRecallFilter::wrongEndByteStillFillsTheRecord()
     cTraceCapture traces;
     QByteArray stream = AllSetStream(9);
     stream[577] = 0;
-    cFilter filter;
+    cSurfaceFilter filter;
     QVERIFY(Read(stream, filter));
     QVERIFY(filter.GetFlag(0) && filter.GetFlag(575));
     QCOMPARE(traces.CountErrors("Unexpected Surface Scene Safes Data length: 0"), 1);
@@ -208,7 +209,7 @@ void tst_SurfaceSceneSafesOrRecallFilter::shortMessageIsRefused()
     cTraceCapture traces;
     cTVNetMessage message(579);
     int offset = 4;
-    cFilter filter = Pattern();
+    cSurfaceFilter filter = Pattern();
     QVERIFY(!filter.GetSceneSafesOrRecallFilterFromTVNetMessage(message, offset));
     QCOMPARE(offset, 4);
     QVERIFY(filter == Pattern());
@@ -220,15 +221,15 @@ void tst_SurfaceSceneSafesOrRecallFilter::shortMessageIsRefused()
 
 void tst_SurfaceSceneSafesOrRecallFilter::orAndAnySet()
 {
-    cFilter filter;
+    cSurfaceFilter filter;
     QVERIFY(!filter.AreAnyFiltersSet());
-    cFilter gpio;
-    gpio.SetFlag(cFilter::GPIO_CONTROLLERS_FIRST + 5, true);
+    cSurfaceFilter gpio;
+    gpio.SetFlag(cSurfaceFilter::GPIO_CONTROLLERS_FIRST + 5, true);
     QVERIFY(gpio.AreAnyFiltersSet());
     filter.Or(gpio);
     QVERIFY(filter == gpio);
-    const cFilter pattern = Pattern();
-    cFilter same = pattern;
+    const cSurfaceFilter pattern = Pattern();
+    cSurfaceFilter same = pattern;
     same.Or(pattern);
     QVERIFY(same == pattern);
     same.Reset();

@@ -26,27 +26,6 @@ struct sDeviceReport
     UBYTE mOutputStart = 0;
 };
 
-cTVNetMessage StatusMessage(const sDeviceReport& report)
-{
-    cTVNetMessage message(cQSnakeStatusManager::DEVICE_STATUS_MESSAGE_LENGTH);
-    for (int i = 0; i < cQSnakeStatusManager::DEVICE_STATUS_MESSAGE_LENGTH; ++i)
-    {
-        message.SetDataBufferUBYTE(0, i);
-    }
-    message.mMethod = UWORD(cQSnakeStatusManager::FIRST_DEVICE_STATUS_METHOD + report.mDevice);
-    message.SetDataBufferUBYTE(report.mDevice, 0);
-    message.SetDataBufferUBYTE(report.mPresent ? 1 : 0, 9);
-    message.SetDataBufferUBYTE(report.mPresent ? 0x04 : 0xFF, 10);
-    for (int card = 0; card < report.mCards.size(); ++card)
-    {
-        message.SetDataBufferUBYTE(report.mCards[card], 22 + card);
-    }
-    message.SetDataBufferUBYTE(report.mInputStart, 29);
-    message.SetDataBufferUBYTE(report.mOutputStart, 30);
-    message.SetDataBufferUBYTE(report.mProductType, 31);
-    return message;
-}
-
 cTVNetMessage RedundancyMessage(int length, UBYTE state)
 {
     cTVNetMessage message{UWORD(length)};
@@ -302,6 +281,27 @@ private slots:
     }
 
 private:
+    static cTVNetMessage StatusMessage(const sDeviceReport& report)
+    {
+        cTVNetMessage message(cQSnakeStatusManager::DEVICE_STATUS_MESSAGE_LENGTH);
+        for (int i = 0; i < cQSnakeStatusManager::DEVICE_STATUS_MESSAGE_LENGTH; ++i)
+        {
+            message.SetDataBufferUBYTE(0, i);
+        }
+        message.mMethod = UWORD(cQSnakeStatusManager::FIRST_DEVICE_STATUS_METHOD + report.mDevice);
+        message.SetDataBufferUBYTE(report.mDevice, 0);
+        message.SetDataBufferUBYTE(report.mPresent ? 1 : 0, 9);
+        message.SetDataBufferUBYTE(report.mPresent ? 0x04 : 0xFF, 10);
+        for (int card = 0; card < report.mCards.size(); ++card)
+        {
+            message.SetDataBufferUBYTE(report.mCards[card], 22 + card);
+        }
+        message.SetDataBufferUBYTE(report.mInputStart, 29);
+        message.SetDataBufferUBYTE(report.mOutputStart, 30);
+        message.SetDataBufferUBYTE(report.mProductType, 31);
+        return message;
+    }
+
     static QString States(const QList<cSocket*>& sockets)
     {
         QStringList states;

@@ -13,11 +13,6 @@
 
 namespace
 {
-UWORD HandleOf(const cAudioDriver& driver)
-{
-    return driver.GetAudioObject()->GetHandle();
-}
-
 // A driver that leaves its object behind, as a careless subclass would.
 class cForgetfulDriver : public cAudioDriver
 {
@@ -66,6 +61,7 @@ private slots:
     void linkWithoutObjectIsRefused();
 
 private:
+    static UWORD HandleOf(const cAudioDriver& driver) { return driver.GetAudioObject()->GetHandle(); }
     void Tick();
 
     std::unique_ptr<cTraceCapture> mTraces;

@@ -13,11 +13,11 @@
 namespace
 {
 // Stands for an identification object: keeps what it receives.
-class cRecorder : public cNetObject
+class cRecordingPeer : public cNetObject
 {
 public:
-    explicit cRecorder(const char* name) : cNetObject(name, 1) {}
-    ~cRecorder() override { Unregister(); }
+    explicit cRecordingPeer(const char* name) : cNetObject(name, 1) {}
+    ~cRecordingPeer() override { Unregister(); }
     void EntrypointMessage(cTVNetMessage& message) override { mReceived.push_back(message); }
     std::vector<cTVNetMessage> mReceived;
 };
@@ -100,7 +100,7 @@ private slots:
 
 private:
     // Makes the discovery object find a recorder standing in for the identification.
-    void Connect(cTestDiscoveryObject& object, cRecorder& identification)
+    void Connect(cTestDiscoveryObject& object, cRecordingPeer& identification)
     {
         cTVNetMessage reply(2);
         reply.mConnectionId = LOCAL_CONNECTION_ID;
@@ -129,7 +129,7 @@ void tst_DiscoveryObjectBase::findsTheIdentificationBehindThePrefix()
     QFETCH(QString, path);
     // A slash in a name would be routed to a connection: register the bare name
     // for the empty prefix, and check the others through the stored prefix.
-    cRecorder identification("KR Box Identification");
+    cRecordingPeer identification("KR Box Identification");
     cTestDiscoveryObject object(prefix.toUtf8().constData());
     QCOMPARE(QString(object.GetUnitPrefix()) + "KR Box Identification", path);
     if (!prefix.isEmpty())
@@ -279,7 +279,7 @@ void tst_DiscoveryObjectBase::shortRepliesAreRefused()
 
 void tst_DiscoveryObjectBase::setNetworkSettingsSendsTheBlock()
 {
-    cRecorder identification("KR Box Identification");
+    cRecordingPeer identification("KR Box Identification");
     cTestDiscoveryObject object("");
     Connect(object, identification);
     object.SetNetworkSettings(false, "192.168.1.70", "255.255.255.0", "192.168.1.254.overlong");
@@ -308,7 +308,7 @@ void tst_DiscoveryObjectBase::setNetworkSettingsSendsTheBlock()
 
 void tst_DiscoveryObjectBase::setUnitNameSendsSeventeenBytes()
 {
-    cRecorder identification("KR Box Identification");
+    cRecordingPeer identification("KR Box Identification");
     cTestDiscoveryObject object("");
     Connect(object, identification);
     object.SetUnitName("A name far longer than sixteen");
@@ -334,7 +334,7 @@ void tst_DiscoveryObjectBase::longVersionStringIsCutNotWrapped()
 
 void tst_DiscoveryObjectBase::midiChannelIsStoredAndPublished()
 {
-    cRecorder listener("MIDI Listener");
+    cRecordingPeer listener("MIDI Listener");
     cTestDiscoveryObject object("");
     cTVNetMessage subscribe(10);
     subscribe.mConnectionId = LOCAL_CONNECTION_ID;

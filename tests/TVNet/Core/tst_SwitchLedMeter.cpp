@@ -61,11 +61,6 @@ public:
     QList<bool> mToggles;
 };
 
-UWORD HandleOf(const cAudioDriver& driver)
-{
-    return driver.GetAudioObject()->GetHandle();
-}
-
 QByteArray Level(SWORD level, UBYTE immediate = 0)
 {
     return Word(UWORD(level)) + Byte(immediate);
@@ -100,6 +95,7 @@ private slots:
     void shortMeterMessagesAreDropped();
 
 private:
+    static UWORD HandleOf(const cAudioDriver& driver) { return driver.GetAudioObject()->GetHandle(); }
     void Tick();
     void Deliver() { mRouter->DeliverPending(); }
 

@@ -15,11 +15,11 @@
 namespace
 {
 // Keeps every message it is sent, as (method, data).
-class cRecorder : public cNetObject
+class cParameterRecorder : public cNetObject
 {
 public:
-    explicit cRecorder(const char* name) : cNetObject(name, 1) {}
-    ~cRecorder() override { Unregister(); }
+    explicit cParameterRecorder(const char* name) : cNetObject(name, 1) {}
+    ~cParameterRecorder() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -54,17 +54,17 @@ private slots:
     void builderIsBusyWhileItMakesLinks();
 
 private:
-    void Subscribe(cRecorder& recorder, bool sync);
+    void Subscribe(cParameterRecorder& recorder, bool sync);
 
     QScopedPointer<cRouterFixture> mRouter;
-    cRecorder* mRecorder = nullptr;
+    cParameterRecorder* mRecorder = nullptr;
 };
 
 void tst_SystemBusyStatusNode::init()
 {
     mRouter.reset(new cRouterFixture);
     gSystemBusyStatusNode = new cSystemBusyStatusNode(SYSTEM_BUSY_DEVICE_EDITOR);
-    mRecorder = new cRecorder("Busy Recorder");
+    mRecorder = new cParameterRecorder("Busy Recorder");
 }
 
 void tst_SystemBusyStatusNode::cleanup()
@@ -77,7 +77,7 @@ void tst_SystemBusyStatusNode::cleanup()
     mRouter.reset();
 }
 
-void tst_SystemBusyStatusNode::Subscribe(cRecorder& recorder, bool sync)
+void tst_SystemBusyStatusNode::Subscribe(cParameterRecorder& recorder, bool sync)
 {
     cTVNetMessage request(10);
     request.mConnectionId = LOCAL_CONNECTION_ID;
@@ -151,8 +151,8 @@ void tst_SystemBusyStatusNode::builderIsBusyWhileItMakesLinks()
     SetSystemBuilder(builder);
     QCOMPARE(QString(builder->GetName()), QString("Norix System Builder"));
     Subscribe(*mRecorder, false);
-    cRecorder source("Link Source");
-    cRecorder destination("Link Destination");
+    cParameterRecorder source("Link Source");
+    cParameterRecorder destination("Link Destination");
 
     sParameterLinkingCommand command;
     std::strcpy(command.mSourcePath, "Link Source");

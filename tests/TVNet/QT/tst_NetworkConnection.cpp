@@ -30,11 +30,6 @@
 // speaks the protocol byte by byte (and can fall silent).
 namespace
 {
-constexpr int HEARTBEAT_MS = 50;
-constexpr int LOADED_HEARTBEAT_MS = 400;
-constexpr int WAIT_MS = 10000;
-constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
-
 class cRawPeer : public cConnectionBase
 {
 public:
@@ -113,17 +108,6 @@ public:
 
     QList<cTVNetMessage> mMessages;
 };
-
-cTVNetMessage FindRequest(UWORD connectionId, UWORD seeker, const char* path)
-{
-    cTVNetMessage seek(UWORD(std::strlen(path) + 1));
-    seek.mConnectionId = connectionId;
-    seek.mDestination = REGISTRY_HANDLE;
-    seek.mSource = seeker;
-    seek.mMethod = M_REG_FIND_OBJECT;
-    seek.SetDataBufferString(path, 0);
-    return seek;
-}
 
 // A listener on 127.0.0.1:51321 that never accepts: once its queue is full,
 // further connection requests are dropped unanswered and a connect hangs.
@@ -577,6 +561,11 @@ private slots:
     }
 
 private:
+    static constexpr int HEARTBEAT_MS = 50;
+    static constexpr int LOADED_HEARTBEAT_MS = 400;
+    static constexpr int WAIT_MS = 10000;
+    static constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
+
     void RunConnectionCycles(int cycles)
     {
         for (int cycle = 0; cycle < cycles; ++cycle)
@@ -607,6 +596,16 @@ private:
         message.mMethod = method;
         message.SetDataBufferUWORD(0xBEEF, 0);
         return message;
+    }
+    static cTVNetMessage FindRequest(UWORD connectionId, UWORD seeker, const char* path)
+    {
+        cTVNetMessage seek(UWORD(std::strlen(path) + 1));
+        seek.mConnectionId = connectionId;
+        seek.mDestination = REGISTRY_HANDLE;
+        seek.mSource = seeker;
+        seek.mMethod = M_REG_FIND_OBJECT;
+        seek.SetDataBufferString(path, 0);
+        return seek;
     }
     bool Delivered(cRecordingNetObject* object, UWORD method, int count = 1)
     {

@@ -16,10 +16,6 @@
 // two servers cannot both bind 51321 there.
 namespace
 {
-constexpr int HEARTBEAT_MS = 100;
-constexpr int WAIT_MS = 15000;
-// No connection in these tests gets this id: watching it marks the heartbeat watcher's ticks.
-constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
 const char* const PEER_OBJECT = "Peer Object";
 const char* const PEER_PATH = "127.0.0.1/Peer Object";
 
@@ -216,6 +212,11 @@ private slots:
     }
 
 private:
+    static constexpr int HEARTBEAT_MS = 100;
+    static constexpr int WAIT_MS = 15000;
+    // No connection in these tests gets this id: watching it marks the heartbeat watcher's ticks.
+    static constexpr UWORD MARKER_ID = cNetworkConnection::MAX_CONNECTIONS;
+
     bool PeerSaid(const QString& line)
     {
         mPeerOutput += mPeer->readAllStandardOutput();

@@ -66,22 +66,6 @@ struct sSocketPair
     QTcpSocket* mPeer = nullptr;
 };
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
-
-QByteArray ParameterFrame(int destination, int value)
-{
-    return Bytes({0xF0, 0x00, 0x01, 0x00, destination, 0x00, 0x09, PARAMETER_BASE >> 8, PARAMETER_BASE & 0xFF, 0x00,
-                  0x02, 0x00, value, 0xF7});
-}
-
 // Runs this thread's event loop until the condition holds or the time is up.
 template <typename tCondition> bool ProcessEventsUntil(tCondition condition)
 {
@@ -569,6 +553,22 @@ private slots:
     }
 
 private:
+    static QByteArray Bytes(std::initializer_list<int> values)
+    {
+        QByteArray bytes;
+        for (int value : values)
+        {
+            bytes.append(char(value));
+        }
+        return bytes;
+    }
+
+    static QByteArray ParameterFrame(int destination, int value)
+    {
+        return Bytes({0xF0, 0x00, 0x01, 0x00, destination, 0x00, 0x09, PARAMETER_BASE >> 8, PARAMETER_BASE & 0xFF, 0x00,
+                      0x02, 0x00, value, 0xF7});
+    }
+
     cRouterFixture* mFixture = nullptr;
     cTraceCapture* mCapture = nullptr;
     sSocketPair* mPair = nullptr;

@@ -21,12 +21,10 @@ private slots:
     void legacyAnswers();
     void stringsAreTakenUpToEachNul();
     void unitIdentityIgnoresExtraText();
-};
 
-static QByteArray Bytes(const char* text, int size)
-{
-    return QByteArray(text, size);
-}
+private:
+    static QByteArray Bytes(const char* text, int size) { return QByteArray(text, size); }
+};
 
 void tst_UnitDiscoveryDatagrams::announcementBytes_data()
 {

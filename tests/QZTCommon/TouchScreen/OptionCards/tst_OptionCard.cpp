@@ -9,14 +9,6 @@
 
 #include <memory>
 
-namespace
-{
-const cNetObject* Found(const char* name)
-{
-    return gRegistryRouter->FindLocalObject(name);
-}
-} // namespace
-
 // The plain card model: the fixed properties of each card type.
 class tst_OptionCard : public QObject
 {
@@ -33,6 +25,8 @@ private slots:
     void danteCardIsADanteOfItsType();
 
 private:
+    static const cNetObject* Found(const char* name) { return gRegistryRouter->FindLocalObject(name); }
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
 };

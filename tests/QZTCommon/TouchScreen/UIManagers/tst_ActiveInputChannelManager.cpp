@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr int INPUTS = 128;
 constexpr UWORD ARRAY_METHOD = 0x1000;
 } // namespace
 
@@ -99,6 +98,8 @@ private slots:
     }
 
 private:
+    static constexpr int INPUTS = 128;
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cActiveInputChannelManager> mManager;

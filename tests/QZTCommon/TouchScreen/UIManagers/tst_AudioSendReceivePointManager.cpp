@@ -19,7 +19,6 @@ constexpr UWORD VIRTUAL_METHOD = 0x1005;
 constexpr UWORD RACK_OUTPUT_METHOD = 0x1006;
 constexpr UWORD SOURCE_A_MAPPER_METHOD = 0x1000;
 constexpr UWORD RACK_OUTPUT_MAPPER_METHOD = 0x108C;
-constexpr int INPUTS = 128;
 
 using tEntries = QVector<QPair<int, QPair<int, int>>>;
 
@@ -381,6 +380,8 @@ private slots:
     }
 
 private:
+    static constexpr int INPUTS = 128;
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cAudioSendReceivePointManager> mManager;

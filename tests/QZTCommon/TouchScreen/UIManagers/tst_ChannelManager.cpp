@@ -21,8 +21,6 @@
 
 namespace
 {
-constexpr int INPUTS = 128;
-
 sMixerConfigurationSettings SurroundMixer()
 {
     sMixerConfigurationSettings mixer;
@@ -553,6 +551,8 @@ private slots:
     }
 
 private:
+    static constexpr int INPUTS = 128;
+
     void Build(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input)
     {
         mPoints->NewMixerConfiguration(mixer);

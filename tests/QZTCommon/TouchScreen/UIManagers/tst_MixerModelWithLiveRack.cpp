@@ -21,7 +21,6 @@
 // rack in a process of its own (RackChannelMapperPeer), named by its prefix.
 namespace
 {
-constexpr int WAIT_MS = 15000;
 constexpr int LINKS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 3;
 // The rack's side of the links: the point manager's 34 and the active sources.
 constexpr int RACK_SUBSCRIPTIONS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 1;
@@ -132,6 +131,8 @@ private slots:
     }
 
 private:
+    static constexpr int WAIT_MS = 15000;
+
     // Ticks the router and delivers what came in, every 20 ms, until the
     // condition holds or the wait is over.
     bool RunUntil(const std::function<bool()>& condition)

@@ -3,23 +3,13 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
 
 #include <memory>
-
-namespace
-{
-QByteArray Word(UWORD value)
-{
-    QByteArray bytes;
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-    return bytes;
-}
-} // namespace
 
 // The touch screen's show recall client on real links to the rack's manager.
 class tst_ShowRecallActivationClient : public QObject

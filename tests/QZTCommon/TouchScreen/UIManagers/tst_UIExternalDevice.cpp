@@ -53,16 +53,6 @@ public:
 };
 
 using tReading = std::function<QString(const cUIExternalDevice&)>;
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value & 0xFF));
-    }
-    return bytes;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(tReading)
@@ -89,6 +79,16 @@ private slots:
     void badMessagesChangeNothing();
 
 private:
+    static QByteArray Bytes(std::initializer_list<int> values)
+    {
+        QByteArray bytes;
+        for (int value : values)
+        {
+            bytes.append(char(value & 0xFF));
+        }
+        return bytes;
+    }
+
     void Deliver();
     void Publish(UWORD method, const QByteArray& data);
 

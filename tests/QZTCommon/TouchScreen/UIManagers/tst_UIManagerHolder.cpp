@@ -33,31 +33,6 @@ public:
 constexpr int MODEL_LINKS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 3 + 2;
 // The discovery object adds the "/" of the prefix.
 const char LIVE_RACK[] = "127.0.0.1";
-
-// The links that stand once every queued command is made or removed.
-QStringList StandingLinks(const cRecordingBuilder& builder, const QString& object)
-{
-    QStringList links;
-    for (const sParameterLinkingCommand& command : builder.mCommands)
-    {
-        if (QString::fromLatin1(command.mSourcePath) != object &&
-            QString::fromLatin1(command.mDestinationPath) != object)
-        {
-            continue;
-        }
-        const QString link = Describe(command.mSourcePath, command.mSourceParam, command.mDestinationPath,
-                                      command.mDestParam, command.mSync, command.mBidirect, false);
-        if (command.mRemove)
-        {
-            links.removeOne(link);
-        }
-        else
-        {
-            links.append(link);
-        }
-    }
-    return links;
-}
 } // namespace
 
 class tst_UIManagerHolder : public QObject
@@ -177,6 +152,31 @@ private slots:
     }
 
 private:
+    // The links that stand once every queued command is made or removed.
+    static QStringList StandingLinks(const cRecordingBuilder& builder, const QString& object)
+    {
+        QStringList links;
+        for (const sParameterLinkingCommand& command : builder.mCommands)
+        {
+            if (QString::fromLatin1(command.mSourcePath) != object &&
+                QString::fromLatin1(command.mDestinationPath) != object)
+            {
+                continue;
+            }
+            const QString link = Describe(command.mSourcePath, command.mSourceParam, command.mDestinationPath,
+                                          command.mDestParam, command.mSync, command.mBidirect, false);
+            if (command.mRemove)
+            {
+                links.removeOne(link);
+            }
+            else
+            {
+                links.append(link);
+            }
+        }
+        return links;
+    }
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     cRecordingBuilder* mBuilder = nullptr;

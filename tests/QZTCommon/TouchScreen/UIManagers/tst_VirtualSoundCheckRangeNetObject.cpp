@@ -2,6 +2,7 @@
 
 #include "MixerModelTestObjects.h"
 #include "RouterFixture.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -12,14 +13,6 @@ namespace
 {
 constexpr UWORD START_METHOD = 0x1000;
 constexpr UWORD END_METHOD = 0x1001;
-
-QByteArray Word(int value)
-{
-    QByteArray data;
-    data.append(char(value >> 8));
-    data.append(char(value & 0xFF));
-    return data;
-}
 } // namespace
 
 class tst_VirtualSoundCheckRangeNetObject : public QObject
