@@ -36,15 +36,6 @@ QByteArray SelectPins(bool pin88, bool pin89, bool pin90)
     return PinCommand(88, pin88) + PinCommand(89, pin89) + PinCommand(90, pin90);
 }
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
 } // namespace
 
 class tst_ClockHardwareServices : public QObject

@@ -34,11 +34,6 @@ QByteArray Words(std::initializer_list<UWORD> words)
     return data;
 }
 
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
 // Two PAFL pairs, so PAFL bus 1 exists.
 sMixerConfigurationSettings TwoPAFLConfiguration()
 {

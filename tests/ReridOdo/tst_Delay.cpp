@@ -20,16 +20,6 @@ namespace
 {
 constexpr long long IMAGE_SIZE = 4096;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
 QByteArray Status(int version, UWORD amount, bool bypass)
 {
     return Byte(version).append(Word(amount)).append(Byte(bypass ? 1 : 0));

@@ -15,15 +15,6 @@ namespace
 constexpr long long IMAGE_SIZE = 1024;
 using tSettings = cDelaySettings;
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray data;
-    for (int value : values)
-    {
-        data.append(char(value));
-    }
-    return data;
-}
 } // namespace
 
 class tst_DelaySettings : public QObject

@@ -44,15 +44,6 @@ public:
     cEX32DigitalOutput* mOutput = nullptr;
 };
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
 } // namespace
 
 class tst_DigitalIO : public QObject

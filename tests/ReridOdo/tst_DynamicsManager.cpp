@@ -28,11 +28,6 @@ int Address(int unit, int offset)
 using tUnit = cDynamicsUnit;
 using tKey = cChannelMapper::sDynamicsKeyInput;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
 // The dynamics unit patch with two units fed; every other unit unpatched.
 QByteArray Patch(int leftUnit, int type, int leftNumber, int rightType, int rightNumber)
 {

@@ -24,16 +24,6 @@ constexpr ULONG UNITY = 0x10000000;
 using tUnit = cDynamicsUnit;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-UWORD WordOf(const QByteArray& data, int offset = 0)
-{
-    return UWORD((UBYTE(data[offset]) << 8) | UBYTE(data[offset + 1]));
-}
-
 UWORD PointMethod(int point)
 {
     return UWORD(tUnit::FIRST_POINT_PARAMETER + point);
@@ -310,7 +300,7 @@ void tst_DynamicsUnit::crossoversKeepTheirSpacing()
              qPrintable(QString::number(UWORDToFreq(mUnit->GetPoint(19)))));
     // The moved Freq 2 is announced.
     QCOMPARE(mOther->Received(PointMethod(18)).size(), 1);
-    QCOMPARE(WordOf(mOther->Received(PointMethod(18)).last()), mUnit->GetPoint(18));
+    QCOMPARE(WordAt(mOther->Received(PointMethod(18)).last()), mUnit->GetPoint(18));
 }
 
 void tst_DynamicsUnit::ratioIndexWritesItsTableWord_data()

@@ -20,11 +20,6 @@ constexpr UWORD GLOBAL_TAP_FLAG = cFXGlobalTapTempo::GLOBAL_TAP_FLAG;
 // The counter of monitor block 0.
 constexpr UWORD COUNTER_ADDRESS = 82;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
 QByteArray Status(UWORD milliseconds, UBYTE flag)
 {
     return Word(milliseconds).append(char(flag));

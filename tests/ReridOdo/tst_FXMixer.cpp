@@ -18,15 +18,6 @@ namespace
 {
 constexpr int ROW_SHIFT = 3;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 } // namespace
 
 // "FX Return Mixer": the 32 FX returns mixed like inputs, short returns cut

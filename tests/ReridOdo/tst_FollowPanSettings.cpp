@@ -31,16 +31,6 @@ sMixerConfigurationSettings Configuration(int stereoAuxes, int stereoMatrices)
     return config;
 }
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
 // The list as its message bytes.
 QByteArray Packed(const cFollowPanSettingsBase::tList& list)
 {

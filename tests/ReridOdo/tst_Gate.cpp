@@ -24,19 +24,6 @@ constexpr int DEPTH = 0x36;
 constexpr int DUCKER_DEPTH = 0x37;
 constexpr int CHANNEL_BLOCK = 128;
 
-QByteArray Word(UWORD value)
-{
-    QByteArray data(2, 0);
-    data[0] = char(value >> 8);
-    data[1] = char(value & 0xFF);
-    return data;
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
 QByteArray Status(UBYTE type, SWORD threshold, SWORD upper, SWORD lower, UBYTE timing)
 {
     QByteArray status(cGate::STATUS_LENGTH, 0);

@@ -37,16 +37,6 @@ QByteArray Words(std::initializer_list<UWORD> words)
     return data;
 }
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
 UWORD Gain(GAIN gain)
 {
     return GainToUWORD(gain);

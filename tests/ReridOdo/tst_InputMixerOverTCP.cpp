@@ -22,13 +22,6 @@ constexpr int WAIT_MS = 10000;
 constexpr UWORD MAIN_GAIN = cInputMixer::MAIN_GAIN + 5;
 constexpr UWORD TOTAL_GAIN = cInputMixer::TOTAL_MAIN_GAIN + 5;
 
-QByteArray Word(UWORD word)
-{
-    QByteArray data;
-    data.append(char(word >> 8));
-    data.append(char(word & 0xFF));
-    return data;
-}
 } // namespace
 
 // A subscriber of "Input Mixer" in another process (InputMixerPeer), over

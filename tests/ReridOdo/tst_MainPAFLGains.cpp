@@ -14,20 +14,6 @@ namespace
 {
 constexpr UWORD P = 0x1000;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}
 } // namespace
 
 // "Main PAFL Gains": the stored feed of each PAFL bus and its gains, its

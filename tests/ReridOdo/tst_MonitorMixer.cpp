@@ -22,19 +22,6 @@ namespace
 {
 constexpr UWORD P = 0x1000;
 
-QByteArray Word(UWORD word)
-{
-    QByteArray data;
-    data.append(char(word >> 8));
-    data.append(char(word & 0xFF));
-    return data;
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
 sMixerConfigurationSettings TwoPAFLConfiguration()
 {
     sMixerConfigurationSettings config;

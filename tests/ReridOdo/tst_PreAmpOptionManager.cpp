@@ -16,10 +16,6 @@ namespace
 constexpr long long IMAGE_SIZE = 4096;
 constexpr int INPUTS = cPreAmpOptionManager::NUMBER_OF_INPUTS;
 
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
 } // namespace
 
 class tst_PreAmpOptionManager : public QObject

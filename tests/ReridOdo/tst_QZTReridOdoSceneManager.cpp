@@ -157,16 +157,6 @@ std::unique_ptr<cTestSceneManager> gManager;
 std::unique_ptr<cMessageRecorder> gClient;
 std::vector<std::unique_ptr<cSceneObject>> gObjects;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
 void AddObjects(const std::vector<QByteArray>& names)
 {
     for (const QByteArray& name : names)

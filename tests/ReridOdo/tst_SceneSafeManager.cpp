@@ -52,11 +52,6 @@ std::unique_ptr<cSceneSafeManager> gManager;
 std::unique_ptr<cMessageRecorder> gSender;
 std::unique_ptr<cMessageRecorder> gWatcher;
 
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
 template <typename tRecord> bool AllSet(const tRecord& record)
 {
     const UBYTE* bytes = reinterpret_cast<const UBYTE*>(&record);

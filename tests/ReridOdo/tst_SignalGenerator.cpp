@@ -24,11 +24,6 @@ constexpr int BLOCKS = cFPGAMonitorProc::NUMBER_OF_BLOCKS;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
 using tManager = cSignalGeneratorManager;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
 ULONG OscillatorCoefficient(double frequency)
 {
     return ULONG(SLONG(2.0 * std::cos(6.283185308 * frequency / 96000.0) * 1073741824.0)) & MASK;

@@ -37,11 +37,6 @@ public:
     std::vector<sParameterLinkingCommand> mCommands;
 };
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
 QByteArray Sources(std::initializer_list<sChannelStripKey> keys)
 {
     QByteArray data(2 * SOURCES, '\0');
