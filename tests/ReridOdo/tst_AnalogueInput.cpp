@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UWORD GAIN_METHOD = cAnalogueInput::GAIN_PARAMETER;
 constexpr UWORD GAIN_QUIET_METHOD = cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER;
 constexpr UWORD PHANTOM_METHOD = cAnalogueInput::PHANTOM_POWER_PARAMETER;
@@ -90,6 +89,8 @@ private slots:
     void goingOnlineRestoresAndReportsSnapshot();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void CreateInput();
     void Ticks(int count);
     void Send(UWORD method, const QByteArray& data);

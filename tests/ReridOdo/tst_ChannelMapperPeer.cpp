@@ -26,7 +26,6 @@
 namespace
 {
 constexpr int WAIT_MS = 15000;
-constexpr long long IMAGE_SIZE = 0x100000;
 constexpr UWORD LOCAL_OUTPUT_PATCH = 0x1000 + cChannelMapper::LOCAL_OUTPUT_PATCH;
 
 // A local output table with one output patched, as its message data.
@@ -168,6 +167,8 @@ private slots:
     }
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x100000;
+
     cChannelMapper* Mapper() const { return mDriver->GetChannelMapper(); }
     static QString Route(const RouterStructures::sChannelMap& entry)
     {

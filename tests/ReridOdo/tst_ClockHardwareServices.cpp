@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UBYTE BNC_PIN = 69;
 constexpr UWORD M_VALUE = PARAMETER_BASE;
 
@@ -77,6 +76,8 @@ private slots:
     void bncStatusReplyAndNewSubscriberGetTheFlag();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Restart();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void StartClock();

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 constexpr ULONG MASK = 0xFFFFFFF0;
 
 // A version-6 status of the given type with everything else at zero.
@@ -83,6 +82,8 @@ private slots:
     void defaultsSurviveARestartOnTheSameImage();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void Send(UWORD method, const QByteArray& data);
     QByteArray ReadStatus();
     ULONG Entry(int entry) const;

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 const char* const LEFT = "Compressor, Input Channel 05";
 const char* const RIGHT = "Compressor, Input Channel 06";
 const char* const PROXY = "Compressor, Input Channel 05 - Intermediate";
@@ -55,6 +54,8 @@ private slots:
     void shortMessagesAreNeitherHeldNorForwarded();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void Build();
     void Send(cNetObject& to, UWORD method, const QByteArray& data);
 

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 
 QByteArray Status(int version, UWORD amount, bool bypass)
 {
@@ -76,6 +75,8 @@ private slots:
     void withoutADelayUnitNothingIsWritten();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
     cDelay& Delay() { return *mChannel->GetDelayDriver()->GetDelay(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data) { mSender->Send(target, method, data); }

@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1024;
 using tSettings = cDelaySettings;
 
 } // namespace
@@ -36,6 +35,8 @@ private slots:
     void brokenSentinelLoadsDefaults();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1024;
+
     void OpenImage();
     void Send(UWORD method, const QByteArray& data) { mSender->Send(*mSettings, method, data); }
     void Deliver() { mRouter->DeliverPending(); }

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 // Input index 5's trim word.
 constexpr int INPUT_5_TRIM = 5 * 128 + 3;
 constexpr UWORD TRIM = cDigitalAttenuator::TRIM;
@@ -70,6 +69,8 @@ private slots:
     void resetSwitchesCompensationOffButLoadDefaultsKeepsIt();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cDigitalAttenuator* CreateInput(bool loadDefaults = false);
     void Send(UWORD method, const QByteArray& data)
     {

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 
 // Records what its pairs hand it, in order.
 class cRecordingInputDriver : public cDigitalInputDriverBase
@@ -73,6 +72,8 @@ private slots:
     void outputBoardSetUpTakesOneStep();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Send(cNetObject& object, UWORD method, const QByteArray& data);
     void OpenImage();
 

@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr int INPUT = 9;
 constexpr int COEFFICIENT = INPUT * 128 + 120;
 constexpr int SOURCE_REGISTER = 0xE03A;
@@ -82,6 +81,8 @@ private slots:
     void globalStatusVersionOneKeepsFollowTotalGain();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cDirectOutput* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data)
     {

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 8192;
 constexpr UBYTE UNIT = 2;
 constexpr int BASE = 256 * UNIT;
 constexpr ULONG UNITY = 0x10000000;
@@ -84,6 +83,8 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+
     void CreateUnit();
     void Tick(int count = 1);
     void Deliver() { mRouter->DeliverPending(); }

@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UWORD GLOBAL_MS = cFXGlobalTapTempo::GLOBAL_MS;
 constexpr UWORD GLOBAL_TAP_FLAG = cFXGlobalTapTempo::GLOBAL_TAP_FLAG;
 // The counter of monitor block 0.
@@ -47,6 +46,8 @@ private slots:
     void periodAndFlagSurviveRestart();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
     void CreateTempo();
     void Send(UWORD method, const QByteArray& data = QByteArray());

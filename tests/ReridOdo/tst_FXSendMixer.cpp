@@ -32,7 +32,6 @@ struct sIdentificationScope
     ~sIdentificationScope() { gKRIdentification = nullptr; }
 };
 
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr UWORD P = 0x1000;
 constexpr UWORD DCA_GAIN = P + cDCALevelsAndMutes::GAIN_INDEX;
 constexpr UWORD DCA_MUTE = P + cDCALevelsAndMutes::MUTE_INDEX;
@@ -105,6 +104,8 @@ private slots:
     void midiSetsWithoutEchoAndRefusesNumbersOutOfRange();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     void Build();
     void Send(cNetObject& target, UWORD method, const QByteArray& data)
     {

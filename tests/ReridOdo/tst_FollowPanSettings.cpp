@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x1000;
 
 class cListener : public cFollowPanSettingsListener
 {
@@ -59,6 +58,8 @@ private slots:
     void nullListenerIsRefused();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x1000;
+
     void Create(const sMixerConfigurationSettings& config);
     void Send(UWORD method, const QByteArray& data)
     {

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 constexpr int UPPER = 0x30;
 constexpr int LOWER = 0x2F;
 constexpr int SLOPE = 0x2D;
@@ -90,6 +89,8 @@ private slots:
     void sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void MakeGates(bool stereo);
     void Send(cGate* gate, UWORD method, const QByteArray& data);
     QByteArray ReadStatus(cGate* gate);

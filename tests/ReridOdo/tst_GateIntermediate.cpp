@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 const char* const GATE = "Gate, Input Channel 03";
 const char* const PROXY = "Gate, Input Channel 03 - Intermediate";
 
@@ -58,6 +57,8 @@ private slots:
     void rackStereoPairFollowsItsLeftGate();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void Build();
     void Send(cNetObject& to, UWORD method, const QByteArray& data);
 

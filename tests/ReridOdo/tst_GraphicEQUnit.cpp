@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
 using cUnit = cGraphicEQUnit;
 using cProxy = cGraphicEqIntermediate;
@@ -93,6 +92,8 @@ private slots:
     void stereoRightUnitTakesTheLeftUnitsWords();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     cUnit* CreateUnit(int block, bool loadDefaults = false, const char* name = nullptr);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void Tick(cUnit* unit, int ticks = 1);

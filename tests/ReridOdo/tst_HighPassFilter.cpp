@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 using cHPF = cHighPassFilter;
 // The NRPN report of one high-pass value of an input on the fresh base channel 11.
 QByteArray NRPNReport(int input, int parameter, int value)
@@ -69,6 +68,8 @@ private slots:
     void stereoPairRightFollowsTheLeftsFullSettings();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     cHPF* CreateFilter(UBYTE channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     QByteArray Status(const cHPF* filter);

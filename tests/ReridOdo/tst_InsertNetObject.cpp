@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 // Channel 3's insert 1: send, return and direct path.
 constexpr int BASE = 3 * 128;
 constexpr int SEND = BASE + 116;
@@ -55,6 +54,8 @@ private slots:
     void proxyOfAMissingInsertShowsTheBuildersTrace();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cInsertNetObject* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void Tick(int count);

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 8192;
 constexpr int ENTRIES = 480;
 constexpr int LOCAL_ENTRIES = 96;
 constexpr UWORD LOCAL_OUTPUT_3 = 0x1003;
@@ -68,6 +67,8 @@ private slots:
     void directSetterReprogramsWithoutMessages();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+
     void Send(UWORD method, const QByteArray& data);
     void CreatePolarity();
 

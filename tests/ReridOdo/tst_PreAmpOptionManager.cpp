@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr int INPUTS = cPreAmpOptionManager::NUMBER_OF_INPUTS;
 
 } // namespace
@@ -45,6 +44,8 @@ private slots:
     void audioCoreResetsTheOptionsOfANewStereoPair();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
     void CreateManager();
     void SetOption(int input, bool value);

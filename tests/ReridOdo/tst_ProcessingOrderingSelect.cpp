@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr UBYTE CHANNEL = 9;
 constexpr int FLAG_WORD = 0xE080 + CHANNEL;
 } // namespace
@@ -34,6 +33,8 @@ private slots:
     void changeTrackingIsNotItsOwn();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cProcessingOrderingSelect* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     bool OrderBit() const;

@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 // Where the channel mapper keeps expander-link trim k: a coefficient and its
 // negation, the port-B table after the own port's.
 constexpr int QSNAKE_TRIM_BASE = 130;
@@ -57,6 +56,8 @@ private slots:
     void channelsOutOfRangeAreIgnored();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     std::unique_ptr<cReridOdoQSnakeAnalogueInputDriver> CreateAnalogue(bool portB, UBYTE slot, UWORD channels = 64);
     ULONG Trim(int index, bool portB) const { return mMapper->GetCoefficient(UWORD(TrimAddress(index, portB))); }
     void SetDevice(UBYTE port, bool analogue, bool assisted, bool deluxe);

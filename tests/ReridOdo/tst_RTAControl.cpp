@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 using cRTA = cRTAControlNetObject;
 
 QByteArray SourceRecord(int version, bool locked, int type, int number, bool override, int pafl)
@@ -83,6 +82,8 @@ private slots:
     void meterFramePublishesBothRecords();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     void CreateRTA();
     void Send(UWORD method, const QByteArray& data);
     QByteArray Status();

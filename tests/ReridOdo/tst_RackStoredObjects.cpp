@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UBYTE BNC_PIN = 69;
 
 // Writes raw bytes into a live image at an offset from a block position, as a
@@ -54,6 +53,8 @@ private slots:
     void bncStoredDirectionSurvivesRestart();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
 
     std::unique_ptr<QTemporaryDir> mDir;

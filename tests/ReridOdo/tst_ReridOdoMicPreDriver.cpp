@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x40000;
 constexpr UBYTE PREAMP_PIN = 11;
 constexpr UWORD TRIM_ADDRESS_OF_INPUT_0 = 2;
 
@@ -56,6 +55,8 @@ private slots:
     void transferCycleTakesTheDirtyFlags();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x40000;
+
     cChannelMapper* CreateMapper(const QString& file);
     ULONG ReferenceCoefficient(GAIN trim);
 

@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 using tManager = cReridOdoQSnakeDeviceManager;
 
 QByteArray Data(const sQSnakeMessage& message)
@@ -42,6 +41,8 @@ private slots:
     void lcdDataMessageLayout();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x200000;
+
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;

@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 
 QByteArray ProfileBytes(UWORD first, UWORD last, const QByteArray& name)
 {
@@ -54,6 +53,8 @@ private slots:
     void eachRoleHasItsOwnSafes();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Restart();
     QByteArray RequestStatus();
 

@@ -34,6 +34,8 @@ private slots:
     void singleFlagSettersWriteOneFlagAndThePartners();
 
 private:
+    static constexpr qint64 IMAGE_SIZE = 1 << 20;
+
     void CreateManager();
     void Deliver() { mRouter->DeliverPending(); }
     QVector<UWORD> Methods() const;
@@ -47,7 +49,6 @@ private:
 
 namespace
 {
-constexpr qint64 IMAGE_SIZE = 1 << 20;
 std::unique_ptr<cSceneSafeManager> gManager;
 std::unique_ptr<cMessageRecorder> gSender;
 std::unique_ptr<cMessageRecorder> gWatcher;

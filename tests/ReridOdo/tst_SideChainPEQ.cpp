@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 using cObject = cSideChainPEQNetObject;
 
@@ -83,6 +82,8 @@ private slots:
     void proxyCarriesTheFirstChannelsBandToTheSecond();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     cObject* CreateObject(UBYTE channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     QByteArray Status(const cObject* object);

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr ULONG MASK = cFPGAAudioProc::COEFFICIENT_MASK;
 constexpr int BLOCKS = cFPGAMonitorProc::NUMBER_OF_BLOCKS;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
@@ -56,6 +55,8 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
     void CreateGenerator();
     void Send(UWORD method, const QByteArray& data);

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 16384;
 constexpr GAIN OFF = sGainXFade::OFF;
 constexpr int SOURCES = cSourceSelectorController::NUMBER_OF_SOURCES;
 constexpr UWORD LIVE = cSourceSelectorController::LIVE_GAIN_PARAMETER;
@@ -86,6 +85,8 @@ private slots:
     void shortMessagesAreTracedAndDropped();
 
 private:
+    static constexpr long long IMAGE_SIZE = 16384;
+
     void OpenImage();
     std::unique_ptr<cSourceSelectorController> CreateController(const char* name = "Source Select Controller 01");
     void Send(cSourceSelectorController& controller, UWORD method, const QByteArray& data);

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr ULONG UNITY = 0x10000000;
 
 ULONG Coefficient(int gain, bool negated = false)
@@ -53,6 +52,8 @@ private slots:
     void proxyKeepsBothUnitsEqual();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     void SetStereo(int pair, bool stereo);
     cStereoImage* Create(int channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
