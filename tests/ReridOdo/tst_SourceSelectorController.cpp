@@ -8,6 +8,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RackTestObjects.h"
+#include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -21,20 +22,6 @@ namespace
 constexpr GAIN OFF = sGainXFade::OFF;
 constexpr int SOURCES = cSourceSelectorController::NUMBER_OF_SOURCES;
 constexpr UWORD LIVE = cSourceSelectorController::LIVE_GAIN_PARAMETER;
-
-// Keeps the link commands instead of working through them.
-class cRecordingBuilder : public cSystemBuilder
-{
-public:
-    cRecordingBuilder()
-        : cSystemBuilder("Recording System Builder", 0, 40, cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks,
-                         nullptr)
-    {
-    }
-    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool) override { mCommands.push_back(command); }
-
-    std::vector<sParameterLinkingCommand> mCommands;
-};
 
 QByteArray Sources(std::initializer_list<sChannelStripKey> keys)
 {
