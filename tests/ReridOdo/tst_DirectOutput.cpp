@@ -43,16 +43,6 @@ public:
         InformOtherObjects(mInformMessage);
     }
 };
-
-UWORD GainWord(int gain)
-{
-    return GainToUWORD(GAIN(gain));
-}
-
-ULONG S3d24(int gain)
-{
-    return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0;
-}
 } // namespace
 
 // An input's direct output: its follow rules, preamp compensation, source
@@ -82,6 +72,10 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static UWORD GainWord(int gain) { return GainToUWORD(GAIN(gain)); }
+
+    static ULONG S3d24(int gain) { return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0; }
 
     cDirectOutput* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data)

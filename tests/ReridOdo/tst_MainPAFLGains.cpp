@@ -10,12 +10,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr UWORD P = 0x1000;
-
-} // namespace
-
 // "Main PAFL Gains": the stored feed of each PAFL bus and its gains, its
 // status across versions and its informs.
 class tst_MainPAFLGains : public QObject
@@ -34,6 +28,8 @@ private slots:
     void settingsSurviveARestart();
 
 private:
+    static constexpr UWORD P = 0x1000;
+
     void Build();
     void Send(UWORD method, const QByteArray& data)
     {

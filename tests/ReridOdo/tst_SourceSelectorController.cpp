@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr GAIN OFF = sGainXFade::OFF;
 constexpr int SOURCES = cSourceSelectorController::NUMBER_OF_SOURCES;
 constexpr UWORD LIVE = cSourceSelectorController::LIVE_GAIN_PARAMETER;
 
@@ -72,6 +71,7 @@ private slots:
     void shortMessagesAreTracedAndDropped();
 
 private:
+    static constexpr GAIN OFF = sGainXFade::OFF;
     static constexpr long long IMAGE_SIZE = 16384;
 
     void OpenImage();
