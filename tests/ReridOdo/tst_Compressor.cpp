@@ -17,17 +17,6 @@
 
 namespace
 {
-constexpr ULONG MASK = 0xFFFFFFF0;
-
-// A version-6 status of the given type with everything else at zero.
-QByteArray Status(UBYTE version, UBYTE type, int length)
-{
-    QByteArray status(length, 0);
-    status[0] = char(version);
-    status[1] = char(type);
-    return status;
-}
-
 void PutWord(QByteArray& data, int at, UWORD value)
 {
     data[at] = char(value >> 8);
@@ -82,7 +71,17 @@ private slots:
     void defaultsSurviveARestartOnTheSameImage();
 
 private:
+    static constexpr ULONG MASK = 0xFFFFFFF0;
     static constexpr long long IMAGE_SIZE = 65536;
+
+    // A version-6 status of the given type with everything else at zero.
+    static QByteArray Status(UBYTE version, UBYTE type, int length)
+    {
+        QByteArray status(length, 0);
+        status[0] = char(version);
+        status[1] = char(type);
+        return status;
+    }
 
     void Send(UWORD method, const QByteArray& data);
     QByteArray ReadStatus();

@@ -20,7 +20,6 @@ namespace
 {
 const char* const LEFT = "Compressor, Input Channel 05";
 const char* const RIGHT = "Compressor, Input Channel 06";
-const char* const PROXY = "Compressor, Input Channel 05 - Intermediate";
 
 // A 29-byte band record with the given frequency and zero elsewhere but the gain word of 0 dB.
 QByteArray BandRecord(UWORD frequency)
@@ -54,6 +53,7 @@ private slots:
     void shortMessagesAreNeitherHeldNorForwarded();
 
 private:
+    static constexpr const char* PROXY = "Compressor, Input Channel 05 - Intermediate";
     static constexpr long long IMAGE_SIZE = 65536;
 
     void Build();

@@ -18,12 +18,6 @@
 
 namespace
 {
-
-QByteArray Status(int version, UWORD amount, bool bypass)
-{
-    return Byte(version).append(Word(amount)).append(Byte(bypass ? 1 : 0));
-}
-
 // A mix delay whose mute and unmute calls are counted, as the path's ramp
 // belongs to the mix channel.
 class cCountingDelayDriver : public cMixDelayDriver
@@ -76,6 +70,11 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(int version, UWORD amount, bool bypass)
+    {
+        return Byte(version).append(Word(amount)).append(Byte(bypass ? 1 : 0));
+    }
 
     void OpenImage();
     cDelay& Delay() { return *mChannel->GetDelayDriver()->GetDelay(); }

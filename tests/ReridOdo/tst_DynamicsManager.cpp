@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr ULONG UNITY = 0x10000000;
 constexpr int STEREO_LINK = 188;
 
 int Address(int unit, int offset)
@@ -85,6 +84,8 @@ private slots:
     void recallFilterProtectsAUnitAndItsStereoPair();
 
 private:
+    static constexpr ULONG UNITY = 0x10000000;
+
     cAudioCoreRX& Core() { return *mRack->mCore; }
     cDynamicsManager& Manager() { return *Core().GetDynamicsManager(); }
     cChannelMapper& Mapper() { return *Core().GetChannelMapper(); }

@@ -18,8 +18,6 @@
 namespace
 {
 constexpr UBYTE UNIT = 2;
-constexpr int BASE = 256 * UNIT;
-constexpr ULONG UNITY = 0x10000000;
 using tUnit = cDynamicsUnit;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
 
@@ -83,6 +81,8 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr int BASE = 256 * UNIT;
+    static constexpr ULONG UNITY = 0x10000000;
     static constexpr long long IMAGE_SIZE = 8192;
 
     void CreateUnit();

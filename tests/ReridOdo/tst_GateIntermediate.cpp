@@ -19,7 +19,6 @@
 namespace
 {
 const char* const GATE = "Gate, Input Channel 03";
-const char* const PROXY = "Gate, Input Channel 03 - Intermediate";
 
 // The last word each address of the input processor received, in the rack's command buffer.
 ULONG LastWord(const cUSBDriverFDSP& driver, int address)
@@ -57,6 +56,7 @@ private slots:
     void rackStereoPairFollowsItsLeftGate();
 
 private:
+    static constexpr const char* PROXY = "Gate, Input Channel 03 - Intermediate";
     static constexpr long long IMAGE_SIZE = 65536;
 
     void Build();

@@ -28,13 +28,6 @@ QByteArray NRPNReport(int input, int parameter, int value)
            QByteArray(1, char(parameter)) + QByteArray::fromHex("06") + QByteArray(1, char(value));
 }
 
-QVector<ULONG> Words(const double* c)
-{
-    ULONG words[5];
-    cParametricEQBand::ToWords(c, 0x10000000, words);
-    return QVector<ULONG>(words, words + 5);
-}
-
 QVector<ULONG> Stored(const cHPF* filter, int biquad)
 {
     return QVector<ULONG>(filter->GetCoefficients() + 5 * biquad, filter->GetCoefficients() + 5 * biquad + 5);
@@ -69,6 +62,13 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 1 << 20;
+
+    static QVector<ULONG> Words(const double* c)
+    {
+        ULONG words[5];
+        cParametricEQBand::ToWords(c, 0x10000000, words);
+        return QVector<ULONG>(words, words + 5);
+    }
 
     cHPF* CreateFilter(UBYTE channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
