@@ -46,11 +46,6 @@ public:
     QStringList mCalls;
 };
 
-QByteArray Status(GAIN gain, UBYTE pad, UBYTE phantom, UBYTE version = 1)
-{
-    return Byte(version) + Word(UWORD(gain)) + Byte(pad) + Byte(phantom);
-}
-
 SWORD SignedWordAt(const QByteArray& data, int index = 0)
 {
     return SWORD((UBYTE(data[index]) << 8) | UBYTE(data[index + 1]));
@@ -90,6 +85,11 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(GAIN gain, UBYTE pad, UBYTE phantom, UBYTE version = 1)
+    {
+        return Byte(version) + Word(UWORD(gain)) + Byte(pad) + Byte(phantom);
+    }
 
     void CreateInput();
     void Ticks(int count);

@@ -18,11 +18,6 @@ constexpr UWORD GLOBAL_MS = cFXGlobalTapTempo::GLOBAL_MS;
 constexpr UWORD GLOBAL_TAP_FLAG = cFXGlobalTapTempo::GLOBAL_TAP_FLAG;
 // The counter of monitor block 0.
 constexpr UWORD COUNTER_ADDRESS = 82;
-
-QByteArray Status(UWORD milliseconds, UBYTE flag)
-{
-    return Word(milliseconds).append(char(flag));
-}
 } // namespace
 
 // The rack's global tap tempo: its period, its flag and its scene status.
@@ -47,6 +42,8 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(UWORD milliseconds, UBYTE flag) { return Word(milliseconds).append(char(flag)); }
 
     void OpenImage();
     void CreateTempo();

@@ -35,11 +35,6 @@ protected:
         cOutputPolarity::NewPolarity(group, output);
     }
 };
-
-QByteArray Status(UBYTE version, int entries, UBYTE value)
-{
-    return QByteArray(1, char(version)) + QByteArray(entries, char(value));
-}
 } // namespace
 
 class tst_OutputPolarity : public QObject
@@ -68,6 +63,11 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 8192;
+
+    static QByteArray Status(UBYTE version, int entries, UBYTE value)
+    {
+        return QByteArray(1, char(version)) + QByteArray(entries, char(value));
+    }
 
     void Send(UWORD method, const QByteArray& data);
     void CreatePolarity();

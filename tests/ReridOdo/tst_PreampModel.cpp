@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr UBYTE CHANNEL = 2;
 using ePM = cPreampModel::eParameter;
 
 ULONG Real(double x)
@@ -58,6 +57,7 @@ private slots:
     void proxyKeepsTheValuesAndThePartnerFollows();
 
 private:
+    static constexpr UBYTE CHANNEL = 2;
     static constexpr long long IMAGE_SIZE = 1 << 16;
 
     cPreampModel* Create(UBYTE channel = CHANNEL);

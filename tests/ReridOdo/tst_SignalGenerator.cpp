@@ -18,15 +18,8 @@
 
 namespace
 {
-constexpr ULONG MASK = cFPGAAudioProc::COEFFICIENT_MASK;
 constexpr int BLOCKS = cFPGAMonitorProc::NUMBER_OF_BLOCKS;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
-using tManager = cSignalGeneratorManager;
-
-ULONG OscillatorCoefficient(double frequency)
-{
-    return ULONG(SLONG(2.0 * std::cos(6.283185308 * frequency / 96000.0) * 1073741824.0)) & MASK;
-}
 } // namespace
 
 class tst_SignalGenerator : public QObject
@@ -55,7 +48,14 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr ULONG MASK = cFPGAAudioProc::COEFFICIENT_MASK;
+    using tManager = cSignalGeneratorManager;
     static constexpr long long IMAGE_SIZE = 4096;
+
+    static ULONG OscillatorCoefficient(double frequency)
+    {
+        return ULONG(SLONG(2.0 * std::cos(6.283185308 * frequency / 96000.0) * 1073741824.0)) & MASK;
+    }
 
     void OpenImage();
     void CreateGenerator();
