@@ -4,6 +4,7 @@
 #include "TVNet/Core/SystemBuilder.h"
 #include "TVNet/Core/TVNetMessage.h"
 
+#include "RackTestObjects.h"
 #include "RouterFixture.h"
 
 #include <QByteArray>
@@ -51,27 +52,9 @@ QVector<ULONG> HardwareOrder(const ULONG* words)
             words[3] & 0xFFFFFFF0};
 }
 
-QByteArray Word(UWORD word)
-{
-    QByteArray bytes;
-    bytes.append(char(word >> 8));
-    bytes.append(char(word & 0xFF));
-    return bytes;
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
 QByteArray Long(ULONG value)
 {
     return Word(UWORD(value >> 16)) + Word(UWORD(value & 0xFFFF));
-}
-
-UWORD WordAt(const QByteArray& bytes, int offset)
-{
-    return UWORD((UBYTE(bytes[offset]) << 8) | UBYTE(bytes[offset + 1]));
 }
 
 ULONG LongAt(const QByteArray& bytes, int offset)

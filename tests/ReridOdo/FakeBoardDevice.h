@@ -8,6 +8,14 @@
 #include <QStringList>
 #include <cstring>
 
+// The frame a USB manager sends to set one of the board's port pins.
+inline QByteArray PinCommand(UBYTE pin, bool value)
+{
+    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
+        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
+    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
+}
+
 // The port-pin commands among the frames a board was sent, as "pin=value".
 inline QStringList PortPinCommands(const QList<QByteArray>& frames)
 {

@@ -45,16 +45,6 @@ QByteArray PatchData(int count, const QMap<int, sAudioSource>& entries = {})
     return data;
 }
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray data;
-    for (int value : values)
-    {
-        data.append(char(value));
-    }
-    return data;
-}
-
 // A channel map entry as text, so a failed comparison shows the whole route.
 QString Route(const RouterStructures::sChannelMap& entry)
 {

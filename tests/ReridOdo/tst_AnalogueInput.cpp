@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UWORD GAIN_METHOD = cAnalogueInput::GAIN_PARAMETER;
 constexpr UWORD GAIN_QUIET_METHOD = cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER;
 constexpr UWORD PHANTOM_METHOD = cAnalogueInput::PHANTOM_POWER_PARAMETER;
@@ -47,23 +46,7 @@ public:
     QStringList mCalls;
 };
 
-QByteArray Word(UWORD value)
-{
-    const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
-    return QByteArray(bytes, 2);
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray Status(GAIN gain, UBYTE pad, UBYTE phantom, UBYTE version = 1)
-{
-    return Byte(version) + Word(UWORD(gain)) + Byte(pad) + Byte(phantom);
-}
-
-SWORD WordAt(const QByteArray& data, int index = 0)
+SWORD SignedWordAt(const QByteArray& data, int index = 0)
 {
     return SWORD((UBYTE(data[index]) << 8) | UBYTE(data[index + 1]));
 }
@@ -101,6 +84,13 @@ private slots:
     void goingOnlineRestoresAndReportsSnapshot();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(GAIN gain, UBYTE pad, UBYTE phantom, UBYTE version = 1)
+    {
+        return Byte(version) + Word(UWORD(gain)) + Byte(pad) + Byte(phantom);
+    }
+
     void CreateInput();
     void Ticks(int count);
     void Send(UWORD method, const QByteArray& data);
@@ -197,7 +187,7 @@ void tst_AnalogueInput::trackedGainSendsWholeDbDeltaAndQuietGainMovesReference()
 {
     Send(GAIN_METHOD, Word(GainToUWORD(0x1E80)));
     QCOMPARE(mWatcher->Received(DELTA_METHOD).size(), 1);
-    QCOMPARE(int(WordAt(mWatcher->Received(DELTA_METHOD)[0])), -768);
+    QCOMPARE(int(SignedWordAt(mWatcher->Received(DELTA_METHOD)[0])), -768);
     QCOMPARE(mDriver->mCalls, QStringList({"gain 0 7808"}));
 
     Send(GAIN_QUIET_METHOD, Word(GainToUWORD(0x1B00)));
@@ -207,7 +197,7 @@ void tst_AnalogueInput::trackedGainSendsWholeDbDeltaAndQuietGainMovesReference()
     QCOMPARE(mWatcher->Received(DELTA_METHOD).size(), 1);
     Send(GAIN_METHOD, Word(GainToUWORD(0x1900)));
     QCOMPARE(mWatcher->Received(DELTA_METHOD).size(), 2);
-    QCOMPARE(int(WordAt(mWatcher->Received(DELTA_METHOD)[1])), 0x200);
+    QCOMPARE(int(SignedWordAt(mWatcher->Received(DELTA_METHOD)[1])), 0x200);
 }
 
 void tst_AnalogueInput::gainIsPassedOnToOthersAndEchoedOnItsTwin()
@@ -371,7 +361,7 @@ void tst_AnalogueInput::resetLoadsDefaultsAtOnceAndReportsDelta()
     mWatcher->mReceived.clear();
     Send(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, QByteArray());
     QCOMPARE(mDriver->mCalls, QStringList({"gain 0 6912", "pad 0 0", "phantom 0 0"}));
-    QCOMPARE(int(WordAt(mWatcher->Received(DELTA_METHOD).value(0, Word(0)))), 768);
+    QCOMPARE(int(SignedWordAt(mWatcher->Received(DELTA_METHOD).value(0, Word(0)))), 768);
     QCOMPARE(mWatcher->Received(PAD_METHOD), QVector<QByteArray>({Byte(0)}));
     QCOMPARE(mWatcher->Received(GAIN_QUIET_METHOD), QVector<QByteArray>({Word(GainToUWORD(0x1B00))}));
 }

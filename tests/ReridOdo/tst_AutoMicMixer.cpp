@@ -25,21 +25,6 @@ constexpr ULONG LOUD = 0x7FFF << 6;
 constexpr ULONG QUIET = 0;
 constexpr GAIN CLOSED = cAutoMicMixer::CLOSED_GAIN;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}
-
 // 64 slot words: the given inputs from slot 0, the rest empty.
 QByteArray Slots(std::initializer_list<UWORD> inputs)
 {

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr UWORD P = 0x1000;
 constexpr int EMPTY = sChannelGang::EMPTY;
 
 // A gang's parameter message: strip type, 16 members, 13 attributes.
@@ -41,10 +40,6 @@ QByteArray GangMessage(int type, std::initializer_list<int> members, std::initia
     }
     return data;
 }
-
-constexpr int TRIM = 0;
-constexpr int PEQ = 4;
-constexpr int FADER = 9;
 
 sMixerConfigurationSettings StereoAuxConfiguration()
 {
@@ -85,6 +80,12 @@ private slots:
     void otherStatusVersionsAndShortMessagesAreRefused();
 
 private:
+    static constexpr UWORD P = 0x1000;
+    // Gang attributes.
+    static constexpr int TRIM = 0;
+    static constexpr int PEQ = 4;
+    static constexpr int FADER = 9;
+
     cChannelGangingMaster& Ganging() { return *mRack->mCore->GetChannelGangingMaster(); }
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data)

@@ -20,58 +20,52 @@
 #include <atomic>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 0x100000;
-constexpr ULONG UNITY_S4D27 = 0x8000000;
-constexpr UWORD PARAMETER = 0x1000;
-
-// A channel map entry as text, so a failed comparison shows the whole route.
-QString Route(const RouterStructures::sChannelMap& entry)
-{
-    return QStringLiteral("coeff %1 mute %2 invert %3 port %4 address %5")
-        .arg(entry.mCoeffAddress)
-        .arg(entry.mMute)
-        .arg(entry.mInvert)
-        .arg(entry.mPortNumber)
-        .arg(entry.mPortAddress);
-}
-
-QString Route(int coefficient, int mute, int port, int address, int invert = 0)
-{
-    return QStringLiteral("coeff %1 mute %2 invert %3 port %4 address %5")
-        .arg(coefficient)
-        .arg(mute)
-        .arg(invert)
-        .arg(port)
-        .arg(address);
-}
-
-QString Fixed(int port, int address)
-{
-    return Route(0, 0, port, address);
-}
-
-const QString MUTED = Route(0, 1, 16, 0);
-
-// A patch message of count muted entries with the given ones replaced.
-QByteArray PatchData(int count, const QMap<int, sAudioSource>& entries = {})
-{
-    QByteArray data;
-    for (int i = 0; i < count; ++i)
-    {
-        const sAudioSource source = entries.value(i, sAudioSource());
-        data.append(char(source.mSourceType));
-        data.append(char(source.mSourceNumber >> 8));
-        data.append(char(source.mSourceNumber & 0xFF));
-    }
-    return data;
-}
-} // namespace
-
 class tst_ChannelMapper : public QObject
 {
     Q_OBJECT
+
+    static constexpr long long IMAGE_SIZE = 0x100000;
+    static constexpr ULONG UNITY_S4D27 = 0x8000000;
+    static constexpr UWORD PARAMETER = 0x1000;
+
+    // A channel map entry as text, so a failed comparison shows the whole route.
+    static QString Route(const RouterStructures::sChannelMap& entry)
+    {
+        return QStringLiteral("coeff %1 mute %2 invert %3 port %4 address %5")
+            .arg(entry.mCoeffAddress)
+            .arg(entry.mMute)
+            .arg(entry.mInvert)
+            .arg(entry.mPortNumber)
+            .arg(entry.mPortAddress);
+    }
+
+    static QString Route(int coefficient, int mute, int port, int address, int invert = 0)
+    {
+        return QStringLiteral("coeff %1 mute %2 invert %3 port %4 address %5")
+            .arg(coefficient)
+            .arg(mute)
+            .arg(invert)
+            .arg(port)
+            .arg(address);
+    }
+
+    static QString Fixed(int port, int address) { return Route(0, 0, port, address); }
+
+    static const QString MUTED;
+
+    // A patch message of count muted entries with the given ones replaced.
+    static QByteArray PatchData(int count, const QMap<int, sAudioSource>& entries = {})
+    {
+        QByteArray data;
+        for (int i = 0; i < count; ++i)
+        {
+            const sAudioSource source = entries.value(i, sAudioSource());
+            data.append(char(source.mSourceType));
+            data.append(char(source.mSourceNumber >> 8));
+            data.append(char(source.mSourceNumber & 0xFF));
+        }
+        return data;
+    }
 
 private slots:
     void init()
@@ -1031,6 +1025,8 @@ private:
     cReridOdoSceneSafesOrRecallFilter mFilter;
     void* mMapperStart = nullptr;
 };
+
+const QString tst_ChannelMapper::MUTED = Route(0, 1, 16, 0);
 
 CZ_TEST_GUILESS_MAIN(tst_ChannelMapper)
 #include "tst_ChannelMapper.moc"

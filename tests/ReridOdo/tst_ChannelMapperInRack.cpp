@@ -21,20 +21,6 @@ namespace
 {
 constexpr UWORD IO_MODULE_1_OUTPUT_PATCH = 0x1000 + cChannelMapper::IO_MODULE_1_OUTPUT_PATCH;
 
-// An I/O module output table with one output patched.
-QByteArray OutputPatch(int output, const sAudioSource& source)
-{
-    QByteArray data;
-    for (int i = 0; i < cChannelMapperBase::NUMBER_OF_IO_MODULE_OUTPUTS; ++i)
-    {
-        const sAudioSource entry = i == output ? source : sAudioSource();
-        data.append(char(entry.mSourceType));
-        data.append(char(entry.mSourceNumber >> 8));
-        data.append(char(entry.mSourceNumber & 0xFF));
-    }
-    return data;
-}
-
 QStringList SharingLinks(const QString& preamp, int output, bool remove)
 {
     const QString card = "Port B Plus GigaVNX. Option Card, 01";
@@ -181,6 +167,20 @@ private slots:
     }
 
 private:
+    // An I/O module output table with one output patched.
+    static QByteArray OutputPatch(int output, const sAudioSource& source)
+    {
+        QByteArray data;
+        for (int i = 0; i < cChannelMapperBase::NUMBER_OF_IO_MODULE_OUTPUTS; ++i)
+        {
+            const sAudioSource entry = i == output ? source : sAudioSource();
+            data.append(char(entry.mSourceType));
+            data.append(char(entry.mSourceNumber >> 8));
+            data.append(char(entry.mSourceNumber & 0xFF));
+        }
+        return data;
+    }
+
     cChannelMapper* Mapper() const { return mRack->mCore->GetChannelMapper(); }
     // The links queued for the gigabit-link card, leaving out the rest of the rack's.
     QStringList SharedLinks() const { return mBuilder->Links().filter("GigaVNX"); }

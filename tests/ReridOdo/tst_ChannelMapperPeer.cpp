@@ -25,23 +25,7 @@
 // object-network server: two servers cannot both bind 51321.
 namespace
 {
-constexpr int WAIT_MS = 15000;
-constexpr long long IMAGE_SIZE = 0x100000;
 constexpr UWORD LOCAL_OUTPUT_PATCH = 0x1000 + cChannelMapper::LOCAL_OUTPUT_PATCH;
-
-// A local output table with one output patched, as its message data.
-QByteArray OutputPatch(int output, const sAudioSource& source)
-{
-    QByteArray data;
-    for (int i = 0; i < cChannelMapperBase::NUMBER_OF_LOCAL_OUTPUTS; ++i)
-    {
-        const sAudioSource entry = i == output ? source : sAudioSource();
-        data.append(char(entry.mSourceType));
-        data.append(char(entry.mSourceNumber >> 8));
-        data.append(char(entry.mSourceNumber & 0xFF));
-    }
-    return data;
-}
 } // namespace
 
 class tst_ChannelMapperPeer : public QObject
@@ -168,6 +152,23 @@ private slots:
     }
 
 private:
+    static constexpr int WAIT_MS = 15000;
+    static constexpr long long IMAGE_SIZE = 0x100000;
+
+    // A local output table with one output patched, as its message data.
+    static QByteArray OutputPatch(int output, const sAudioSource& source)
+    {
+        QByteArray data;
+        for (int i = 0; i < cChannelMapperBase::NUMBER_OF_LOCAL_OUTPUTS; ++i)
+        {
+            const sAudioSource entry = i == output ? source : sAudioSource();
+            data.append(char(entry.mSourceType));
+            data.append(char(entry.mSourceNumber >> 8));
+            data.append(char(entry.mSourceNumber & 0xFF));
+        }
+        return data;
+    }
+
     cChannelMapper* Mapper() const { return mDriver->GetChannelMapper(); }
     static QString Route(const RouterStructures::sChannelMap& entry)
     {

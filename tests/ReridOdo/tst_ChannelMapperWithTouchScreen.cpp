@@ -22,7 +22,6 @@
 // editor's own rack channel mapper, as the UI-manager holder links them.
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x100000;
 constexpr int ROUNDS = 2000;
 constexpr ULONG LINKS = cAudioSendReceivePointManager::NUMBER_OF_PARAMETERS + 3;
 } // namespace
@@ -95,6 +94,8 @@ private slots:
     }
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x100000;
+
     cChannelMapper* Mapper() const { return mDriver->GetChannelMapper(); }
 
     // Ticks and delivers until the condition holds; bounded in rounds.

@@ -17,26 +17,6 @@
 
 namespace
 {
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}
-
-UWORD Method(int parameter)
-{
-    return UWORD(PARAMETER_BASE + parameter);
-}
-
 // A patch bay with every input on source A and the external inputs of the
 // mono groups in the mapper's own tables, which the test fills.
 class cFakeMapper : public cChannelMapperBase
@@ -105,6 +85,8 @@ private slots:
     void expanderChangeRelinksTheChannelsItFeeds();
 
 private:
+    static UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
+
     void Surface(int row, const QByteArray& data)
     {
         mSurface->Send(*mSelector, Method(row), data);

@@ -16,10 +16,6 @@ namespace
 {
 constexpr const char* HIGH_PASS_5 = "Highpass Filter Input Channel 05 - Intermediate";
 
-QByteArray Word(UWORD word)
-{
-    return QByteArray(1, char(word >> 8)) + QByteArray(1, char(word & 0xFF));
-}
 } // namespace
 
 // The rack's first channel selector linked to the engine's proxies by the

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int WAIT_MS = 10000;
 constexpr UWORD SELECTOR_NUMBER = PARAMETER_BASE;
 constexpr UWORD LAST_PRESS = PARAMETER_BASE + cChannelSelector::SELECT_SWITCH;
 } // namespace
@@ -35,6 +34,8 @@ private slots:
     void slotsAreHandedOutAndFreedWithTheConnection();
 
 private:
+    static constexpr int WAIT_MS = 10000;
+
     bool RunUntil(const std::function<bool()>& condition);
     bool PeerSays(const QByteArray& line);
     void Link(const char* object, UWORD method, const cMessageRecorder& surface);

@@ -20,30 +20,11 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
-constexpr UBYTE BNC_PIN = 69;
 constexpr UWORD M_VALUE = PARAMETER_BASE;
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
 
 QByteArray SelectPins(bool pin88, bool pin89, bool pin90)
 {
     return PinCommand(88, pin88) + PinCommand(89, pin89) + PinCommand(90, pin90);
-}
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
 }
 } // namespace
 
@@ -86,6 +67,9 @@ private slots:
     void bncStatusReplyAndNewSubscriberGetTheFlag();
 
 private:
+    static constexpr UBYTE BNC_PIN = 69;
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Restart();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void StartClock();

@@ -25,7 +25,7 @@ enum eFormat
     SD23
 };
 
-ULONG Coefficient(const cCoeffLookup& lookup, int format, SWORD gain)
+ULONG CoefficientInFormat(const cCoeffLookup& lookup, int format, SWORD gain)
 {
     switch (format)
     {
@@ -65,14 +65,14 @@ void tst_CoeffLookup::spotValues()
     QFETCH(int, format);
     QFETCH(int, gain);
     QFETCH(ULONG, coefficient);
-    QCOMPARE(Coefficient(COEFF_LOOKUP, format, SWORD(gain)), coefficient);
+    QCOMPARE(CoefficientInFormat(COEFF_LOOKUP, format, SWORD(gain)), coefficient);
 }
 
 void tst_CoeffLookup::offGivesZeroInEveryFormat()
 {
     for (int format = S4D27; format <= SD23; ++format)
     {
-        QCOMPARE(Coefficient(COEFF_LOOKUP, format, SWORD(0x8001)), ULONG(0));
+        QCOMPARE(CoefficientInFormat(COEFF_LOOKUP, format, SWORD(0x8001)), ULONG(0));
     }
 }
 

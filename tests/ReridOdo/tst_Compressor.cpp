@@ -17,36 +17,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
-constexpr ULONG MASK = 0xFFFFFFF0;
-
-QByteArray Word(UWORD value)
-{
-    QByteArray data(2, 0);
-    data[0] = char(value >> 8);
-    data[1] = char(value & 0xFF);
-    return data;
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
-UWORD WordOf(const QByteArray& data, int at = 0)
-{
-    return UWORD((UBYTE(data[at]) << 8) | UBYTE(data[at + 1]));
-}
-
-// A version-6 status of the given type with everything else at zero.
-QByteArray Status(UBYTE version, UBYTE type, int length)
-{
-    QByteArray status(length, 0);
-    status[0] = char(version);
-    status[1] = char(type);
-    return status;
-}
-
 void PutWord(QByteArray& data, int at, UWORD value)
 {
     data[at] = char(value >> 8);
@@ -101,6 +71,18 @@ private slots:
     void defaultsSurviveARestartOnTheSameImage();
 
 private:
+    static constexpr ULONG MASK = 0xFFFFFFF0;
+    static constexpr long long IMAGE_SIZE = 65536;
+
+    // A version-6 status of the given type with everything else at zero.
+    static QByteArray Status(UBYTE version, UBYTE type, int length)
+    {
+        QByteArray status(length, 0);
+        status[0] = char(version);
+        status[1] = char(type);
+        return status;
+    }
+
     void Send(UWORD method, const QByteArray& data);
     QByteArray ReadStatus();
     ULONG Entry(int entry) const;
@@ -375,7 +357,7 @@ void tst_Compressor::indexBeyondItsTableIsClampedAndToldToTheSender()
     Send(UWORD(method), Word(UWORD(sent)));
     QCOMPARE(mView->Received(UWORD(method)), QVector<QByteArray>{Word(UWORD(kept))});
     QCOMPARE(mOther->Received(UWORD(method)), QVector<QByteArray>{Word(UWORD(kept))});
-    QCOMPARE(int(WordOf(ReadStatus(), method == cCompressor::RATIO            ? 14
+    QCOMPARE(int(WordAt(ReadStatus(), method == cCompressor::RATIO            ? 14
                                       : method == cCompressor::LEVEL_AMP_PEAK ? 45
                                       : method == cCompressor::LEVEL_AMP_GAIN ? 47
                                       : method == cCompressor::LEVEL_AMP_R37  ? 42
@@ -566,8 +548,8 @@ void tst_Compressor::statusIsVersionSixOf119Bytes()
     QCOMPARE(status.size(), 119);
     QCOMPARE(int(status[0]), 6);
     QCOMPARE(int(status[2]), 0);
-    QCOMPARE(WordOf(status, 3), UWORD(0));
-    QCOMPARE(WordOf(status, 5), UWORD(0x8001));
+    QCOMPARE(WordAt(status, 3), UWORD(0));
+    QCOMPARE(WordAt(status, 5), UWORD(0x8001));
 }
 
 void tst_Compressor::versionOneStatusRecallsItsDefaults()
@@ -624,7 +606,7 @@ void tst_Compressor::recalledIndexBeyondItsTableTakesTheModelDefault()
     QByteArray status = Status(6, UBYTE(type), 119);
     PutWord(status, offset, 0xFFFF);
     Send(M_ALL_SET_CURRENT_STORE, status);
-    QCOMPARE(int(WordOf(ReadStatus(), offset)), recalled);
+    QCOMPARE(int(WordAt(ReadStatus(), offset)), recalled);
 }
 
 void tst_Compressor::statusRoundTripIsAFixedPoint_data()

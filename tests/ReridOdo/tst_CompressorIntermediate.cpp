@@ -18,23 +18,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 const char* const LEFT = "Compressor, Input Channel 05";
 const char* const RIGHT = "Compressor, Input Channel 06";
-const char* const PROXY = "Compressor, Input Channel 05 - Intermediate";
-
-QByteArray Word(UWORD value)
-{
-    QByteArray data(2, 0);
-    data[0] = char(value >> 8);
-    data[1] = char(value & 0xFF);
-    return data;
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
 
 // A 29-byte band record with the given frequency and zero elsewhere but the gain word of 0 dB.
 QByteArray BandRecord(UWORD frequency)
@@ -68,6 +53,9 @@ private slots:
     void shortMessagesAreNeitherHeldNorForwarded();
 
 private:
+    static constexpr const char* PROXY = "Compressor, Input Channel 05 - Intermediate";
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void Build();
     void Send(cNetObject& to, UWORD method, const QByteArray& data);
 

@@ -20,40 +20,6 @@
 
 namespace
 {
-constexpr GAIN OFF = sGainXFade::OFF;
-constexpr UWORD P = 0x1000;
-
-QByteArray Words(std::initializer_list<UWORD> words)
-{
-    QByteArray data;
-    for (UWORD word : words)
-    {
-        data.append(char(word >> 8));
-        data.append(char(word & 0xFF));
-    }
-    return data;
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
-// Two PAFL pairs, so PAFL bus 1 exists.
-sMixerConfigurationSettings TwoPAFLConfiguration()
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfMonoGroups = 2;
-    config.mNumberOfStereoGroups = 1;
-    config.mNumberOfMonoAuxes = 4;
-    config.mNumberOfStereoAuxes = 2;
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    config.mNumberOfPAFL = 2;
-    config.mNumberOfMonoMatrices = 2;
-    config.mNumberOfStereoMatrices = 1;
-    return config;
-}
-
 // A status block: every DCA unmuted, not forced, at gain.
 QByteArray StatusBlock(GAIN gain, int version = 1)
 {
@@ -104,6 +70,35 @@ private slots:
     void midiOperationsRangeCheckTheDCA();
 
 private:
+    static constexpr GAIN OFF = sGainXFade::OFF;
+    static constexpr UWORD P = 0x1000;
+
+    static QByteArray Words(std::initializer_list<UWORD> words)
+    {
+        QByteArray data;
+        for (UWORD word : words)
+        {
+            data.append(char(word >> 8));
+            data.append(char(word & 0xFF));
+        }
+        return data;
+    }
+
+    // Two PAFL pairs, so PAFL bus 1 exists.
+    static sMixerConfigurationSettings TwoPAFLConfiguration()
+    {
+        sMixerConfigurationSettings config;
+        config.mNumberOfMonoGroups = 2;
+        config.mNumberOfStereoGroups = 1;
+        config.mNumberOfMonoAuxes = 4;
+        config.mNumberOfStereoAuxes = 2;
+        config.mMainMixMode = MAIN_MIX_MODE_LR;
+        config.mNumberOfPAFL = 2;
+        config.mNumberOfMonoMatrices = 2;
+        config.mNumberOfStereoMatrices = 1;
+        return config;
+    }
+
     cDCALevelsAndMutes& DCA() { return *mRack->mCore->GetDCALevelsAndMutes(); }
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     cMixMixer& MixMixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }

@@ -18,23 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray Status(int version, UWORD amount, bool bypass)
-{
-    return Byte(version).append(Word(amount)).append(Byte(bypass ? 1 : 0));
-}
-
 // A mix delay whose mute and unmute calls are counted, as the path's ramp
 // belongs to the mix channel.
 class cCountingDelayDriver : public cMixDelayDriver
@@ -86,6 +69,13 @@ private slots:
     void withoutADelayUnitNothingIsWritten();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(int version, UWORD amount, bool bypass)
+    {
+        return Byte(version).append(Word(amount)).append(Byte(bypass ? 1 : 0));
+    }
+
     void OpenImage();
     cDelay& Delay() { return *mChannel->GetDelayDriver()->GetDelay(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data) { mSender->Send(target, method, data); }

@@ -12,18 +12,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1024;
 using tSettings = cDelaySettings;
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray data;
-    for (int value : values)
-    {
-        data.append(char(value));
-    }
-    return data;
-}
 } // namespace
 
 class tst_DelaySettings : public QObject
@@ -45,6 +35,8 @@ private slots:
     void brokenSentinelLoadsDefaults();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1024;
+
     void OpenImage();
     void Send(UWORD method, const QByteArray& data) { mSender->Send(*mSettings, method, data); }
     void Deliver() { mRouter->DeliverPending(); }

@@ -16,33 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 16;
-// Input index 5's trim word.
-constexpr int INPUT_5_TRIM = 5 * 128 + 3;
-constexpr UWORD TRIM = cDigitalAttenuator::TRIM;
-constexpr UWORD POLARITY = cDigitalAttenuator::POLARITY;
-constexpr UWORD MUTE = cDigitalAttenuator::MUTE;
-constexpr UWORD COMPENSATION = cDigitalAttenuator::GAIN_COMPENSATION;
-constexpr UWORD DELTA = cDigitalAttenuator::PREAMP_GAIN_DELTA;
-
-ULONG S3d24(int gain)
-{
-    return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0;
-}
-
-UWORD GainWord(int gain)
-{
-    return UWORD(gain) ^ 0x8000;
-}
-
-QByteArray Status(int trim, int polarity, int mute)
-{
-    return Byte(1) + Word(UWORD(trim)) + Byte(polarity) + Byte(mute) + Word(0);
-}
-} // namespace
-
 // The digital trim of a channel: its coefficient in each format, mute and
 // polarity, preamp gain compensation, its status and its storage.
 class tst_DigitalAttenuator : public QObject
@@ -70,6 +43,24 @@ private slots:
     void resetSwitchesCompensationOffButLoadDefaultsKeepsIt();
 
 private:
+    // Input index 5's trim word.
+    static constexpr int INPUT_5_TRIM = 5 * 128 + 3;
+    static constexpr UWORD TRIM = cDigitalAttenuator::TRIM;
+    static constexpr UWORD POLARITY = cDigitalAttenuator::POLARITY;
+    static constexpr UWORD MUTE = cDigitalAttenuator::MUTE;
+    static constexpr UWORD COMPENSATION = cDigitalAttenuator::GAIN_COMPENSATION;
+    static constexpr UWORD DELTA = cDigitalAttenuator::PREAMP_GAIN_DELTA;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static ULONG S3d24(int gain) { return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0; }
+
+    static UWORD GainWord(int gain) { return UWORD(gain) ^ 0x8000; }
+
+    static QByteArray Status(int trim, int polarity, int mute)
+    {
+        return Byte(1) + Word(UWORD(trim)) + Byte(polarity) + Byte(mute) + Word(0);
+    }
+
     cDigitalAttenuator* CreateInput(bool loadDefaults = false);
     void Send(UWORD method, const QByteArray& data)
     {

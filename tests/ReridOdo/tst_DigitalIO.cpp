@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 
 // Records what its pairs hand it, in order.
 class cRecordingInputDriver : public cDigitalInputDriverBase
@@ -44,15 +43,6 @@ public:
     cEX32DigitalOutput* mOutput = nullptr;
 };
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
 } // namespace
 
 class tst_DigitalIO : public QObject
@@ -82,6 +72,8 @@ private slots:
     void outputBoardSetUpTakesOneStep();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Send(cNetObject& object, UWORD method, const QByteArray& data);
     void OpenImage();
 

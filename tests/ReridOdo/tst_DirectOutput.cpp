@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr int INPUT = 9;
 constexpr int COEFFICIENT = INPUT * 128 + 120;
 constexpr int SOURCE_REGISTER = 0xE03A;
@@ -44,16 +43,6 @@ public:
         InformOtherObjects(mInformMessage);
     }
 };
-
-UWORD GainWord(int gain)
-{
-    return GainToUWORD(GAIN(gain));
-}
-
-ULONG S3d24(int gain)
-{
-    return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0;
-}
 } // namespace
 
 // An input's direct output: its follow rules, preamp compensation, source
@@ -82,6 +71,12 @@ private slots:
     void globalStatusVersionOneKeepsFollowTotalGain();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static UWORD GainWord(int gain) { return GainToUWORD(GAIN(gain)); }
+
+    static ULONG S3d24(int gain) { return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), false) & 0xFFFFFFF0; }
+
     cDirectOutput* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data)
     {

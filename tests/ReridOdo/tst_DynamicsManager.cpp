@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr ULONG UNITY = 0x10000000;
 constexpr int STEREO_LINK = 188;
 
 int Address(int unit, int offset)
@@ -27,11 +26,6 @@ int Address(int unit, int offset)
 }
 using tUnit = cDynamicsUnit;
 using tKey = cChannelMapper::sDynamicsKeyInput;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
 
 // The dynamics unit patch with two units fed; every other unit unpatched.
 QByteArray Patch(int leftUnit, int type, int leftNumber, int rightType, int rightNumber)
@@ -90,6 +84,8 @@ private slots:
     void recallFilterProtectsAUnitAndItsStereoPair();
 
 private:
+    static constexpr ULONG UNITY = 0x10000000;
+
     cAudioCoreRX& Core() { return *mRack->mCore; }
     cDynamicsManager& Manager() { return *Core().GetDynamicsManager(); }
     cChannelMapper& Mapper() { return *Core().GetChannelMapper(); }

@@ -17,22 +17,9 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 8192;
 constexpr UBYTE UNIT = 2;
-constexpr int BASE = 256 * UNIT;
-constexpr ULONG UNITY = 0x10000000;
 using tUnit = cDynamicsUnit;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-UWORD WordOf(const QByteArray& data, int offset = 0)
-{
-    return UWORD((UBYTE(data[offset]) << 8) | UBYTE(data[offset + 1]));
-}
 
 UWORD PointMethod(int point)
 {
@@ -94,6 +81,10 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr int BASE = 256 * UNIT;
+    static constexpr ULONG UNITY = 0x10000000;
+    static constexpr long long IMAGE_SIZE = 8192;
+
     void CreateUnit();
     void Tick(int count = 1);
     void Deliver() { mRouter->DeliverPending(); }
@@ -310,7 +301,7 @@ void tst_DynamicsUnit::crossoversKeepTheirSpacing()
              qPrintable(QString::number(UWORDToFreq(mUnit->GetPoint(19)))));
     // The moved Freq 2 is announced.
     QCOMPARE(mOther->Received(PointMethod(18)).size(), 1);
-    QCOMPARE(WordOf(mOther->Received(PointMethod(18)).last()), mUnit->GetPoint(18));
+    QCOMPARE(WordAt(mOther->Received(PointMethod(18)).last()), mUnit->GetPoint(18));
 }
 
 void tst_DynamicsUnit::ratioIndexWritesItsTableWord_data()

@@ -39,11 +39,6 @@ std::unique_ptr<cEmbeddedPatchRecall> gRecall;
 std::unique_ptr<cMessageRecorder> gTarget;
 std::unique_ptr<cMessageRecorder> gWatcher;
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
 QByteArray Status(UWORD scene, UWORD delay, const QByteArray& unit)
 {
     return QByteArray(1, char(1)) + Word(scene) + Word(delay) + unit + QByteArray(1, '\0');

@@ -40,10 +40,6 @@ bool RunInPeer(qint64 peer, const QStringList& command)
     return Run("nsenter", QStringList{"-t", QString::number(peer), "-n", "--"} + command);
 }
 
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
 } // namespace
 
 // An embedded recall of a scene on another mix rack: a second process

@@ -17,23 +17,6 @@ struct sWord
     int mRow;
     int mSlot;
 };
-
-sWord Decode(unsigned long long word)
-{
-    return {int(word & 0x7),         int((word >> 3) & 0x7F),   int((word >> 10) & 0xFF),
-            int((word >> 18) & 0xF), int((word >> 22) & 0xFFF), int((word >> 34) & 0x7)};
-}
-
-// 2 mono groups, 1 stereo group, L/R mains and one PAFL pair.
-sMixerConfigurationSettings SmallConfiguration()
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfMonoGroups = 2;
-    config.mNumberOfStereoGroups = 1;
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    config.mNumberOfPAFL = 1;
-    return config;
-}
 } // namespace
 
 class tst_FPGAMixer : public QObject
@@ -335,6 +318,23 @@ private slots:
     }
 
 private:
+    static sWord Decode(unsigned long long word)
+    {
+        return {int(word & 0x7),         int((word >> 3) & 0x7F),   int((word >> 10) & 0xFF),
+                int((word >> 18) & 0xF), int((word >> 22) & 0xFFF), int((word >> 34) & 0x7)};
+    }
+
+    // 2 mono groups, 1 stereo group, L/R mains and one PAFL pair.
+    static sMixerConfigurationSettings SmallConfiguration()
+    {
+        sMixerConfigurationSettings config;
+        config.mNumberOfMonoGroups = 2;
+        config.mNumberOfStereoGroups = 1;
+        config.mMainMixMode = MAIN_MIX_MODE_LR;
+        config.mNumberOfPAFL = 1;
+        return config;
+    }
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cUSBDriverFDSP> mDriver;
     std::unique_ptr<cFPGAMixer> mMixer;

@@ -83,11 +83,6 @@ private:
     QByteArray mLastRead = QByteArray(12, '\0');
     bool mInitPhase = false;
 };
-
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 } // namespace
 
 class tst_FPGAProgramming : public QObject
@@ -116,6 +111,9 @@ private slots:
     void routerSequenceRAMWalkEndsOnOddBoundary_data();
     void routerSequenceRAMWalkEndsOnOddBoundary();
     void routerRefusesAMissingMap();
+
+private:
+    static QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
 };
 
 void tst_FPGAProgramming::boardModeLoaderWritesTheControlFrames()

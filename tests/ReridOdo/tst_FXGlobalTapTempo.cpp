@@ -14,21 +14,10 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr UWORD GLOBAL_MS = cFXGlobalTapTempo::GLOBAL_MS;
 constexpr UWORD GLOBAL_TAP_FLAG = cFXGlobalTapTempo::GLOBAL_TAP_FLAG;
 // The counter of monitor block 0.
 constexpr UWORD COUNTER_ADDRESS = 82;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-QByteArray Status(UWORD milliseconds, UBYTE flag)
-{
-    return Word(milliseconds).append(char(flag));
-}
 } // namespace
 
 // The rack's global tap tempo: its period, its flag and its scene status.
@@ -52,6 +41,10 @@ private slots:
     void periodAndFlagSurviveRestart();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(UWORD milliseconds, UBYTE flag) { return Word(milliseconds).append(char(flag)); }
+
     void OpenImage();
     void CreateTempo();
     void Send(UWORD method, const QByteArray& data = QByteArray());

@@ -14,21 +14,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr int ROW_SHIFT = 3;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-} // namespace
-
 // "FX Return Mixer": the 32 FX returns mixed like inputs, short returns cut
 // out and back in by the driver, and MIDI on the manager's channel + 4.
 class tst_FXMixer : public QObject
@@ -49,6 +34,8 @@ private slots:
     void malformedMessagesAndNumbersAreRefused();
 
 private:
+    static constexpr int ROW_SHIFT = 3;
+
     cFXMixer& Mixer() const { return *mRack->mCore->GetFXMixer()->GetFXMixer(); }
     cFXMixerDriver& Driver() const { return *mRack->mCore->GetFXMixer(); }
     void Send(UWORD method, const QByteArray& data)

@@ -32,48 +32,9 @@ struct sIdentificationScope
     ~sIdentificationScope() { gKRIdentification = nullptr; }
 };
 
-constexpr long long IMAGE_SIZE = 1 << 16;
-constexpr UWORD P = 0x1000;
-constexpr UWORD DCA_GAIN = P + cDCALevelsAndMutes::GAIN_INDEX;
-constexpr UWORD DCA_MUTE = P + cDCALevelsAndMutes::MUTE_INDEX;
-constexpr UWORD SEND_GAIN = P + cFXSendMixer::GAIN_INDEX;
-constexpr UWORD SEND_MUTE = P + cFXSendMixer::MUTE_INDEX;
-constexpr UWORD SEND_PAFL = P + cFXSendMixer::PAFL_INDEX;
-constexpr UWORD SEND_PAFL_MIRROR = P + cFXSendMixer::PAFL_MIRROR_INDEX;
-constexpr UWORD SEND_DCA = P + cFXSendMixer::DCA_INDEX;
-constexpr UWORD MUTED_BY_DCA = P + cFXSendMixer::MUTED_BY_DCA_INDEX;
-constexpr UWORD WEDGE = P + cFXSendMixer::WEDGE_INDEX;
-
-sMixerConfigurationSettings Configuration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 4;
-    settings.mNumberOfMonoAuxes = 4;
-    settings.mMainMixMode = MAIN_MIX_MODE_LR;
-    settings.mMainsStereo = true;
-    settings.mNumberOfPAFL = 3;
-    return settings;
-}
-
-UWORD GainWord(int gain)
-{
-    return GainToUWORD(GAIN(gain));
-}
-
 ULONG Sd23(int gain)
 {
     return COEFF_LOOKUP.GetCoeffSd23(SWORD(gain));
-}
-
-// A status with every send at the gain, in no DCA, unmuted.
-QByteArray Status(int gain)
-{
-    QByteArray status = Byte(1);
-    for (int s = 0; s < cFXSendMixer::NUMBER_OF_SENDS; ++s)
-    {
-        status += Word(UWORD(GAIN(gain))) + QByteArray(3 + 32, '\0');
-    }
-    return status;
 }
 } // namespace
 
@@ -105,6 +66,42 @@ private slots:
     void midiSetsWithoutEchoAndRefusesNumbersOutOfRange();
 
 private:
+    static constexpr UWORD P = 0x1000;
+    static constexpr UWORD DCA_GAIN = P + cDCALevelsAndMutes::GAIN_INDEX;
+    static constexpr UWORD DCA_MUTE = P + cDCALevelsAndMutes::MUTE_INDEX;
+    static constexpr UWORD SEND_GAIN = P + cFXSendMixer::GAIN_INDEX;
+    static constexpr UWORD SEND_MUTE = P + cFXSendMixer::MUTE_INDEX;
+    static constexpr UWORD SEND_PAFL = P + cFXSendMixer::PAFL_INDEX;
+    static constexpr UWORD SEND_PAFL_MIRROR = P + cFXSendMixer::PAFL_MIRROR_INDEX;
+    static constexpr UWORD SEND_DCA = P + cFXSendMixer::DCA_INDEX;
+    static constexpr UWORD MUTED_BY_DCA = P + cFXSendMixer::MUTED_BY_DCA_INDEX;
+    static constexpr UWORD WEDGE = P + cFXSendMixer::WEDGE_INDEX;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static sMixerConfigurationSettings Configuration()
+    {
+        sMixerConfigurationSettings settings;
+        settings.mNumberOfMonoGroups = 4;
+        settings.mNumberOfMonoAuxes = 4;
+        settings.mMainMixMode = MAIN_MIX_MODE_LR;
+        settings.mMainsStereo = true;
+        settings.mNumberOfPAFL = 3;
+        return settings;
+    }
+
+    static UWORD GainWord(int gain) { return GainToUWORD(GAIN(gain)); }
+
+    // A status with every send at the gain, in no DCA, unmuted.
+    static QByteArray Status(int gain)
+    {
+        QByteArray status = Byte(1);
+        for (int s = 0; s < cFXSendMixer::NUMBER_OF_SENDS; ++s)
+        {
+            status += Word(UWORD(GAIN(gain))) + QByteArray(3 + 32, '\0');
+        }
+        return status;
+    }
+
     void Build();
     void Send(cNetObject& target, UWORD method, const QByteArray& data)
     {

@@ -13,41 +13,12 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x1000;
-
 class cListener : public cFollowPanSettingsListener
 {
 public:
     void SyncFollowPans(UWORD frames) override { mCalls.append(frames); }
     QVector<int> mCalls;
 };
-
-sMixerConfigurationSettings Configuration(int stereoAuxes, int stereoMatrices)
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfStereoAuxes = UBYTE(stereoAuxes);
-    config.mNumberOfStereoMatrices = UBYTE(stereoMatrices);
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    return config;
-}
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-// The list as its message bytes.
-QByteArray Packed(const cFollowPanSettingsBase::tList& list)
-{
-    cTVNetMessage message;
-    cFollowPanSettingsBase::PackTVNetMessage(message, list);
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
 } // namespace
 
 // "Follow Pan Settings": the list per configuration, its storage slots, its
@@ -69,6 +40,25 @@ private slots:
     void nullListenerIsRefused();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x1000;
+
+    static sMixerConfigurationSettings Configuration(int stereoAuxes, int stereoMatrices)
+    {
+        sMixerConfigurationSettings config;
+        config.mNumberOfStereoAuxes = UBYTE(stereoAuxes);
+        config.mNumberOfStereoMatrices = UBYTE(stereoMatrices);
+        config.mMainMixMode = MAIN_MIX_MODE_LR;
+        return config;
+    }
+
+    // The list as its message bytes.
+    static QByteArray Packed(const cFollowPanSettingsBase::tList& list)
+    {
+        cTVNetMessage message;
+        cFollowPanSettingsBase::PackTVNetMessage(message, list);
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     void Create(const sMixerConfigurationSettings& config);
     void Send(UWORD method, const QByteArray& data)
     {

@@ -3,8 +3,6 @@
 
 namespace
 {
-constexpr GAIN OFF = sGainXFade::OFF;
-
 // Ramps until the target is reached, at most limit times; the count taken.
 int RampToTarget(sGainXFade& fade, int limit)
 {
@@ -28,6 +26,9 @@ private slots:
     void setGainWithoutFramesIsImmediateAndKeepsStep();
     void fadeToOffPassesFromFloorToOff();
     void noFramesDoesNotDivideByZero();
+
+private:
+    static constexpr GAIN OFF = sGainXFade::OFF;
 };
 
 void tst_GainXFade::fadesReachTheirTargetsInSteps_data()

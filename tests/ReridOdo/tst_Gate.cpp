@@ -16,42 +16,12 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 constexpr int UPPER = 0x30;
 constexpr int LOWER = 0x2F;
 constexpr int SLOPE = 0x2D;
 constexpr int DEPTH = 0x36;
 constexpr int DUCKER_DEPTH = 0x37;
 constexpr int CHANNEL_BLOCK = 128;
-
-QByteArray Word(UWORD value)
-{
-    QByteArray data(2, 0);
-    data[0] = char(value >> 8);
-    data[1] = char(value & 0xFF);
-    return data;
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray Status(UBYTE type, SWORD threshold, SWORD upper, SWORD lower, UBYTE timing)
-{
-    QByteArray status(cGate::STATUS_LENGTH, 0);
-    status[0] = 3;
-    status[1] = char(type);
-    status.replace(2, 2, Word(UWORD(threshold)));
-    status.replace(4, 2, Word(UWORD(upper)));
-    status.replace(6, 2, Word(UWORD(lower)));
-    status.replace(8, 2, Word(5120));
-    status.replace(10, 2, Word(31374));
-    status.replace(13, 2, Word(29790));
-    status.replace(15, 2, Word(20717));
-    status[17] = char(timing);
-    return status;
-}
 
 SWORD Ramp(SWORD written, SWORD target)
 {
@@ -103,6 +73,24 @@ private slots:
     void sceneUpdateIsRefusedOnlyWhileTrackingAndUnchanged();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+
+    static QByteArray Status(UBYTE type, SWORD threshold, SWORD upper, SWORD lower, UBYTE timing)
+    {
+        QByteArray status(cGate::STATUS_LENGTH, 0);
+        status[0] = 3;
+        status[1] = char(type);
+        status.replace(2, 2, Word(UWORD(threshold)));
+        status.replace(4, 2, Word(UWORD(upper)));
+        status.replace(6, 2, Word(UWORD(lower)));
+        status.replace(8, 2, Word(5120));
+        status.replace(10, 2, Word(31374));
+        status.replace(13, 2, Word(29790));
+        status.replace(15, 2, Word(20717));
+        status[17] = char(timing);
+        return status;
+    }
+
     void MakeGates(bool stereo);
     void Send(cGate* gate, UWORD method, const QByteArray& data);
     QByteArray ReadStatus(cGate* gate);

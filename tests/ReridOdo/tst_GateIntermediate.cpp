@@ -18,22 +18,7 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 65536;
 const char* const GATE = "Gate, Input Channel 03";
-const char* const PROXY = "Gate, Input Channel 03 - Intermediate";
-
-QByteArray Word(UWORD value)
-{
-    QByteArray data(2, 0);
-    data[0] = char(value >> 8);
-    data[1] = char(value & 0xFF);
-    return data;
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
 
 // The last word each address of the input processor received, in the rack's command buffer.
 ULONG LastWord(const cUSBDriverFDSP& driver, int address)
@@ -71,6 +56,9 @@ private slots:
     void rackStereoPairFollowsItsLeftGate();
 
 private:
+    static constexpr const char* PROXY = "Gate, Input Channel 03 - Intermediate";
+    static constexpr long long IMAGE_SIZE = 65536;
+
     void Build();
     void Send(cNetObject& to, UWORD method, const QByteArray& data);
 

@@ -16,47 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 20;
-constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
-using cUnit = cGraphicEQUnit;
-using cProxy = cGraphicEqIntermediate;
-
-UWORD Method(int parameter)
-{
-    return UWORD(0x1000 + parameter);
-}
-
-int Base(int block)
-{
-    return block * 256 + 23;
-}
-
-// The corrected gains in 1/256 dB.
-QVector<int> Corrected(const cUnit* unit)
-{
-    QVector<int> gains;
-    for (UBYTE b = 0; b < BANDS; ++b)
-    {
-        gains.append(int(unit->GetWorkingGain(b) * 256.0f));
-    }
-    return gains;
-}
-
-QVector<ULONG> Words(const ULONG* words)
-{
-    return QVector<ULONG>(words, words + 5);
-}
-
-// A band update message for a parametric band.
-QByteArray BandUpdate(SWORD gain, UWORD frequency, UBYTE type, UBYTE hpfType, UBYTE lpfType, bool bypassed = false)
-{
-    return Word(GainToUWORD(gain)) + Word(frequency) + Word(0x0D00) + Byte(type) + Byte(0) + Byte(bypassed ? 1 : 0) +
-           Byte(hpfType) + Byte(lpfType) + QByteArray(80, '\0');
-}
-} // namespace
-
 class tst_GraphicEQUnit : public QObject
 {
     Q_OBJECT
@@ -93,6 +52,36 @@ private slots:
     void stereoRightUnitTakesTheLeftUnitsWords();
 
 private:
+    static constexpr int BANDS = cGraphicEQUnit::NUMBER_OF_BANDS;
+    using cUnit = cGraphicEQUnit;
+    using cProxy = cGraphicEqIntermediate;
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
+    static UWORD Method(int parameter) { return UWORD(0x1000 + parameter); }
+
+    static int Base(int block) { return block * 256 + 23; }
+
+    // The corrected gains in 1/256 dB.
+    static QVector<int> Corrected(const cUnit* unit)
+    {
+        QVector<int> gains;
+        for (UBYTE b = 0; b < BANDS; ++b)
+        {
+            gains.append(int(unit->GetWorkingGain(b) * 256.0f));
+        }
+        return gains;
+    }
+
+    static QVector<ULONG> Words(const ULONG* words) { return QVector<ULONG>(words, words + 5); }
+
+    // A band update message for a parametric band.
+    static QByteArray BandUpdate(SWORD gain, UWORD frequency, UBYTE type, UBYTE hpfType, UBYTE lpfType,
+                                 bool bypassed = false)
+    {
+        return Word(GainToUWORD(gain)) + Word(frequency) + Word(0x0D00) + Byte(type) + Byte(0) +
+               Byte(bypassed ? 1 : 0) + Byte(hpfType) + Byte(lpfType) + QByteArray(80, '\0');
+    }
+
     cUnit* CreateUnit(int block, bool loadDefaults = false, const char* name = nullptr);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void Tick(cUnit* unit, int ticks = 1);
@@ -135,7 +124,7 @@ void tst_GraphicEQUnit::cleanup()
     mDir.reset();
 }
 
-cUnit* tst_GraphicEQUnit::CreateUnit(int block, bool loadDefaults, const char* name)
+tst_GraphicEQUnit::cUnit* tst_GraphicEQUnit::CreateUnit(int block, bool loadDefaults, const char* name)
 {
     const QByteArray fallback =
         QString("Graphic EQ, Mono Group Channel %1 ").arg(block + 1, 2, 10, QChar('0')).toLatin1();

@@ -17,16 +17,6 @@ namespace
 constexpr UWORD M_PSU_1 = PARAMETER_BASE;
 constexpr UWORD M_PSU_2 = PARAMETER_BASE + 1;
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
-
 // The FPGA sensors driver as the rack root would build it.
 std::unique_ptr<cMixFPGASensorsDriver> MakeSensors(cUSBManager* manager, bool extendedHeader)
 {

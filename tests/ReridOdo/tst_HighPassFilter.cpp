@@ -20,20 +20,12 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 using cHPF = cHighPassFilter;
 // The NRPN report of one high-pass value of an input on the fresh base channel 11.
 QByteArray NRPNReport(int input, int parameter, int value)
 {
     return QByteArray::fromHex("bb63") + QByteArray(1, char(input)) + QByteArray::fromHex("62") +
            QByteArray(1, char(parameter)) + QByteArray::fromHex("06") + QByteArray(1, char(value));
-}
-
-QVector<ULONG> Words(const double* c)
-{
-    ULONG words[5];
-    cParametricEQBand::ToWords(c, 0x10000000, words);
-    return QVector<ULONG>(words, words + 5);
 }
 
 QVector<ULONG> Stored(const cHPF* filter, int biquad)
@@ -69,6 +61,15 @@ private slots:
     void stereoPairRightFollowsTheLeftsFullSettings();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
+    static QVector<ULONG> Words(const double* c)
+    {
+        ULONG words[5];
+        cParametricEQBand::ToWords(c, 0x10000000, words);
+        return QVector<ULONG>(words, words + 5);
+    }
+
     cHPF* CreateFilter(UBYTE channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     QByteArray Status(const cHPF* filter);

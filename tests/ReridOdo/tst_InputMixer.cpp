@@ -24,48 +24,9 @@
 
 namespace
 {
-constexpr GAIN OFF = cMixer::OFF;
-
-QByteArray Words(std::initializer_list<UWORD> words)
-{
-    QByteArray data;
-    for (UWORD word : words)
-    {
-        data.append(char(word >> 8));
-        data.append(char(word & 0xFF));
-    }
-    return data;
-}
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
 UWORD Gain(GAIN gain)
 {
     return GainToUWORD(gain);
-}
-
-// 2 mono groups, 1 stereo group, 4 mono and 2 stereo auxes, LR, 2 PAFL pairs,
-// 2 mono and 1 stereo matrices: stereo auxes on buses 8/9 and 10/11.
-sMixerConfigurationSettings SmallConfiguration()
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfMonoGroups = 2;
-    config.mNumberOfStereoGroups = 1;
-    config.mNumberOfMonoAuxes = 4;
-    config.mNumberOfStereoAuxes = 2;
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    config.mNumberOfPAFL = 2;
-    config.mNumberOfMonoMatrices = 2;
-    config.mNumberOfStereoMatrices = 1;
-    return config;
 }
 
 sMixerConfigurationSettings StatusConfiguration()
@@ -81,10 +42,6 @@ sMixerConfigurationSettings StatusConfiguration()
     config.mNumberOfStereoMatrices = 2;
     return config;
 }
-
-constexpr UBYTE STEREO_AUX = 8;
-constexpr UBYTE MONO_GROUP = 0;
-constexpr UBYTE MAIN_LEFT = 12;
 } // namespace
 
 // The input mixer inside the rack's audio core: messages, coefficients in the
@@ -145,6 +102,38 @@ private slots:
     void gangSynchronisationCopiesRoutingAndInforms();
 
 private:
+    static constexpr GAIN OFF = cMixer::OFF;
+    static constexpr UBYTE STEREO_AUX = 8;
+    static constexpr UBYTE MONO_GROUP = 0;
+    static constexpr UBYTE MAIN_LEFT = 12;
+
+    static QByteArray Words(std::initializer_list<UWORD> words)
+    {
+        QByteArray data;
+        for (UWORD word : words)
+        {
+            data.append(char(word >> 8));
+            data.append(char(word & 0xFF));
+        }
+        return data;
+    }
+
+    // 2 mono groups, 1 stereo group, 4 mono and 2 stereo auxes, LR, 2 PAFL pairs,
+    // 2 mono and 1 stereo matrices: stereo auxes on buses 8/9 and 10/11.
+    static sMixerConfigurationSettings SmallConfiguration()
+    {
+        sMixerConfigurationSettings config;
+        config.mNumberOfMonoGroups = 2;
+        config.mNumberOfStereoGroups = 1;
+        config.mNumberOfMonoAuxes = 4;
+        config.mNumberOfStereoAuxes = 2;
+        config.mMainMixMode = MAIN_MIX_MODE_LR;
+        config.mNumberOfPAFL = 2;
+        config.mNumberOfMonoMatrices = 2;
+        config.mNumberOfStereoMatrices = 1;
+        return config;
+    }
+
     cInputMixer& Mixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     cInputToMatrixProxy& Proxy() { return *Mixer().GetProxy(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data)

@@ -18,17 +18,8 @@
 
 namespace
 {
-constexpr int WAIT_MS = 10000;
 constexpr UWORD MAIN_GAIN = cInputMixer::MAIN_GAIN + 5;
 constexpr UWORD TOTAL_GAIN = cInputMixer::TOTAL_MAIN_GAIN + 5;
-
-QByteArray Word(UWORD word)
-{
-    QByteArray data;
-    data.append(char(word >> 8));
-    data.append(char(word & 0xFF));
-    return data;
-}
 } // namespace
 
 // A subscriber of "Input Mixer" in another process (InputMixerPeer), over
@@ -43,6 +34,8 @@ private slots:
     void subscriberGetsTheValueAndOthersChangesButNotItsOwn();
 
 private:
+    static constexpr int WAIT_MS = 10000;
+
     // Delivers and ticks as the engine would until the condition holds.
     bool RunUntil(const std::function<bool()>& condition);
     void Link(UWORD method);

@@ -16,12 +16,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
-// Channel 3's insert 1: send, return and direct path.
-constexpr int BASE = 3 * 128;
-constexpr int SEND = BASE + 116;
-constexpr int RETURN = BASE + 61;
-constexpr int THROUGH = BASE + 62;
 // The shared lookup is built during static start-up, so it is read on first use.
 ULONG Muted()
 {
@@ -55,6 +49,13 @@ private slots:
     void proxyOfAMissingInsertShowsTheBuildersTrace();
 
 private:
+    // Channel 3's insert 1: send, return and direct path.
+    static constexpr int BASE = 3 * 128;
+    static constexpr int SEND = BASE + 116;
+    static constexpr int RETURN = BASE + 61;
+    static constexpr int THROUGH = BASE + 62;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cInsertNetObject* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     void Tick(int count);

@@ -22,18 +22,6 @@ namespace
 constexpr UBYTE DCA = 5;
 constexpr UWORD DCA_5_DELTA = 0x1000 + DCA;
 
-sMixerConfigurationSettings Configuration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 4;
-    settings.mNumberOfStereoAuxes = 3;
-    settings.mNumberOfMonoMatrices = 2;
-    settings.mMainMixMode = MAIN_MIX_MODE_LR;
-    settings.mMainsStereo = true;
-    settings.mNumberOfPAFL = 2;
-    return settings;
-}
-
 QByteArray Delta(int type, int number, int delta)
 {
     return Byte(type) + Byte(number) + Word(GainToUWORD(GAIN(delta)));
@@ -57,6 +45,18 @@ private slots:
     void shortDeltaIsDroppedAndNotPassedOn();
 
 private:
+    static sMixerConfigurationSettings Configuration()
+    {
+        sMixerConfigurationSettings settings;
+        settings.mNumberOfMonoGroups = 4;
+        settings.mNumberOfStereoAuxes = 3;
+        settings.mNumberOfMonoMatrices = 2;
+        settings.mMainMixMode = MAIN_MIX_MODE_LR;
+        settings.mMainsStereo = true;
+        settings.mNumberOfPAFL = 2;
+        return settings;
+    }
+
     void Send(UWORD method, const QByteArray& data)
     {
         mView->Send(*mRack->mCore->GetMCADeltaManager(), method, data);

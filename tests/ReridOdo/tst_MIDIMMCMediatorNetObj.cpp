@@ -11,15 +11,6 @@ namespace
 {
 using cMediator = cMIDIMMCMediatorNetObj;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 } // namespace
 
 // The transport keys' MMC commands and the device id.

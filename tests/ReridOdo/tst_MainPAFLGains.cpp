@@ -10,26 +10,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr UWORD P = 0x1000;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}
-} // namespace
-
 // "Main PAFL Gains": the stored feed of each PAFL bus and its gains, its
 // status across versions and its informs.
 class tst_MainPAFLGains : public QObject
@@ -48,6 +28,8 @@ private slots:
     void settingsSurviveARestart();
 
 private:
+    static constexpr UWORD P = 0x1000;
+
     void Build();
     void Send(UWORD method, const QByteArray& data)
     {

@@ -43,7 +43,7 @@ public:
     int mCalls = 0;
 };
 
-SWORD WordAt(const QByteArray& block, int word)
+SWORD MeterWordAt(const QByteArray& block, int word)
 {
     return SWORD((UBYTE(block[2 * word]) << 8) | UBYTE(block[2 * word + 1]));
 }
@@ -263,9 +263,9 @@ void tst_MeteringSources::enabledTickPublishesFloorBlocksOfTheirSizes()
         QCOMPARE(block.size(), length);
         for (int word = 0; word < length / 2; ++word)
         {
-            if (UWORD(WordAt(block, word)) != FLOOR_WORD)
+            if (UWORD(MeterWordAt(block, word)) != FLOOR_WORD)
             {
-                QFAIL(qPrintable(QString("word %1 is 0x%2").arg(word).arg(UWORD(WordAt(block, word)), 0, 16)));
+                QFAIL(qPrintable(QString("word %1 is 0x%2").arg(word).arg(UWORD(MeterWordAt(block, word)), 0, 16)));
             }
         }
     }
@@ -372,17 +372,17 @@ void tst_MeteringSources::readingsLandInTheirBlocks()
     Enable(true);
     Tick();
     const QByteArray input1 = mRecorder->Received(INPUT_1).value(0);
-    QCOMPARE(int(WordAt(input1, 3 * 5)), 14);
-    QCOMPARE(UWORD(WordAt(input1, 3 * 5 + 1)), FLOOR_WORD);
+    QCOMPARE(int(MeterWordAt(input1, 3 * 5)), 14);
+    QCOMPARE(UWORD(MeterWordAt(input1, 3 * 5 + 1)), FLOOR_WORD);
     const QByteArray input2 = mRecorder->Received(INPUT_2).value(0);
-    QCOMPARE(int(WordAt(input2, 64 * 4 + 2)), 14);
+    QCOMPARE(int(MeterWordAt(input2, 64 * 4 + 2)), 14);
     // Effect output word 1 of DSP 2, above the level range: full scale.
     const QByteArray dsp = mRecorder->Received(DSP).value(0);
-    QCOMPARE(UWORD(WordAt(dsp, 0)), FLOOR_WORD);
-    QCOMPARE(int(WordAt(dsp, 32 + 128 + 2 * 20 + 1)), 0);
+    QCOMPARE(UWORD(MeterWordAt(dsp, 0)), FLOOR_WORD);
+    QCOMPARE(int(MeterWordAt(dsp, 32 + 128 + 2 * 20 + 1)), 0);
     const QByteArray monitor = mRecorder->Received(MONITOR).value(0);
-    QCOMPARE(int(WordAt(monitor, 2 * 8)), 0);
-    QCOMPARE(UWORD(WordAt(monitor, 2 * 8 + 1)), FLOOR_WORD);
+    QCOMPARE(int(MeterWordAt(monitor, 2 * 8)), 0);
+    QCOMPARE(UWORD(MeterWordAt(monitor, 2 * 8 + 1)), FLOOR_WORD);
 }
 
 void tst_MeteringSources::rtaRecordsTakeSignalAndBandMeters()

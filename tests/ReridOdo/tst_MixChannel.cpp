@@ -28,11 +28,6 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 20;
-} // namespace
-
 // A mix position's processing chain: the blocks' names, their places in the
 // coefficient block, resets from the first changed position, recall filters.
 class tst_MixChannel : public QObject
@@ -52,6 +47,8 @@ private slots:
     void resetPutsEveryBlockBack();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     cMixChannel* Create(UBYTE bus, UBYTE number, const char* type, const char* side, UBYTE resetFrom = 64);
     QVector<sQueuedCommand> Commands(eFPGAProcessors processor) const
     {

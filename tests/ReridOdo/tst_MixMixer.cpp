@@ -40,18 +40,6 @@ sMixerConfigurationSettings ExampleConfiguration()
     return config;
 }
 
-constexpr UBYTE MONO_GROUP = 0;
-constexpr UBYTE STEREO_GROUP = 2;
-constexpr UBYTE MONO_AUX = 5;
-constexpr UBYTE STEREO_AUX = 9;
-constexpr UBYTE MAIN_LEFT = 11;
-constexpr UBYTE MONO_MATRIX = 15;
-
-UWORD Method(UWORD family, UBYTE source, UBYTE destination)
-{
-    return UWORD(family + 64 * source + destination);
-}
-
 // Pan table entry i.
 GAIN Pan(UBYTE i)
 {
@@ -60,8 +48,6 @@ GAIN Pan(UBYTE i)
     cPanLookup::GetPanGains(left, right, i);
     return left;
 }
-
-constexpr GAIN OFF = sGainXFade::OFF;
 
 struct sFollow
 {
@@ -172,6 +158,19 @@ private slots:
     void sendPanFadesAreToldOnTheTick();
 
 private:
+    static constexpr UBYTE MONO_GROUP = 0;
+    static constexpr UBYTE STEREO_GROUP = 2;
+    static constexpr UBYTE MONO_AUX = 5;
+    static constexpr UBYTE STEREO_AUX = 9;
+    static constexpr UBYTE MAIN_LEFT = 11;
+    static constexpr UBYTE MONO_MATRIX = 15;
+    static constexpr GAIN OFF = sGainXFade::OFF;
+
+    static UWORD Method(UWORD family, UBYTE source, UBYTE destination)
+    {
+        return UWORD(family + 64 * source + destination);
+    }
+
     cMixMixer& Mixer() { return *mRack->mCore->GetMixMixer()->GetMixMixer(); }
     void Send(UWORD method, const QByteArray& data)
     {

@@ -29,17 +29,6 @@ namespace
 {
 constexpr UWORD BUS_0 = 0x1000;
 constexpr UWORD BUS_1 = 0x1001;
-constexpr int ROW_SHIFT = 3;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 } // namespace
 
 // "Monitor Manager": a listen point on PAFL bus 0 or 1 mutes the bus in every
@@ -67,6 +56,8 @@ private slots:
     void configurationChangeEndsTheListensOnce();
 
 private:
+    static constexpr int ROW_SHIFT = 3;
+
     cMonitorManager& Manager() const { return *mRack->mCore->GetMonitorManager()->GetMonitorManager(); }
     void Send(UWORD method, const QByteArray& data)
     {

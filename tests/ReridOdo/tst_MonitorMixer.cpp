@@ -18,38 +18,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr UWORD P = 0x1000;
-
-QByteArray Word(UWORD word)
-{
-    QByteArray data;
-    data.append(char(word >> 8));
-    data.append(char(word & 0xFF));
-    return data;
-}
-
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
-sMixerConfigurationSettings TwoPAFLConfiguration()
-{
-    sMixerConfigurationSettings config;
-    config.mNumberOfMonoAuxes = 4;
-    config.mMainMixMode = MAIN_MIX_MODE_LR;
-    config.mNumberOfPAFL = 2;
-    return config;
-}
-
-ULONG Coefficient(GAIN gain)
-{
-    return COEFF_LOOKUP.GetCoeffS1d23(gain) & ~ULONG(0xF);
-}
-} // namespace
-
 // The monitor mixer in the rack's audio core: wedge, in-ear and PFL trim
 // coefficients in the monitor processor, talkback dim and the feeds that a
 // selection on PAFL bus 0 switches.
@@ -70,6 +38,19 @@ private slots:
     void settingsSurviveARestart();
 
 private:
+    static constexpr UWORD P = 0x1000;
+
+    static sMixerConfigurationSettings TwoPAFLConfiguration()
+    {
+        sMixerConfigurationSettings config;
+        config.mNumberOfMonoAuxes = 4;
+        config.mMainMixMode = MAIN_MIX_MODE_LR;
+        config.mNumberOfPAFL = 2;
+        return config;
+    }
+
+    static ULONG Coefficient(GAIN gain) { return COEFF_LOOKUP.GetCoeffS1d23(gain) & ~ULONG(0xF); }
+
     cMonitorMixer& Mixer() { return *mRack->mCore->GetMonitorMixer()->GetMonitorMixer(); }
     cInputMixer& InputMixer() { return *mRack->mCore->GetInputMixer()->GetInputMixer(); }
     void Send(cNetObject& target, UWORD method, const QByteArray& data)

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 8192;
 constexpr int ENTRIES = 480;
 constexpr int LOCAL_ENTRIES = 96;
 constexpr UWORD LOCAL_OUTPUT_3 = 0x1003;
@@ -36,11 +35,6 @@ protected:
         cOutputPolarity::NewPolarity(group, output);
     }
 };
-
-QByteArray Status(UBYTE version, int entries, UBYTE value)
-{
-    return QByteArray(1, char(version)) + QByteArray(entries, char(value));
-}
 } // namespace
 
 class tst_OutputPolarity : public QObject
@@ -68,6 +62,13 @@ private slots:
     void directSetterReprogramsWithoutMessages();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+
+    static QByteArray Status(UBYTE version, int entries, UBYTE value)
+    {
+        return QByteArray(1, char(version)) + QByteArray(entries, char(value));
+    }
+
     void Send(UWORD method, const QByteArray& data);
     void CreatePolarity();
 

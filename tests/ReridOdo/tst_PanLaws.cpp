@@ -5,11 +5,6 @@
 #include "../TraceCapture.h"
 #include "TestMain.h"
 
-namespace
-{
-constexpr GAIN OFF = sGainXFade::OFF;
-} // namespace
-
 // The pan and balance laws, the pan cross-fade and the DCA send-delta clamp.
 class tst_PanLaws : public QObject
 {
@@ -23,6 +18,9 @@ private slots:
     void panFadeStepsAndLands();
     void sendDeltaIsClampedButNeverOff_data();
     void sendDeltaIsClampedButNeverOff();
+
+private:
+    static constexpr GAIN OFF = sGainXFade::OFF;
 };
 
 void tst_PanLaws::lawsGiveMirroredGains_data()

@@ -22,8 +22,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
-constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 using cUnit = cParametricEQUnit;
 using cBand = cParametricEQBand;
 
@@ -89,6 +87,9 @@ private slots:
     void proxyPassesOnlyDifferentValues();
 
 private:
+    static constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     cUnit* CreateEQ(UBYTE channel, UBYTE bands = 4, bool flagBypass = false, const char* name = nullptr);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     QByteArray Status(cUnit* unit);

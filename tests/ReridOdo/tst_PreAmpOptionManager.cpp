@@ -13,13 +13,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
 constexpr int INPUTS = cPreAmpOptionManager::NUMBER_OF_INPUTS;
 
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
 } // namespace
 
 class tst_PreAmpOptionManager : public QObject
@@ -49,6 +44,8 @@ private slots:
     void audioCoreResetsTheOptionsOfANewStereoPair();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
     void CreateManager();
     void SetOption(int input, bool value);

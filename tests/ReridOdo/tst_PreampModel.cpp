@@ -17,8 +17,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
-constexpr UBYTE CHANNEL = 2;
 using ePM = cPreampModel::eParameter;
 
 ULONG Real(double x)
@@ -59,6 +57,9 @@ private slots:
     void proxyKeepsTheValuesAndThePartnerFollows();
 
 private:
+    static constexpr UBYTE CHANNEL = 2;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cPreampModel* Create(UBYTE channel = CHANNEL);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     int Slot(int slot, UBYTE channel = CHANNEL) const;

@@ -12,13 +12,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 16;
-constexpr UBYTE CHANNEL = 9;
-constexpr int FLAG_WORD = 0xE080 + CHANNEL;
-} // namespace
-
 class tst_ProcessingOrderingSelect : public QObject
 {
     Q_OBJECT
@@ -34,6 +27,10 @@ private slots:
     void changeTrackingIsNotItsOwn();
 
 private:
+    static constexpr UBYTE CHANNEL = 9;
+    static constexpr int FLAG_WORD = 0xE080 + CHANNEL;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     cProcessingOrderingSelect* Create();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     bool OrderBit() const;

@@ -21,17 +21,11 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 // Where the channel mapper keeps expander-link trim k: a coefficient and its
 // negation, the port-B table after the own port's.
 constexpr int QSNAKE_TRIM_BASE = 130;
 constexpr int PORT_B_TRIM_OFFSET = 128;
 constexpr GAIN GAIN_55_5_DB = 0x3780;
-
-int TrimAddress(int index, bool portB)
-{
-    return QSNAKE_TRIM_BASE + (portB ? PORT_B_TRIM_OFFSET : 0) + 2 * index;
-}
 } // namespace
 
 class tst_QSnakeDrivers : public QObject
@@ -57,6 +51,13 @@ private slots:
     void channelsOutOfRangeAreIgnored();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
+    static int TrimAddress(int index, bool portB)
+    {
+        return QSNAKE_TRIM_BASE + (portB ? PORT_B_TRIM_OFFSET : 0) + 2 * index;
+    }
+
     std::unique_ptr<cReridOdoQSnakeAnalogueInputDriver> CreateAnalogue(bool portB, UBYTE slot, UWORD channels = 64);
     ULONG Trim(int index, bool portB) const { return mMapper->GetCoefficient(UWORD(TrimAddress(index, portB))); }
     void SetDevice(UBYTE port, bool analogue, bool assisted, bool deluxe);

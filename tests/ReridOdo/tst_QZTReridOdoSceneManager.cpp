@@ -59,6 +59,8 @@ private slots:
     void leavingPreviewRecallsTheSettingsOfItsStart();
 
 private:
+    static constexpr qint64 IMAGE_SIZE = 1 << 20;
+
     void CreateManager();
     void Deliver() { mRouter->DeliverPending(); }
     void SetConfiguration(UBYTE monoGroups, eMainMixMode mainMode, bool mainsStereo);
@@ -81,7 +83,6 @@ private:
 
 namespace
 {
-constexpr qint64 IMAGE_SIZE = 1 << 20;
 std::vector<QByteArray> gRecallOrder;
 
 // Answers a capture with a one-byte status and records what a recall sends.
@@ -156,16 +157,6 @@ protected:
 std::unique_ptr<cTestSceneManager> gManager;
 std::unique_ptr<cMessageRecorder> gClient;
 std::vector<std::unique_ptr<cSceneObject>> gObjects;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value & 0xFF));
-}
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
 
 void AddObjects(const std::vector<QByteArray>& names)
 {

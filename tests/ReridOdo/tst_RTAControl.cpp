@@ -18,18 +18,7 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
 using cRTA = cRTAControlNetObject;
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
 
 QByteArray SourceRecord(int version, bool locked, int type, int number, bool override, int pafl)
 {
@@ -40,11 +29,6 @@ QByteArray ControlRecord(int version, UWORD attack, UWORD decay, UWORD peak, boo
 {
     return Bytes(
         {version, attack >> 8, attack & 0xFF, decay >> 8, decay & 0xFF, peak >> 8, peak & 0xFF, lfDamping ? 1 : 0});
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
 }
 
 // A whole-object status that differs from the defaults in every part.
@@ -98,6 +82,8 @@ private slots:
     void meterFramePublishesBothRecords();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
     void CreateRTA();
     void Send(UWORD method, const QByteArray& data);
     QByteArray Status();

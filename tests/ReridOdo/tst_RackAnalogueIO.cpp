@@ -18,11 +18,6 @@ namespace
 {
 constexpr int POLARITY_RECALL_FILTER = 20;
 
-QByteArray Word(UWORD value)
-{
-    const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
-    return QByteArray(bytes, 2);
-}
 } // namespace
 
 // The audio core's preamps and output polarity, as the rest of the rack and

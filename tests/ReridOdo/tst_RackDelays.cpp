@@ -16,10 +16,6 @@
 
 namespace
 {
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
 } // namespace
 
 // The delays as the rack core builds and links them.

@@ -18,11 +18,6 @@ namespace
 constexpr int SLOTS = 16;
 constexpr int SLOT_STATUS_LENGTH = 124;
 
-UWORD WordAt(const QByteArray& record, int offset)
-{
-    return UWORD((UBYTE(record[offset]) << 8) | UBYTE(record[offset + 1]));
-}
-
 // A slot status of the current layout, a delay with its own values.
 QByteArray DelayStatus(UBYTE version)
 {

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/WordClockBNCController.h"
 #include "TVNet/Core/RegistryRouter.h"
 
+#include "FakeBoardDevice.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 
@@ -15,21 +16,11 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
-constexpr UBYTE BNC_PIN = 69;
-
 // Writes raw bytes into a live image at an offset from a block position, as a
 // stored value from an earlier program run would be.
 void Poke(void* position, int offset, const void* bytes, size_t length)
 {
     std::memcpy(static_cast<char*>(position) + offset, bytes, length);
-}
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
 }
 } // namespace
 
@@ -54,6 +45,9 @@ private slots:
     void bncStoredDirectionSurvivesRestart();
 
 private:
+    static constexpr UBYTE BNC_PIN = 69;
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void OpenImage();
 
     std::unique_ptr<QTemporaryDir> mDir;

@@ -29,21 +29,6 @@ namespace
 // The base channel a fresh storage image gives.
 constexpr int N = 11;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QByteArray Word(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}
-
 // A system-exclusive message of ours, with version bytes major and minor.
 QByteArray Sysex(int channel, int type, const QByteArray& payload, int major = 1, int minor = 0)
 {

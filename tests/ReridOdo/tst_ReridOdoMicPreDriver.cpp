@@ -7,6 +7,7 @@
 #include "ReridOdo/Core/USBManager.h"
 #include "TVNet/Core/RegistryRouter.h"
 
+#include "FakeBoardDevice.h"
 #include "RackTestObjects.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
@@ -18,21 +19,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x40000;
 constexpr UBYTE PREAMP_PIN = 11;
 constexpr UWORD TRIM_ADDRESS_OF_INPUT_0 = 2;
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-
-UWORD TrimAddress(int input)
-{
-    return UWORD(TRIM_ADDRESS_OF_INPUT_0 + 2 * input);
-}
 } // namespace
 
 class tst_ReridOdoMicPreDriver : public QObject
@@ -56,6 +44,10 @@ private slots:
     void transferCycleTakesTheDirtyFlags();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x40000;
+
+    static UWORD TrimAddress(int input) { return UWORD(TRIM_ADDRESS_OF_INPUT_0 + 2 * input); }
+
     cChannelMapper* CreateMapper(const QString& file);
     ULONG ReferenceCoefficient(GAIN trim);
 

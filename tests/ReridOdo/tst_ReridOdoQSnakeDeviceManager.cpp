@@ -15,13 +15,7 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 0x200000;
 using tManager = cReridOdoQSnakeDeviceManager;
-
-QByteArray Data(const sQSnakeMessage& message)
-{
-    return QByteArray(reinterpret_cast<const char*>(message.mData), message.mDataLength);
-}
 } // namespace
 
 class tst_ReridOdoQSnakeDeviceManager : public QObject
@@ -42,6 +36,13 @@ private slots:
     void lcdDataMessageLayout();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x200000;
+
+    static QByteArray Data(const sQSnakeMessage& message)
+    {
+        return QByteArray(reinterpret_cast<const char*>(message.mData), message.mDataLength);
+    }
+
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;

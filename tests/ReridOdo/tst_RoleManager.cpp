@@ -15,23 +15,11 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
-
 QByteArray ProfileBytes(UWORD first, UWORD last, const QByteArray& name)
 {
     QByteArray bytes;
     bytes.append(char(first >> 8)).append(char(first & 0xFF)).append(char(last >> 8)).append(char(last & 0xFF));
     return bytes + name + QByteArray(1, 0);
-}
-
-QByteArray Status(const QVector<QByteArray>& entries)
-{
-    QByteArray status(1, 1);
-    for (const QByteArray& entry : entries)
-    {
-        status += entry;
-    }
-    return status;
 }
 } // namespace
 
@@ -54,6 +42,18 @@ private slots:
     void eachRoleHasItsOwnSafes();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
+    static QByteArray Status(const QVector<QByteArray>& entries)
+    {
+        QByteArray status(1, 1);
+        for (const QByteArray& entry : entries)
+        {
+            status += entry;
+        }
+        return status;
+    }
+
     void Restart();
     QByteArray RequestStatus();
 

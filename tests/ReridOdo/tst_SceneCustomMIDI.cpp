@@ -19,11 +19,6 @@ QByteArray MIDIString(int length)
     }
     return bytes;
 }
-
-QByteArray Status(const QByteArray& midi, int version = 1)
-{
-    return QByteArray(1, char(version)) + QByteArray(1, char(midi.size())) + midi;
-}
 } // namespace
 
 class tst_SceneCustomMIDI : public QObject
@@ -40,6 +35,11 @@ private slots:
     void statusRoundTripIsAFixedPoint();
 
 private:
+    static QByteArray Status(const QByteArray& midi, int version = 1)
+    {
+        return QByteArray(1, char(version)) + QByteArray(1, char(midi.size())) + midi;
+    }
+
     QByteArray RequestStatus();
 
     std::unique_ptr<cRouterFixture> mRouter;

@@ -34,6 +34,8 @@ private slots:
     void singleFlagSettersWriteOneFlagAndThePartners();
 
 private:
+    static constexpr qint64 IMAGE_SIZE = 1 << 20;
+
     void CreateManager();
     void Deliver() { mRouter->DeliverPending(); }
     QVector<UWORD> Methods() const;
@@ -43,20 +45,13 @@ private:
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cNonVolatileStorageManager> mImage;
     void* mManagerBlock = nullptr;
+    std::unique_ptr<cSceneSafeManager> mManager;
+    std::unique_ptr<cMessageRecorder> mSender;
+    std::unique_ptr<cMessageRecorder> mWatcher;
 };
 
 namespace
 {
-constexpr qint64 IMAGE_SIZE = 1 << 20;
-std::unique_ptr<cSceneSafeManager> gManager;
-std::unique_ptr<cMessageRecorder> gSender;
-std::unique_ptr<cMessageRecorder> gWatcher;
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
-
 template <typename tRecord> bool AllSet(const tRecord& record)
 {
     const UBYTE* bytes = reinterpret_cast<const UBYTE*>(&record);
@@ -67,7 +62,7 @@ using cFilter = cReridOdoSceneSafesOrRecallFilter;
 using sInput = sInputSceneSafeRecallFilter;
 using sBase = sInputSceneSafeRecallFilterBase;
 
-enum eChannelKind
+enum class eChannelKind
 {
     INPUT,
     MIX,
@@ -86,71 +81,79 @@ struct sSingleFlag
 };
 
 const sSingleFlag SINGLE_FLAGS[] = {
-    {"input trim", &cSceneSafeManager::SetInputTrimSceneSafe, INPUT,
+    {"input trim", &cSceneSafeManager::SetInputTrimSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::INPUT_TRIM]; }},
-    {"input stereo image", &cSceneSafeManager::SetInputStereoImageSceneSafe, INPUT,
+    {"input stereo image", &cSceneSafeManager::SetInputStereoImageSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::STEREO_IMAGE]; }},
-    {"input preamp model", &cSceneSafeManager::SetInputPreampModelSceneSafe, INPUT,
+    {"input preamp model", &cSceneSafeManager::SetInputPreampModelSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::PREAMP_MODEL]; }},
-    {"input filters", &cSceneSafeManager::SetInputHPFSceneSafe, INPUT,
+    {"input filters", &cSceneSafeManager::SetInputHPFSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::FILTERS]; }},
-    {"input inserts", &cSceneSafeManager::SetInputInsertSceneSafe, INPUT,
+    {"input inserts", &cSceneSafeManager::SetInputInsertSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::INSERTS]; }},
-    {"input equaliser", &cSceneSafeManager::SetInputPEQSceneSafe, INPUT,
+    {"input equaliser", &cSceneSafeManager::SetInputPEQSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::PARAMETRIC_EQ]; }},
-    {"input gate", &cSceneSafeManager::SetInputGateSceneSafe, INPUT,
+    {"input gate", &cSceneSafeManager::SetInputGateSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::GATE]; }},
-    {"input compressor", &cSceneSafeManager::SetInputCompSceneSafe, INPUT,
+    {"input compressor", &cSceneSafeManager::SetInputCompSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::COMPRESSOR]; }},
-    {"input gain", &cSceneSafeManager::SetInputGainSceneSafe, INPUT,
+    {"input gain", &cSceneSafeManager::SetInputGainSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::MAIN_GAIN]; }},
-    {"input mute", &cSceneSafeManager::SetInputMuteSceneSafe, INPUT,
+    {"input mute", &cSceneSafeManager::SetInputMuteSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::MUTE]; }},
-    {"input image", &cSceneSafeManager::SetInputImageControlsSceneSafe, INPUT,
+    {"input image", &cSceneSafeManager::SetInputImageControlsSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mFilters[sBase::IMAGE]; }},
-    {"input delay", &cSceneSafeManager::SetInputDelaySceneSafe, INPUT,
+    {"input delay", &cSceneSafeManager::SetInputDelaySceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::DELAY]; }},
-    {"input direct output", &cSceneSafeManager::SetInputDirectOutSceneSafe, INPUT,
+    {"input direct output", &cSceneSafeManager::SetInputDirectOutSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::DIRECT_OUTPUT]; }},
-    {"input name and colour", &cSceneSafeManager::SetInputNameColourSceneSafe, INPUT,
+    {"input name and colour", &cSceneSafeManager::SetInputNameColourSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mNameColour; }},
-    {"input source assignment", &cSceneSafeManager::SetInputABCDAssignmentSceneSafe, INPUT,
+    {"input source assignment", &cSceneSafeManager::SetInputABCDAssignmentSceneSafe, eChannelKind::INPUT,
      [](cFilter& f, int c) { return &f.mInput[c].mProcessingFlags[sInput::ABCD_ASSIGNMENT]; }},
-    {"mix external input trim", &cSceneSafeManager::SetMixExternalInputTrimSafe, MIX,
+    {"mix external input trim", &cSceneSafeManager::SetMixExternalInputTrimSafe, eChannelKind::MIX,
      [](cFilter& f, int c) { return &f.mMix[c].mExternalInputTrim; }},
-    {"mix insert", &cSceneSafeManager::SetMixInsertSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mInsert; }},
-    {"mix equaliser", &cSceneSafeManager::SetMixPEQSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mPEQ; }},
-    {"mix compressor", &cSceneSafeManager::SetMixCompSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mComp; }},
-    {"mix graphic equaliser", &cSceneSafeManager::SetMixGEQSafe, MIX,
+    {"mix insert", &cSceneSafeManager::SetMixInsertSafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mInsert; }},
+    {"mix equaliser", &cSceneSafeManager::SetMixPEQSafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mPEQ; }},
+    {"mix compressor", &cSceneSafeManager::SetMixCompSafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mComp; }},
+    {"mix graphic equaliser", &cSceneSafeManager::SetMixGEQSafe, eChannelKind::MIX,
      [](cFilter& f, int c) { return &f.mMix[c].mGEQ; }},
-    {"mix gain", &cSceneSafeManager::SetMixGainSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mGain; }},
-    {"mix mute", &cSceneSafeManager::SetMixMuteSafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mMute; }},
-    {"mix image", &cSceneSafeManager::SetMixImageControlsSafe, MIX,
+    {"mix gain", &cSceneSafeManager::SetMixGainSafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mGain; }},
+    {"mix mute", &cSceneSafeManager::SetMixMuteSafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mMute; }},
+    {"mix image", &cSceneSafeManager::SetMixImageControlsSafe, eChannelKind::MIX,
      [](cFilter& f, int c) { return &f.mMix[c].mImageControls; }},
-    {"mix delay", &cSceneSafeManager::SetMixDelaySafe, MIX, [](cFilter& f, int c) { return &f.mMix[c].mDelay; }},
-    {"mix name and colour", &cSceneSafeManager::SetMixNameColourSafe, MIX,
+    {"mix delay", &cSceneSafeManager::SetMixDelaySafe, eChannelKind::MIX,
+     [](cFilter& f, int c) { return &f.mMix[c].mDelay; }},
+    {"mix name and colour", &cSceneSafeManager::SetMixNameColourSafe, eChannelKind::MIX,
      [](cFilter& f, int c) { return &f.mMix[c].mNameColour; }},
-    {"mix send source", &cSceneSafeManager::SetSendSourceSelectSafe, MIX,
+    {"mix send source", &cSceneSafeManager::SetSendSourceSelectSafe, eChannelKind::MIX,
      [](cFilter& f, int c) { return &f.mMix[c].mSendSource; }},
-    {"FX send gain", &cSceneSafeManager::SetFXSendGainSafe, FX_SEND,
+    {"FX send gain", &cSceneSafeManager::SetFXSendGainSafe, eChannelKind::FX_SEND,
      [](cFilter& f, int c) { return &f.mFXSend[c].mGain; }},
-    {"FX send mute", &cSceneSafeManager::SetFXSendMuteSafe, FX_SEND,
+    {"FX send mute", &cSceneSafeManager::SetFXSendMuteSafe, eChannelKind::FX_SEND,
      [](cFilter& f, int c) { return &f.mFXSend[c].mMute; }},
-    {"FX send name and colour", &cSceneSafeManager::SetFXSendNameAndColourSafe, FX_SEND,
+    {"FX send name and colour", &cSceneSafeManager::SetFXSendNameAndColourSafe, eChannelKind::FX_SEND,
      [](cFilter& f, int c) { return &f.mFXSend[c].mNameColour; }},
-    {"FX send source", &cSceneSafeManager::SetFXSendSendSourceSelectSafe, FX_SEND,
+    {"FX send source", &cSceneSafeManager::SetFXSendSendSourceSelectSafe, eChannelKind::FX_SEND,
      [](cFilter& f, int c) { return &f.mFXSend[c].mSendSource; }},
-    {"FX return gain", &cSceneSafeManager::SetFXReturnGainSafe, FX_RETURN,
+    {"FX return gain", &cSceneSafeManager::SetFXReturnGainSafe, eChannelKind::FX_RETURN,
      [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::MAIN_GAIN]; }},
-    {"FX return mute", &cSceneSafeManager::SetFXReturnMuteSafe, FX_RETURN,
+    {"FX return mute", &cSceneSafeManager::SetFXReturnMuteSafe, eChannelKind::FX_RETURN,
      [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::MUTE]; }},
-    {"FX return image", &cSceneSafeManager::SetFXReturnImageControlsSafe, FX_RETURN,
+    {"FX return image", &cSceneSafeManager::SetFXReturnImageControlsSafe, eChannelKind::FX_RETURN,
      [](cFilter& f, int c) { return &f.mFXReturn[c].mFilters[sBase::IMAGE]; }},
-    {"FX return name and colour", &cSceneSafeManager::SetFXReturnNameAndColourSafe, FX_RETURN,
+    {"FX return name and colour", &cSceneSafeManager::SetFXReturnNameAndColourSafe, eChannelKind::FX_RETURN,
      [](cFilter& f, int c) { return &f.mFXReturn[c].mNameColour; }},
-    {"DCA gain", &cSceneSafeManager::SetDCAGainSafe, DCA, [](cFilter& f, int c) { return &f.mDCA[c].mGain; }},
-    {"DCA mute", &cSceneSafeManager::SetDCAMuteSafe, DCA, [](cFilter& f, int c) { return &f.mDCA[c].mMute; }},
-    {"DCA name and colour", &cSceneSafeManager::SetDCANameAndColourSafe, DCA,
+    {"eChannelKind::DCA gain", &cSceneSafeManager::SetDCAGainSafe, eChannelKind::DCA,
+     [](cFilter& f, int c) { return &f.mDCA[c].mGain; }},
+    {"eChannelKind::DCA mute", &cSceneSafeManager::SetDCAMuteSafe, eChannelKind::DCA,
+     [](cFilter& f, int c) { return &f.mDCA[c].mMute; }},
+    {"eChannelKind::DCA name and colour", &cSceneSafeManager::SetDCANameAndColourSafe, eChannelKind::DCA,
      [](cFilter& f, int c) { return &f.mDCA[c].mNameColour; }},
 };
 
@@ -185,16 +188,16 @@ void tst_SceneSafeManager::init()
     settings.mNumberOfPAFL = 1;
     QVERIFY(gKRIdentification->SetMixerConfiguration(settings));
     mManagerBlock = mImage->GetAllocationPosition();
-    gSender = std::make_unique<cMessageRecorder>("Safes Sender");
-    gWatcher = std::make_unique<cMessageRecorder>("Safes Watcher");
+    mSender = std::make_unique<cMessageRecorder>("Safes Sender");
+    mWatcher = std::make_unique<cMessageRecorder>("Safes Watcher");
     CreateManager();
 }
 
 void tst_SceneSafeManager::cleanup()
 {
-    gWatcher.reset();
-    gSender.reset();
-    gManager.reset();
+    mWatcher.reset();
+    mSender.reset();
+    mManager.reset();
     delete gKRIdentification;
     gKRIdentification = nullptr;
     mImage.reset();
@@ -205,16 +208,16 @@ void tst_SceneSafeManager::cleanup()
 
 void tst_SceneSafeManager::CreateManager()
 {
-    gManager.reset();
+    mManager.reset();
     mImage->SetAllocationPosition(mManagerBlock);
-    gManager = std::make_unique<cSceneSafeManager>("Scene safe manager", *mImage);
+    mManager = std::make_unique<cSceneSafeManager>("Scene safe manager", *mImage);
     Deliver();
 }
 
 QVector<UWORD> tst_SceneSafeManager::Methods() const
 {
     QVector<UWORD> methods;
-    for (const cTVNetMessage& message : gWatcher->mReceived)
+    for (const cTVNetMessage& message : mWatcher->mReceived)
     {
         methods.append(message.mMethod);
     }
@@ -223,7 +226,7 @@ QVector<UWORD> tst_SceneSafeManager::Methods() const
 
 void tst_SceneSafeManager::freshImageKeepsTheRTAAndTheVirtualSoundCheck()
 {
-    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    const cReridOdoSceneSafesOrRecallFilter& safes = mManager->GetSceneSafes();
     QCOMPARE(safes.mOther.mFlags[3], UBYTE(1));
     QCOMPARE(safes.mOther.mFlags[sReridOdoOtherSceneSafeRecallFilter::SIZE - 1], UBYTE(1));
     QCOMPARE(safes.mMixerConfiguration, gKRIdentification->GetMixerConfiguration());
@@ -235,56 +238,56 @@ void tst_SceneSafeManager::stereoInputPairIsMadeAllSafeTogether()
     for (UWORD parameter : {UWORD(cSceneSafeManager::INPUT_SECTION), UWORD(cSceneSafeManager::INPUT_ALL_SAFE),
                             UWORD(cSceneSafeManager::INPUT_ALL_SAFE + 1)})
     {
-        gWatcher->Subscribe(*gManager, parameter, false);
+        mWatcher->Subscribe(*mManager, parameter, false);
     }
     Deliver();
 
-    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(1));
     Deliver();
 
-    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    const cReridOdoSceneSafesOrRecallFilter& safes = mManager->GetSceneSafes();
     QVERIFY(AllSet(safes.mInput[0]));
     QVERIFY(AllSet(safes.mInput[1]));
     QVERIFY(!safes.mInput[2].AreAnyFiltersSet());
     QCOMPARE(Methods(), (QVector<UWORD>{0x1001, 0x1008, 0x1009, 0x1008}));
-    QCOMPARE(gWatcher->Received(0x1008), (QVector<QByteArray>{Byte(1), Byte(1)}));
-    QCOMPARE(gWatcher->Received(0x1009), QVector<QByteArray>{Byte(1)});
+    QCOMPARE(mWatcher->Received(0x1008), (QVector<QByteArray>{Byte(1), Byte(1)}));
+    QCOMPARE(mWatcher->Received(0x1009), QVector<QByteArray>{Byte(1)});
 
-    gWatcher->mReceived.clear();
-    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(0));
+    mWatcher->mReceived.clear();
+    mSender->Send(*mManager, cSceneSafeManager::INPUT_ALL_SAFE, Byte(0));
     Deliver();
-    QVERIFY(!gManager->GetSceneSafes().mInput[1].AreAnyFiltersSet());
-    QCOMPARE(gWatcher->Received(0x1009), QVector<QByteArray>{Byte(0)});
+    QVERIFY(!mManager->GetSceneSafes().mInput[1].AreAnyFiltersSet());
+    QCOMPARE(mWatcher->Received(0x1009), QVector<QByteArray>{Byte(0)});
 }
 
 void tst_SceneSafeManager::statusFedBackLeavesTheSafesAsTheyWere()
 {
-    gSender->Send(*gManager, cSceneSafeManager::INPUT_ALL_SAFE + 6, Byte(1));
-    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(1));
-    gSender->Send(*gManager, cSceneSafeManager::PREAMP + 70, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::INPUT_ALL_SAFE + 6, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::PREAMP + 70, Byte(1));
     Deliver();
-    const cReridOdoSceneSafesOrRecallFilter before = gManager->GetSceneSafes();
-    gSender->mReceived.clear();
-    gSender->Send(*gManager, M_ALL_GET_CURRENT_STORE, QByteArray());
+    const cReridOdoSceneSafesOrRecallFilter before = mManager->GetSceneSafes();
+    mSender->mReceived.clear();
+    mSender->Send(*mManager, M_ALL_GET_CURRENT_STORE, QByteArray());
     Deliver();
-    const QVector<QByteArray> status = gSender->Received(M_REPLY_OK);
+    const QVector<QByteArray> status = mSender->Received(M_REPLY_OK);
     QCOMPARE(status.size(), 9);
     QCOMPARE(status.front(), Byte(cSceneSafeManager::STATUS_VERSION));
 
-    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(0));
+    mSender->Send(*mManager, cSceneSafeManager::DCA_ALL_SAFE + 4, Byte(0));
     Deliver();
-    QVERIFY(gManager->GetSceneSafes() != before);
+    QVERIFY(mManager->GetSceneSafes() != before);
     for (const QByteArray& part : status)
     {
-        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part);
+        mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part);
     }
     Deliver();
-    QVERIFY(gManager->GetSceneSafes() == before);
+    QVERIFY(mManager->GetSceneSafes() == before);
 }
 
 void tst_SceneSafeManager::cutStatusSequenceStartsAgainWithAVersionByte()
 {
-    cReridOdoSceneSafesOrRecallFilter wanted = gManager->GetSceneSafes();
+    cReridOdoSceneSafesOrRecallFilter wanted = mManager->GetSceneSafes();
     wanted.mDCA[9].mMute = 1;
     wanted.mFX[2].mUnit = 1;
     auto part = [&](int index)
@@ -294,39 +297,39 @@ void tst_SceneSafeManager::cutStatusSequenceStartsAgainWithAVersionByte()
         return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
     };
     // A sequence cut after its inputs, a stray section and a wrong version.
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(0));
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(2));
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(5));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(0));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, Byte(2));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(5));
     Deliver();
     QVERIFY(mTraces->Errors().join('\n').contains("Version mismatch"));
-    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+    QCOMPARE(mManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
 
     // A section of the wrong length ends the sequence.
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(1));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(1));
     Deliver();
-    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+    QCOMPARE(mManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
 
     // The sender's connection ends in the middle of a sequence.
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(0));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(0));
     Deliver();
-    gManager->ConnectionTerminated(0, false);
+    mManager->ConnectionTerminated(0, false);
     for (int index = 1; index < 8; ++index)
     {
-        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(index));
+        mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(index));
     }
     Deliver();
-    QCOMPARE(gManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
+    QCOMPARE(mManager->GetSceneSafes().mDCA[9].mMute, UBYTE(0));
 
-    gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, Byte(1));
+    mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, Byte(1));
     for (int index = 0; index < 8; ++index)
     {
-        gSender->Send(*gManager, M_ALL_SET_CURRENT_STORE, part(index));
+        mSender->Send(*mManager, M_ALL_SET_CURRENT_STORE, part(index));
     }
     Deliver();
-    QVERIFY(gManager->GetSceneSafes() == wanted);
+    QVERIFY(mManager->GetSceneSafes() == wanted);
 }
 
 void tst_SceneSafeManager::mixAllSafeSetsTheSendsTowardsIt_data()
@@ -351,11 +354,11 @@ void tst_SceneSafeManager::mixAllSafeSetsTheSendsTowardsIt()
     QVERIFY(configuration.DoesMixChannelExist(type, 0));
     const UBYTE bus = configuration.GetBusNumberForMix(type, 0);
 
-    gSender->Send(*gManager, UWORD(cSceneSafeManager::MIX_ALL_SAFE + bus), Byte(1));
+    mSender->Send(*mManager, UWORD(cSceneSafeManager::MIX_ALL_SAFE + bus), Byte(1));
     Deliver();
 
     using sBase = sInputSceneSafeRecallFilterBase;
-    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    const cReridOdoSceneSafesOrRecallFilter& safes = mManager->GetSceneSafes();
     QVERIFY(AllSet(safes.mMix[bus]));
     for (int input : {0, 77, 127})
     {
@@ -370,18 +373,18 @@ void tst_SceneSafeManager::mixAllSafeSetsTheSendsTowardsIt()
 
 void tst_SceneSafeManager::dcaAllSafeReachesEveryChannel()
 {
-    gWatcher->Subscribe(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 3, false);
+    mWatcher->Subscribe(*mManager, cSceneSafeManager::DCA_ALL_SAFE + 3, false);
     Deliver();
-    gSender->Send(*gManager, cSceneSafeManager::DCA_ALL_SAFE + 3, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::DCA_ALL_SAFE + 3, Byte(1));
     Deliver();
-    const cReridOdoSceneSafesOrRecallFilter& safes = gManager->GetSceneSafes();
+    const cReridOdoSceneSafesOrRecallFilter& safes = mManager->GetSceneSafes();
     QVERIFY(AllSet(safes.mDCA[3]));
     QVERIFY(safes.mInput[100].IsSet(sInputSceneSafeRecallFilterBase::DCA + 3));
     QCOMPARE(safes.mMix[12].mDCAAssign[3], UBYTE(1));
     QCOMPARE(safes.mFXSend[15].mDCAAssign[3], UBYTE(1));
     QCOMPARE(safes.mMix[12].mDCAAssign[2], UBYTE(0));
     // The indication is published, then the message passed on.
-    QCOMPARE(gWatcher->Received(cSceneSafeManager::DCA_ALL_SAFE + 3), (QVector<QByteArray>{Byte(1), Byte(1)}));
+    QCOMPARE(mWatcher->Received(cSceneSafeManager::DCA_ALL_SAFE + 3), (QVector<QByteArray>{Byte(1), Byte(1)}));
     QVERIFY(safes.GetDCASceneSafeAreAllFiltersSet(3, gKRIdentification->GetMixerConfiguration(),
                                                   gKRIdentification->GetInputConfiguration()));
     QVERIFY(!safes.GetDCASceneSafeAreAllFiltersSet(2, gKRIdentification->GetMixerConfiguration(),
@@ -390,23 +393,23 @@ void tst_SceneSafeManager::dcaAllSafeReachesEveryChannel()
 
 void tst_SceneSafeManager::preampSafesArePublishedWithTheOtherSection()
 {
-    gWatcher->Subscribe(*gManager, cSceneSafeManager::OTHER_SECTION, false);
-    gWatcher->Subscribe(*gManager, cSceneSafeManager::PORT_B_PREAMP + 200, false);
+    mWatcher->Subscribe(*mManager, cSceneSafeManager::OTHER_SECTION, false);
+    mWatcher->Subscribe(*mManager, cSceneSafeManager::PORT_B_PREAMP + 200, false);
     Deliver();
-    gSender->Send(*gManager, cSceneSafeManager::PORT_B_PREAMP + 200, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::PORT_B_PREAMP + 200, Byte(1));
     Deliver();
-    QCOMPARE(gManager->GetSceneSafes().mPortBIO[1][72].mSettings, UBYTE(1));
+    QCOMPARE(mManager->GetSceneSafes().mPortBIO[1][72].mSettings, UBYTE(1));
     QCOMPARE(Methods(), (QVector<UWORD>{cSceneSafeManager::OTHER_SECTION, cSceneSafeManager::PORT_B_PREAMP + 200}));
 
     // The other section written whole reports each preamp flag that changed.
-    gWatcher->mReceived.clear();
+    mWatcher->mReceived.clear();
     cReridOdoSceneSafesOrRecallFilter cleared;
     cTVNetMessage message;
     cReridOdoScene::CreateFilterPartMessage(cleared, 6, message);
-    gSender->Send(*gManager, cSceneSafeManager::OTHER_SECTION,
+    mSender->Send(*mManager, cSceneSafeManager::OTHER_SECTION,
                   QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength()));
     Deliver();
-    QCOMPARE(gWatcher->Received(cSceneSafeManager::PORT_B_PREAMP + 200), QVector<QByteArray>{Byte(0)});
+    QCOMPARE(mWatcher->Received(cSceneSafeManager::PORT_B_PREAMP + 200), QVector<QByteArray>{Byte(0)});
 }
 
 void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners_data()
@@ -432,24 +435,24 @@ void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners()
     bool partnered = true;
     switch (flag.mKind)
     {
-    case INPUT:
+    case eChannelKind::INPUT:
         paired = 0;
         single = 4;
         break;
-    case MIX:
+    case eChannelKind::MIX:
         paired = configuration.GetBusNumberForMix(STEREO_GROUP_CHANNEL, 0);
         single = configuration.GetBusNumberForMix(MONO_GROUP_CHANNEL, 1);
         break;
-    case FX_SEND:
+    case eChannelKind::FX_SEND:
         paired = 2;
         single = 5;
         partnered = false;
         break;
-    case FX_RETURN:
+    case eChannelKind::FX_RETURN:
         paired = 6;
         single = 9;
         break;
-    case DCA:
+    case eChannelKind::DCA:
         paired = 7;
         single = 12;
         partnered = false;
@@ -457,10 +460,10 @@ void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners()
     }
     for (UWORD parameter = cSceneSafeManager::INPUT_SECTION; parameter <= cSceneSafeManager::OTHER_SECTION; ++parameter)
     {
-        gWatcher->Subscribe(*gManager, parameter, false);
+        mWatcher->Subscribe(*mManager, parameter, false);
     }
     Deliver();
-    const cFilter before = gManager->GetSceneSafes();
+    const cFilter before = mManager->GetSceneSafes();
     cFilter expected = before;
     *flag.mFlag(expected, paired) = 1;
     if (partnered)
@@ -469,30 +472,30 @@ void tst_SceneSafeManager::singleFlagSettersWriteOneFlagAndThePartners()
     }
     *flag.mFlag(expected, single) = 1;
 
-    (gManager.get()->*flag.mSetter)(UBYTE(paired), true);
-    (gManager.get()->*flag.mSetter)(UBYTE(single), true);
-    (gManager.get()->*flag.mSetter)(UBYTE(200), true);
-    QVERIFY(SameSafes(gManager->GetSceneSafes(), expected));
+    (mManager.get()->*flag.mSetter)(UBYTE(paired), true);
+    (mManager.get()->*flag.mSetter)(UBYTE(single), true);
+    (mManager.get()->*flag.mSetter)(UBYTE(200), true);
+    QVERIFY(SameSafes(mManager->GetSceneSafes(), expected));
     QCOMPARE(mTraces->CountErrors("channel 200 dropped"), 1);
 
-    (gManager.get()->*flag.mSetter)(UBYTE(paired), false);
-    (gManager.get()->*flag.mSetter)(UBYTE(single), false);
-    QVERIFY(SameSafes(gManager->GetSceneSafes(), before));
+    (mManager.get()->*flag.mSetter)(UBYTE(paired), false);
+    (mManager.get()->*flag.mSetter)(UBYTE(single), false);
+    QVERIFY(SameSafes(mManager->GetSceneSafes(), before));
     Deliver();
-    QVERIFY(gWatcher->mReceived.isEmpty());
+    QVERIFY(mWatcher->mReceived.isEmpty());
 }
 
 void tst_SceneSafeManager::safesSurviveARestart()
 {
-    gSender->Send(*gManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, Byte(1));
+    mSender->Send(*mManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, Byte(1));
     Deliver();
-    const cReridOdoSceneSafesOrRecallFilter before = gManager->GetSceneSafes();
+    const cReridOdoSceneSafesOrRecallFilter before = mManager->GetSceneSafes();
     QVERIFY(AllSet(before.mFXReturn[5]));
     CreateManager();
-    QVERIFY(gManager->GetSceneSafes() == before);
-    gWatcher->Subscribe(*gManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, true);
+    QVERIFY(mManager->GetSceneSafes() == before);
+    mWatcher->Subscribe(*mManager, cSceneSafeManager::FX_RETURN_ALL_SAFE + 4, true);
     Deliver();
-    QCOMPARE(gWatcher->Received(cSceneSafeManager::FX_RETURN_ALL_SAFE + 4), QVector<QByteArray>{Byte(1)});
+    QCOMPARE(mWatcher->Received(cSceneSafeManager::FX_RETURN_ALL_SAFE + 4), QVector<QByteArray>{Byte(1)});
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneSafeManager)

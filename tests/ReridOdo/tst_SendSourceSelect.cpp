@@ -19,15 +19,6 @@
 
 namespace
 {
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 } // namespace
 
 // A mix's send tap point and its PAFL listening point for the automatic mic

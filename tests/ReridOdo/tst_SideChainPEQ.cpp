@@ -20,8 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
-constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
 using cObject = cSideChainPEQNetObject;
 
 // Records every band write, as the compressor's driver would receive them.
@@ -51,11 +49,6 @@ QVector<ULONG> BandPassWords(UWORD frequency)
     cParametricEQBand::ToWords(c, 0x10000000, words);
     return QVector<ULONG>(words, words + 5);
 }
-
-QVector<ULONG> Words(const ULONG* words)
-{
-    return QVector<ULONG>(words, words + 5);
-}
 } // namespace
 
 class tst_SideChainPEQ : public QObject
@@ -83,6 +76,11 @@ private slots:
     void proxyCarriesTheFirstChannelsBandToTheSecond();
 
 private:
+    static constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+
+    static QVector<ULONG> Words(const ULONG* words) { return QVector<ULONG>(words, words + 5); }
+
     cObject* CreateObject(UBYTE channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     QByteArray Status(const cObject* object);

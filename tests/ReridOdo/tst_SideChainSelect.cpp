@@ -20,11 +20,6 @@ namespace
 // The input processor's channel map entries of input 4's gate side chain.
 constexpr UWORD GATE_ENTRY = 38 + 256 + 4;
 constexpr UWORD GATE_SECOND_ENTRY = 38 + 384 + 4;
-
-QString Route(const RouterStructures::sChannelMap& entry)
-{
-    return QStringLiteral("port %1 address %2").arg(entry.mPortNumber).arg(entry.mPortAddress);
-}
 } // namespace
 
 class tst_SideChainSelect : public QObject
@@ -48,6 +43,11 @@ private slots:
     void proxyGivesBothChannelsOfAPairOneSource();
 
 private:
+    static QString Route(const RouterStructures::sChannelMap& entry)
+    {
+        return QStringLiteral("port %1 address %2").arg(entry.mPortNumber).arg(entry.mPortAddress);
+    }
+
     cSideChainSelect* GateSelect(int input) const;
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
     bool OwnKeyBit(int input) const;

@@ -18,21 +18,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 4096;
-constexpr ULONG MASK = cFPGAAudioProc::COEFFICIENT_MASK;
 constexpr int BLOCKS = cFPGAMonitorProc::NUMBER_OF_BLOCKS;
 using tCommand = cUSBDriverFDSP::sFDSPCommand;
-using tManager = cSignalGeneratorManager;
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-ULONG OscillatorCoefficient(double frequency)
-{
-    return ULONG(SLONG(2.0 * std::cos(6.283185308 * frequency / 96000.0) * 1073741824.0)) & MASK;
-}
 } // namespace
 
 class tst_SignalGenerator : public QObject
@@ -61,6 +48,15 @@ private slots:
     void storedSettingsSurviveRestart();
 
 private:
+    static constexpr ULONG MASK = cFPGAAudioProc::COEFFICIENT_MASK;
+    using tManager = cSignalGeneratorManager;
+    static constexpr long long IMAGE_SIZE = 4096;
+
+    static ULONG OscillatorCoefficient(double frequency)
+    {
+        return ULONG(SLONG(2.0 * std::cos(6.283185308 * frequency / 96000.0) * 1073741824.0)) & MASK;
+    }
+
     void OpenImage();
     void CreateGenerator();
     void Send(UWORD method, const QByteArray& data);

@@ -8,6 +8,7 @@
 #include "TVNet/Core/SystemMethods.h"
 
 #include "RackTestObjects.h"
+#include "RecordingBuilder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -18,29 +19,8 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 16384;
-constexpr GAIN OFF = sGainXFade::OFF;
 constexpr int SOURCES = cSourceSelectorController::NUMBER_OF_SOURCES;
 constexpr UWORD LIVE = cSourceSelectorController::LIVE_GAIN_PARAMETER;
-
-// Keeps the link commands instead of working through them.
-class cRecordingBuilder : public cSystemBuilder
-{
-public:
-    cRecordingBuilder()
-        : cSystemBuilder("Recording System Builder", 0, 40, cConnectionTerminatedBehaviourDelegate::eAbandonUnitLinks,
-                         nullptr)
-    {
-    }
-    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool) override { mCommands.push_back(command); }
-
-    std::vector<sParameterLinkingCommand> mCommands;
-};
-
-QByteArray Word(UWORD value)
-{
-    return QByteArray().append(char(value >> 8)).append(char(value & 0xFF));
-}
 
 QByteArray Sources(std::initializer_list<sChannelStripKey> keys)
 {
@@ -91,6 +71,9 @@ private slots:
     void shortMessagesAreTracedAndDropped();
 
 private:
+    static constexpr GAIN OFF = sGainXFade::OFF;
+    static constexpr long long IMAGE_SIZE = 16384;
+
     void OpenImage();
     std::unique_ptr<cSourceSelectorController> CreateController(const char* name = "Source Select Controller 01");
     void Send(cSourceSelectorController& controller, UWORD method, const QByteArray& data);

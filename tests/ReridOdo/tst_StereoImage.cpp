@@ -16,22 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 16;
-constexpr ULONG UNITY = 0x10000000;
-
-ULONG Coefficient(int gain, bool negated = false)
-{
-    return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), negated) & 0xFFFFFFF0;
-}
-
-int Base(int channel)
-{
-    return channel * 128;
-}
-} // namespace
-
 class tst_StereoImage : public QObject
 {
     Q_OBJECT
@@ -53,6 +37,16 @@ private slots:
     void proxyKeepsBothUnitsEqual();
 
 private:
+    static constexpr ULONG UNITY = 0x10000000;
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static ULONG Coefficient(int gain, bool negated = false)
+    {
+        return COEFF_LOOKUP.GetCoeffS3d24(SWORD(gain), negated) & 0xFFFFFFF0;
+    }
+
+    static int Base(int channel) { return channel * 128; }
+
     void SetStereo(int pair, bool stereo);
     cStereoImage* Create(int channel);
     void Send(cNetObject& target, UWORD method, const QByteArray& data);

@@ -22,18 +22,7 @@
 
 namespace
 {
-constexpr int N = 11;
 constexpr int TIMEOUT_MS = 10000;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 } // namespace
 
 // MIDI over TCP with real clients on 127.0.0.1, the rack's MIDI manager over
@@ -53,6 +42,8 @@ private slots:
     void aClientThatDoesNotReadIsDisconnected();
 
 private:
+    static constexpr int N = 11;
+
     // Delivers messages, builds queued links and lets the clients' sockets run.
     void Pump()
     {

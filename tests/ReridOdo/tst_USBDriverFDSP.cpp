@@ -38,11 +38,6 @@ protected:
     }
 };
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
 unsigned long long ProgramWord(int i)
 {
     return (0xA0000000000ULL + (unsigned long long)(i)*0x10203ULL) & 0xFFFFFFFFFFFFULL;
@@ -93,6 +88,9 @@ private slots:
     void retiringTakesOneTransactionPerBuffer();
     void retiringTheSecondDelayBlockIsRefused();
     void idleDisabledDriverGoesOffline();
+
+private:
+    static QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
 };
 
 void tst_USBDriverFDSP::buffersHaveTheProcessorsCapacities_data()

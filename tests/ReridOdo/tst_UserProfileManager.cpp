@@ -37,13 +37,6 @@ void WriteLines(const QString& path, const QStringList& lines)
     file.write((lines.join('\n') + '\n').toUtf8());
 }
 
-QByteArray Packed(const cUserProfile& profile)
-{
-    cTVNetMessage message;
-    profile.PackTVNetMessage(message);
-    return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
-}
-
 const ULONG SECRET_HASH = cEncryption::EncryptPassword("secret          ");
 } // namespace
 
@@ -66,6 +59,13 @@ private slots:
     void removingAllFilesLeavesForeignFilesAndLinkTargets();
 
 private:
+    static QByteArray Packed(const cUserProfile& profile)
+    {
+        cTVNetMessage message;
+        profile.PackTVNetMessage(message);
+        return QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength());
+    }
+
     QScopedPointer<QTemporaryDir> mDataRoot;
     QScopedPointer<cRouterFixture> mRouter;
 };

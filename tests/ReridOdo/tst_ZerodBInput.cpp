@@ -45,10 +45,6 @@ public:
     bool mActive[128] = {};
 };
 
-QByteArray Word(int value)
-{
-    return QByteArray(1, char(value >> 8)) + QByteArray(1, char(value));
-}
 } // namespace
 
 class tst_ZerodBInput : public QObject
