@@ -8,6 +8,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -25,12 +26,6 @@ QByteArray PinCommand(UBYTE pin, bool value)
     const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
         0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
     return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-
-QByteArray Word(UWORD value)
-{
-    const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
-    return QByteArray(bytes, 2);
 }
 } // namespace
 
@@ -136,10 +131,10 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
 
     mManager->SetHardwareOffline(true);
     mDriver->SetHardwareOffline(true);
-    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, Word(GainToUWORD(0x3000)));
+    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, WordBytes(GainToUWORD(0x3000)));
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x3000);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x3000))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x3000))}));
     QCOMPARE(int(mDriver->GetStepCode(4)), 0x14);
     QCOMPARE(int(mMapper->GetSurfaceInputGain(4)), -25);
 
@@ -148,7 +143,7 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
     mDriver->SetHardwareOffline(false);
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x1B00);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x1B00))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x1B00))}));
 }
 
 void tst_SurfaceMicPreDriver::portPinIsDrivenAtBuildAndRelease()
