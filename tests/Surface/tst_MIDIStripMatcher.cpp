@@ -3,6 +3,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -12,16 +13,6 @@ namespace
 {
 constexpr UWORD P_FIRST_SETTING = cMIDIStripMatcher::P_FIRST_SETTING;
 constexpr UWORD P_FIRST_VALUE = cMIDIStripMatcher::P_FIRST_VALUE;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 
 QVector<int> Values(const cMessageRecorder& recorder, UWORD method)
 {

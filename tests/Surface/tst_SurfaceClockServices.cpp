@@ -20,6 +20,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -32,16 +33,6 @@ namespace
 constexpr long long IMAGE_SIZE = 65536;
 constexpr UWORD M_VALUE = PARAMETER_BASE;
 constexpr int MAX_BUILDER_TICKS = 1000;
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
 
 QByteArray PinCommand(UBYTE pin, bool value)
 {
