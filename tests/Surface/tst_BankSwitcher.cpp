@@ -31,8 +31,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 20;
-constexpr int LAYERS = 6;
 constexpr int DISPLAY_BOARDS = 9;
 // The manager's settings come first in its storage, sentinels included,
 // then the 32 MIDI strips' blocks: two sentinels, ten 17-byte messages and
@@ -54,31 +52,6 @@ public:
     QVector<UWORD> mFaderGains;
     QVector<UWORD> mFaderPositions;
 };
-
-QString Name(const char* format, int number)
-{
-    return QString::asprintf(format, number);
-}
-
-// The records of one bank status: version, strips, then the records layer by layer.
-QByteArray Status(int strips, const std::function<sStripConfig(int, int)>& record)
-{
-    QByteArray status = Bytes({cBank::BANK_SWITCHER_VERSION, strips});
-    for (int layer = 0; layer < LAYERS; ++layer)
-    {
-        for (int strip = 0; strip < strips; ++strip)
-        {
-            const sStripConfig config = record(layer, strip);
-            status += Bytes({int(config.mStripType), config.mStripNumber});
-        }
-    }
-    return status;
-}
-
-sStripConfig StatusRecord(int layer, int strip)
-{
-    return sStripConfig(MONO_AUX_CHANNEL, UBYTE(layer * 16 + strip));
-}
 } // namespace
 
 class tst_BankSwitcher : public QObject
@@ -162,6 +135,31 @@ private slots:
     void thresholdControlAndAuxTypes();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+    static constexpr int LAYERS = 6;
+
+    static QString Name(const char* format, int number) { return QString::asprintf(format, number); }
+
+    // The records of one bank status: version, strips, then the records layer by layer.
+    static QByteArray Status(int strips, const std::function<sStripConfig(int, int)>& record)
+    {
+        QByteArray status = Bytes({cBank::BANK_SWITCHER_VERSION, strips});
+        for (int layer = 0; layer < LAYERS; ++layer)
+        {
+            for (int strip = 0; strip < strips; ++strip)
+            {
+                const sStripConfig config = record(layer, strip);
+                status += Bytes({int(config.mStripType), config.mStripNumber});
+            }
+        }
+        return status;
+    }
+
+    static sStripConfig StatusRecord(int layer, int strip)
+    {
+        return sStripConfig(MONO_AUX_CHANNEL, UBYTE(layer * 16 + strip));
+    }
+
     void SetMainMixMode(eMainMixMode mode);
     void SetCustomRotary(int id, int mode, int colour = 0);
     void SetRotaryFunction(int function);

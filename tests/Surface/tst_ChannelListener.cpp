@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
 using cBank = cBankSwitcher;
 
 cChannelStripControl* MakeStrip(const char* name, eChannelStripType type, UBYTE number)
@@ -75,6 +74,8 @@ private slots:
     void stripFollowsPeaksAndDCAs();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     UBYTE GRStep(bool reduced, SWORD value);
 
     std::unique_ptr<QTemporaryDir> mDir;

@@ -32,7 +32,6 @@ namespace
 using cFilter = cSurfaceSceneSafesOrRecallFilter;
 using S = cQZTSurfaceSceneManager;
 
-constexpr long long IMAGE_SIZE = 1 << 16;
 constexpr UWORD CONTROL_BLOCKED = 0x1016;
 constexpr int SYSTEM_OBJECTS = 683;
 constexpr const char* LEFT_BANK = "Channel Left Bank Switcher";
@@ -169,6 +168,8 @@ private slots:
     void malformedRequestsAreDropped();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
     void Deliver() { mRouter->DeliverPending(); }
     void Send(UWORD method, const QByteArray& data)
     {

@@ -20,7 +20,6 @@
 namespace
 {
 using cManager = cSceneManagerIntermediate;
-constexpr long long IMAGE_SIZE = 4096;
 
 QByteArray CueList(std::initializer_list<UWORD> scenes)
 {
@@ -119,6 +118,8 @@ private slots:
     void remoteNamesThatCannotBeFilesAreRefused();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+
     void Bind(bool master)
     {
         mManager->SetRemoteSceneManagerIntermediate("Test Remote Scene Manager", master);

@@ -23,7 +23,6 @@
 namespace
 {
 using cStrip = cStripMIDIController;
-constexpr long long IMAGE_SIZE = 0x2000;
 constexpr UWORD MIDI_DATA_DIRECT = cMIDIManager::PARAMETER_MIDI_DATA_DIRECT;
 
 QByteArray SettingBytes(const cStrip::sCustomMIDIMessage& setting)
@@ -80,6 +79,8 @@ private slots:
     void bankPositionShowsTheStripsMIDIValues();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x2000;
+
     std::unique_ptr<cStrip> MakeStrip(int number)
     {
         char name[32];

@@ -28,20 +28,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 65536;
-constexpr UWORD M_VALUE = PARAMETER_BASE;
-constexpr int MAX_BUILDER_TICKS = 1000;
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-} // namespace
-
 class tst_SurfaceClockServices : public QObject
 {
     Q_OBJECT
@@ -70,6 +56,17 @@ private slots:
     void surfaceLinkMaskKeepsItsOwnBit();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+    static constexpr UWORD M_VALUE = PARAMETER_BASE;
+    static constexpr int MAX_BUILDER_TICKS = 1000;
+
+    static QByteArray PinCommand(UBYTE pin, bool value)
+    {
+        const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
+            0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
+        return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
+    }
+
     void BuildLinks();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
 

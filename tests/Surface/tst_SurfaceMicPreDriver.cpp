@@ -16,19 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 8192;
-constexpr UBYTE PREAMP_PIN = 13;
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-} // namespace
-
 class tst_SurfaceMicPreDriver : public QObject
 {
     Q_OBJECT
@@ -45,6 +32,16 @@ private slots:
     void invalidInputNumberIsTraced();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+    static constexpr UBYTE PREAMP_PIN = 13;
+
+    static QByteArray PinCommand(UBYTE pin, bool value)
+    {
+        const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
+            0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
+        return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
+    }
+
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
