@@ -20,8 +20,6 @@
 
 namespace
 {
-using cManager = cCopyPasteResetManager;
-
 // The rack objects that hold input n's processing, in the order a channel copy reads them.
 QStringList InputObjects(int n)
 {
@@ -62,7 +60,7 @@ public:
             return;
         }
         if (message.mMethod == M_ALL_SET_CURRENT_STORE || message.mMethod == M_ALL_COPY_DEFAULT_TO_CURRENT_STORE ||
-            message.mMethod >= cManager::PREAMP_SET_STATUS_METHOD)
+            message.mMethod >= cCopyPasteResetManager::PREAMP_SET_STATUS_METHOD)
         {
             mLog.append(QStringLiteral("%1:%2").arg(GetName()).arg(message.mMethod));
             mReceived.append(message);
@@ -137,6 +135,8 @@ private slots:
     void copyAndPasteThroughTheOfflineRack();
 
 private:
+    using cManager = cCopyPasteResetManager;
+
     void CreateRack(std::initializer_list<int> stereoPairs);
     void AddInputFakes(int input);
     cFakeRackObject* Fake(const QString& name) const;
