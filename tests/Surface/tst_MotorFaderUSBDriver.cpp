@@ -26,19 +26,6 @@ QByteArray DefaultLine()
     return QByteArrayLiteral("255,196,196,124,124,62,62,0\n");
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
 // One fader bank with a recording device behind its USB manager.
 struct sBank
 {
@@ -104,6 +91,19 @@ private slots:
     void pidCheckAnswersWhetherEveryBankIsDone();
 
 private:
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& contents)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
     cNetObject* Fader(int number) const;
 
     std::unique_ptr<QTemporaryDir> mDataRoot;

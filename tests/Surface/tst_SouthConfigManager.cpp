@@ -13,32 +13,6 @@
 #include <QFile>
 #include <memory>
 
-namespace
-{
-constexpr UWORD P_CONFIGURATION = cSouthConfigManager::P_CONFIGURATION;
-
-QString PathOf(eSouthScreen screen)
-{
-    return cFileLocations::SouthConfigDirectory() + (screen == SOUTH_PROCESSING_SCREEN
-                                                         ? cSouthConfigManager::PROCESSING_FILE_NAME
-                                                         : cSouthConfigManager::SETTINGS_FILE_NAME);
-}
-
-QByteArray ReadFile(eSouthScreen screen)
-{
-    QFile file(PathOf(screen));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(eSouthScreen screen, const QByteArray& text)
-{
-    QDir().mkpath(cFileLocations::SouthConfigDirectory());
-    QFile file(PathOf(screen));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-} // namespace
-
 // "South Processing Config Manager" and "South Settings Config Manager": the
 // bottom screen area's views, their file and their messages.
 class tst_SouthConfigManager : public QObject
@@ -63,6 +37,29 @@ private slots:
     void newSubscriberGetsTheList();
 
 private:
+    static constexpr UWORD P_CONFIGURATION = cSouthConfigManager::P_CONFIGURATION;
+
+    static QString PathOf(eSouthScreen screen)
+    {
+        return cFileLocations::SouthConfigDirectory() + (screen == SOUTH_PROCESSING_SCREEN
+                                                             ? cSouthConfigManager::PROCESSING_FILE_NAME
+                                                             : cSouthConfigManager::SETTINGS_FILE_NAME);
+    }
+
+    static QByteArray ReadFile(eSouthScreen screen)
+    {
+        QFile file(PathOf(screen));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void WriteFile(eSouthScreen screen, const QByteArray& text)
+    {
+        QDir().mkpath(cFileLocations::SouthConfigDirectory());
+        QFile file(PathOf(screen));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
     void Create(eSouthScreen screen)
     {
         mManager = std::make_unique<cSouthConfigManager>(
