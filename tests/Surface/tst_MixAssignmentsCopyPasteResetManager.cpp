@@ -13,43 +13,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-// Two mono groups (mix numbers 0, 1), two mono FX sends (2, 3), two mono
-// auxes (4, 5), a stereo FX send (6-7), the LR mains (8, 9), a PAFL pair
-// (10, 11), a mono matrix (12) and a stereo matrix (13-14).
-constexpr UBYTE FX_SEND_1 = 2;
-constexpr UBYTE FX_SEND_2 = 3;
-constexpr UBYTE MONO_AUX = 4;
-constexpr UBYTE STEREO_FX_SEND = 6;
-constexpr UBYTE MONO_MATRIX = 12;
-constexpr int AUX_TYPE_MIXES = 6;
-constexpr int MATRIX_TYPE_MIXES = 3;
-constexpr int MAIN_BLOCK = 67 + 6 * (AUX_TYPE_MIXES + MATRIX_TYPE_MIXES);
-
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mNumberOfMonoFXSends = 2;
-    mixer.mNumberOfStereoFXSends = 1;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    mixer.mNumberOfMonoMatrices = 1;
-    mixer.mNumberOfStereoMatrices = 1;
-    return mixer;
-}
-
-// A paste request of a copied status into the given strip.
-QByteArray Paste(const QByteArray& status, int targetType, int targetNumber, int version = 2)
-{
-    QByteArray request = Bytes({version, targetType, targetNumber});
-    request.append(status.mid(1));
-    return request;
-}
-} // namespace
-
 // Copy, paste and reset of mix assignments through the strips' links.
 class tst_MixAssignmentsCopyPasteResetManager : public QObject
 {
@@ -77,6 +40,40 @@ private slots:
     void groupCopyPasteAndReset();
 
 private:
+    // Two mono groups (mix numbers 0, 1), two mono FX sends (2, 3), two mono
+    // auxes (4, 5), a stereo FX send (6-7), the LR mains (8, 9), a PAFL pair
+    // (10, 11), a mono matrix (12) and a stereo matrix (13-14).
+    static constexpr UBYTE FX_SEND_1 = 2;
+    static constexpr UBYTE FX_SEND_2 = 3;
+    static constexpr UBYTE MONO_AUX = 4;
+    static constexpr UBYTE STEREO_FX_SEND = 6;
+    static constexpr UBYTE MONO_MATRIX = 12;
+    static constexpr int AUX_TYPE_MIXES = 6;
+    static constexpr int MATRIX_TYPE_MIXES = 3;
+    static constexpr int MAIN_BLOCK = 67 + 6 * (AUX_TYPE_MIXES + MATRIX_TYPE_MIXES);
+
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mNumberOfMonoFXSends = 2;
+        mixer.mNumberOfStereoFXSends = 1;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        mixer.mNumberOfMonoMatrices = 1;
+        mixer.mNumberOfStereoMatrices = 1;
+        return mixer;
+    }
+
+    // A paste request of a copied status into the given strip.
+    static QByteArray Paste(const QByteArray& status, int targetType, int targetNumber, int version = 2)
+    {
+        QByteArray request = Bytes({version, targetType, targetNumber});
+        request.append(status.mid(1));
+        return request;
+    }
+
     void Build(const sMixerConfigurationSettings& mixer, const QString& storage);
     void Deliver() { QVERIFY(mSurface->Settle()); }
     QByteArray Copy(int type, int number);

@@ -10,51 +10,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-// FX return 2: its parameters on the rack are numbered by its left leg, 2.
-constexpr int RETURN = 1;
-constexpr int LEG = 2;
-constexpr int ROW = 64 * LEG;
-// Two mono groups (buses 0, 1), two mono auxes (2, 3), a stereo aux (4-5),
-// the LR mains (6, 7), one PAFL pair (8, 9), a mono matrix (10) and a stereo
-// matrix (11-12).
-constexpr UBYTE MONO_AUX_BUS = 3;
-constexpr UBYTE STEREO_AUX_BUS = 4;
-constexpr UBYTE MONO_MATRIX_BUS = 10;
-constexpr UBYTE STEREO_MATRIX_BUS = 11;
-
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mNumberOfStereoAuxes = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    mixer.mNumberOfMonoMatrices = 1;
-    mixer.mNumberOfStereoMatrices = 1;
-    return mixer;
-}
-
-constexpr UWORD NO_SENDS_ON_FADERS = 0x1013;
-constexpr UWORD VIEW = 0x100A;
-constexpr UWORD ROTARY_FUNCTION = 0x100C;
-constexpr UWORD CUSTOM_ROTARY_1_SETUP = 0x100D;
-constexpr int VIEW_FADER_LEVEL = 1;
-constexpr UWORD MAIN_LEVEL = 0x7400;
-constexpr UWORD SEND_LEVEL = 0x8100;
-
-// A surface user without any profile yet: every permission is refused.
-class cRefusingUser : public cSurfaceUserIdentification
-{
-public:
-    cRefusingUser() : cSurfaceUserIdentification(nullptr, nullptr, "User Profile Manager") {}
-    void PermissionBlocked() override { ++mBlocked; }
-    int mBlocked = 0;
-};
-} // namespace
-
 // The FX return strip follows the return's sends on the rack's FX return
 // mixer and edits the send to the selected mix.
 class tst_StripFXReturnChannel : public QObject
@@ -85,6 +40,39 @@ private slots:
     void faderTextIsTheLevelTheFaderShows();
 
 private:
+    // FX return 2: its parameters on the rack are numbered by its left leg, 2.
+    static constexpr int RETURN = 1;
+    static constexpr int LEG = 2;
+    static constexpr int ROW = 64 * LEG;
+    // Two mono groups (buses 0, 1), two mono auxes (2, 3), a stereo aux (4-5),
+    // the LR mains (6, 7), one PAFL pair (8, 9), a mono matrix (10) and a stereo
+    // matrix (11-12).
+    static constexpr UBYTE MONO_AUX_BUS = 3;
+    static constexpr UBYTE STEREO_AUX_BUS = 4;
+    static constexpr UBYTE MONO_MATRIX_BUS = 10;
+    static constexpr UBYTE STEREO_MATRIX_BUS = 11;
+
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mNumberOfStereoAuxes = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        mixer.mNumberOfMonoMatrices = 1;
+        mixer.mNumberOfStereoMatrices = 1;
+        return mixer;
+    }
+
+    static constexpr UWORD NO_SENDS_ON_FADERS = 0x1013;
+    static constexpr UWORD VIEW = 0x100A;
+    static constexpr UWORD ROTARY_FUNCTION = 0x100C;
+    static constexpr UWORD CUSTOM_ROTARY_1_SETUP = 0x100D;
+    static constexpr int VIEW_FADER_LEVEL = 1;
+    static constexpr UWORD MAIN_LEVEL = 0x7400;
+    static constexpr UWORD SEND_LEVEL = 0x8100;
+
     void Deliver() { QVERIFY(mSurface->Settle()); }
     void SetSurface(UWORD method, const QByteArray& value);
     // Main level and the sends to mono aux 2 and the mono matrix, each its own.

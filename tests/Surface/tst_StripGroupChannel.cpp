@@ -5,36 +5,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-const char* const GROUP = "Surface Strip, Mix Channel Stereo Group 01";
-
-// Two mono groups and one stereo group (buses 0-3), then a mono FX send (4), a
-// mono aux (5), a stereo FX send (6-7) and a stereo aux (8-9).
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mNumberOfStereoGroups = 1;
-    mixer.mNumberOfMonoFXSends = 1;
-    mixer.mNumberOfStereoFXSends = 1;
-    mixer.mNumberOfMonoAuxes = 1;
-    mixer.mNumberOfStereoAuxes = 1;
-    mixer.mNumberOfMonoMatrices = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mMainsStereo = true;
-    mixer.mNumberOfPAFL = 1;
-    return mixer;
-}
-
-QByteArray Flag(bool on)
-{
-    return Bytes({on ? 1 : 0});
-}
-} // namespace
-
 // The group strip's links, its assigns and sends mirrored from the rack, and
 // what its keys and rotaries change, with the strip made directly.
 class tst_StripGroupChannel : public QObject
@@ -54,6 +24,30 @@ private slots:
     void rackValuesAreStoredAndShortOnesDropped();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr const char* GROUP = "Surface Strip, Mix Channel Stereo Group 01";
+
+    // Two mono groups and one stereo group (buses 0-3), then a mono FX send (4), a
+    // mono aux (5), a stereo FX send (6-7) and a stereo aux (8-9).
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mNumberOfStereoGroups = 1;
+        mixer.mNumberOfMonoFXSends = 1;
+        mixer.mNumberOfStereoFXSends = 1;
+        mixer.mNumberOfMonoAuxes = 1;
+        mixer.mNumberOfStereoAuxes = 1;
+        mixer.mNumberOfMonoMatrices = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mMainsStereo = true;
+        mixer.mNumberOfPAFL = 1;
+        return mixer;
+    }
+
+    static QByteArray Flag(bool on) { return Bytes({on ? 1 : 0}); }
+
     std::unique_ptr<cRecordingStripFixture> mFixture;
     std::unique_ptr<cStripGroupChannel> mStrip;
 };

@@ -6,30 +6,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-const char* const LEFT_RIGHT = "Surface Strip, Mix Channel Main 01";
-const char* const CENTRE = "Surface Strip, Mix Channel Main 03";
-
-// A mono group (bus 0) and a mono aux (1), then the four buses of the LCR
-// mains: left-right (2-3) and the centre (4); a PAFL pair (6-7), a mono
-// matrix (8) and a stereo matrix (9-10).
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 1;
-    mixer.mNumberOfMonoAuxes = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LCR;
-    mixer.mMainsStereo = true;
-    mixer.mNumberOfPAFL = 1;
-    mixer.mNumberOfMonoMatrices = 1;
-    mixer.mNumberOfStereoMatrices = 1;
-    return mixer;
-}
-} // namespace
-
 // The main strips' links, balance and matrix-send keys, and the blank strip,
 // with the strips made directly.
 class tst_StripMainChannel : public QObject
@@ -48,6 +24,27 @@ private slots:
     void blankStripRefusesMuteAndPAFL();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr const char* LEFT_RIGHT = "Surface Strip, Mix Channel Main 01";
+    static constexpr const char* CENTRE = "Surface Strip, Mix Channel Main 03";
+
+    // A mono group (bus 0) and a mono aux (1), then the four buses of the LCR
+    // mains: left-right (2-3) and the centre (4); a PAFL pair (6-7), a mono
+    // matrix (8) and a stereo matrix (9-10).
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 1;
+        mixer.mNumberOfMonoAuxes = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LCR;
+        mixer.mMainsStereo = true;
+        mixer.mNumberOfPAFL = 1;
+        mixer.mNumberOfMonoMatrices = 1;
+        mixer.mNumberOfStereoMatrices = 1;
+        return mixer;
+    }
+
     std::unique_ptr<cStripMainChannel> Make(UBYTE number);
 
     std::unique_ptr<cRecordingStripFixture> mFixture;

@@ -16,36 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr UWORD INPUT_MIXER_LEVEL_5 = 0x3004;
-constexpr int INPUTS = 128;
-
-// Two mono auxes and LR mains, as a small console is set up.
-sMixerConfigurationSettings SmallMixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    return mixer;
-}
-
-// A surface user without any profile yet: every permission is refused.
-class cRefusingUser : public cSurfaceUserIdentification
-{
-public:
-    cRefusingUser() : cSurfaceUserIdentification(nullptr, nullptr, "User Profile Manager") {}
-    void PermissionBlocked() override { ++mBlocked; }
-    int mBlocked = 0;
-};
-
-cChannelStripControl* Find(const char* name)
-{
-    return dynamic_cast<cChannelStripControl*>(gRegistryRouter->FindLocalObject(name));
-}
-} // namespace
-
 class tst_SurfaceChannels : public QObject
 {
     Q_OBJECT
@@ -80,6 +50,24 @@ private slots:
     void selectedMixNameReachesTheMCAStrips();
 
 private:
+    static constexpr UWORD INPUT_MIXER_LEVEL_5 = 0x3004;
+    static constexpr int INPUTS = 128;
+
+    // Two mono auxes and LR mains, as a small console is set up.
+    static sMixerConfigurationSettings SmallMixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        return mixer;
+    }
+
+    static cChannelStripControl* Find(const char* name)
+    {
+        return dynamic_cast<cChannelStripControl*>(gRegistryRouter->FindLocalObject(name));
+    }
+
     void Start(const sMixerConfigurationSettings& mixer, const std::vector<int>& stereoPairs = {});
     void SetRotaryFunction(int function);
     void PatchInput(int input, eAudioSourceType type, UWORD number);
