@@ -29,7 +29,8 @@
 
 namespace
 {
-class cTestApplication : public cApplicationReridodoInterface, public cQSnakeStatusManagerParent
+// The application's part: reports from the rack discovery object go to the surface.
+class cRackToSurfaceApplication : public cApplicationReridodoInterface, public cQSnakeStatusManagerParent
 {
 public:
     void NewMixerConfiguration(bool loading, bool changed) override
@@ -102,7 +103,7 @@ private:
     std::unique_ptr<cRouterFixture> mRouter;
     cRecordingBuilder* mBuilder = nullptr;
     cRecordingParent mParent;
-    cTestApplication mApplication;
+    cRackToSurfaceApplication mApplication;
     std::unique_ptr<cSurface> mSurface;
     std::unique_ptr<cMessageRecorder> mRack;
     int mLinksBefore = 0;
