@@ -36,7 +36,6 @@ constexpr int DISPLAY_BOARDS = 9;
 // then the 32 MIDI strips' blocks: two sentinels, ten 17-byte messages and
 // three key modes each.
 constexpr int MANAGER_SETTINGS_SIZE = 107 + 32 * (2 + 10 * 17 + 3 + 2);
-using cBank = cBankSwitcher;
 
 // A strip that keeps what the bank hands it.
 class cRecordingStrip : public cChannelStripControl
@@ -137,6 +136,7 @@ private slots:
 private:
     static constexpr long long IMAGE_SIZE = 1 << 20;
     static constexpr int LAYERS = 6;
+    using cBank = cBankSwitcher;
 
     static QString Name(const char* format, int number) { return QString::asprintf(format, number); }
 

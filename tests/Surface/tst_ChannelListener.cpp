@@ -20,8 +20,6 @@
 
 namespace
 {
-using cBank = cBankSwitcher;
-
 cChannelStripControl* MakeStrip(const char* name, eChannelStripType type, UBYTE number)
 {
     return new cChannelStripControl(name, cChannelStripControl::NUMBER_OF_PARAMETERS, false, sStripConfig(type, number),
@@ -75,6 +73,7 @@ private slots:
 
 private:
     static constexpr long long IMAGE_SIZE = 1 << 16;
+    using cBank = cBankSwitcher;
 
     UBYTE GRStep(bool reduced, SWORD value);
 
