@@ -11,6 +11,7 @@
 #include "Surface/Core/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 #include "Surface/Core/SwitchLEDUSBDriver.h"
 #include "TVNet/Core/SystemBuilder.h"
 
@@ -24,6 +25,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A surface user without any profile yet: every permission is refused.
+class cRefusingUser : public cSurfaceUserIdentification
+{
+public:
+    cRefusingUser() : cSurfaceUserIdentification(nullptr, nullptr, "User Profile Manager") {}
+    void PermissionBlocked() override { ++mBlocked; }
+    int mBlocked = 0;
+};
 
 // A KS-3 surface's bank switchers with every surface control they link to,
 // stand-ins for the rack objects the strips link to, the rack discovery

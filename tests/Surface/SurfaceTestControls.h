@@ -103,7 +103,7 @@ inline QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-inline QByteArray Word(UWORD word)
+inline QByteArray WordBytes(UWORD word)
 {
     return Bytes({word >> 8, word & 0xFF});
 }

@@ -20,9 +20,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
-using cBank = cBankSwitcher;
-
 cChannelStripControl* MakeStrip(const char* name, eChannelStripType type, UBYTE number)
 {
     return new cChannelStripControl(name, cChannelStripControl::NUMBER_OF_PARAMETERS, false, sStripConfig(type, number),
@@ -75,6 +72,9 @@ private slots:
     void stripFollowsPeaksAndDCAs();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+    using cBank = cBankSwitcher;
+
     UBYTE GRStep(bool reduced, SWORD value);
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -269,7 +269,7 @@ void tst_ChannelListener::unknownCustomRotaryIsTracedAndNotSent()
     QCOMPARE(listener->GetCustomRotaryValue(eCustomRotaryId(4)), UWORD(0));
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(0x4321));
     QCOMPARE(mWatcher->Received(cBank::P_CUSTOM_ROTARY + 3 * cBank::STRIP_BLOCK + 1),
-             QVector<QByteArray>({Word(0x4321)}));
+             QVector<QByteArray>({WordBytes(0x4321)}));
 }
 
 void tst_ChannelListener::unknownLowerDisplayIsTracedButPublished()

@@ -12,14 +12,6 @@
 
 namespace
 {
-constexpr UWORD INPUT_SOURCE_A = 0x1000;
-constexpr UWORD ACTIVE_SOURCES = 0x1004;
-constexpr UWORD VIRTUAL_PATCH = 0x1005;
-constexpr UWORD VIRTUAL_FIRST = 0x1006;
-constexpr UWORD VIRTUAL_END = 0x1007;
-constexpr UWORD VIRTUAL_INPUT = 0x1008;
-constexpr UWORD VIRTUAL_MODE = 0x1088;
-constexpr UWORD MONO_GROUP_EXTERNAL_INPUTS = 0x109A;
 constexpr int NO_UPDATE = -2;
 constexpr int ALL_INPUTS = -1;
 
@@ -54,45 +46,6 @@ public:
     QVector<sHookCall> mHooks;
     QVector<int> mUpdates;
 };
-
-cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
-{
-    cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
-    for (int i = 0; i < entries; ++i)
-    {
-        const sAudioSource entry = i == index ? source : sAudioSource();
-        message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
-        message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
-    }
-    message.mMethod = method;
-    message.mConnectionId = 0xFFFF;
-    return message;
-}
-
-cTVNetMessage ActiveSources(int input, eActiveInputSource source)
-{
-    cTVNetMessage message(cChannelMapperBase::NUMBER_OF_INPUTS);
-    message.mMethod = ACTIVE_SOURCES;
-    message.mConnectionId = 0xFFFF;
-    message.SetDataBufferUBYTE(UBYTE(source), UWORD(input));
-    return message;
-}
-
-cTVNetMessage ValueMessage(UWORD method, int length, UWORD value)
-{
-    cTVNetMessage message{UWORD(length)};
-    message.mMethod = method;
-    message.mConnectionId = 0xFFFF;
-    if (length == 2)
-    {
-        message.SetDataBufferUWORD(value, 0);
-    }
-    else if (length == 1)
-    {
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
-    }
-    return message;
-}
 } // namespace
 
 class tst_ChannelMapperDiscovery : public QObject
@@ -117,6 +70,54 @@ private slots:
     void newSubscriberOfTheFarEndGetsItAtOnce();
 
 private:
+    static constexpr UWORD INPUT_SOURCE_A = 0x1000;
+    static constexpr UWORD ACTIVE_SOURCES = 0x1004;
+    static constexpr UWORD VIRTUAL_PATCH = 0x1005;
+    static constexpr UWORD VIRTUAL_FIRST = 0x1006;
+    static constexpr UWORD VIRTUAL_END = 0x1007;
+    static constexpr UWORD VIRTUAL_INPUT = 0x1008;
+    static constexpr UWORD VIRTUAL_MODE = 0x1088;
+    static constexpr UWORD MONO_GROUP_EXTERNAL_INPUTS = 0x109A;
+
+    static cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
+    {
+        cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
+        for (int i = 0; i < entries; ++i)
+        {
+            const sAudioSource entry = i == index ? source : sAudioSource();
+            message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
+            message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
+        }
+        message.mMethod = method;
+        message.mConnectionId = 0xFFFF;
+        return message;
+    }
+
+    static cTVNetMessage ActiveSources(int input, eActiveInputSource source)
+    {
+        cTVNetMessage message(cChannelMapperBase::NUMBER_OF_INPUTS);
+        message.mMethod = ACTIVE_SOURCES;
+        message.mConnectionId = 0xFFFF;
+        message.SetDataBufferUBYTE(UBYTE(source), UWORD(input));
+        return message;
+    }
+
+    static cTVNetMessage ValueMessage(UWORD method, int length, UWORD value)
+    {
+        cTVNetMessage message{UWORD(length)};
+        message.mMethod = method;
+        message.mConnectionId = 0xFFFF;
+        if (length == 2)
+        {
+            message.SetDataBufferUWORD(value, 0);
+        }
+        else if (length == 1)
+        {
+            message.SetDataBufferUBYTE(UBYTE(value), 0);
+        }
+        return message;
+    }
+
     void Deliver(cTVNetMessage message) { mMirror->EntrypointMessage(message); }
 
     std::unique_ptr<cRouterFixture> mRouter;

@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr UWORD INPUT_SOURCE_A = 0x1000;
-constexpr UWORD MONO_GROUP_EXTERNAL_INPUTS = 0x109A;
 const QString SELECTOR = QStringLiteral("Control Surface Channel Selector 01");
 
 // A mirror whose hooks do nothing, so only the selector's own calls link.
@@ -28,32 +26,6 @@ public:
     void VirtualSoundCheckUpdated() override {}
     void VirtualSoundCheckUpdated(UBYTE) override {}
 };
-
-cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
-{
-    cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
-    for (int i = 0; i < entries; ++i)
-    {
-        const sAudioSource entry = i == index ? source : sAudioSource();
-        message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
-        message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
-    }
-    message.mMethod = method;
-    message.mConnectionId = 0xFFFF;
-    return message;
-}
-
-cTVNetMessage BytesMessage(UWORD method, const QByteArray& bytes)
-{
-    cTVNetMessage message{UWORD(bytes.size())};
-    for (int i = 0; i < bytes.size(); ++i)
-    {
-        message.SetDataBufferUBYTE(UBYTE(bytes[i]), UWORD(i));
-    }
-    message.mMethod = method;
-    message.mConnectionId = 0xFFFF;
-    return message;
-}
 
 QString TwoWay(const QString& object, int objectParameter, int selectorParameter, bool remove = false)
 {
@@ -91,6 +63,35 @@ private slots:
     void mixExternalInputsRelinkOnMixerChange();
 
 private:
+    static constexpr UWORD INPUT_SOURCE_A = 0x1000;
+    static constexpr UWORD MONO_GROUP_EXTERNAL_INPUTS = 0x109A;
+
+    static cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
+    {
+        cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
+        for (int i = 0; i < entries; ++i)
+        {
+            const sAudioSource entry = i == index ? source : sAudioSource();
+            message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
+            message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
+        }
+        message.mMethod = method;
+        message.mConnectionId = 0xFFFF;
+        return message;
+    }
+
+    static cTVNetMessage BytesMessage(UWORD method, const QByteArray& bytes)
+    {
+        cTVNetMessage message{UWORD(bytes.size())};
+        for (int i = 0; i < bytes.size(); ++i)
+        {
+            message.SetDataBufferUBYTE(UBYTE(bytes[i]), UWORD(i));
+        }
+        message.mMethod = method;
+        message.mConnectionId = 0xFFFF;
+        return message;
+    }
+
     void Deliver(cTVNetMessage message) { mSelector->EntrypointMessage(message); }
     void Patch(cTVNetMessage message) { mMirror->EntrypointMessage(message); }
     // Every permission, and a recorder of the processing controls' LEDs.

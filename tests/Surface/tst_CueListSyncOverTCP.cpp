@@ -21,33 +21,6 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
-using cManager = cSceneManagerIntermediate;
-constexpr int WAIT_MS = 60000;
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray CueList(std::initializer_list<UWORD> scenes)
-{
-    QByteArray data;
-    for (UWORD scene : scenes)
-    {
-        data.append(char(scene >> 8)).append(char(scene & 0xFF));
-    }
-    return data + QByteArray(2 * (cManager::CUE_LIST_SIZE - int(scenes.size())), char(0xFF));
-}
-
-QByteArray Name(const QByteArray& name)
-{
-    return name + QByteArray(1, 0);
-}
-} // namespace
-
 // The editor's surface scene manager binds to a live surface's manager, played
 // by another process (CueListPeer), over the object network's TCP on loopback
 // in this test's network namespace.
@@ -62,6 +35,27 @@ private slots:
     void notMasterFetchesThePeersLists();
 
 private:
+    using cManager = cSceneManagerIntermediate;
+    static constexpr int WAIT_MS = 60000;
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray CueList(std::initializer_list<UWORD> scenes)
+    {
+        QByteArray data;
+        for (UWORD scene : scenes)
+        {
+            data.append(char(scene >> 8)).append(char(scene & 0xFF));
+        }
+        return data + QByteArray(2 * (cManager::CUE_LIST_SIZE - int(scenes.size())), char(0xFF));
+    }
+
+    static QByteArray Name(const QByteArray& name) { return name + QByteArray(1, 0); }
+
     // Delivers and ticks as the engine would until the condition holds.
     bool RunUntil(const std::function<bool()>& condition);
     void Send(UWORD method, const QByteArray& data)

@@ -3,6 +3,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -15,35 +16,6 @@ namespace
 {
 constexpr UWORD P_FIRST_PAGE = cCustomMeteringManager::P_FIRST_PAGE;
 constexpr UWORD M_FIRST_SET_PAGE = cCustomMeteringManager::M_FIRST_SET_PAGE;
-
-QString FilePath(int page, const QString& directory = cFileLocations::CustomMetersDirectory())
-{
-    return directory + QString("Custom%1.dat").arg(page + 1);
-}
-
-QByteArray ReadFile(int page)
-{
-    QFile file(FilePath(page));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 
 // The page as "type,number" texts per row.
 QStringList Rows(const cCustomMeteringManager::tPage& page)
@@ -88,6 +60,25 @@ private slots:
     void newSubscriberGetsThePage();
 
 private:
+    static QString FilePath(int page, const QString& directory = cFileLocations::CustomMetersDirectory())
+    {
+        return directory + QString("Custom%1.dat").arg(page + 1);
+    }
+
+    static QByteArray ReadFile(int page)
+    {
+        QFile file(FilePath(page));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
     void Create() { mManager = std::make_unique<cCustomMeteringManager>(); }
     void Send(cMessageRecorder& sender, UWORD method, const QByteArray& data)
     {

@@ -13,24 +13,6 @@
 #include <array>
 #include <memory>
 
-namespace
-{
-using cManager = cDiagnosticModeManager;
-using tImage = std::array<UBYTE, cManager::LED_IMAGE_SIZE>;
-
-tImage Dark()
-{
-    tImage image;
-    image.fill(0xFF);
-    return image;
-}
-
-bool Lit(const tImage& image, int led, UBYTE mask)
-{
-    return (image[led] & mask) == 0;
-}
-} // namespace
-
 class tst_DiagnosticModeManager : public QObject
 {
     Q_OBJECT
@@ -48,6 +30,18 @@ private slots:
     void driversMarkTheirLEDsInTheTestImages();
 
 private:
+    using cManager = cDiagnosticModeManager;
+    using tImage = std::array<UBYTE, cManager::LED_IMAGE_SIZE>;
+
+    static tImage Dark()
+    {
+        tImage image;
+        image.fill(0xFF);
+        return image;
+    }
+
+    static bool Lit(const tImage& image, int led, UBYTE mask) { return (image[led] & mask) == 0; }
+
     void Build(int consoleId);
     void Settle();
 

@@ -18,10 +18,10 @@ constexpr int CENTRE_MARK = 24;
 constexpr int UPPER_MARK = 34;
 
 // Keeps every write apart, as the board's SPI frames are.
-class cRecordingDevice : public QIODevice
+class cFrameRecordingDevice : public QIODevice
 {
 public:
-    cRecordingDevice() { open(QIODevice::WriteOnly); }
+    cFrameRecordingDevice() { open(QIODevice::WriteOnly); }
     QVector<QByteArray> mFrames;
 
 protected:
@@ -153,7 +153,7 @@ private:
     QVector<QByteArray> Flush();
 
     std::unique_ptr<cTraceCapture> mTraces;
-    std::unique_ptr<cRecordingDevice> mDevice;
+    std::unique_ptr<cFrameRecordingDevice> mDevice;
     std::unique_ptr<cUSBManager> mManager;
     std::unique_ptr<cDisplayADriver> mDriver;
 };
@@ -161,7 +161,7 @@ private:
 void tst_DisplayADriver::init()
 {
     mTraces = std::make_unique<cTraceCapture>();
-    mDevice = std::make_unique<cRecordingDevice>();
+    mDevice = std::make_unique<cFrameRecordingDevice>();
     mManager = std::make_unique<cUSBManager>("Display Test", "Version 1.0");
     mManager->SetDevice(mDevice.get(), "Version 1.0");
     mDriver = std::make_unique<cDisplayADriver>(mManager.get(), BOARD);

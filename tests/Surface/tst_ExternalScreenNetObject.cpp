@@ -10,30 +10,6 @@
 #include <QFile>
 #include <memory>
 
-namespace
-{
-constexpr UWORD P_SETTINGS = cExternalScreenNetObject::P_SETTINGS;
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
-QByteArray Bytes(int offset, int type)
-{
-    return QByteArray(1, char(offset)) + QByteArray(1, char(type));
-}
-} // namespace
-
 // "External Screen Settings": the viewport offset and application type, their
 // two files and their parameter.
 class tst_ExternalScreenNetObject : public QObject
@@ -56,6 +32,24 @@ private slots:
     void newSubscriberGetsBothValues();
 
 private:
+    static constexpr UWORD P_SETTINGS = cExternalScreenNetObject::P_SETTINGS;
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    static QByteArray Bytes(int offset, int type) { return QByteArray(1, char(offset)) + QByteArray(1, char(type)); }
+
     void Create() { mObject = std::make_unique<cExternalScreenNetObject>(cExternalScreenNetObject::OBJECT_NAME); }
     void Send(cMessageRecorder& sender, UWORD method, const QByteArray& data)
     {

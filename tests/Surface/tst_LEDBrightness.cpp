@@ -14,14 +14,12 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1 << 16;
-
 // Records what would go to the surface's board, one write a record; it takes
 // at most mAccepted bytes of a write.
-class cRecordingDevice : public QIODevice
+class cRecordingBoard : public QIODevice
 {
 public:
-    cRecordingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    cRecordingBoard() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     QList<QByteArray> mWritten;
     qint64 mAccepted = 1 << 20;
 
@@ -50,15 +48,6 @@ QVector<int> Lines(const cLEDBrightnessUSBDriver& driver)
     return lines;
 }
 
-QByteArray Status(int version, std::initializer_list<int> values)
-{
-    QByteArray status = Bytes({version});
-    for (int value : values)
-    {
-        status += Word(UWORD(value));
-    }
-    return status;
-}
 } // namespace
 
 class tst_LEDBrightness : public QObject
@@ -82,6 +71,18 @@ private slots:
     void shortWriteIsTraced();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 16;
+
+    static QByteArray Status(int version, std::initializer_list<int> values)
+    {
+        QByteArray status = Bytes({version});
+        for (int value : values)
+        {
+            status += WordBytes(UWORD(value));
+        }
+        return status;
+    }
+
     void Start();
     // A driver whose manager has a board device recording its records.
     void StartOnBoard();
@@ -91,7 +92,7 @@ private:
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cRecordingDevice> mBoard;
+    std::unique_ptr<cRecordingBoard> mBoard;
     std::unique_ptr<cUSBManager> mManager;
     std::unique_ptr<cLEDBrightnessUSBDriver> mDriver;
     std::unique_ptr<cTestControl> mPeer;
@@ -164,14 +165,14 @@ void tst_LEDBrightness::parametersMapOntoTheLines()
     QFETCH(int, value);
     QFETCH(int, line);
     QFETCH(int, duty);
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + parameter), Word(UWORD(value)));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + parameter), WordBytes(UWORD(value)));
     mRouter->DeliverPending();
     QCOMPARE(int(mDriver->GetDuty(UBYTE(line))), duty);
 }
 
 void tst_LEDBrightness::brightnessSurvivesARestart()
 {
-    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, Word(300));
+    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, WordBytes(300));
     mRouter->DeliverPending();
     Start();
     QCOMPARE(int(Object()->GetParameter(0)), 300);
@@ -227,7 +228,7 @@ void tst_LEDBrightness::StartOnBoard()
 {
     mDriver.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);
-    mBoard = std::make_unique<cRecordingDevice>();
+    mBoard = std::make_unique<cRecordingBoard>();
     mManager = std::make_unique<cUSBManager>("/dev/test", "x");
     mManager->SetDevice(mBoard.get());
     mDriver = std::make_unique<cLEDBrightnessUSBDriver>(mManager.get(), *mStorage);
@@ -237,7 +238,7 @@ void tst_LEDBrightness::commandRecordsGoToTheBoard()
 {
     StartOnBoard();
     cUSBManager& manager = *mManager;
-    cRecordingDevice& device = *mBoard;
+    cRecordingBoard& device = *mBoard;
     QCOMPARE(manager.GetDriverCount(), 1);
     QCOMPARE(int(manager.GetDriverEntry(0).mPriority), 32);
     QCOMPARE(int(manager.GetDriverEntry(0).mKickPeriod), 0);
@@ -266,11 +267,11 @@ void tst_LEDBrightness::changedLinesAreSentOnTheNextPass()
 {
     StartOnBoard();
     cUSBManager& manager = *mManager;
-    cRecordingDevice& device = *mBoard;
+    cRecordingBoard& device = *mBoard;
     device.mWritten.clear();
 
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 2), Word(9));
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 3), Word(2000));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 2), WordBytes(9));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 3), WordBytes(2000));
     mRouter->DeliverPending();
     QCOMPARE(int(mDriver->GetDirtyLines()), 0x302);
     manager.USBStart();
@@ -285,7 +286,7 @@ void tst_LEDBrightness::shortWriteIsTraced()
 {
     StartOnBoard();
     mBoard->mAccepted = 3;
-    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, Word(100));
+    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, WordBytes(100));
     mRouter->DeliverPending();
     mManager->USBStart();
     // Lines 0, 2 and 3 follow "LEDs".

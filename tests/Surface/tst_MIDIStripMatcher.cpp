@@ -3,36 +3,11 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <memory>
-
-namespace
-{
-constexpr UWORD P_FIRST_SETTING = cMIDIStripMatcher::P_FIRST_SETTING;
-constexpr UWORD P_FIRST_VALUE = cMIDIStripMatcher::P_FIRST_VALUE;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-
-QVector<int> Values(const cMessageRecorder& recorder, UWORD method)
-{
-    QVector<int> values;
-    for (const QByteArray& data : recorder.Received(method))
-    {
-        values.append(data.size() == 1 ? int(UBYTE(data[0])) : -1);
-    }
-    return values;
-}
-} // namespace
 
 // "MIDI Strip Matcher": strip settings become patterns, and matching MIDI
 // from the surface MIDI manager reports its value byte.
@@ -55,6 +30,19 @@ private slots:
     void matchOfAnUncompiledIdentifierIsTraced();
 
 private:
+    static constexpr UWORD P_FIRST_SETTING = cMIDIStripMatcher::P_FIRST_SETTING;
+    static constexpr UWORD P_FIRST_VALUE = cMIDIStripMatcher::P_FIRST_VALUE;
+
+    static QVector<int> Values(const cMessageRecorder& recorder, UWORD method)
+    {
+        QVector<int> values;
+        for (const QByteArray& data : recorder.Received(method))
+        {
+            values.append(data.size() == 1 ? int(UBYTE(data[0])) : -1);
+        }
+        return values;
+    }
+
     cMasterMIDIStripMatcher& Matcher() { return *mMIDIManager->GetStripMatcher(); }
     void SetSetting(int identifier, const QByteArray& setting)
     {

@@ -12,33 +12,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-constexpr UWORD LOCAL_OUTPUTS = 0x1089;
-constexpr UWORD QSNAKE_1_OUTPUTS = 0x1090;
-constexpr UWORD MONO_AUX_EXTERNAL_INPUTS = 0x109C;
-constexpr UWORD STEREO_AUX_EXTERNAL_INPUTS = 0x109D;
-const char* const MONO_AUX = "Surface Strip, Mix Channel Mono Aux 01";
-const char* const STEREO_AUX = "Surface Strip, Mix Channel Stereo Aux 01";
-
-// One mono group, four mono and two stereo FX sends, two mono auxes and one
-// stereo aux: buses 0, 1-4, 5-6, 7-10 and 11-12.
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 1;
-    mixer.mNumberOfMonoFXSends = 4;
-    mixer.mNumberOfStereoFXSends = 2;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mNumberOfStereoAuxes = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    return mixer;
-}
-} // namespace
-
 // The bus strips' numbering, socket labels and external-input preamps,
 // queued with a recording builder: the strips are made directly.
 class tst_MixStrip : public QObject
@@ -55,6 +28,30 @@ private slots:
     void externalInputDrivesThePreampOrTheAttenuator();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr UWORD LOCAL_OUTPUTS = 0x1089;
+    static constexpr UWORD QSNAKE_1_OUTPUTS = 0x1090;
+    static constexpr UWORD MONO_AUX_EXTERNAL_INPUTS = 0x109C;
+    static constexpr UWORD STEREO_AUX_EXTERNAL_INPUTS = 0x109D;
+    static constexpr const char* MONO_AUX = "Surface Strip, Mix Channel Mono Aux 01";
+    static constexpr const char* STEREO_AUX = "Surface Strip, Mix Channel Stereo Aux 01";
+
+    // One mono group, four mono and two stereo FX sends, two mono auxes and one
+    // stereo aux: buses 0, 1-4, 5-6, 7-10 and 11-12.
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 1;
+        mixer.mNumberOfMonoFXSends = 4;
+        mixer.mNumberOfStereoFXSends = 2;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mNumberOfStereoAuxes = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        return mixer;
+    }
+
     void SendTable(UWORD method, int entries, int entry, sAudioSource source);
     std::unique_ptr<cStripAuxChannel> Make(const char* name, eChannelStripType type, UBYTE number, bool fx = false);
 

@@ -26,19 +26,6 @@ QByteArray DefaultLine()
     return QByteArrayLiteral("255,196,196,124,124,62,62,0\n");
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
 // One fader bank with a recording device behind its USB manager.
 struct sBank
 {
@@ -104,6 +91,19 @@ private slots:
     void pidCheckAnswersWhetherEveryBankIsDone();
 
 private:
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& contents)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
     cNetObject* Fader(int number) const;
 
     std::unique_ptr<QTemporaryDir> mDataRoot;
@@ -139,7 +139,7 @@ void tst_MotorFaderUSBDriver::levelOnTheObjectNetworkIsSentInTheNextTransfer()
     sBank bank(UNIT_TYPE_KS1, BANK_LEFT, "Version 3.4");
     cTestControl strip("Test Strip", 1);
     QVERIFY(Fader(1));
-    strip.Send(*Fader(1), 0x1000, Word(200));
+    strip.Send(*Fader(1), 0x1000, WordBytes(200));
     mRouter->DeliverPending();
 
     const QByteArray transfer = bank.Transfer();

@@ -45,17 +45,6 @@ QString Version6(const QStringList& values)
 {
     return "6\n" + values.join('\n') + '\n';
 }
-
-// The last byte each recorded message of the method carried, in order.
-QVector<int> Values(const cMessageRecorder& recorder, UWORD method)
-{
-    QVector<int> values;
-    for (const QByteArray& data : recorder.Received(method))
-    {
-        values.append(data.isEmpty() ? -1 : int(UBYTE(data[0])));
-    }
-    return values;
-}
 } // namespace
 
 class tst_PreferencesManager : public QObject
@@ -79,6 +68,17 @@ private slots:
     void showFileIsLoadedAndWrittenLocally();
 
 private:
+    // The last byte each recorded message of the method carried, in order.
+    static QVector<int> Values(const cMessageRecorder& recorder, UWORD method)
+    {
+        QVector<int> values;
+        for (const QByteArray& data : recorder.Received(method))
+        {
+            values.append(data.isEmpty() ? -1 : int(UBYTE(data[0])));
+        }
+        return values;
+    }
+
     void Create() { mManager = std::make_unique<cPreferencesManager>(mSwitchLEDs.get()); }
     void Send(cMessageRecorder& sender, UWORD method, const QByteArray& data)
     {

@@ -23,14 +23,13 @@
 
 namespace
 {
-constexpr UWORD INPUT_SOURCE_A = 0x1000;
 constexpr UBYTE INPUT = 5;
 
 // A mirror whose hooks do nothing; the test patches its input sources.
-class cQuietMirror : public cChannelMapperDiscovery
+class cPatchableMirror : public cChannelMapperDiscovery
 {
 public:
-    cQuietMirror() : cChannelMapperDiscovery("Channel Mapper Discovery", nullptr, nullptr, nullptr, nullptr) {}
+    cPatchableMirror() : cChannelMapperDiscovery("Channel Mapper Discovery", nullptr, nullptr, nullptr, nullptr) {}
     void VirtualSoundCheckUpdated() override {}
     void VirtualSoundCheckUpdated(UBYTE) override {}
 
@@ -47,6 +46,9 @@ public:
         message.mConnectionId = 0xFFFF;
         EntrypointMessage(message);
     }
+
+private:
+    static constexpr UWORD INPUT_SOURCE_A = 0x1000;
 };
 
 // Records what the manager asks of the surface, in order.
@@ -133,7 +135,7 @@ private:
     std::unique_ptr<cDiagnosticModeManager> mDiagnostics;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDs;
     std::unique_ptr<cRotaryUSBDriver> mRotaries;
-    std::unique_ptr<cQuietMirror> mMirror;
+    std::unique_ptr<cPatchableMirror> mMirror;
     std::unique_ptr<cPreAmpOptionDiscovery> mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityActuator> mActuator;
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mManager;
@@ -145,7 +147,7 @@ void tst_ProcessingSurfaceVisibility::init()
 {
     mRouter = std::make_unique<cRouterFixture>(true);
     mTraces = std::make_unique<cTraceCapture>();
-    mMirror = std::make_unique<cQuietMirror>();
+    mMirror = std::make_unique<cPatchableMirror>();
     mOptions = std::make_unique<cPreAmpOptionDiscovery>(cPreAmpOptionDiscovery::OBJECT_NAME, nullptr);
     // The mirror's links reach for a rack that is not there and would hold up the builder.
     gSystemBuilder->AbortAllLinksAndExitbusy();

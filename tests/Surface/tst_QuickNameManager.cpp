@@ -15,25 +15,6 @@ namespace
 {
 constexpr UWORD P_FIRST_NAME = cQuickNameManager::P_FIRST_NAME;
 
-QString FilePath()
-{
-    return cFileLocations::QuickNameDirectory() + "ChannelQuickName.dat";
-}
-
-QByteArray ReadFile(const QString& path = FilePath())
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
 // The file holding the names, the rest empty.
 QByteArray FileWith(const QMap<int, QByteArray>& names, int count = cQuickNameManager::NUMBER_OF_NAMES)
 {
@@ -83,6 +64,22 @@ private slots:
     void showFileInformsOnlyTheNamesThatChange();
 
 private:
+    static QString FilePath() { return cFileLocations::QuickNameDirectory() + "ChannelQuickName.dat"; }
+
+    static QByteArray ReadFile(const QString& path = FilePath())
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
     void Create() { mManager = std::make_unique<cQuickNameManager>(); }
     void Send(cMessageRecorder& sender, UWORD method, const QByteArray& data)
     {

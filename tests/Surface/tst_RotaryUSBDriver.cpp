@@ -22,11 +22,6 @@ namespace
 {
 constexpr UWORD ASSIGNED_FUNCTION = 0x1000;
 
-cNetObject* Find(const QString& name)
-{
-    return gRegistryRouter->FindLocalObject(qPrintable(name));
-}
-
 QString ChannelRotary(int strip)
 {
     return QString::asprintf("Control Surface Channel Rotary %02d", strip);
@@ -74,6 +69,8 @@ private slots:
     void registersWithTheUSBManagerForOneSetup();
 
 private:
+    static cNetObject* Find(const QString& name) { return gRegistryRouter->FindLocalObject(qPrintable(name)); }
+
     void Build(int consoleId);
     void Settle();
 

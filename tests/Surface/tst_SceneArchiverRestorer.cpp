@@ -10,20 +10,6 @@
 #include <QFile>
 #include <QSignalSpy>
 
-namespace
-{
-QString SceneFile(UWORD scene)
-{
-    return QStringLiteral("Scene %1.dat").arg(int(scene) + 1);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 // A show's scenes are fetched from, and set back into, the two scene engines
 // through the surface scene manager's archive hook. The stored files are packed
 // by the compression helper's queued events, which run only when the test lets
@@ -45,6 +31,14 @@ private slots:
     void importedSceneReachesBothEnginesUnlessLocked();
 
 private:
+    static QString SceneFile(UWORD scene) { return QStringLiteral("Scene %1.dat").arg(int(scene) + 1); }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     cSceneManagerIntermediate& Manager() { return *mScenes->mManager; }
 
     std::unique_ptr<cTraceCapture> mTraces;

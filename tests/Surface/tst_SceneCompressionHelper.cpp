@@ -11,18 +11,6 @@
 
 namespace
 {
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The helper's state as seen by an event queued between two requests.
 struct sSnapshot
 {
@@ -51,6 +39,18 @@ private slots:
     void requestsFromAnotherThreadArePacked();
 
 private:
+    static bool WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QString Path(const QString& name) const { return mFolder->filePath(name); }
     QStringList Files() const { return QDir(mFolder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
     void QueueSnapshot()

@@ -10,8 +10,6 @@
 
 namespace
 {
-using cManager = cSceneManagerIntermediate;
-
 QByteArray Words(std::initializer_list<UWORD> values)
 {
     QByteArray data;
@@ -26,11 +24,11 @@ const QByteArray PRESSED(1, 1);
 const QByteArray RELEASED(1, 0);
 
 // Nobody is logged in, so every permission is refused; counts the refusals.
-class cLockedUsers : public cUserIdentification
+class cLoggedOutUsers : public cUserIdentification
 {
 public:
-    cLockedUsers() : cUserIdentification("Test Locked Users", "", NUMBER_OF_PARAMETERS) {}
-    ~cLockedUsers() override { Unregister(); }
+    cLoggedOutUsers() : cUserIdentification("Test Locked Users", "", NUMBER_OF_PARAMETERS) {}
+    ~cLoggedOutUsers() override { Unregister(); }
     void PermissionBlocked() override { ++mBlocked; }
     int mBlocked = 0;
 };
@@ -69,6 +67,8 @@ private slots:
     void goGoesOnWhenItsAutomaticStoreIsRefused();
 
 private:
+    using cManager = cSceneManagerIntermediate;
+
     void Press(UWORD parameter, const QByteArray& value = PRESSED)
     {
         mSwitches->Send(*mSelect, parameter, value);
@@ -402,7 +402,7 @@ void tst_SceneKeys::undoBackupWithoutARequestIsRefused()
 
 void tst_SceneKeys::touchScreenGoNeedsTheRecallPermission()
 {
-    cLockedUsers users;
+    cLoggedOutUsers users;
     Manager().SetUserIdentification(&users);
     Screen(cManager::M_GO, QByteArray());
     QCOMPARE(users.mBlocked, 1);

@@ -19,45 +19,6 @@
 
 namespace
 {
-using cManager = cSceneManagerIntermediate;
-constexpr long long IMAGE_SIZE = 4096;
-
-QByteArray CueList(std::initializer_list<UWORD> scenes)
-{
-    QByteArray data;
-    int entries = 0;
-    for (UWORD scene : scenes)
-    {
-        data.append(char(scene >> 8)).append(char(scene & 0xFF));
-        ++entries;
-    }
-    for (; entries < cManager::CUE_LIST_SIZE; ++entries)
-    {
-        data.append(char(0xFF)).append(char(0xFF));
-    }
-    return data;
-}
-
-QByteArray Name(const QByteArray& name)
-{
-    return name + QByteArray(1, 0);
-}
-
-QByteArray NameField(const QByteArray& name)
-{
-    return name + QByteArray(21 - name.size(), 0);
-}
-
-QByteArray Indexes(UWORD current, UWORD currentScene, UWORD go, UWORD goScene)
-{
-    QByteArray data;
-    for (UWORD value : {current, currentScene, go, goScene})
-    {
-        data.append(char(value >> 8)).append(char(value & 0xFF));
-    }
-    return data;
-}
-
 // Nobody is logged in, so every permission is refused; counts the refusals.
 class cLockedUsers : public cUserIdentification
 {
@@ -67,12 +28,6 @@ public:
     void PermissionBlocked() override { ++mBlocked; }
     int mBlocked = 0;
 };
-
-QByteArray FileBytes(const QString& name)
-{
-    QFile file(QDir(cFileLocations::ScenesDirectory()).filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class tst_SceneManagerIntermediate : public QObject
@@ -119,6 +74,45 @@ private slots:
     void remoteNamesThatCannotBeFilesAreRefused();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+    using cManager = cSceneManagerIntermediate;
+
+    static QByteArray CueList(std::initializer_list<UWORD> scenes)
+    {
+        QByteArray data;
+        int entries = 0;
+        for (UWORD scene : scenes)
+        {
+            data.append(char(scene >> 8)).append(char(scene & 0xFF));
+            ++entries;
+        }
+        for (; entries < cManager::CUE_LIST_SIZE; ++entries)
+        {
+            data.append(char(0xFF)).append(char(0xFF));
+        }
+        return data;
+    }
+
+    static QByteArray Name(const QByteArray& name) { return name + QByteArray(1, 0); }
+
+    static QByteArray NameField(const QByteArray& name) { return name + QByteArray(21 - name.size(), 0); }
+
+    static QByteArray Indexes(UWORD current, UWORD currentScene, UWORD go, UWORD goScene)
+    {
+        QByteArray data;
+        for (UWORD value : {current, currentScene, go, goScene})
+        {
+            data.append(char(value >> 8)).append(char(value & 0xFF));
+        }
+        return data;
+    }
+
+    static QByteArray FileBytes(const QString& name)
+    {
+        QFile file(QDir(cFileLocations::ScenesDirectory()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void Bind(bool master)
     {
         mManager->SetRemoteSceneManagerIntermediate("Test Remote Scene Manager", master);

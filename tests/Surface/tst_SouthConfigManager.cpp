@@ -5,48 +5,13 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <memory>
-
-namespace
-{
-constexpr UWORD P_CONFIGURATION = cSouthConfigManager::P_CONFIGURATION;
-
-QString PathOf(eSouthScreen screen)
-{
-    return cFileLocations::SouthConfigDirectory() + (screen == SOUTH_PROCESSING_SCREEN
-                                                         ? cSouthConfigManager::PROCESSING_FILE_NAME
-                                                         : cSouthConfigManager::SETTINGS_FILE_NAME);
-}
-
-QByteArray ReadFile(eSouthScreen screen)
-{
-    QFile file(PathOf(screen));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(eSouthScreen screen, const QByteArray& text)
-{
-    QDir().mkpath(cFileLocations::SouthConfigDirectory());
-    QFile file(PathOf(screen));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
-} // namespace
 
 // "South Processing Config Manager" and "South Settings Config Manager": the
 // bottom screen area's views, their file and their messages.
@@ -72,6 +37,29 @@ private slots:
     void newSubscriberGetsTheList();
 
 private:
+    static constexpr UWORD P_CONFIGURATION = cSouthConfigManager::P_CONFIGURATION;
+
+    static QString PathOf(eSouthScreen screen)
+    {
+        return cFileLocations::SouthConfigDirectory() + (screen == SOUTH_PROCESSING_SCREEN
+                                                             ? cSouthConfigManager::PROCESSING_FILE_NAME
+                                                             : cSouthConfigManager::SETTINGS_FILE_NAME);
+    }
+
+    static QByteArray ReadFile(eSouthScreen screen)
+    {
+        QFile file(PathOf(screen));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void WriteFile(eSouthScreen screen, const QByteArray& text)
+    {
+        QDir().mkpath(cFileLocations::SouthConfigDirectory());
+        QFile file(PathOf(screen));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
     void Create(eSouthScreen screen)
     {
         mManager = std::make_unique<cSouthConfigManager>(

@@ -10,41 +10,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr UWORD MANAGER_MCA_MODE_1 = 0x1000;
-constexpr UWORD MANAGER_ALLOWED = 0x1018;
-constexpr UWORD MANAGER_FORCED = 0x1019;
-constexpr UWORD MANAGER_STATE = 0x101A;
-constexpr UWORD MANAGER_NOTICE = 0x101B;
-constexpr UWORD DELTA_OF_DCA_1 = 0x1000;
-
-sMixerConfigurationSettings SmallMixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    return mixer;
-}
-
-QByteArray Status(int version, const QVector<int>& flaggedDCAs, int state, int length = 26)
-{
-    QByteArray status(length, 0);
-    status[0] = char(version);
-    for (int dca : flaggedDCAs)
-    {
-        status[1 + dca] = 1;
-    }
-    if (length > 25)
-    {
-        status[25] = char(state);
-    }
-    return status;
-}
-} // namespace
-
 class tst_StripDCAChannel : public QObject
 {
     Q_OBJECT
@@ -67,6 +32,38 @@ private slots:
     void allowedFalseClearsAForcedState();
 
 private:
+    static constexpr UWORD MANAGER_MCA_MODE_1 = 0x1000;
+    static constexpr UWORD MANAGER_ALLOWED = 0x1018;
+    static constexpr UWORD MANAGER_FORCED = 0x1019;
+    static constexpr UWORD MANAGER_STATE = 0x101A;
+    static constexpr UWORD MANAGER_NOTICE = 0x101B;
+    static constexpr UWORD DELTA_OF_DCA_1 = 0x1000;
+
+    static sMixerConfigurationSettings SmallMixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        return mixer;
+    }
+
+    static QByteArray Status(int version, const QVector<int>& flaggedDCAs, int state, int length = 26)
+    {
+        QByteArray status(length, 0);
+        status[0] = char(version);
+        for (int dca : flaggedDCAs)
+        {
+            status[1 + dca] = 1;
+        }
+        if (length > 25)
+        {
+            status[25] = char(state);
+        }
+        return status;
+    }
+
     void Start();
     void SetOnManager(UWORD method, const QByteArray& data);
     cStripDCAChannel* DCA(int number) const;

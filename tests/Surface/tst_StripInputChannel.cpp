@@ -14,19 +14,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr int INPUTS = 128;
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-constexpr int SLOTS = 5;
-
-QString Strip(int input)
-{
-    return QString::asprintf("Surface Strip, Input Channel %02d", input + 1);
-}
-} // namespace
-
 // The input strip's links, chosen gain source and socket label, queued with a
 // recording builder: the strip is made directly, without bank switchers.
 class tst_StripInputChannel : public QObject
@@ -46,6 +33,13 @@ private slots:
     void meterSourceRelinksTheMeters();
 
 private:
+    static constexpr int INPUTS = 128;
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr int SLOTS = 5;
+
+    static QString Strip(int input) { return QString::asprintf("Surface Strip, Input Channel %02d", input + 1); }
+
     void Patch(int input, eAudioSourceType type, UWORD number);
     std::unique_ptr<cStripInputChannel> MakeStrip(int input);
 

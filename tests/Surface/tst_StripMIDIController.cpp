@@ -13,6 +13,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -22,18 +23,7 @@
 namespace
 {
 using cStrip = cStripMIDIController;
-constexpr long long IMAGE_SIZE = 0x2000;
 constexpr UWORD MIDI_DATA_DIRECT = cMIDIManager::PARAMETER_MIDI_DATA_DIRECT;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 
 QByteArray SettingBytes(const cStrip::sCustomMIDIMessage& setting)
 {
@@ -89,6 +79,8 @@ private slots:
     void bankPositionShowsTheStripsMIDIValues();
 
 private:
+    static constexpr long long IMAGE_SIZE = 0x2000;
+
     std::unique_ptr<cStrip> MakeStrip(int number)
     {
         char name[32];

@@ -6,30 +6,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-const char* const LEFT_RIGHT = "Surface Strip, Mix Channel Main 01";
-const char* const CENTRE = "Surface Strip, Mix Channel Main 03";
-
-// A mono group (bus 0) and a mono aux (1), then the four buses of the LCR
-// mains: left-right (2-3) and the centre (4); a PAFL pair (6-7), a mono
-// matrix (8) and a stereo matrix (9-10).
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 1;
-    mixer.mNumberOfMonoAuxes = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LCR;
-    mixer.mMainsStereo = true;
-    mixer.mNumberOfPAFL = 1;
-    mixer.mNumberOfMonoMatrices = 1;
-    mixer.mNumberOfStereoMatrices = 1;
-    return mixer;
-}
-} // namespace
-
 // The main strips' links, balance and matrix-send keys, and the blank strip,
 // with the strips made directly.
 class tst_StripMainChannel : public QObject
@@ -48,6 +24,27 @@ private slots:
     void blankStripRefusesMuteAndPAFL();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr const char* LEFT_RIGHT = "Surface Strip, Mix Channel Main 01";
+    static constexpr const char* CENTRE = "Surface Strip, Mix Channel Main 03";
+
+    // A mono group (bus 0) and a mono aux (1), then the four buses of the LCR
+    // mains: left-right (2-3) and the centre (4); a PAFL pair (6-7), a mono
+    // matrix (8) and a stereo matrix (9-10).
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 1;
+        mixer.mNumberOfMonoAuxes = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LCR;
+        mixer.mMainsStereo = true;
+        mixer.mNumberOfPAFL = 1;
+        mixer.mNumberOfMonoMatrices = 1;
+        mixer.mNumberOfStereoMatrices = 1;
+        return mixer;
+    }
+
     std::unique_ptr<cStripMainChannel> Make(UBYTE number);
 
     std::unique_ptr<cRecordingStripFixture> mFixture;
@@ -111,7 +108,7 @@ void tst_StripMainChannel::monoMainPansOnlyItsStereoMatrixSend()
     centre->SurfacePanRotary(11, nullptr);
     centre->SelectMixChannel(STEREO_MATRIX_CHANNEL, 0, 9);
     centre->SurfacePanRotary(12, nullptr);
-    QCOMPARE(mFixture->Announced(0x10FB + 9), QVector<QByteArray>{Word(12)});
+    QCOMPARE(mFixture->Announced(0x10FB + 9), QVector<QByteArray>{WordBytes(12)});
     QVERIFY(mFixture->Announced(0x10FB + 8).isEmpty());
     QVERIFY(mFixture->Announced(0x113C).isEmpty());
     QVERIFY(centre->GetPanValue(pan));
@@ -124,7 +121,7 @@ void tst_StripMainChannel::stereoMainPanIsItsBalance()
     mFixture->Watch(*leftRight, {0x113C});
     leftRight->SelectMixChannel(MONO_GROUP_CHANNEL, 0, 0);
     leftRight->SurfacePanRotary(30, nullptr);
-    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{Word(30)});
+    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{WordBytes(30)});
     UWORD pan = 0;
     QVERIFY(leftRight->GetPanValue(pan));
     QCOMPARE(pan, UWORD(30));
@@ -170,7 +167,7 @@ void tst_StripMainChannel::matrixSendSettersTellOnlyChangedFlags()
     centre->SetMatrixGain(0x7000, 200);
     QCOMPARE(mFixture->Announced(0x103B + 8), QVector<QByteArray>{Bytes({1})});
     QCOMPARE(mFixture->Announced(0x107B + 8), QVector<QByteArray>{Bytes({1})});
-    QCOMPARE(mFixture->Announced(0x10BB + 8), (QVector<QByteArray>{Word(0x7000), Word(0x7000)}));
+    QCOMPARE(mFixture->Announced(0x10BB + 8), (QVector<QByteArray>{WordBytes(0x7000), WordBytes(0x7000)}));
     QVERIFY(centre->GetMatrixAssign(8));
     QVERIFY(centre->GetMatrixPre(8));
     QCOMPARE(centre->GetMatrixGain(8), UWORD(0x7000));

@@ -5,36 +5,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-const char* const STEREO_MATRIX = "Surface Strip, Mix Channel Stereo Matrix 01";
-const char* const MONO_MATRIX = "Surface Strip, Mix Channel Mono Matrix 02";
-
-// A mono group (bus 0), a stereo group (1-2), a mono aux (3), stereo mains
-// (4-5), one PAFL pair (6-7), two mono matrices (8-9) and a stereo matrix
-// (10-11): six buses can feed a matrix.
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 1;
-    mixer.mNumberOfStereoGroups = 1;
-    mixer.mNumberOfMonoAuxes = 1;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mMainsStereo = true;
-    mixer.mNumberOfPAFL = 1;
-    mixer.mNumberOfMonoMatrices = 2;
-    mixer.mNumberOfStereoMatrices = 1;
-    return mixer;
-}
-
-QByteArray Flag(bool on)
-{
-    return Bytes({on ? 1 : 0});
-}
-} // namespace
-
 // The matrix strip's links to every source that can feed it, its global on
 // and pre keys and its pan, with the strip made directly.
 class tst_StripMatrixChannel : public QObject
@@ -52,6 +22,30 @@ private slots:
     void matrixSendMessagesAreIgnored();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr const char* STEREO_MATRIX = "Surface Strip, Mix Channel Stereo Matrix 01";
+    static constexpr const char* MONO_MATRIX = "Surface Strip, Mix Channel Mono Matrix 02";
+
+    // A mono group (bus 0), a stereo group (1-2), a mono aux (3), stereo mains
+    // (4-5), one PAFL pair (6-7), two mono matrices (8-9) and a stereo matrix
+    // (10-11): six buses can feed a matrix.
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 1;
+        mixer.mNumberOfStereoGroups = 1;
+        mixer.mNumberOfMonoAuxes = 1;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mMainsStereo = true;
+        mixer.mNumberOfPAFL = 1;
+        mixer.mNumberOfMonoMatrices = 2;
+        mixer.mNumberOfStereoMatrices = 1;
+        return mixer;
+    }
+
+    static QByteArray Flag(bool on) { return Bytes({on ? 1 : 0}); }
+
     std::unique_ptr<cStripMatrixChannel> Make(eChannelStripType type, UBYTE number);
 
     std::unique_ptr<cRecordingStripFixture> mFixture;
@@ -169,7 +163,7 @@ void tst_StripMatrixChannel::onlyAStereoMatrixPans()
     stereo->SelectMixChannel(INPUT_CHANNEL, 0, 0);
     stereo->SurfacePanRotary(12, nullptr);
     // Only the last turn reached the rack: the probe hears one pan.
-    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{Word(12)});
+    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{WordBytes(12)});
     QVERIFY(stereo->GetPanValue(pan));
     QCOMPARE(pan, UWORD(12));
 }
@@ -177,7 +171,7 @@ void tst_StripMatrixChannel::onlyAStereoMatrixPans()
 void tst_StripMatrixChannel::matrixSendMessagesAreIgnored()
 {
     std::unique_ptr<cStripMatrixChannel> strip = Make(STEREO_MATRIX_CHANNEL, 0);
-    mFixture->Tell(*strip, 0x10BB + 3, Word(0x7000));
+    mFixture->Tell(*strip, 0x10BB + 3, WordBytes(0x7000));
     QCOMPARE(strip->GetMatrixLevel(3), UWORD(0));
     mFixture->Tell(*strip, 0x107B + 3, Flag(true));
     QVERIFY(strip->GetMixPre(3));

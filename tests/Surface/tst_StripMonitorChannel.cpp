@@ -5,24 +5,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr bool SYNC = true;
-constexpr bool TWO_WAY = true;
-constexpr UWORD LOCAL_OUTPUTS = 0x1089;
-constexpr UWORD QSNAKE_1_OUTPUTS = 0x1090;
-const char* const WEDGE = "Surface Strip, Mix Channel Mono Wedge 01";
-const char* const IEM = "Surface Strip, Mix Channel Stereo IEM 01";
-
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    mixer.mMainMixMode = MAIN_MIX_MODE_LR;
-    mixer.mNumberOfPAFL = 1;
-    return mixer;
-}
-} // namespace
-
 // The wedge and IEM strips' links, socket labels and refused keys, with the
 // strips made directly.
 class tst_StripMonitorChannel : public QObject
@@ -41,6 +23,21 @@ private slots:
     void pflAndSceneSafeAreRefused();
 
 private:
+    static constexpr bool SYNC = true;
+    static constexpr bool TWO_WAY = true;
+    static constexpr UWORD LOCAL_OUTPUTS = 0x1089;
+    static constexpr UWORD QSNAKE_1_OUTPUTS = 0x1090;
+    static constexpr const char* WEDGE = "Surface Strip, Mix Channel Mono Wedge 01";
+    static constexpr const char* IEM = "Surface Strip, Mix Channel Stereo IEM 01";
+
+    static sMixerConfigurationSettings Mixer()
+    {
+        sMixerConfigurationSettings mixer;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mNumberOfPAFL = 1;
+        return mixer;
+    }
+
     std::unique_ptr<cStripMonitorChannel> Make(eChannelStripType type);
 
     std::unique_ptr<cRecordingStripFixture> mFixture;

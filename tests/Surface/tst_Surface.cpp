@@ -83,12 +83,6 @@ const QStringList REGISTRATION_ORDER = {
     "Surface IO Custom Name Manager",
 };
 
-cNetObject* Find(const QString& name)
-{
-    cSyscallLocker lock;
-    return gRegistryRouter->FindLocalObject(name.toLatin1().constData());
-}
-
 QList<int> Addresses(const cSurface& surface)
 {
     QList<int> addresses;
@@ -128,6 +122,12 @@ private slots:
     void showFileManagerIsMadeOnce();
 
 private:
+    static cNetObject* Find(const QString& name)
+    {
+        cSyscallLocker lock;
+        return gRegistryRouter->FindLocalObject(name.toLatin1().constData());
+    }
+
     void Build();
 
     QTemporaryDir mDataRoot;

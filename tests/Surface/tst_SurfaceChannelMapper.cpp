@@ -12,13 +12,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 8192;
-constexpr GAIN PLUS_6_DB = 6 * 256;
-constexpr int UNUSED_PORT = 9;
-} // namespace
-
 class tst_SurfaceChannelMapper : public QObject
 {
     Q_OBJECT
@@ -57,6 +50,10 @@ private slots:
     void driverWithoutADeviceLeavesTheModelDirty();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+    static constexpr GAIN PLUS_6_DB = 6 * 256;
+    static constexpr int UNUSED_PORT = 9;
+
     void SetQSnakeTrims(bool portB, int first, int count, GAIN gain);
 
     std::unique_ptr<QTemporaryDir> mDir;

@@ -18,28 +18,6 @@
 
 namespace
 {
-constexpr UWORD INPUT_SOURCE_A = 0x1000;
-constexpr UWORD ACTIVE_SOURCES = 0x1004;
-constexpr UWORD INSERT_RETURN_1 = 0x108A;
-constexpr UWORD IO_MODULE_1 = 0x108C;
-constexpr UWORD STEREO_GROUP_EXTERNAL_INPUTS = 0x109B;
-constexpr UWORD MONO_GROUP_INSERT_RETURNS = 0x1093;
-
-// A whole table message with one entry set; the others are "no source".
-cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
-{
-    cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
-    for (int i = 0; i < entries; ++i)
-    {
-        const sAudioSource entry = i == index ? source : sAudioSource();
-        message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
-        message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
-    }
-    message.mMethod = method;
-    message.mConnectionId = 0xFFFF;
-    return message;
-}
-
 QStringList ZeroDbPreset(const QString& input)
 {
     const QString source = cCX5000ChannelMapperDiscovery::ZERO_DB_INPUT_NAME;
@@ -109,6 +87,28 @@ private slots:
     void optionMessageWithoutDataIsDropped();
 
 private:
+    static constexpr UWORD INPUT_SOURCE_A = 0x1000;
+    static constexpr UWORD ACTIVE_SOURCES = 0x1004;
+    static constexpr UWORD INSERT_RETURN_1 = 0x108A;
+    static constexpr UWORD IO_MODULE_1 = 0x108C;
+    static constexpr UWORD STEREO_GROUP_EXTERNAL_INPUTS = 0x109B;
+    static constexpr UWORD MONO_GROUP_INSERT_RETURNS = 0x1093;
+
+    // A whole table message with one entry set; the others are "no source".
+    static cTVNetMessage TableMessage(UWORD method, int entries, int index, sAudioSource source)
+    {
+        cTVNetMessage message(UWORD(entries * cChannelMapperDiscovery::ENTRY_SIZE));
+        for (int i = 0; i < entries; ++i)
+        {
+            const sAudioSource entry = i == index ? source : sAudioSource();
+            message.SetDataBufferUBYTE(UBYTE(entry.mSourceType), UWORD(i * 3));
+            message.SetDataBufferUWORD(entry.mSourceNumber, UWORD(i * 3 + 1));
+        }
+        message.mMethod = method;
+        message.mConnectionId = 0xFFFF;
+        return message;
+    }
+
     void Deliver(cTVNetMessage message);
 
     std::unique_ptr<QTemporaryDir> mDir;

@@ -20,36 +20,13 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <memory>
-
-namespace
-{
-constexpr long long IMAGE_SIZE = 65536;
-constexpr UWORD M_VALUE = PARAMETER_BASE;
-constexpr int MAX_BUILDER_TICKS = 1000;
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-} // namespace
 
 class tst_SurfaceClockServices : public QObject
 {
@@ -79,6 +56,17 @@ private slots:
     void surfaceLinkMaskKeepsItsOwnBit();
 
 private:
+    static constexpr long long IMAGE_SIZE = 65536;
+    static constexpr UWORD M_VALUE = PARAMETER_BASE;
+    static constexpr int MAX_BUILDER_TICKS = 1000;
+
+    static QByteArray PinCommand(UBYTE pin, bool value)
+    {
+        const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
+            0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
+        return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
+    }
+
     void BuildLinks();
     void Send(cNetObject& target, UWORD method, const QByteArray& data);
 

@@ -2,6 +2,7 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
@@ -10,16 +11,6 @@
 namespace
 {
 constexpr UWORD SETTINGS_METHOD = 0x1000;
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray data;
-    for (int byte : bytes)
-    {
-        data.append(char(byte));
-    }
-    return data;
-}
 
 // The list as "type,number,follow,invert" texts.
 QStringList Entries(const cFollowPanSettingsBase::tList& list)

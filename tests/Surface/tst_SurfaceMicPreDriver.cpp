@@ -8,31 +8,13 @@
 
 #include "ReridOdo/RackTestObjects.h"
 #include "RouterFixture.h"
+#include "SurfaceTestControls.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <memory>
-
-namespace
-{
-constexpr long long IMAGE_SIZE = 8192;
-constexpr UBYTE PREAMP_PIN = 13;
-
-QByteArray PinCommand(UBYTE pin, bool value)
-{
-    const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
-        0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
-    return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
-}
-
-QByteArray Word(UWORD value)
-{
-    const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
-    return QByteArray(bytes, 2);
-}
-} // namespace
 
 class tst_SurfaceMicPreDriver : public QObject
 {
@@ -50,6 +32,16 @@ private slots:
     void invalidInputNumberIsTraced();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+    static constexpr UBYTE PREAMP_PIN = 13;
+
+    static QByteArray PinCommand(UBYTE pin, bool value)
+    {
+        const char command[cUSBManager::PORT_PIN_COMMAND_LENGTH] = {
+            0, cUSBManager::PORT_PIN_COMMAND_LENGTH, cUSBManager::SET_PORT_PIN_COMMAND, char(pin), char(value ? 1 : 0)};
+        return QByteArray(command, cUSBManager::PORT_PIN_COMMAND_LENGTH);
+    }
+
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cTraceCapture> mTraces;
@@ -136,10 +128,10 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
 
     mManager->SetHardwareOffline(true);
     mDriver->SetHardwareOffline(true);
-    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, Word(GainToUWORD(0x3000)));
+    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, WordBytes(GainToUWORD(0x3000)));
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x3000);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x3000))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x3000))}));
     QCOMPARE(int(mDriver->GetStepCode(4)), 0x14);
     QCOMPARE(int(mMapper->GetSurfaceInputGain(4)), -25);
 
@@ -148,7 +140,7 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
     mDriver->SetHardwareOffline(false);
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x1B00);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x1B00))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x1B00))}));
 }
 
 void tst_SurfaceMicPreDriver::portPinIsDrivenAtBuildAndRelease()

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 8192;
 constexpr int ENTRIES = 302;
 constexpr int LOCAL_ENTRIES = 46;
 constexpr UWORD SURFACE_OUTPUT_2 = 0x1002;
@@ -36,11 +35,6 @@ protected:
         cSurfaceOutputPolarity::NewPolarity(group, output);
     }
 };
-
-QByteArray Status(UBYTE version, int entries, UBYTE value)
-{
-    return QByteArray(1, char(version)) + QByteArray(entries, char(value));
-}
 } // namespace
 
 class tst_SurfaceOutputPolarity : public QObject
@@ -60,6 +54,13 @@ private slots:
     void resetRewritesEverySlotOutput();
 
 private:
+    static constexpr long long IMAGE_SIZE = 8192;
+
+    static QByteArray Status(UBYTE version, int entries, UBYTE value)
+    {
+        return QByteArray(1, char(version)) + QByteArray(entries, char(value));
+    }
+
     void Send(UWORD method, const QByteArray& data);
 
     std::unique_ptr<QTemporaryDir> mDir;

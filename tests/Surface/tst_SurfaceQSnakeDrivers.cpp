@@ -16,12 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 1 << 20;
-constexpr GAIN GAIN_55_5_DB = 0x3780;
-} // namespace
-
 class tst_SurfaceQSnakeDrivers : public QObject
 {
     Q_OBJECT
@@ -39,6 +33,9 @@ private slots:
     void lookupsOutOfRangeAreTraced();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1 << 20;
+    static constexpr GAIN GAIN_55_5_DB = 0x3780;
+
     std::unique_ptr<cSurfaceQSnakeAnalogueInputDriver> CreateAnalogue(UWORD count, bool ioPort, UBYTE slot);
     void SetDevice(UBYTE port, bool analogue, bool assisted, bool deluxe);
 

@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr long long IMAGE_SIZE = 1024;
 constexpr UWORD ROLE = cSurfaceRoleManager::ROLE_PARAMETER;
 constexpr UWORD PROFILE = cSurfaceRoleManager::PROFILE_PARAMETER;
 // The role byte follows the first sentinel word at the start of the image.
@@ -53,6 +52,8 @@ private slots:
     void onlyRolesOneToFourAddSafes();
 
 private:
+    static constexpr long long IMAGE_SIZE = 1024;
+
     void Restart();
 
     std::unique_ptr<QTemporaryDir> mDir;

@@ -12,27 +12,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace
-{
-constexpr long long IMAGE_SIZE = 4096;
-constexpr int SET_LENGTH = 576;
-
-QByteArray Set(std::initializer_list<int> flags)
-{
-    QByteArray set(SET_LENGTH, 0);
-    for (int flag : flags)
-    {
-        set[flag] = 1;
-    }
-    return set;
-}
-
-QByteArray Status(UBYTE version, const QByteArray& set)
-{
-    return QByteArray(1, char(version)) + set;
-}
-} // namespace
-
 class tst_SurfaceSceneSafeManager : public QObject
 {
     Q_OBJECT
@@ -56,6 +35,21 @@ private slots:
     void sceneSelectLinksTheKeys();
 
 private:
+    static constexpr long long IMAGE_SIZE = 4096;
+    static constexpr int SET_LENGTH = 576;
+
+    static QByteArray Set(std::initializer_list<int> flags)
+    {
+        QByteArray set(SET_LENGTH, 0);
+        for (int flag : flags)
+        {
+            set[flag] = 1;
+        }
+        return set;
+    }
+
+    static QByteArray Status(UBYTE version, const QByteArray& set) { return QByteArray(1, char(version)) + set; }
+
     void Create()
     {
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir->filePath("sram.bin"), IMAGE_SIZE, false, false);

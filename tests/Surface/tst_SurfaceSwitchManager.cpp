@@ -17,11 +17,6 @@
 #include <QSettings>
 #include <memory>
 
-namespace
-{
-using cManager = cSurfaceSwitchManager;
-} // namespace
-
 class tst_SurfaceSwitchManager : public QObject
 {
     Q_OBJECT
@@ -38,6 +33,8 @@ private slots:
     void encoderFunctionKeyNeedsThePermission();
 
 private:
+    using cManager = cSurfaceSwitchManager;
+
     void Settle();
     void Key(UWORD method, int value);
 

@@ -14,8 +14,6 @@
 
 namespace
 {
-using cManager = cUSBAudioSurfaceNetObject;
-
 sUSBAudioStatusReply DriveReply(UBYTE command = 0, UBYTE progress = 0)
 {
     sUSBAudioStatusReply reply;
@@ -95,6 +93,8 @@ private slots:
     void formatProgressIsBounded();
 
 private:
+    using cManager = cUSBAudioSurfaceNetObject;
+
     cManager& Manager() { return *mDriver->GetManager(); }
     void Send(UWORD method, const QByteArray& data);
     void Fsm(const sUSBAudioStatusReply& reply);

@@ -18,16 +18,6 @@
 #include <QSettings>
 #include <memory>
 
-namespace
-{
-constexpr UWORD SWITCH_VALUE = 0x1000;
-
-cNetObject* Find(const char* name)
-{
-    return gRegistryRouter->FindLocalObject(name);
-}
-} // namespace
-
 class tst_SwitchLEDUSBDriver : public QObject
 {
     Q_OBJECT
@@ -56,6 +46,10 @@ private slots:
     void layerKeyWrittenOffReportsOnce();
 
 private:
+    static constexpr UWORD SWITCH_VALUE = 0x1000;
+
+    static cNetObject* Find(const char* name) { return gRegistryRouter->FindLocalObject(name); }
+
     void Build(int consoleId);
     void Settle();
     void Tick();
