@@ -49,11 +49,11 @@ template <class T> HandlerFactory Make()
 }
 
 // Restores the factor and the FX area whatever a test set.
-class cScalingFactor
+class cScalingFactorAndFXArea
 {
 public:
-    explicit cScalingFactor(double Factor) { cScreenScaling::SetScalingFactor(Factor); }
-    ~cScalingFactor()
+    explicit cScalingFactorAndFXArea(double Factor) { cScreenScaling::SetScalingFactor(Factor); }
+    ~cScalingFactorAndFXArea()
     {
         cScreenScaling::SetScalingFactor(1.0);
         cFXGUIIdentity::SetFXSize(QSize(790, 274));
@@ -118,7 +118,7 @@ void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor()
     QFETCH(HandlerFactory, factory);
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    cScalingFactor scaling(1.25);
+    cScalingFactorAndFXArea scaling(1.25);
     std::unique_ptr<cMenuHandlerBase> handler(factory(&mParent));
     cFormHolder* holder = handler->GetCurrentForm();
     QVERIFY(holder != nullptr);
@@ -129,7 +129,7 @@ void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor()
 
 void tst_MenuHandlers::fxHolderHoldsTheRackStripBelowTheFXArea()
 {
-    cScalingFactor scaling(1.25);
+    cScalingFactorAndFXArea scaling(1.25);
     cFXGUIIdentity::SetFXSize(QSize(600, 200));
     cFXMenuHandler handler(&mParent);
     QVERIFY(handler.GetFormHolder() == nullptr);
