@@ -32,10 +32,10 @@
 
 namespace
 {
-class cRecordingParent : public cMenuHandlerParent
+class cShowRecordingParent : public cMenuHandlerParent
 {
 public:
-    explicit cRecordingParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
+    explicit cShowRecordingParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
     void ShowForm(cFormHolder* Holder, eFormPosition Position) override { mShown.append({Holder, Position}); }
 
     QList<QPair<cFormHolder*, eFormPosition>> mShown;
@@ -96,7 +96,7 @@ private slots:
 private:
     std::unique_ptr<cRouterFixture> mRouter;
     cControlData::cControlDataInternal mRecord = {nullptr, 2, UNIFIED_SCREEN, nullptr};
-    cRecordingParent mParent{cControlData(&mRecord)};
+    cShowRecordingParent mParent{cControlData(&mRecord)};
 };
 
 void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor_data()
@@ -325,7 +325,7 @@ void tst_MenuHandlers::homeErrorsAreMarkedAndOtherEventsIgnored()
 void tst_MenuHandlers::homeOnAProcessingScreenHasNoAggregator()
 {
     cControlData::cControlDataInternal record = {nullptr, 2, PROCESSING_SCREEN, nullptr};
-    cRecordingParent parent{cControlData(&record)};
+    cShowRecordingParent parent{cControlData(&record)};
     cHomeMenuHandler home(&parent);
     QVERIFY(home.GetEventLogAggregator() == nullptr);
 }
@@ -347,7 +347,7 @@ void tst_MenuHandlers::homeAndWestFormsFollowTheScreenType()
     QFETCH(bool, splash);
     QFETCH(bool, westProcessing);
     cControlData::cControlDataInternal record = {nullptr, 2, eTouchScreenType(type), nullptr};
-    cRecordingParent parent{cControlData(&record)};
+    cShowRecordingParent parent{cControlData(&record)};
     cHomeMenuHandler home(&parent);
     QCOMPARE(home.GetFormHolder()->objectName(), QStringLiteral("HomeFormHolder"));
     QCOMPARE(qobject_cast<cNoSelectionSplash*>(home.GetCurrentForm()->GetForm()) != nullptr, splash);
