@@ -1,3 +1,4 @@
+#include "MessageResultMetaType.h"
 #include "QZTQtGUIComponents/IPKeyboardForm.h"
 #include "QZTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(eMessageResult)
 Q_DECLARE_METATYPE(QHostAddress)
 
 namespace

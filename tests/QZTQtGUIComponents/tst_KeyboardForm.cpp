@@ -7,12 +7,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 
+#include "MessageResultMetaType.h"
 #include "TestMain.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
-
-Q_DECLARE_METATYPE(eMessageResult)
 
 namespace
 {
@@ -20,13 +19,6 @@ const sButtonDetail BUTTONS[cKeyboardForm::ACTION_BUTTON_COUNT] = {
     {QStringLiteral("Apply"), MESSAGE_RESULT_POSITIVE_ACTION, 80, MOMENTARY_GREEN},
     {QStringLiteral("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, MOMENTARY_RED},
     {QString(), MESSAGE_RESULT_NO_ACTION, 0, MOMENTARY_DEFAULT}};
-
-void Click(QWidget* widget)
-{
-    QVERIFY(widget != nullptr);
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-}
 } // namespace
 
 // The on-screen keyboard, the drop-down list and the rotary assign preview.
@@ -131,6 +123,12 @@ private:
     static QWidget* Key(const cKeyboardForm& keyboard, const QString& name)
     {
         return keyboard.findChild<cSwitchWidget*>(name);
+    }
+    static void Click(QWidget* widget)
+    {
+        QVERIFY(widget != nullptr);
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
 };
 

@@ -50,20 +50,6 @@ private:
     QByteArray mValue;
 };
 
-void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Point, Qt::MouseButtons Buttons)
-{
-    QMouseEvent event(Type, Point, Widget->mapToGlobal(Point),
-                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &event);
-}
-
-void Drag(QWidget* Widget, QPoint From, QPoint To)
-{
-    SendMouse(Widget, QEvent::MouseButtonPress, From, Qt::LeftButton);
-    SendMouse(Widget, QEvent::MouseMove, To, Qt::LeftButton);
-    SendMouse(Widget, QEvent::MouseButtonRelease, To, Qt::NoButton);
-}
-
 const UWORD DATA_VALUES[] = {10, 20, 30, 40, 50};
 const QString DATA_TEXTS[] = {"A", "B", "C", "D", "E"};
 const sRepresentedData FIVE{DATA_VALUES, DATA_TEXTS, 5};
@@ -110,12 +96,29 @@ private slots:
     void meterPairRefusesLinksBeforeSetUp();
 
 private:
+    static void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Point, Qt::MouseButtons Buttons);
+    static void Drag(QWidget* Widget, QPoint From, QPoint To);
+
     void Tick();
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     cTVCCFormat mFormat{cTVCCFormat::NO_UNITS, cTVCCFormat::NO_DECIMAL_PLACES};
 };
+
+void tst_DriverWrappers::SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Point, Qt::MouseButtons Buttons)
+{
+    QMouseEvent event(Type, Point, Widget->mapToGlobal(Point),
+                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &event);
+}
+
+void tst_DriverWrappers::Drag(QWidget* Widget, QPoint From, QPoint To)
+{
+    SendMouse(Widget, QEvent::MouseButtonPress, From, Qt::LeftButton);
+    SendMouse(Widget, QEvent::MouseMove, To, Qt::LeftButton);
+    SendMouse(Widget, QEvent::MouseButtonRelease, To, Qt::NoButton);
+}
 
 void tst_DriverWrappers::init()
 {

@@ -21,12 +21,6 @@
 
 namespace
 {
-void Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band)
-{
-    QQmlListProperty<cPEQQmlBandBase> list = graph.bandList();
-    list.append(&list, &band);
-}
-
 QStringList Labels(cPEQQmlBackEnd& graph)
 {
     QQmlListProperty<cPEQScaleText> list = graph.scaleTextList();
@@ -79,11 +73,19 @@ private slots:
     void qmlGraphCreatesItsDriverOnceNamed();
 
 private:
+    static void Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band);
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cRecordingBuilder> mBuilder;
     std::unique_ptr<cControlProbe> mProbe;
 };
+
+void tst_PEQGraphBackEnd::Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band)
+{
+    QQmlListProperty<cPEQQmlBandBase> list = graph.bandList();
+    list.append(&list, &band);
+}
 
 void tst_PEQGraphBackEnd::initTestCase()
 {

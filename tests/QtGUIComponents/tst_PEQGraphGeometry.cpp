@@ -77,12 +77,6 @@ double AreaAbove50(const tVertex& a, const tVertex& b, const tVertex& c)
     return std::fabs(area) / 2.0;
 }
 
-void Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band)
-{
-    QQmlListProperty<cPEQQmlBandBase> list = graph.bandList();
-    list.append(&list, &band);
-}
-
 bool HasColour(const tStrip& strip, const QColor& colour)
 {
     const QColor premultiplied = cPEQGraphGeometry::Premultiplied(colour);
@@ -127,8 +121,16 @@ private slots:
     void handlesBeyondTheSidesAreCutOnlyWhileShown();
 
 private:
+    static void Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band);
+
     std::unique_ptr<cTraceCapture> mTraces;
 };
+
+void tst_PEQGraphGeometry::Append(cPEQQmlBackEnd& graph, cPEQQmlBandBase& band)
+{
+    QQmlListProperty<cPEQQmlBandBase> list = graph.bandList();
+    list.append(&list, &band);
+}
 
 void tst_PEQGraphGeometry::init()
 {

@@ -15,12 +15,6 @@
 namespace
 {
 const char* const PEQ_NAME = "MultiChannel Ip PEQ 1";
-
-UWORD HandleOf(const char* name)
-{
-    const cNetObject* object = gRegistryRouter->FindLocalObject(name);
-    return object ? object->GetHandle() : UWORD(0xFFFF);
-}
 } // namespace
 
 class tst_PEQNetObject : public QObject
@@ -49,11 +43,19 @@ private slots:
     void linkBypassQueuesATwoWayLink();
 
 private:
+    static UWORD HandleOf(const char* name);
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cRecordingBuilder> mBuilder;
     std::unique_ptr<cControlProbe> mProbe;
 };
+
+UWORD tst_PEQNetObject::HandleOf(const char* name)
+{
+    const cNetObject* object = gRegistryRouter->FindLocalObject(name);
+    return object ? object->GetHandle() : UWORD(0xFFFF);
+}
 
 void tst_PEQNetObject::initTestCase()
 {

@@ -12,15 +12,6 @@
 #include <QSignalSpy>
 #include <memory>
 
-namespace
-{
-UWORD HandleOf(const char* name)
-{
-    const cNetObject* object = gRegistryRouter->FindLocalObject(name);
-    return object ? object->GetHandle() : UWORD(0xFFFF);
-}
-} // namespace
-
 class tst_QmlBackEnds : public QObject
 {
     Q_OBJECT
@@ -40,6 +31,8 @@ private slots:
     void withoutAManagerNothingConnects();
 
 private:
+    static UWORD HandleOf(const char* name);
+
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cRecordingBuilder> mBuilder;
@@ -47,6 +40,12 @@ private:
     cControlData::cControlDataInternal mRecord{};
     cControlData::cControlDataInternal mPlainRecord{};
 };
+
+UWORD tst_QmlBackEnds::HandleOf(const char* name)
+{
+    const cNetObject* object = gRegistryRouter->FindLocalObject(name);
+    return object ? object->GetHandle() : UWORD(0xFFFF);
+}
 
 void tst_QmlBackEnds::init()
 {

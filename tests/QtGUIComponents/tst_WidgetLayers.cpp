@@ -60,12 +60,6 @@ QList<QWidget*> Stack(QWidget* Parent)
     }
     return widgets;
 }
-
-QString ReadAll(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
-}
 } // namespace
 
 class tst_WidgetLayers : public QObject
@@ -98,9 +92,17 @@ private slots:
     void hoverWithoutVisualsStaysInvisible();
 
 private:
+    static QString ReadAll(const QString& Path);
+
     cUISettings* mSettings = nullptr;
     QTemporaryDir mDataRoot;
 };
+
+QString tst_WidgetLayers::ReadAll(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
 
 void tst_WidgetLayers::initTestCase()
 {

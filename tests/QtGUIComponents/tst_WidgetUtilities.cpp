@@ -53,26 +53,6 @@ public:
 private:
     cUserControl* mControl;
 };
-
-void SendTouch(QWidget* Widget, QEvent::Type Type, const QList<QTouchEvent::TouchPoint>& Points)
-{
-    static QTouchDevice* device = QTest::createTouchDevice();
-    Qt::TouchPointStates states;
-    for (const QTouchEvent::TouchPoint& point : Points)
-    {
-        states |= point.state();
-    }
-    QTouchEvent event(Type, device, Qt::NoModifier, states, Points);
-    QCoreApplication::sendEvent(Widget, &event);
-}
-
-QTouchEvent::TouchPoint Point(int Id, Qt::TouchPointState State, QPointF Position)
-{
-    QTouchEvent::TouchPoint point(Id);
-    point.setState(State);
-    point.setPos(Position);
-    return point;
-}
 } // namespace
 
 class tst_WidgetUtilities : public QObject
@@ -108,7 +88,31 @@ private slots:
     void customPanelStylesNameTheirColours();
     void panelTitlesNameThePanel();
     void iconWidgetTakesTheIconsSizeOnResize();
+
+private:
+    static void SendTouch(QWidget* Widget, QEvent::Type Type, const QList<QTouchEvent::TouchPoint>& Points);
+    static QTouchEvent::TouchPoint Point(int Id, Qt::TouchPointState State, QPointF Position);
 };
+
+void tst_WidgetUtilities::SendTouch(QWidget* Widget, QEvent::Type Type, const QList<QTouchEvent::TouchPoint>& Points)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    Qt::TouchPointStates states;
+    for (const QTouchEvent::TouchPoint& point : Points)
+    {
+        states |= point.state();
+    }
+    QTouchEvent event(Type, device, Qt::NoModifier, states, Points);
+    QCoreApplication::sendEvent(Widget, &event);
+}
+
+QTouchEvent::TouchPoint tst_WidgetUtilities::Point(int Id, Qt::TouchPointState State, QPointF Position)
+{
+    QTouchEvent::TouchPoint point(Id);
+    point.setState(State);
+    point.setPos(Position);
+    return point;
+}
 
 void tst_WidgetUtilities::heightsFromGains()
 {

@@ -27,14 +27,6 @@
 // objects that record the commands they get and answer when told to.
 namespace
 {
-constexpr UWORD COPY_LOGS = PARAMETER_BASE + 0x6;
-constexpr UWORD LOGS_COPIED = PARAMETER_BASE + 0x7;
-constexpr UWORD GET_ARCHIVE = PARAMETER_BASE + 0x8;
-constexpr UWORD ARCHIVE_PART = PARAMETER_BASE + 0x9;
-constexpr UWORD TRANSFER_FILES = PARAMETER_BASE + 0xB;
-constexpr UWORD FILE_TRANSFER = PARAMETER_BASE + 0xC;
-constexpr UWORD TRANSFER_COMPLETE = PARAMETER_BASE + 0xD;
-constexpr int LARGEST_ARCHIVE_PART = 39996;
 const char* const LIVE_RACK = "Live Rack Event Log Server";
 const char* const LIVE_SURFACE = "Live Surface Event Log Server";
 const char* const LIVE_TOUCH_SCREEN = "Live Surface TouchScreen Event Log Echo";
@@ -42,6 +34,15 @@ const char* const LIVE_TOUCH_SCREEN = "Live Surface TouchScreen Event Log Echo";
 class cFakeLogServer : public cNetObject
 {
 public:
+    static constexpr UWORD COPY_LOGS = PARAMETER_BASE + 0x6;
+    static constexpr UWORD LOGS_COPIED = PARAMETER_BASE + 0x7;
+    static constexpr UWORD GET_ARCHIVE = PARAMETER_BASE + 0x8;
+    static constexpr UWORD ARCHIVE_PART = PARAMETER_BASE + 0x9;
+    static constexpr UWORD TRANSFER_FILES = PARAMETER_BASE + 0xB;
+    static constexpr UWORD FILE_TRANSFER = PARAMETER_BASE + 0xC;
+    static constexpr UWORD TRANSFER_COMPLETE = PARAMETER_BASE + 0xD;
+    static constexpr int LARGEST_ARCHIVE_PART = 39996;
+
     cFakeLogServer(const char* name, bool answerCopies) : cNetObject(name, 14), mAnswerCopies(answerCopies) {}
     ~cFakeLogServer() override { Unregister(); }
 
@@ -180,12 +181,6 @@ QByteArray LogArchive(const QString& workFolder, const QStringList& entries, con
     return file.readAll();
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Serves one reply to every request on port 80 of this test's own network.
 class cLogsHttpServer : public QTcpServer
 {
@@ -238,6 +233,8 @@ private slots:
     void clientsAreNamedAfterTheAggregator();
 
 private:
+    static QByteArray ReadFile(const QString& path);
+
     void BuildLinks();
     void Pump();
     cEventLogClient& Client(eEventLogSources source) { return mAggregator->GetClient(source)->GetClient(); }
@@ -252,6 +249,12 @@ private:
     std::unique_ptr<cFakeLogServer> mTouchScreen;
     std::unique_ptr<cEventLogAggregator> mAggregator;
 };
+
+QByteArray tst_EventLogAggregator::ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void tst_EventLogAggregator::init()
 {
@@ -314,7 +317,8 @@ void tst_EventLogAggregator::LinkLiveUnits()
     for (const auto& link : links)
     {
         Client(link.mSource).LinkToServer(link.mServer, true, true);
-        QueueLinkCommand(Client(link.mSource).GetName(), GET_ARCHIVE, link.mServer, GET_ARCHIVE, false, false, false);
+        QueueLinkCommand(Client(link.mSource).GetName(), cFakeLogServer::GET_ARCHIVE, link.mServer,
+                         cFakeLogServer::GET_ARCHIVE, false, false, false);
     }
     BuildLinks();
 }
@@ -330,8 +334,10 @@ void tst_EventLogAggregator::offlineCopyIsTheEditorsOwn()
 
     QCOMPARE(copied.count(), 1);
     QCOMPARE(copied.at(0).at(0).toBool(), true);
-    QCOMPARE(mLocal->Requests(COPY_LOGS), 1);
-    QCOMPARE(mRack->Requests(COPY_LOGS) + mSurface->Requests(COPY_LOGS) + mTouchScreen->Requests(COPY_LOGS), 0);
+    QCOMPARE(mLocal->Requests(cFakeLogServer::COPY_LOGS), 1);
+    QCOMPARE(mRack->Requests(cFakeLogServer::COPY_LOGS) + mSurface->Requests(cFakeLogServer::COPY_LOGS) +
+                 mTouchScreen->Requests(cFakeLogServer::COPY_LOGS),
+             0);
     // The earlier export went first.
     QVERIFY(!QDir(cFileLocations::EventExportDirectory() + "Old").exists());
     QVERIFY(traces.Errors().isEmpty());
@@ -376,7 +382,7 @@ void tst_EventLogAggregator::secondCopyWhileOneRunsDoesNothing()
     QVERIFY(mAggregator->IsCopying());
     mAggregator->SafeCopyLogFiles();
     Pump();
-    QCOMPARE(mLocal->Requests(COPY_LOGS), 1);
+    QCOMPARE(mLocal->Requests(cFakeLogServer::COPY_LOGS), 1);
     QCOMPARE(copied.count(), 0);
 
     // A copied notice while no copy runs changes nothing either.
@@ -388,7 +394,7 @@ void tst_EventLogAggregator::secondCopyWhileOneRunsDoesNothing()
     QCOMPARE(copied.count(), 1);
     mAggregator->SafeCopyLogFiles();
     Pump();
-    QCOMPARE(mLocal->Requests(COPY_LOGS), 2);
+    QCOMPARE(mLocal->Requests(cFakeLogServer::COPY_LOGS), 2);
 }
 
 void tst_EventLogAggregator::liveRackLogsArriveByFileTransfer()
@@ -407,8 +413,8 @@ void tst_EventLogAggregator::liveRackLogsArriveByFileTransfer()
     mAggregator->SafeCopyLogFiles();
     Pump();
 
-    QCOMPARE(mRack->Requests(COPY_LOGS), 1);
-    QCOMPARE(mRack->Requests(TRANSFER_FILES), 1);
+    QCOMPARE(mRack->Requests(cFakeLogServer::COPY_LOGS), 1);
+    QCOMPARE(mRack->Requests(cFakeLogServer::TRANSFER_FILES), 1);
     QTRY_COMPARE(copied.count(), 1);
     QCOMPARE(copied.at(0).at(0).toBool(), true);
     QCOMPARE(ReadFile(cFileLocations::ReridOdoEventExportDirectory() + "Events.log"), log);
@@ -436,15 +442,15 @@ void tst_EventLogAggregator::surfaceArchiveWaitsForBothCopies()
 
     mAggregator->SafeCopyLogFiles();
     Pump();
-    QCOMPARE(mSurface->Requests(COPY_LOGS), 1);
-    QCOMPARE(mTouchScreen->Requests(COPY_LOGS), 1);
+    QCOMPARE(mSurface->Requests(cFakeLogServer::COPY_LOGS), 1);
+    QCOMPARE(mTouchScreen->Requests(cFakeLogServer::COPY_LOGS), 1);
     (surfaceFirst ? mSurface : mTouchScreen)->Copied();
     Pump();
-    QCOMPARE(mSurface->Requests(GET_ARCHIVE), 0);
+    QCOMPARE(mSurface->Requests(cFakeLogServer::GET_ARCHIVE), 0);
     (surfaceFirst ? mTouchScreen : mSurface)->Copied();
     Pump();
 
-    QCOMPARE(mSurface->Requests(GET_ARCHIVE), 1);
+    QCOMPARE(mSurface->Requests(cFakeLogServer::GET_ARCHIVE), 1);
     QTRY_COMPARE(copied.count(), 1);
     QCOMPARE(copied.at(0).at(0).toBool(), true);
     QCOMPARE(ReadFile(cFileLocations::EventExportParentDirectory() + "/Surface/Events.log"), log);

@@ -14,8 +14,6 @@
 
 namespace
 {
-const QSize HOLDER_SIZE(400, 300);
-
 // A form that can own a context menu.
 class cMenuForm : public cFormBase
 {
@@ -37,10 +35,10 @@ class cHelpWidget : public QWidget, public cHelpLinkedObject
 {
 };
 
-class cRecordingParent : public cMenuHandlerParent
+class cRecordingHandlerParent : public cMenuHandlerParent
 {
 public:
-    explicit cRecordingParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
+    explicit cRecordingHandlerParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
     void ShowForm(cFormHolder* Holder, eFormPosition Position) override { mShown.append({Holder, Position}); }
 
     QList<QPair<cFormHolder*, eFormPosition>> mShown;
@@ -97,6 +95,8 @@ private slots:
     void dropDownsOutliveNeitherTheirFormNorTheirRegistration();
 
 private:
+    static constexpr QSize HOLDER_SIZE{400, 300};
+
     cFormHolder* Hold(cFormBase* Form)
     {
         return mHolders.emplace_back(new cFormHolder(DEFAULT_CONTROL_DATA, Form, HOLDER_SIZE));
@@ -335,7 +335,7 @@ void tst_FormBase::formWithoutActiveChildAgreesToCloseAtOnce()
 {
     cMenuForm* form = new cMenuForm(DEFAULT_CONTROL_DATA, QStringLiteral("f"));
     cFormHolder* holder = Hold(form);
-    cRecordingParent parent(DEFAULT_CONTROL_DATA);
+    cRecordingHandlerParent parent(DEFAULT_CONTROL_DATA);
     cHolderHandler handler(&parent, holder);
     form->FormCanClose(&handler, 3);
     QCOMPARE(handler.GetCurrentFormIndex(), UBYTE(3));

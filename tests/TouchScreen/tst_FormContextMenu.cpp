@@ -25,17 +25,17 @@ const QSize HOLDER_SIZE(600, 400);
 constexpr eUserPermissions GUARD = USER_PERMISSION_MIX_DELAY;
 
 // A form that owns a set-up menu.
-class cMenuForm : public cFormBase
+class cSetUpMenuForm : public cFormBase
 {
 public:
-    cMenuForm(const cControlData& ControlData, const QString& Title, bool FullScreen = false)
+    cSetUpMenuForm(const cControlData& ControlData, const QString& Title, bool FullScreen = false)
         : cFormBase(ControlData, nullptr)
     {
         resize(HOLDER_SIZE);
         SetContextMenu(
             new cFormContextMenu(QSize(300, 200), this, Title, Qt::Vertical, QColor(0, 0, 255, 190), FullScreen));
     }
-    explicit cMenuForm(cFormBase* Parent, const QString& Title) : cFormBase(Parent)
+    explicit cSetUpMenuForm(cFormBase* Parent, const QString& Title) : cFormBase(Parent)
     {
         resize(200, 100);
         SetContextMenu(
@@ -97,7 +97,7 @@ private slots:
 
 private:
     cFormContextMenu* Menu(cFormBase* Form) const { return Form->GetContextMenu(); }
-    cMenuForm* ShownForm(const QString& Title);
+    cSetUpMenuForm* ShownForm(const QString& Title);
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
@@ -144,9 +144,9 @@ void tst_FormContextMenu::cleanup()
     cScreenScaling::SetScalingFactor(1.0);
 }
 
-cMenuForm* tst_FormContextMenu::ShownForm(const QString& Title)
+cSetUpMenuForm* tst_FormContextMenu::ShownForm(const QString& Title)
 {
-    auto* form = new cMenuForm(*mControlData, Title);
+    auto* form = new cSetUpMenuForm(*mControlData, Title);
     mHolders.push_back(std::make_unique<cFormHolder>(*mControlData, form, HOLDER_SIZE));
     mHolders.back()->show();
     mHolders.back()->AboutToShowForm();
@@ -170,7 +170,7 @@ void tst_FormContextMenu::objectNameIsTheTitleWithoutBlanks()
 {
     QFETCH(QString, title);
     QFETCH(QString, name);
-    cMenuForm form(*mControlData, title);
+    cSetUpMenuForm form(*mControlData, title);
     QCOMPARE(Menu(&form)->objectName(), name);
     QVERIFY(Menu(&form)->isHidden());
     QVERIFY(Menu(&form)->GetSetupStrip()->isHidden());
@@ -198,7 +198,7 @@ void tst_FormContextMenu::titleBarFollowsLinesAndScale()
     QFETCH(QString, style);
     QFETCH(int, height);
     cScreenScaling::SetScalingFactor(factor);
-    cMenuForm form(*mControlData, "Options");
+    cSetUpMenuForm form(*mControlData, "Options");
     Menu(&form)->SetMenuPanelTitle(title);
     QCOMPARE(Menu(&form)->GetMenuPanel()->GetStyle(), style);
     QCOMPARE(Menu(&form)->GetMenuPanel()->GetTitleSize(), height);
@@ -207,7 +207,7 @@ void tst_FormContextMenu::titleBarFollowsLinesAndScale()
 
 void tst_FormContextMenu::panelIsCentredOverTheForm()
 {
-    cMenuForm form(*mControlData, "Options");
+    cSetUpMenuForm form(*mControlData, "Options");
     QCOMPARE(Menu(&form)->geometry(), QRect(QPoint(0, 0), HOLDER_SIZE));
     QCOMPARE(Menu(&form)->GetMenuPanel()->geometry(), QRect(150, 100, 300, 200));
     QCOMPARE(Menu(&form)->GetSetupStrip()->geometry(), QRect(QPoint(0, 0), HOLDER_SIZE));
@@ -220,8 +220,8 @@ void tst_FormContextMenu::panelIsCentredOverTheForm()
 
 void tst_FormContextMenu::openingTakesSetupModeFourAndRefusesASecondMenu()
 {
-    cMenuForm* first = ShownForm("First Options");
-    cMenuForm* second = ShownForm("Second Options");
+    cSetUpMenuForm* first = ShownForm("First Options");
+    cSetUpMenuForm* second = ShownForm("Second Options");
     QSignalSpy firstOpened(Menu(first), &cFormContextMenu::Opened);
     QSignalSpy secondOpened(Menu(second), &cFormContextMenu::Opened);
     QSignalSpy secondClosed(Menu(second), &cFormContextMenu::Closed);
@@ -251,7 +251,7 @@ void tst_FormContextMenu::openingTakesSetupModeFourAndRefusesASecondMenu()
 
 void tst_FormContextMenu::stripFollowsTheSetupKeyUnlessDisabledOrDisconnected()
 {
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     cColouredWidget* strip = Menu(form)->GetSetupStrip();
     mSetupSwitch->SwitchState(true);
     QVERIFY(!strip->isHidden());
@@ -280,7 +280,7 @@ void tst_FormContextMenu::stripFollowsTheSetupKeyUnlessDisabledOrDisconnected()
 
 void tst_FormContextMenu::leavingSetupClosesTheMenu()
 {
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     QSignalSpy closed(Menu(form), &cFormContextMenu::Closed);
     mSetupSwitch->ExitAnySetupState();
     QCOMPARE(closed.count(), 0);
@@ -295,7 +295,7 @@ void tst_FormContextMenu::permissionGuardsTheMenu()
 {
     cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
     profiles->LogIn(2, ProfileWith(false));
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     QSignalSpy opened(Menu(form), &cFormContextMenu::Opened);
     Menu(form)->SetPermission(GUARD);
     QVERIFY(!Menu(form)->GetPermissionNotice()->isHidden());
@@ -314,7 +314,7 @@ void tst_FormContextMenu::permissionGuardsTheMenu()
 void tst_FormContextMenu::withdrawnPermissionClosesAnOpenMenu()
 {
     cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     Menu(form)->SetPermission(GUARD);
     Menu(form)->RequestOpen();
     QVERIFY(Menu(form)->IsOpen());
@@ -328,8 +328,8 @@ void tst_FormContextMenu::withdrawnPermissionClosesAnOpenMenu()
 
 void tst_FormContextMenu::childFormsMenuGoesOnTheLocalLayerAtItsOffset()
 {
-    cMenuForm* parent = ShownForm("Parent Options");
-    auto* child = new cMenuForm(parent, "Child Options");
+    cSetUpMenuForm* parent = ShownForm("Parent Options");
+    auto* child = new cSetUpMenuForm(parent, "Child Options");
     parent->AddChildForm(child);
     child->move(20, 40);
     child->show();
@@ -358,7 +358,7 @@ void tst_FormContextMenu::childFormsMenuGoesOnTheLocalLayerAtItsOffset()
 
 void tst_FormContextMenu::pressOnThePanelStaysAndOutsidePressClosesUnlessRefused()
 {
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     cFormContextMenu* menu = Menu(form);
     menu->Open();
     cPressCounter backdrop;
@@ -379,7 +379,7 @@ void tst_FormContextMenu::pressOnThePanelStaysAndOutsidePressClosesUnlessRefused
 
 void tst_FormContextMenu::deletingAnOpenMenuTakesItOffTheLayer()
 {
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     Menu(form)->Open();
     cColouredWidget* strip = Menu(form)->GetSetupStrip();
     QPointer<cColouredWidget> guard(strip);
@@ -392,7 +392,7 @@ void tst_FormContextMenu::deletingAnOpenMenuTakesItOffTheLayer()
 
 void tst_FormContextMenu::disablingTheMenuWidgetClosesItUntilEnabledAgain()
 {
-    cMenuForm* form = ShownForm("Options");
+    cSetUpMenuForm* form = ShownForm("Options");
     Menu(form)->Open();
     Menu(form)->setEnabled(false);
     QVERIFY(Menu(form)->IsClosed());

@@ -21,6 +21,7 @@
 #include "TouchScreen/Core/MenuHandlerBase.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UISoftControlManager.h"
+#include "TouchScreen/Core/UITargetPAFLMixChannelControl.h" // sChannelStripKey's metatype
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Pages/PlaceholderPageForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
@@ -28,8 +29,6 @@
 
 #include <cstring>
 #include <memory>
-
-Q_DECLARE_METATYPE(sChannelStripKey)
 
 namespace
 {
@@ -47,11 +46,6 @@ public:
     QObject* GetLinkedChild() const override { return mChild; }
     QObject* mChild;
 };
-
-QString HolderName(const cFormHolder* Holder)
-{
-    return Holder != nullptr ? Holder->objectName() : QStringLiteral("<none>");
-}
 
 sChannelStripKey Input(UBYTE Number)
 {
@@ -105,6 +99,8 @@ private slots:
     void bookmarkOfferTellsWhatIsOffered();
 
 private:
+    static QString HolderName(const cFormHolder* Holder);
+
     void StartWorkingScreen();
     cPlaceholderPageForm* Page(eTFTSwitchStates State) const
     {
@@ -132,6 +128,11 @@ private:
     cQuietSurfaceApplication mSurfaceApplication;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
+
+QString tst_HelpAndBookmarks::HolderName(const cFormHolder* Holder)
+{
+    return Holder != nullptr ? Holder->objectName() : QStringLiteral("<none>");
+}
 
 void tst_HelpAndBookmarks::initTestCase()
 {

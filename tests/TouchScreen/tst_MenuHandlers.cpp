@@ -32,10 +32,10 @@
 
 namespace
 {
-class cRecordingParent : public cMenuHandlerParent
+class cShowRecordingParent : public cMenuHandlerParent
 {
 public:
-    explicit cRecordingParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
+    explicit cShowRecordingParent(const cControlData& ControlData) : cMenuHandlerParent(ControlData) {}
     void ShowForm(cFormHolder* Holder, eFormPosition Position) override { mShown.append({Holder, Position}); }
 
     QList<QPair<cFormHolder*, eFormPosition>> mShown;
@@ -49,11 +49,11 @@ template <class T> HandlerFactory Make()
 }
 
 // Restores the factor and the FX area whatever a test set.
-class cScalingFactor
+class cScalingFactorAndFXArea
 {
 public:
-    explicit cScalingFactor(double Factor) { cScreenScaling::SetScalingFactor(Factor); }
-    ~cScalingFactor()
+    explicit cScalingFactorAndFXArea(double Factor) { cScreenScaling::SetScalingFactor(Factor); }
+    ~cScalingFactorAndFXArea()
     {
         cScreenScaling::SetScalingFactor(1.0);
         cFXGUIIdentity::SetFXSize(QSize(790, 274));
@@ -96,7 +96,7 @@ private slots:
 private:
     std::unique_ptr<cRouterFixture> mRouter;
     cControlData::cControlDataInternal mRecord = {nullptr, 2, UNIFIED_SCREEN, nullptr};
-    cRecordingParent mParent{cControlData(&mRecord)};
+    cShowRecordingParent mParent{cControlData(&mRecord)};
 };
 
 void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor_data()
@@ -118,7 +118,7 @@ void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor()
     QFETCH(HandlerFactory, factory);
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    cScalingFactor scaling(1.25);
+    cScalingFactorAndFXArea scaling(1.25);
     std::unique_ptr<cMenuHandlerBase> handler(factory(&mParent));
     cFormHolder* holder = handler->GetCurrentForm();
     QVERIFY(holder != nullptr);
@@ -129,7 +129,7 @@ void tst_MenuHandlers::holdersAreSizedAndNamedByTheScalingFactor()
 
 void tst_MenuHandlers::fxHolderHoldsTheRackStripBelowTheFXArea()
 {
-    cScalingFactor scaling(1.25);
+    cScalingFactorAndFXArea scaling(1.25);
     cFXGUIIdentity::SetFXSize(QSize(600, 200));
     cFXMenuHandler handler(&mParent);
     QVERIFY(handler.GetFormHolder() == nullptr);
@@ -325,7 +325,7 @@ void tst_MenuHandlers::homeErrorsAreMarkedAndOtherEventsIgnored()
 void tst_MenuHandlers::homeOnAProcessingScreenHasNoAggregator()
 {
     cControlData::cControlDataInternal record = {nullptr, 2, PROCESSING_SCREEN, nullptr};
-    cRecordingParent parent{cControlData(&record)};
+    cShowRecordingParent parent{cControlData(&record)};
     cHomeMenuHandler home(&parent);
     QVERIFY(home.GetEventLogAggregator() == nullptr);
 }
@@ -347,7 +347,7 @@ void tst_MenuHandlers::homeAndWestFormsFollowTheScreenType()
     QFETCH(bool, splash);
     QFETCH(bool, westProcessing);
     cControlData::cControlDataInternal record = {nullptr, 2, eTouchScreenType(type), nullptr};
-    cRecordingParent parent{cControlData(&record)};
+    cShowRecordingParent parent{cControlData(&record)};
     cHomeMenuHandler home(&parent);
     QCOMPARE(home.GetFormHolder()->objectName(), QStringLiteral("HomeFormHolder"));
     QCOMPARE(qobject_cast<cNoSelectionSplash*>(home.GetCurrentForm()->GetForm()) != nullptr, splash);

@@ -19,16 +19,11 @@
 
 namespace
 {
-void Click(QWidget* widget)
-{
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-}
-
-class cPlainForm : public cFormBase
+// A form with nothing of its own, for a name popup to show on.
+class cNamePopupHost : public cFormBase
 {
 public:
-    cPlainForm() : cFormBase(DEFAULT_CONTROL_DATA, nullptr) { setObjectName(QStringLiteral("PlainForm")); }
+    cNamePopupHost() : cFormBase(DEFAULT_CONTROL_DATA, nullptr) { setObjectName(QStringLiteral("PlainForm")); }
 };
 } // namespace
 
@@ -186,7 +181,7 @@ private slots:
 
     void namePopupWithoutAFormNeitherOpensNorCloses()
     {
-        cPlainForm* form = new cPlainForm();
+        cNamePopupHost* form = new cNamePopupHost();
         cFormHolder holder(DEFAULT_CONTROL_DATA, form, QSize(800, 640));
         holder.show();
         holder.AboutToShowForm();
@@ -207,7 +202,7 @@ private slots:
 
     void namePopupClosesBeforeItReportsTheName()
     {
-        cPlainForm* form = new cPlainForm();
+        cNamePopupHost* form = new cNamePopupHost();
         cFormHolder holder(DEFAULT_CONTROL_DATA, form, QSize(800, 640));
         holder.show();
         holder.AboutToShowForm();
@@ -227,6 +222,11 @@ private slots:
 
 private:
     static cQuickNameManagerClient* Client() { return cUIManagerHolder::Instance()->GetQuickNameManagerClient(); }
+    static void Click(QWidget* widget)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    }
     static QStringList ActionLabels(const cNameEditWidget& widget)
     {
         QStringList labels;

@@ -47,7 +47,7 @@ protected:
 };
 
 // Counts the presses and releases that reach a widget.
-class cPressCounter : public QObject
+class cPressReleaseCounter : public QObject
 {
 public:
     bool eventFilter(QObject*, QEvent* event) override
@@ -303,7 +303,7 @@ void tst_PopupMenuBase::pressesOnAnOpenMenuAreConsumed()
     cTestPopup menu(mParent.get(), cPopupMenuBase::PULLOUT_TOP);
     menu.SetMenuContainer(Content(300, 200));
     menu.SetAnimate(false);
-    cPressCounter below;
+    cPressReleaseCounter below;
     mParent->installEventFilter(&below);
     // A press the menu leaves alone goes on to the widget below.
     QMouseEvent closedPress(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

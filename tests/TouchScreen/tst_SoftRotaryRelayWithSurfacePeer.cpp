@@ -20,8 +20,6 @@
 // its own (SoftRotarySurfacePeer), reached through the surface's name prefix.
 namespace
 {
-constexpr int WAIT_MS = 15000;
-constexpr ULONG RELAY_LINKS = 1 + 2 * (3 * 4 + 3);
 // The peer's objects, by its numbering.
 constexpr int PEER_MANAGER = 0;
 constexpr int PEER_UPPER_2_ROTARY = 2;
@@ -51,6 +49,9 @@ private slots:
     void relayFollowsAndDrivesTheSurfaceBehindItsPrefix();
 
 private:
+    static constexpr int WAIT_MS = 15000;
+    static constexpr ULONG RELAY_LINKS = 1 + 2 * (3 * 4 + 3);
+
     bool RunUntil(const std::function<bool()>& condition);
 
     std::unique_ptr<cTraceCapture> mTraces;

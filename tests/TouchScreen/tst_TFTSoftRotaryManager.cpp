@@ -1,5 +1,6 @@
 #include "ConnectedSurface.h"
 #include "SurfaceObjectProbe.h"
+#include "TVNet/Core/ControlProbe.h"
 #include "TVNet/Core/SystemBuilder.h"
 #include "TestMain.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
@@ -18,11 +19,6 @@ constexpr UWORD PAGE_SOURCE_METHODS[] = {cTFTSoftRotaryManager::PROCESSING_PAGE_
 // The page, a range, a value and a delta link per rotary, a ring per rotary,
 // a peak LED, an "In" key and an "In" LED per row.
 constexpr ULONG RELAY_LINKS = 1 + 2 * (3 * 4 + 3);
-
-QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
 
 std::string Name(const char* screen, const char* row, const char* control)
 {

@@ -28,12 +28,6 @@ QStringList Texts(const QWidget& Form)
     }
     return texts;
 }
-
-void Click(QWidget* Widget)
-{
-    QVERIFY(Widget != nullptr);
-    QTest::mouseClick(Widget, Qt::LeftButton);
-}
 } // namespace
 
 class tst_UnconnectedStatusForms : public QObject
@@ -63,7 +57,16 @@ private slots:
     void answeringNoLetsTheUserAskAgain();
     void answeringYesDisablesBothButtonsAndLeavesTheHostAlone_data();
     void answeringYesDisablesBothButtonsAndLeavesTheHostAlone();
+
+private:
+    static void Click(QWidget* Widget);
 };
+
+void tst_UnconnectedStatusForms::Click(QWidget* Widget)
+{
+    QVERIFY(Widget != nullptr);
+    QTest::mouseClick(Widget, Qt::LeftButton);
+}
 
 void tst_UnconnectedStatusForms::splashFormsSayWhatTheyWaitFor_data()
 {

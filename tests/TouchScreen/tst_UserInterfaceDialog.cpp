@@ -51,10 +51,10 @@ namespace
 {
 // Channels of a mixer whose bus 20 is mono FX send 3: one mono and eight
 // stereo groups come first.
-class cTestChannels
+class cFXSendMixerChannels
 {
 public:
-    cTestChannels()
+    cFXSendMixerChannels()
     {
         mMixer.mNumberOfMonoGroups = 1;
         mMixer.mNumberOfStereoGroups = 8;
@@ -341,7 +341,7 @@ void tst_UserInterfaceDialog::onlyTheLastStateWhileTransitionsAreDisabledIsAppli
 void tst_UserInterfaceDialog::channelSelectionSwitchesBetweenHomeAndProcessing()
 {
     StartWorkingScreen();
-    cTestChannels channels;
+    cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 4);
     cChannel& channel = *input;
     cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
@@ -374,7 +374,7 @@ void tst_UserInterfaceDialog::fullScreenStateShowsItsFormAtTheFullScreenPosition
 void tst_UserInterfaceDialog::homeKeyShowsTheHomeFormWithoutChannel()
 {
     StartWorkingScreen();
-    cTestChannels channels;
+    cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 1);
     cChannel& channel = *input;
     cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
@@ -435,7 +435,7 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
 {
     StartWorkingScreen();
     cFXUnit* unit = cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(3);
-    cTestChannels channels;
+    cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> fxSend = channels.Make(cChannel::CHANNEL_TYPE_MIX, 20);
     cChannel& send = *fxSend;
     QVERIFY(send.IsFXSend());
@@ -466,7 +466,7 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
 void tst_UserInterfaceDialog::fxUnitOutsideTheRackIsDropped()
 {
     StartWorkingScreen();
-    cTestChannels channels;
+    cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> fxReturn = channels.Make(cChannel::CHANNEL_TYPE_FX_RETURN, 40);
     cUIManagerHolder::Instance()->SetSelectedChannel(fxReturn.get());
     QCOMPARE(mCapture->CountErrors("FX unit 20 out of range"), 1);

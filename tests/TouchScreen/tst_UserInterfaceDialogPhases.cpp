@@ -34,21 +34,16 @@ namespace
 {
 constexpr const char* LOCK_SWITCH = "Un System Info Surface Lock Name";
 
-QString HolderName(const cFormHolder* Holder)
-{
-    return Holder != nullptr ? Holder->objectName() : QStringLiteral("<none>");
-}
-
 cUIUserProfileManager* Profiles()
 {
     return cUIManagerHolder::Instance()->GetUserProfileManager();
 }
 
 // Input channels of a plain mixer, for selections.
-class cTestChannels
+class cPlainMixerInputs
 {
 public:
-    cTestChannels() { mPoints.NewMixerConfiguration(mMixer); }
+    cPlainMixerInputs() { mPoints.NewMixerConfiguration(mMixer); }
     std::unique_ptr<cChannel> Make(UBYTE Number)
     {
         return std::make_unique<cChannel>(cChannel::CHANNEL_TYPE_INPUT, Number, &mPoints, nullptr, mMixer,
@@ -98,6 +93,8 @@ private slots:
     void surfaceFailureTestSavesTheKernelLogAndAsksForARestart();
 
 private:
+    static QString HolderName(const cFormHolder* Holder);
+
     void CreateDialog(eTouchScreenType Type = UNIFIED_SCREEN)
     {
         mDialog = std::make_unique<cUserInterfaceDialog>(Type, 2);
@@ -136,6 +133,11 @@ private:
     std::unique_ptr<cControlProbe> mSurfaceIdentification;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
+
+QString tst_UserInterfaceDialogPhases::HolderName(const cFormHolder* Holder)
+{
+    return Holder != nullptr ? Holder->objectName() : QStringLiteral("<none>");
+}
 
 void tst_UserInterfaceDialogPhases::initTestCase()
 {
@@ -271,7 +273,7 @@ void tst_UserInterfaceDialogPhases::lockedSurfaceCoversTheScreenAndAppliesItsSel
     QVERIFY(mDialog->GetVirtualSoundCheckNotification()->IsSuspended());
 
     // Chosen on the surface while locked: remembered, not shown.
-    cTestChannels channels;
+    cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(3);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
@@ -290,7 +292,7 @@ void tst_UserInterfaceDialogPhases::lockedSurfaceCoversTheScreenAndAppliesItsSel
 void tst_UserInterfaceDialogPhases::lockAndUnlockWithoutSelectionLeaveTheMainArea()
 {
     StartWorkingScreen();
-    cTestChannels channels;
+    cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(5);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     cFormHolder* processing = mDialog->GetFormAtPosition(POSITION_MAIN);
@@ -317,7 +319,7 @@ void tst_UserInterfaceDialogPhases::lostCommsFreezesFormAndChannelChanges()
     mDialog->ShowForm(holder, POSITION_WEST);
     QVERIFY(mDialog->GetFormAtPosition(POSITION_WEST) == nullptr);
     QVERIFY(!form->IsShowingForm());
-    cTestChannels channels;
+    cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(2);
     mDialog->ChangeChannel(channel.get());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
@@ -339,7 +341,7 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     manager.Subscribe(client.GetHandle(), cShowRecallActivationClient::PENDING_PARAMETER, READY, false);
     mFixture->DeliverPending();
 
-    cTestChannels channels;
+    cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(7);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     QPointer<QWidget> oldMain = mDialog->GetMainWidget();
@@ -444,7 +446,7 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     leds.Subscribe(tftSwitches->GetHandle(), PROCESSING_LED, PROCESSING_LED, false);
     leds.Subscribe(tftSwitches->GetHandle(), SCENES_LED, SCENES_LED, false);
     mFixture->DeliverPending();
-    cTestChannels channels;
+    cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(1);
     cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
     mDialog->SetTFTState(TFT_SCENES);

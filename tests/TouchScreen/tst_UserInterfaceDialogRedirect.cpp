@@ -9,7 +9,7 @@
 namespace
 {
 // A control that takes redirected presses and releases.
-class cRedirectTarget : public QWidget
+class cPressReleaseRedirectTarget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool MousePressRedirect READ Redirect)
@@ -44,7 +44,7 @@ void tst_UserInterfaceDialogRedirect::unclaimedPressesReachTheNearestControl()
     cRouterFixture router;
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     dialog.resize(400, 300);
-    cRedirectTarget* target = new cRedirectTarget(&dialog);
+    cPressReleaseRedirectTarget* target = new cPressReleaseRedirectTarget(&dialog);
     target->setGeometry(100, 100, 40, 20);
     dialog.show();
     target->raise();
