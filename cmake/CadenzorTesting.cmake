@@ -33,6 +33,9 @@ function(cz_test_group_target group out)
     add_executable(${target})
     target_link_libraries(${target} PRIVATE cz_testmain ${CZ_TEST_QT})
     target_precompile_headers(${target} REUSE_FROM cz_testmain)
+    # A test class holds helpers of its file's anonymous namespace; in a unity
+    # batch its file counts as an included one, and GCC warns of that.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CZ_TEST_BIN_DIR}")
   endif()
   set(${out} ${target} PARENT_SCOPE)
