@@ -5,6 +5,8 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "MessageBytes.h"
+
 #include <QByteArray>
 #include <QVector>
 
@@ -92,18 +94,3 @@ public:
 
     QVector<cTVNetMessage> mReceived;
 };
-
-inline QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int value : values)
-    {
-        bytes.append(char(value));
-    }
-    return bytes;
-}
-
-inline QByteArray WordBytes(UWORD word)
-{
-    return Bytes({word >> 8, word & 0xFF});
-}

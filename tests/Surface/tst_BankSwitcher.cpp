@@ -497,9 +497,9 @@ void tst_BankSwitcher::shownStripPublishesItsGainRange_data()
     QTest::addColumn<bool>("micPre");
     QTest::addColumn<int>("position");
     QTest::addColumn<QByteArray>("range");
-    QTest::newRow("mic preamp, first strip") << true << 0 << (WordBytes(0x8500) + WordBytes(0xBC00) + Bytes({0}));
-    QTest::newRow("mic preamp, last strip") << true << 11 << (WordBytes(0x8500) + WordBytes(0xBC00) + Bytes({0}));
-    QTest::newRow("trim") << false << 4 << (WordBytes(0x6800) + WordBytes(0x9800) + Bytes({0}));
+    QTest::newRow("mic preamp, first strip") << true << 0 << (Word(0x8500) + Word(0xBC00) + Bytes({0}));
+    QTest::newRow("mic preamp, last strip") << true << 11 << (Word(0x8500) + Word(0xBC00) + Bytes({0}));
+    QTest::newRow("trim") << false << 4 << (Word(0x6800) + Word(0x9800) + Bytes({0}));
 }
 
 void tst_BankSwitcher::shownStripPublishesItsGainRange()
@@ -514,10 +514,10 @@ void tst_BankSwitcher::shownStripPublishesItsGainRange()
     mRouter->DeliverPending();
     cTestControl* child = Control(QString::asprintf("Control Surface Channel Rotary %02d - Child 01", position + 1));
     QCOMPARE(child->Last(0x1002), range);
-    QCOMPARE(child->Last(0x1000), WordBytes(0));
+    QCOMPARE(child->Last(0x1000), Word(0));
     // The pan rotary's range comes with it.
     cTestControl* pan = Control(QString::asprintf("Control Surface Channel Rotary %02d - Child 02", position + 1));
-    QCOMPARE(pan->Last(0x1002), WordBytes(0) + WordBytes(74) + Bytes({0}));
+    QCOMPARE(pan->Last(0x1002), Word(0) + Word(74) + Bytes({0}));
 }
 
 void tst_BankSwitcher::faderHandsTheStripTheFaderLaw()
@@ -526,7 +526,7 @@ void tst_BankSwitcher::faderHandsTheStripTheFaderLaw()
     cRecordingStrip strip("Test Strip", sStripConfig(INPUT_CHANNEL, 0));
     Bank(BANK_RIGHT)->ShowStrip(&strip, 2);
     // Right bank position 2 is surface strip 27.
-    Control("Control Surface Motor Fader 27")->Press(0x1000, WordBytes(255));
+    Control("Control Surface Motor Fader 27")->Press(0x1000, Word(255));
     mRouter->DeliverPending();
     QCOMPARE(strip.mFaderGains, QVector<UWORD>({cFaderLookup::FADER_LAW[255]}));
     QCOMPARE(strip.mFaderPositions, QVector<UWORD>({255}));
@@ -551,14 +551,14 @@ void tst_BankSwitcher::resetModeDrivesTheFader()
     cRecordingStrip strip("Test Strip", sStripConfig(INPUT_CHANNEL, 0));
     Bank(BANK_LEFT)->ShowStrip(&strip, 0);
     cTestControl* fader = Control("Control Surface Motor Fader 01");
-    fader->Press(0x1000, WordBytes(UWORD(from)));
+    fader->Press(0x1000, Word(UWORD(from)));
     mRouter->DeliverPending();
     Control("Metering Repeater")->Send(*mSwitchManager, cSurfaceSwitchManager::P_RESET, Bytes({1}));
     mRouter->DeliverPending();
     fader->mReceived.clear();
-    fader->Press(0x1000, WordBytes(UWORD(to)));
+    fader->Press(0x1000, Word(UWORD(to)));
     mRouter->DeliverPending();
-    QCOMPARE(fader->Last(0x1000), WordBytes(UWORD(target)));
+    QCOMPARE(fader->Last(0x1000), Word(UWORD(target)));
     QCOMPARE(strip.mFaderGains.last(), cFaderLookup::FADER_LAW[target]);
     QCOMPARE(int(strip.mFaderPositions.last()), target);
     QCOMPARE(Bank(BANK_LEFT)->GetFaderPosition(0), UWORD(target));
@@ -736,10 +736,10 @@ void tst_BankSwitcher::graphicEQGoesOntoTheFaders()
     QVERIFY(ShowsText(*mDisplays[0], 3, cChannelListener::LCD_MAIN, " 63"));
     QCOMPARE(mSwitchLEDs->GetLCDisplayColour(3), LCD_BACKLIGHT_RED);
 
-    Control("Control Surface Motor Fader 04")->Press(0x1000, WordBytes(200));
+    Control("Control Surface Motor Fader 04")->Press(0x1000, Word(200));
     mRouter->DeliverPending();
     const UWORD gain = UWORD(std::trunc(200 * 24.094118f + 29696.0f));
-    QCOMPARE(Control("Control Surface Channel Selector Lite")->Last(0x1076 + 3), WordBytes(gain));
+    QCOMPARE(Control("Control Surface Channel Selector Lite")->Last(0x1076 + 3), Word(gain));
 
     // A second flip shows page two; the kept fader stays; a third ends the mode.
     mManager->FlipFaderGEQ();
@@ -758,13 +758,13 @@ void tst_BankSwitcher::graphicEQSelectFlattensTheBand()
     mManager->SelectChannel(Strip(MONO_AUX_CHANNEL, 0));
     mManager->FlipFaderGEQ();
     cTestControl* fader = Control("Control Surface Motor Fader 04");
-    fader->Press(0x1000, WordBytes(30));
+    fader->Press(0x1000, Word(30));
     mRouter->DeliverPending();
     QVERIFY(!Bank(BANK_LEFT)->GetSelectLED(3));
     Control("Control Surface Channel 04 Select Switch")->Press(0x1000, Bytes({1}));
     mRouter->DeliverPending();
-    QCOMPARE(Control("Control Surface Channel Selector Lite")->Last(0x1076 + 3), WordBytes(0x8000));
-    QCOMPARE(fader->Last(0x1000), WordBytes(127));
+    QCOMPARE(Control("Control Surface Channel Selector Lite")->Last(0x1076 + 3), Word(0x8000));
+    QCOMPARE(fader->Last(0x1000), Word(127));
     QVERIFY(Bank(BANK_LEFT)->GetSelectLED(3));
     // An input cannot have its graphic EQ on the faders: selecting one ends the mode.
     mManager->SelectChannel(Strip(INPUT_CHANNEL, 0));
@@ -802,7 +802,7 @@ void tst_BankSwitcher::graphicEQShowsRTALevelsOnTheMeters()
     mRouter->DeliverPending();
     // Band 3 lies on RTA band 10.
     const SWORD level = SWORD(-256 * 11);
-    QCOMPARE(Control("Control Surface Channel Meter 04")->Last(0x1001), WordBytes(UWORD(level)) + WordBytes(UWORD(level)));
+    QCOMPARE(Control("Control Surface Channel Meter 04")->Last(0x1001), Word(UWORD(level)) + Word(UWORD(level)));
     QVERIFY(mSwitchLEDs->GetChannelPeakLED(5));
     QVERIFY(!mSwitchLEDs->GetChannelPeakLED(4));
     // A short message leaves the meters at the floor, with a trace from each
@@ -811,7 +811,7 @@ void tst_BankSwitcher::graphicEQShowsRTALevelsOnTheMeters()
     mRouter->DeliverPending();
     QCOMPARE(mTraces->CountErrors("RTACombinedMeterData too short"), 3);
     QCOMPARE(Control("Control Surface Channel Meter 04")->Last(0x1001),
-             WordBytes(UWORD(sRTAProcessedMeterData::FLOOR_LEVEL)) + WordBytes(UWORD(sRTAProcessedMeterData::FLOOR_LEVEL)));
+             Word(UWORD(sRTAProcessedMeterData::FLOOR_LEVEL)) + Word(UWORD(sRTAProcessedMeterData::FLOOR_LEVEL)));
 }
 
 void tst_BankSwitcher::recallSafeIgnoresOnlyMethodFourteen()
@@ -993,7 +993,7 @@ void tst_BankSwitcher::newSubscriberGetsTheSORRange()
     watcher->Subscribe(*Bank(BANK_RIGHT), cBank::P_SOR_ROTARY_RANGE + 11, true);
     watcher->Subscribe(*Bank(BANK_RIGHT), cBank::P_METER + 1, true);
     mRouter->DeliverPending();
-    QCOMPARE(watcher->Last(cBank::P_SOR_ROTARY_RANGE + 11), WordBytes(0x5800) + WordBytes(0x8A00) + Bytes({1}));
+    QCOMPARE(watcher->Last(cBank::P_SOR_ROTARY_RANGE + 11), Word(0x5800) + Word(0x8A00) + Bytes({1}));
     QVERIFY(watcher->Received(cBank::P_METER + 1).isEmpty());
     QCOMPARE(mTraces->CountErrors("Method undefined at this level - SourceMethod = 0x1252"), 1);
 }
@@ -1307,9 +1307,9 @@ void tst_BankSwitcher::twoPositionsShowOneStrip()
     source->mReceived.clear();
     other->mReceived.clear();
 
-    source->Press(0x1000, WordBytes(200));
+    source->Press(0x1000, Word(200));
     mRouter->DeliverPending();
-    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), WordBytes(cFaderLookup::FADER_LAW[200]));
+    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), Word(cFaderLookup::FADER_LAW[200]));
     QCOMPARE(other->Received(0x1000).size(), 1);
     QVERIFY(source->Received(0x1000).isEmpty());
 }
@@ -1336,7 +1336,7 @@ void tst_BankSwitcher::faderViewShowsTheLevelText()
     mRouter->DeliverPending();
     QCOMPARE(mManager->GetView(), ULONG(1));
 
-    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_MAIN_LEVEL, WordBytes(UWORD(gain)));
+    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_MAIN_LEVEL, Word(UWORD(gain)));
     mRouter->DeliverPending();
     QCOMPARE(QByteArray(watcher->Last(cBank::P_STRIP_TEXT).constData()), text);
     QCOMPARE(QByteArray(watcher->Last(UWORD(cBank::P_STRIP_TEXT + 1)).constData()), text);
@@ -1461,7 +1461,7 @@ void tst_BankSwitcher::channelLevelRotaryMovesTheStripAndItsOtherPositions()
 
     strip->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x7100, source);
     mRouter->DeliverPending();
-    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), WordBytes(0x7100));
+    QCOMPARE(watcher->Last(cChannelStripControl::P_MAIN_LEVEL), Word(0x7100));
     QCOMPARE(other->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7100));
     QCOMPARE(source->GetCustomRotaryValue(CUSTOM_ROTARY_3), UWORD(0x7100));
     QCOMPARE(other->GetCustomRotaryValue(CUSTOM_ROTARY_3), UWORD(0x7100));
@@ -1485,7 +1485,7 @@ void tst_BankSwitcher::panFromTheEngineReachesTheRotaries()
     Bank(BANK_MIDDLE)->ShowStrip(strip, 1);
     SetRotaryFunction(1);
 
-    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_IMAGE_CONTROL_1, WordBytes(50));
+    Control("Metering Repeater")->Send(*strip, cChannelStripControl::P_IMAGE_CONTROL_1, Word(50));
     mRouter->DeliverPending();
     for (cChannelListener* listener : {Bank(BANK_LEFT)->GetListener(0), Bank(BANK_MIDDLE)->GetListener(1)})
     {
@@ -1505,7 +1505,7 @@ void tst_BankSwitcher::divergenceReachesItsCustomRotary()
     cTestControl* rack = Control("Metering Repeater");
 
     // Not in divergence mode: the value is kept only.
-    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, WordBytes(20));
+    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, Word(20));
     mRouter->DeliverPending();
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0));
 
@@ -1515,7 +1515,7 @@ void tst_BankSwitcher::divergenceReachesItsCustomRotary()
     QVERIFY(!listener->GetCustomRotaryRangeLevelType(CUSTOM_ROTARY_2));
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(20));
 
-    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, WordBytes(37));
+    rack->Send(*strip, cChannelStripControl::P_MAIN_DIVERGENCE, Word(37));
     mRouter->DeliverPending();
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(37));
     QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_GENERIC);
@@ -1530,7 +1530,7 @@ void tst_BankSwitcher::stereoWidthReachesOnlyAStereoInput()
     SetRotaryFunction(5);
     cTestControl* rack = Control("Metering Repeater");
 
-    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, WordBytes(60));
+    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, Word(60));
     mRouter->DeliverPending();
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(0));
 
@@ -1542,7 +1542,7 @@ void tst_BankSwitcher::stereoWidthReachesOnlyAStereoInput()
 
     // Image mode 4 is not a width mode.
     rack->Send(*strip, cChannelStripControl::P_STEREO_IMAGE_MODE, Bytes({4}));
-    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, WordBytes(80));
+    rack->Send(*strip, cChannelStripControl::P_STEREO_WIDTH, Word(80));
     mRouter->DeliverPending();
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(60));
 }
@@ -1612,7 +1612,7 @@ void tst_BankSwitcher::faderViewReadsTheFaderOfTheFirstPosition()
 {
     Start(UNIT_TYPE_KS3);
     cChannelStripControl* strip = Strip(INPUT_CHANNEL, 0);
-    Control("Control Surface Motor Fader 01")->Press(0x1000, WordBytes(200));
+    Control("Control Surface Motor Fader 01")->Press(0x1000, Word(200));
     mRouter->DeliverPending();
     QCOMPARE(Bank(BANK_LEFT)->GetFaderPosition(0), UWORD(200));
 
@@ -1638,14 +1638,14 @@ void tst_BankSwitcher::stereoMeterShowsTheLouderChannelOnTheRight()
     mRouter->DeliverPending();
     watcher->mReceived.clear();
 
-    rack->Send(*stereo, cChannelStripControl::P_METER_MONO_LEFT, WordBytes(UWORD(-1000)) + WordBytes(UWORD(-2000)));
+    rack->Send(*stereo, cChannelStripControl::P_METER_MONO_LEFT, Word(UWORD(-1000)) + Word(UWORD(-2000)));
     rack->Send(*Strip(INPUT_CHANNEL, 1), cChannelStripControl::P_METER_MONO_LEFT,
-               WordBytes(UWORD(-700)) + WordBytes(UWORD(-800)));
-    rack->Send(*stereo, cChannelStripControl::P_METER_RIGHT, WordBytes(UWORD(-3000)) + WordBytes(UWORD(-500)));
+               Word(UWORD(-700)) + Word(UWORD(-800)));
+    rack->Send(*stereo, cChannelStripControl::P_METER_RIGHT, Word(UWORD(-3000)) + Word(UWORD(-500)));
     mRouter->DeliverPending();
     QCOMPARE(watcher->Received(cBank::P_METER).size(), 1);
-    QCOMPARE(watcher->Last(cBank::P_METER), WordBytes(UWORD(-1000)) + WordBytes(UWORD(-500)));
-    QCOMPARE(watcher->Last(UWORD(cBank::P_METER + 1)), WordBytes(UWORD(-700)) + WordBytes(UWORD(-800)));
+    QCOMPARE(watcher->Last(cBank::P_METER), Word(UWORD(-1000)) + Word(UWORD(-500)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_METER + 1)), Word(UWORD(-700)) + Word(UWORD(-800)));
 }
 
 void tst_BankSwitcher::engineStateReachesEveryPosition()
@@ -1673,16 +1673,16 @@ void tst_BankSwitcher::engineStateReachesEveryPosition()
 
     // Exactly one decibel of reduction leaves the gate LED off.
     send(cChannelStripControl::P_GATE_ENABLED, Bytes({1}));
-    send(cChannelStripControl::P_GATE_GR, WordBytes(UWORD(-256)));
+    send(cChannelStripControl::P_GATE_GR, Word(UWORD(-256)));
     QCOMPARE(watcher->Last(UWORD(cBank::P_GATE_ACTIVE + middle)), Bytes({0}));
-    send(cChannelStripControl::P_GATE_GR, WordBytes(UWORD(-257)));
+    send(cChannelStripControl::P_GATE_GR, Word(UWORD(-257)));
     QCOMPARE(watcher->Last(UWORD(cBank::P_GATE_ACTIVE + middle)), Bytes({1}));
 
-    send(cChannelStripControl::P_COMP_GR, WordBytes(UWORD(-512)));
+    send(cChannelStripControl::P_COMP_GR, Word(UWORD(-512)));
     QCOMPARE(watcher->Last(UWORD(cBank::P_GR_METER + middle)), Bytes({0, 0, 0}));
     send(cChannelStripControl::P_COMP_ENABLED, Bytes({1}));
-    send(cChannelStripControl::P_COMP_GR, WordBytes(UWORD(-512)));
-    QCOMPARE(watcher->Last(UWORD(cBank::P_GR_METER + middle)), WordBytes(UWORD(-512)) + Bytes({0}));
+    send(cChannelStripControl::P_COMP_GR, Word(UWORD(-512)));
+    QCOMPARE(watcher->Last(UWORD(cBank::P_GR_METER + middle)), Word(UWORD(-512)) + Bytes({0}));
 
     send(cChannelStripControl::P_COLOUR, Bytes({3}));
     QCOMPARE(watcher->Last(UWORD(cBank::P_COLOUR + middle)), Bytes({3}));

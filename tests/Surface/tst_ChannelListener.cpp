@@ -269,7 +269,7 @@ void tst_ChannelListener::unknownCustomRotaryIsTracedAndNotSent()
     QCOMPARE(listener->GetCustomRotaryValue(eCustomRotaryId(4)), UWORD(0));
     QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_4), UWORD(0x4321));
     QCOMPARE(mWatcher->Received(cBank::P_CUSTOM_ROTARY + 3 * cBank::STRIP_BLOCK + 1),
-             QVector<QByteArray>({WordBytes(0x4321)}));
+             QVector<QByteArray>({Word(0x4321)}));
 }
 
 void tst_ChannelListener::unknownLowerDisplayIsTracedButPublished()

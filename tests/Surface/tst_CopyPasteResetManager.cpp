@@ -423,11 +423,11 @@ void tst_CopyPasteResetManager::bandGainResetSendsZeroDecibels()
     const cFakeRackObject* peq = Fake("Parametric EQ, Input Channel 01 - Intermediate");
     QCOMPARE(peq->mReceived.size(), 1);
     QCOMPARE(peq->mReceived[0].mMethod, UWORD(0x1006));
-    QCOMPARE(peq->Data(0), WordBytes(0x8000));
+    QCOMPARE(peq->Data(0), Word(0x8000));
     const cFakeRackObject* geq = Fake("Graphic EQ, Mix Channel 02 - Intermediate");
     QCOMPARE(geq->mReceived.size(), 1);
     QCOMPARE(geq->mReceived[0].mMethod, UWORD(0x1057));
-    QCOMPARE(geq->Data(0), WordBytes(0x8000));
+    QCOMPARE(geq->Data(0), Word(0x8000));
     QCOMPARE(mRequester->Received(cManager::TASK_COMPLETE_METHOD),
              (QVector<QByteArray>{Bytes({RESET_TASK, CHANNEL_PEQ_LF_GAIN_TARGET, INPUT_CHANNEL, 0}),
                                   Bytes({RESET_TASK, NEQ12_BAND_12_GAIN_TARGET, MONO_GROUP_CHANNEL, 1})}));
@@ -781,7 +781,7 @@ void tst_CopyPasteResetManager::copyAndPasteThroughTheOfflineRack()
         trims[index] = gRegistryRouter->FindLocalObject(name);
         QVERIFY(trims[index]);
     }
-    watcher.Send(*trims[0], 0x1000, WordBytes(0x8600));
+    watcher.Send(*trims[0], 0x1000, Word(0x8600));
     Deliver();
     Request(cManager::COPY_METHOD, {DIGITAL_ATTENUATOR_TARGET, INPUT_CHANNEL, 0});
     Request(cManager::PASTE_METHOD, {CHANNEL_TARGET, INPUT_CHANNEL, 4});

@@ -78,7 +78,7 @@ private:
         QByteArray status = Bytes({version});
         for (int value : values)
         {
-            status += WordBytes(UWORD(value));
+            status += Word(UWORD(value));
         }
         return status;
     }
@@ -165,14 +165,14 @@ void tst_LEDBrightness::parametersMapOntoTheLines()
     QFETCH(int, value);
     QFETCH(int, line);
     QFETCH(int, duty);
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + parameter), WordBytes(UWORD(value)));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + parameter), Word(UWORD(value)));
     mRouter->DeliverPending();
     QCOMPARE(int(mDriver->GetDuty(UBYTE(line))), duty);
 }
 
 void tst_LEDBrightness::brightnessSurvivesARestart()
 {
-    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, WordBytes(300));
+    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, Word(300));
     mRouter->DeliverPending();
     Start();
     QCOMPARE(int(Object()->GetParameter(0)), 300);
@@ -270,8 +270,8 @@ void tst_LEDBrightness::changedLinesAreSentOnTheNextPass()
     cRecordingBoard& device = *mBoard;
     device.mWritten.clear();
 
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 2), WordBytes(9));
-    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 3), WordBytes(2000));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 2), Word(9));
+    mPeer->Send(*Object(), UWORD(cLEDBrightnessNetObject::P_FIRST + 3), Word(2000));
     mRouter->DeliverPending();
     QCOMPARE(int(mDriver->GetDirtyLines()), 0x302);
     manager.USBStart();
@@ -286,7 +286,7 @@ void tst_LEDBrightness::shortWriteIsTraced()
 {
     StartOnBoard();
     mBoard->mAccepted = 3;
-    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, WordBytes(100));
+    mPeer->Send(*Object(), cLEDBrightnessNetObject::P_FIRST, Word(100));
     mRouter->DeliverPending();
     mManager->USBStart();
     // Lines 0, 2 and 3 follow "LEDs".

@@ -140,7 +140,7 @@ QByteArray tst_MixAssignmentsCopyPasteResetManager::Copy(int type, int number)
 void tst_MixAssignmentsCopyPasteResetManager::inputCopyIsTheFullStatus()
 {
     mInputMixer->Press(UWORD(0x3F00 + 1), Bytes({1}));
-    mInputMixer->Press(UWORD(0x9F00 + MONO_AUX), WordBytes(0x7A00));
+    mInputMixer->Press(UWORD(0x9F00 + MONO_AUX), Word(0x7A00));
     mInputMixer->Press(UWORD(0x5F00 + MONO_AUX), Bytes({1}));
     mInputMixer->Press(UWORD(0xDF00 + 5), Bytes({1}));
     Deliver();
@@ -157,8 +157,8 @@ void tst_MixAssignmentsCopyPasteResetManager::inputCopyIsTheFullStatus()
 void tst_MixAssignmentsCopyPasteResetManager::inputStatusPastesIntoAnFXReturnAndReachesTheRack()
 {
     mInputMixer->Press(UWORD(0x3F00 + 1), Bytes({1}));
-    mInputMixer->Press(UWORD(0x9F00 + MONO_AUX), WordBytes(0x7A00));
-    mInputMixer->Press(UWORD(0xBF00 + STEREO_FX_SEND), WordBytes(20));
+    mInputMixer->Press(UWORD(0x9F00 + MONO_AUX), Word(0x7A00));
+    mInputMixer->Press(UWORD(0xBF00 + STEREO_FX_SEND), Word(20));
     mInputMixer->Press(UWORD(0xDF00 + 5), Bytes({1}));
     Deliver();
     const QByteArray status = Copy(INPUT_CHANNEL, 0);
@@ -167,8 +167,8 @@ void tst_MixAssignmentsCopyPasteResetManager::inputStatusPastesIntoAnFXReturnAnd
 
     Request(M_ALL_SET_CURRENT_STORE, Paste(status, FX_RETURN_CHANNEL, 0));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x1BC0 + 1)), Bytes({1}));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x33C0 + MONO_AUX)), WordBytes(0x7A00));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x3BC0 + STEREO_FX_SEND)), WordBytes(20));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x33C0 + MONO_AUX)), Word(0x7A00));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x3BC0 + STEREO_FX_SEND)), Word(20));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x43C0 + 5)), Bytes({1}));
     // Flags that keep their value are not sent again.
     QVERIFY(mFXReturnMixer->Received(UWORD(0x1BC0)).isEmpty());
@@ -247,13 +247,13 @@ void tst_MixAssignmentsCopyPasteResetManager::fxReturnResetLeavesItsOwnFXSendOff
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x23C0 + 128 + FX_SEND_1)), Bytes({1}));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x23C0 + 128 + STEREO_FX_SEND)), Bytes({1}));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x23C0 + 128 + MONO_AUX)), Bytes({1}));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x33C0 + 128 + FX_SEND_2)), WordBytes(0));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x3BC0 + 128 + STEREO_FX_SEND)), WordBytes(37));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x33C0 + 128 + FX_SEND_2)), Word(0));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x3BC0 + 128 + STEREO_FX_SEND)), Word(37));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x1BC0 + 128)), Bytes({0}));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x48E0 + 128 + MONO_MATRIX)), Bytes({1}));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1800 + 2)), WordBytes(0));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1800 + 2)), Word(0));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x1820 + 2)), Bytes({1}));
-    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1880 + 2)), WordBytes(37));
+    QCOMPARE(mFXReturnMixer->Last(UWORD(0x1880 + 2)), Word(37));
 }
 
 void tst_MixAssignmentsCopyPasteResetManager::inputResetPutsTheDefaultsOnTheRack()
@@ -265,8 +265,8 @@ void tst_MixAssignmentsCopyPasteResetManager::inputResetPutsTheDefaultsOnTheRack
     Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({INPUT_CHANNEL, 2}));
     QCOMPARE(mInputMixer->Last(UWORD(0xDF00 + 32 * 2 + 7)), Bytes({0}));
     QCOMPARE(mInputMixer->Last(UWORD(0x5F00 + 128 + FX_SEND_1)), Bytes({1}));
-    QCOMPARE(mInputMixer->Last(UWORD(0x9F00 + 128 + MONO_AUX)), WordBytes(0));
-    QCOMPARE(mInputMixer->Last(UWORD(0x3000 + 2)), WordBytes(0));
+    QCOMPARE(mInputMixer->Last(UWORD(0x9F00 + 128 + MONO_AUX)), Word(0));
+    QCOMPARE(mInputMixer->Last(UWORD(0x3000 + 2)), Word(0));
     QCOMPARE(mInputMixer->Last(UWORD(0x3080 + 2)), Bytes({1}));
     // Pre flags are left alone.
     QVERIFY(mInputMixer->Received(UWORD(0x7F00 + 128 + MONO_AUX)).isEmpty());
@@ -346,7 +346,7 @@ void tst_MixAssignmentsCopyPasteResetManager::auxStatusPastesIntoAnotherAux()
 
     mInputMixer->mReceived.clear();
     Request(M_ALL_SET_CURRENT_STORE, Paste(status, MONO_AUX_CHANNEL, 1));
-    QCOMPARE(mInputMixer->Last(UWORD(0x9F00 + 64 * 4 + MONO_AUX + 1)), WordBytes(0x7400));
+    QCOMPARE(mInputMixer->Last(UWORD(0x9F00 + 64 * 4 + MONO_AUX + 1)), Word(0x7400));
     QCOMPARE(mInputMixer->Last(UWORD(0x5F00 + 64 * 4 + MONO_AUX + 1)), Bytes({1}));
     QCOMPARE(Copy(MONO_AUX_CHANNEL, 1).mid(3), status.mid(3));
     // One send short of the layout is refused.
@@ -380,14 +380,14 @@ void tst_MixAssignmentsCopyPasteResetManager::monoMatrixCopyCarriesCentrePans()
     QVERIFY(proxy);
     proxy->mReceived.clear();
     Request(M_ALL_SET_CURRENT_STORE, Paste(status, STEREO_MATRIX_CHANNEL, 0));
-    QCOMPARE(proxy->Last(UWORD(0x7000 + STEREO_MATRIX)), WordBytes(37));
-    QCOMPARE(proxy->Last(UWORD(0x5000 + STEREO_MATRIX)), WordBytes(0x7300));
+    QCOMPARE(proxy->Last(UWORD(0x7000 + STEREO_MATRIX)), Word(37));
+    QCOMPARE(proxy->Last(UWORD(0x5000 + STEREO_MATRIX)), Word(0x7300));
     QCOMPARE(input->GetMatrixPan(STEREO_MATRIX), UWORD(37));
 
     // A reset of the mono matrix turns every source's send on at the floor.
     proxy->mReceived.clear();
     Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MONO_MATRIX_CHANNEL, 0}));
-    QCOMPARE(proxy->Last(UWORD(0x5000 + MONO_MATRIX)), WordBytes(0));
+    QCOMPARE(proxy->Last(UWORD(0x5000 + MONO_MATRIX)), Word(0));
     QCOMPARE(proxy->Last(UWORD(0x1000 + 64 + MONO_MATRIX)), Bytes({1}));
 }
 
@@ -396,14 +396,14 @@ void tst_MixAssignmentsCopyPasteResetManager::mainResetAssignsTheSourcesAndFrees
     cChannelStripControl* group = mSurface->Channels()->GetChannel(MONO_GROUP_CHANNEL, 1);
     QVERIFY(group);
     group->SetMainAssign(true);
-    mInputMixer->Press(0x3000, WordBytes(0x7800));
+    mInputMixer->Press(0x3000, Word(0x7800));
     Deliver();
     mInputMixer->mReceived.clear();
     mFXReturnMixer->mReceived.clear();
     Request(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, Bytes({MAIN_CHANNEL, 0}));
     QCOMPARE(mInputMixer->Last(0x3080), Bytes({1}));
-    QCOMPARE(mInputMixer->Last(0x3000), WordBytes(0));
-    QCOMPARE(mInputMixer->Last(0x3200), WordBytes(37));
+    QCOMPARE(mInputMixer->Last(0x3000), Word(0));
+    QCOMPARE(mInputMixer->Last(0x3200), Word(37));
     QCOMPARE(mFXReturnMixer->Last(UWORD(0x1820 + 30)), Bytes({1}));
     QVERIFY(!group->GetMainAssign());
     // The main has no memberships of its own to copy.

@@ -139,7 +139,7 @@ void tst_MotorFaderUSBDriver::levelOnTheObjectNetworkIsSentInTheNextTransfer()
     sBank bank(UNIT_TYPE_KS1, BANK_LEFT, "Version 3.4");
     cTestControl strip("Test Strip", 1);
     QVERIFY(Fader(1));
-    strip.Send(*Fader(1), 0x1000, WordBytes(200));
+    strip.Send(*Fader(1), 0x1000, Word(200));
     mRouter->DeliverPending();
 
     const QByteArray transfer = bank.Transfer();

@@ -176,7 +176,7 @@ private:
         mClient->Send(*mManager, method, data);
         Deliver();
     }
-    void Store(UWORD scene, UBYTE role = 0) { Send(cSceneManager::STORE_SCENE, WordBytes(scene) + char(role)); }
+    void Store(UWORD scene, UBYTE role = 0) { Send(cSceneManager::STORE_SCENE, Word(scene) + char(role)); }
     void ConnectToRack();
     std::unique_ptr<cSurfaceScene> LoadScene(UWORD scene);
     QStringList RecordNames(const cSurfaceScene& scene) const;
@@ -327,9 +327,9 @@ void tst_QZTSurfaceSceneManager::recallWaitsForTheRacksRTASafeAnswer()
     Store(3);
     bank.mState = 0;
 
-    Send(S::SURFACE_RECALL_ROLE_0, WordBytes(3));
+    Send(S::SURFACE_RECALL_ROLE_0, Word(3));
 
-    QCOMPARE(mRack->Received(S::RTA_SAFE), QVector<QByteArray>{WordBytes(3)});
+    QCOMPARE(mRack->Received(S::RTA_SAFE), QVector<QByteArray>{Word(3)});
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_WAITING_TO_RECALL);
     QVERIFY(mSurface->mRecallFilters.empty());
     QCOMPARE(int(bank.mState), 0);
@@ -355,13 +355,13 @@ void tst_QZTSurfaceSceneManager::recallOfAnotherRoleIsRefused()
     Store(3);
     QVERIFY(mRoles->SetCurrentRoleID(1));
 
-    Send(S::SURFACE_RECALL_ROLE_0 + 2, WordBytes(3));
+    Send(S::SURFACE_RECALL_ROLE_0 + 2, Word(3));
     QVERIFY(mRack->Received(S::RTA_SAFE).isEmpty());
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
 
     // The role in use may recall.
-    Send(S::SURFACE_RECALL_ROLE_0 + 1, WordBytes(3));
-    QCOMPARE(mRack->Received(S::RTA_SAFE), QVector<QByteArray>{WordBytes(3)});
+    Send(S::SURFACE_RECALL_ROLE_0 + 1, Word(3));
+    QCOMPARE(mRack->Received(S::RTA_SAFE), QVector<QByteArray>{Word(3)});
     mRack->Answer(*mManager, 0);
     Deliver();
     QCOMPARE(int(mSurface->mRecallFilters.size()), 1);
@@ -380,7 +380,7 @@ void tst_QZTSurfaceSceneManager::recallWithoutTheRackSceneManagerDoesNotWait()
     for (int recall = 1; recall <= 2; ++recall)
     {
         bank.mState = 0;
-        Send(S::SURFACE_RECALL_ROLE_0, WordBytes(3));
+        Send(S::SURFACE_RECALL_ROLE_0, Word(3));
         QCOMPARE(mManager->GetState(), cSceneManager::STATE_IDLE);
         QCOMPARE(int(mSurface->mRecallFilters.size()), recall);
         QVERIFY(!mSurface->mRecallFilters.back().mRTASafe);
@@ -397,7 +397,7 @@ void tst_QZTSurfaceSceneManager::endedConnectionEndsTheWait()
     ConnectToRack();
     Store(3);
     bank.mState = 0;
-    Send(S::SURFACE_RECALL_ROLE_0, WordBytes(3));
+    Send(S::SURFACE_RECALL_ROLE_0, Word(3));
     QCOMPARE(mManager->GetState(), cSceneManager::STATE_WAITING_TO_RECALL);
 
     mManager->ConnectionTerminated(0, false);
@@ -423,11 +423,11 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
     }
     QByteArray flags(cFilter::NUMBER_OF_FLAGS, '\0');
     flags[cFilter::LED_BRIGHTNESS] = 1;
-    Send(S::SET_RECALL_FILTERS, WordBytes(3) + flags);
+    Send(S::SET_RECALL_FILTERS, Word(3) + flags);
     QVERIFY(LoadScene(3)->GetHeader().mHasFilters);
     QVERIFY(!LoadScene(6)->GetHeader().mHasFilters);
     // Scene 6 becomes the working scene.
-    Send(cSceneManager::REQUEST_OBJECT_STATUS, WordBytes(6) + char(26) + QByteArray(LEFT_BANK));
+    Send(cSceneManager::REQUEST_OBJECT_STATUS, Word(6) + char(26) + QByteArray(LEFT_BANK));
     QCOMPARE(int(mManager->GetCurrentSceneNumber()), 6);
     for (UWORD parameter = cSceneManager::COPY_FILTER_STARTED; parameter <= cSceneManager::COPY_FILTER_COMPLETE;
          ++parameter)
@@ -437,7 +437,7 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
     Deliver();
     mClient->mReceived.clear();
 
-    Send(S::COPY_RECALL_FILTERS, WordBytes(3) + WordBytes(3) + WordBytes(5) + WordBytes(6) + WordBytes(7));
+    Send(S::COPY_RECALL_FILTERS, Word(3) + Word(3) + Word(5) + Word(6) + Word(7));
 
     QStringList reports;
     for (const cTVNetMessage& message : mClient->mReceived)
@@ -457,7 +457,7 @@ void tst_QZTSurfaceSceneManager::copiedFiltersReportProgressAndMarkTheirScenes()
     }
     // The working scene is read afresh when next used.
     QCOMPARE(int(mManager->GetCurrentSceneNumber()), int(cSceneManager::NO_SCENE));
-    Send(S::GET_RECALL_FILTERS, WordBytes(6));
+    Send(S::GET_RECALL_FILTERS, Word(6));
     const QVector<QByteArray> replies = mClient->Received(M_REPLY_OK);
     QCOMPARE(replies.last(), flags);
 }
@@ -489,11 +489,11 @@ void tst_QZTSurfaceSceneManager::undoStoreOutsideTheRolesRangeIsBlocked()
     Store(7);
     bank.mState = 0x22;
     Store(7, 2);
-    screen.Send(*mRoles, cSurfaceRoleManager::PROFILE_PARAMETER, WordBytes(10) + WordBytes(20) + QByteArray(1, '\0'));
+    screen.Send(*mRoles, cSurfaceRoleManager::PROFILE_PARAMETER, Word(10) + Word(20) + QByteArray(1, '\0'));
     Deliver();
     mClient->mReceived.clear();
 
-    Send(S::UNDO_SCENE_STORE, WordBytes(7) + char(2));
+    Send(S::UNDO_SCENE_STORE, Word(7) + char(2));
 
     QCOMPARE(screen.Received(CONTROL_BLOCKED), QVector<QByteArray>{QByteArray()});
     QCOMPARE(mClient->Received(M_REPLY_OK).size(), 1);
@@ -517,7 +517,7 @@ void tst_QZTSurfaceSceneManager::undoStorePutsBackThePreviousContentOnce()
     bank.mState = 0x22;
     Store(7, 1);
 
-    Send(S::UNDO_SCENE_STORE, WordBytes(7) + char(1));
+    Send(S::UNDO_SCENE_STORE, Word(7) + char(1));
 
     const std::unique_ptr<cSurfaceScene> scene = LoadScene(7);
     cSceneData::sRecord record;
@@ -527,7 +527,7 @@ void tst_QZTSurfaceSceneManager::undoStorePutsBackThePreviousContentOnce()
     QVERIFY(screen.Received(CONTROL_BLOCKED).isEmpty());
 
     // The backup is gone: a second undo restores nothing.
-    Send(S::UNDO_SCENE_STORE, WordBytes(7) + char(1));
+    Send(S::UNDO_SCENE_STORE, Word(7) + char(1));
     QCOMPARE(screen.Received(CONTROL_BLOCKED).size(), 1);
     mSurface->mPreferences = nullptr;
 }
@@ -558,8 +558,8 @@ void tst_QZTSurfaceSceneManager::undoRecallRestoresTheStateBeforeTheRecall()
     Store(3);
     bank.mState = 0x55;
     Store(5);
-    Send(S::SURFACE_RECALL_ROLE_0, WordBytes(3));
-    Send(S::SURFACE_RECALL_ROLE_0, WordBytes(5));
+    Send(S::SURFACE_RECALL_ROLE_0, Word(3));
+    Send(S::SURFACE_RECALL_ROLE_0, Word(5));
     QCOMPARE(int(bank.mState), 0x55);
     QCOMPARE(int(mManager->GetUndoSceneNumber()), 3);
     mClient->Subscribe(*mManager, cSceneManager::LAST_RECALLED_ROLE_0, false);
@@ -569,7 +569,7 @@ void tst_QZTSurfaceSceneManager::undoRecallRestoresTheStateBeforeTheRecall()
 
     QCOMPARE(int(bank.mState), 0x21);
     QCOMPARE(int(mManager->GetLastRecalledSceneNumber()), 3);
-    QCOMPARE(mClient->Received(cSceneManager::LAST_RECALLED_ROLE_0).last().left(2), WordBytes(3));
+    QCOMPARE(mClient->Received(cSceneManager::LAST_RECALLED_ROLE_0).last().left(2), Word(3));
     QVERIFY(mTraces->Histories().filter("Undo Scene Recall").size() == 1);
 }
 
@@ -584,13 +584,13 @@ void tst_QZTSurfaceSceneManager::recallFromTheRackIsPassedOnAndReported()
     mClient->Subscribe(*mManager, cSceneManager::RECALL_ROLE_0, false);
     Deliver();
 
-    Send(S::SURFACE_RECALL_ROLE_0, WordBytes(3));
+    Send(S::SURFACE_RECALL_ROLE_0, Word(3));
     QVERIFY(mClient->Received(S::EDITOR_RECALLED_SCENE).isEmpty());
 
-    rack.Send(*mManager, cSceneManager::RECALL_ROLE_0, WordBytes(3));
+    rack.Send(*mManager, cSceneManager::RECALL_ROLE_0, Word(3));
     Deliver();
-    QCOMPARE(mClient->Received(S::EDITOR_RECALLED_SCENE), QVector<QByteArray>{WordBytes(3) + char(0)});
-    QCOMPARE(mClient->Received(cSceneManager::RECALL_ROLE_0), QVector<QByteArray>{WordBytes(3)});
+    QCOMPARE(mClient->Received(S::EDITOR_RECALLED_SCENE), QVector<QByteArray>{Word(3) + char(0)});
+    QCOMPARE(mClient->Received(cSceneManager::RECALL_ROLE_0), QVector<QByteArray>{Word(3)});
     QCOMPARE(int(mSurface->mRecallFilters.size()), 2);
 }
 
@@ -601,11 +601,11 @@ void tst_QZTSurfaceSceneManager::pasteCopiesTheScene()
     mClient->Subscribe(*mManager, cSceneManager::SCENE_HEADER_CHANGED, false);
     Deliver();
 
-    Send(S::COPY_SCENE, WordBytes(3));
-    Send(S::PASTE_SCENE, WordBytes(8));
+    Send(S::COPY_SCENE, Word(3));
+    Send(S::PASTE_SCENE, Word(8));
 
     QCOMPARE(RecordNames(*LoadScene(8)).size(), SYSTEM_OBJECTS);
-    QCOMPARE(mClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QVector<QByteArray>{WordBytes(8)});
+    QCOMPARE(mClient->Received(cSceneManager::SCENE_HEADER_CHANGED), QVector<QByteArray>{Word(8)});
 }
 
 void tst_QZTSurfaceSceneManager::manualUpdateQueuesWhatTheFilterSelects()
@@ -627,7 +627,7 @@ void tst_QZTSurfaceSceneManager::manualUpdateQueuesWhatTheFilterSelects()
     flags[cFilter::QSNAKE_PREAMPS_FIRST + 2] = 1;
     flags[cFilter::QSNAKE_PREAMPS_FIRST + 3] = 1;
     const QByteArray other(cReridOdoSceneSafesOrRecallFilter::GetOtherMessageLength(), '\0');
-    Send(cSceneManager::APPLY_SCENE_UPDATE, WordBytes(1) + WordBytes(3) + flags + other);
+    Send(cSceneManager::APPLY_SCENE_UPDATE, Word(1) + Word(3) + flags + other);
 
     QCOMPARE(analogue3.mUpdates, 1);
     QCOMPARE(analogue4.mUpdates, 1);
@@ -663,7 +663,7 @@ void tst_QZTSurfaceSceneManager::manualUpdateWithoutScenesWithDataEndsAtOnce()
     const QByteArray flags(cFilter::NUMBER_OF_FLAGS, '\x01');
     const QByteArray other(cReridOdoSceneSafesOrRecallFilter::GetOtherMessageLength(), '\0');
 
-    Send(cSceneManager::APPLY_SCENE_UPDATE, WordBytes(1) + WordBytes(8) + flags + other);
+    Send(cSceneManager::APPLY_SCENE_UPDATE, Word(1) + Word(8) + flags + other);
 
     QCOMPARE(mClient->Received(M_REPLY_OK).size(), 1);
     QCOMPARE(softControls.mUpdates, 0);
@@ -727,7 +727,7 @@ void tst_QZTSurfaceSceneManager::downloadsOfStoredScenesAndCurrentSettings()
     Store(3);
     mClient->mReceived.clear();
 
-    Send(cSceneManager::REQUEST_SCENE, WordBytes(3));
+    Send(cSceneManager::REQUEST_SCENE, Word(3));
     // Header, filter, length and the data in chunks.
     QVector<QByteArray> parts = mClient->Received(M_REPLY_OK);
     QVERIFY(parts.size() >= 4);
@@ -735,7 +735,7 @@ void tst_QZTSurfaceSceneManager::downloadsOfStoredScenesAndCurrentSettings()
     const std::unique_ptr<cSurfaceScene> stored = LoadScene(3);
     const QByteArray data(reinterpret_cast<const char*>(stored->GetData().GetBuffer()),
                           int(stored->GetData().GetLength()));
-    QCOMPARE(parts[2], WordBytes(0) + WordBytes(UWORD(data.size())));
+    QCOMPARE(parts[2], Word(0) + Word(UWORD(data.size())));
     QByteArray chunks;
     for (int part = 3; part < parts.size(); ++part)
     {
@@ -748,14 +748,14 @@ void tst_QZTSurfaceSceneManager::downloadsOfStoredScenesAndCurrentSettings()
 
     mClient->mReceived.clear();
     bank.mState = 0x42;
-    Send(cSceneManager::REQUEST_SCENE, WordBytes(cSceneManager::CURRENT_SETTINGS_SCENE));
+    Send(cSceneManager::REQUEST_SCENE, Word(cSceneManager::CURRENT_SETTINGS_SCENE));
     parts = mClient->Received(M_REPLY_OK);
     QVERIFY(parts.size() >= 4);
     QCOMPARE(int(parts[3].at(29)), 0x42);
 
     // Scenes past the user scenes are not served.
     mClient->mReceived.clear();
-    Send(cSceneManager::REQUEST_SCENE, WordBytes(500));
+    Send(cSceneManager::REQUEST_SCENE, Word(500));
     QVERIFY(mClient->mReceived.isEmpty());
 }
 
@@ -763,8 +763,8 @@ void tst_QZTSurfaceSceneManager::headerEditsAreRefused()
 {
     cSceneItem& bank = Item(LEFT_BANK);
     Store(3);
-    Send(cSceneManager::SET_SCENE_NAME, WordBytes(3) + QByteArray("Intro", 6));
-    Send(cSceneManager::SET_SCENE_LOCKED, WordBytes(3) + char(1));
+    Send(cSceneManager::SET_SCENE_NAME, Word(3) + QByteArray("Intro", 6));
+    Send(cSceneManager::SET_SCENE_LOCKED, Word(3) + char(1));
     QCOMPARE(mTraces->CountErrors("Scene names are not set on surface"), 1);
     QCOMPARE(mTraces->CountErrors("Scene locks are not set on surface"), 1);
     QCOMPARE(LoadScene(3)->GetHeader().GetName(), QByteArray("Scene 4"));
@@ -778,24 +778,24 @@ void tst_QZTSurfaceSceneManager::malformedRequestsAreDropped_data()
     QTest::addColumn<QString>("trace");
     const QByteArray flags(cFilter::NUMBER_OF_FLAGS, '\x01');
     QTest::newRow("filter set one flag short")
-        << int(S::SET_RECALL_FILTERS) << WordBytes(3) + flags.left(575) << "Recall filter set of 577 bytes refused";
+        << int(S::SET_RECALL_FILTERS) << Word(3) + flags.left(575) << "Recall filter set of 577 bytes refused";
     QTest::newRow("filter set past the user scenes")
-        << int(S::SET_RECALL_FILTERS) << WordBytes(500) + flags << "Recall filter set of scene 500 refused";
-    QTest::newRow("filter copy list cut") << int(S::COPY_RECALL_FILTERS) << WordBytes(3) + WordBytes(2) + WordBytes(5)
+        << int(S::SET_RECALL_FILTERS) << Word(500) + flags << "Recall filter set of scene 500 refused";
+    QTest::newRow("filter copy list cut") << int(S::COPY_RECALL_FILTERS) << Word(3) + Word(2) + Word(5)
                                           << "Recall filter copy of 6 bytes without its scene list";
     QTest::newRow("filter copy from past the user scenes")
-        << int(S::COPY_RECALL_FILTERS) << WordBytes(0xFFFC) + WordBytes(1) + WordBytes(5)
+        << int(S::COPY_RECALL_FILTERS) << Word(0xFFFC) + Word(1) + Word(5)
         << "Recall filter copy of scene 65532 refused";
     QTest::newRow("copy without a scene")
         << int(S::COPY_SCENE) << QByteArray(1, 3) << "Scene copy without a scene number";
     QTest::newRow("paste past the user scenes")
-        << int(S::PASTE_SCENE) << WordBytes(0xFFFD) << "Scene paste into scene 65533 refused";
+        << int(S::PASTE_SCENE) << Word(0xFFFD) << "Scene paste into scene 65533 refused";
     QTest::newRow("undo recall of a kind past the roles")
         << int(S::UNDO_SCENE_RECALL) << QByteArray(1, 5) << "Undo scene recall of kind 5 refused";
     QTest::newRow("undo recall without a kind")
         << int(S::UNDO_SCENE_RECALL) << QByteArray() << "Undo scene recall of kind 255 refused";
     QTest::newRow("undo store without a role")
-        << int(S::UNDO_SCENE_STORE) << WordBytes(7) << "UndoSceneStore : Invalid Role ID:255";
+        << int(S::UNDO_SCENE_STORE) << Word(7) << "UndoSceneStore : Invalid Role ID:255";
     QTest::newRow("RTA answer nobody waits for")
         << int(S::RTA_SAFE) << QByteArray(1, 1) << "RTA safe answer without a recall waiting for it";
     QTest::newRow("last recalled without a scene")
@@ -805,7 +805,7 @@ void tst_QZTSurfaceSceneManager::malformedRequestsAreDropped_data()
     QTest::newRow("request without a scene")
         << int(cSceneManager::REQUEST_SCENE) << QByteArray(1, 0) << "Scene request without a scene number";
     QTest::newRow("manual update without its filters")
-        << int(cSceneManager::APPLY_SCENE_UPDATE) << WordBytes(1) + WordBytes(3) + flags.left(100)
+        << int(cSceneManager::APPLY_SCENE_UPDATE) << Word(1) + Word(3) + flags.left(100)
         << "Manual scene update of 104 bytes without its filters";
 }
 

@@ -115,10 +115,10 @@ void tst_StripFXReturnChannel::SetSurface(UWORD method, const QByteArray& value)
 
 void tst_StripFXReturnChannel::SetRackLevels()
 {
-    mMixer->Press(UWORD(0x1800 + LEG), WordBytes(MAIN_LEVEL));
-    mMixer->Press(UWORD(0x33C0 + ROW + MONO_AUX_BUS), WordBytes(SEND_LEVEL));
-    mMixer->Press(UWORD(0x58E0 + ROW + MONO_MATRIX_BUS), WordBytes(SEND_LEVEL + 0x100));
-    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS), WordBytes(30));
+    mMixer->Press(UWORD(0x1800 + LEG), Word(MAIN_LEVEL));
+    mMixer->Press(UWORD(0x33C0 + ROW + MONO_AUX_BUS), Word(SEND_LEVEL));
+    mMixer->Press(UWORD(0x58E0 + ROW + MONO_MATRIX_BUS), Word(SEND_LEVEL + 0x100));
+    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS), Word(30));
     Deliver();
 }
 
@@ -132,16 +132,16 @@ void tst_StripFXReturnChannel::rackValuesReachTheStrip_data()
     QTest::addColumn<int>("rackParameter");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("field");
-    QTest::newRow("main level") << 0x1800 + LEG << WordBytes(0x7400) << "main level";
+    QTest::newRow("main level") << 0x1800 + LEG << Word(0x7400) << "main level";
     QTest::newRow("group 2 assign") << 0x1BC0 + ROW + 1 << Bytes({1}) << "group 1";
-    QTest::newRow("mono aux send level") << 0x33C0 + ROW + MONO_AUX_BUS << WordBytes(0x8100) << "send level";
+    QTest::newRow("mono aux send level") << 0x33C0 + ROW + MONO_AUX_BUS << Word(0x8100) << "send level";
     QTest::newRow("mono aux send on") << 0x23C0 + ROW + MONO_AUX_BUS << Bytes({1}) << "send on";
     QTest::newRow("mono aux send pre") << 0x2BC0 + ROW + MONO_AUX_BUS << Bytes({1}) << "send pre";
-    QTest::newRow("stereo aux pan") << 0x3BC0 + ROW + STEREO_AUX_BUS << WordBytes(12) << "send pan";
-    QTest::newRow("mono matrix level") << 0x58E0 + ROW + MONO_MATRIX_BUS << WordBytes(0x7F00) << "matrix level";
+    QTest::newRow("stereo aux pan") << 0x3BC0 + ROW + STEREO_AUX_BUS << Word(12) << "send pan";
+    QTest::newRow("mono matrix level") << 0x58E0 + ROW + MONO_MATRIX_BUS << Word(0x7F00) << "matrix level";
     QTest::newRow("mono matrix on") << 0x48E0 + ROW + MONO_MATRIX_BUS << Bytes({1}) << "matrix on";
     QTest::newRow("stereo matrix pre") << 0x50E0 + ROW + STEREO_MATRIX_BUS << Bytes({1}) << "matrix pre";
-    QTest::newRow("stereo matrix pan") << 0x60E0 + ROW + STEREO_MATRIX_BUS << WordBytes(60) << "matrix pan";
+    QTest::newRow("stereo matrix pan") << 0x60E0 + ROW + STEREO_MATRIX_BUS << Word(60) << "matrix pan";
     QTest::newRow("DCA 24") << 0x43C0 + 32 * LEG + 23 << Bytes({1}) << "DCA 24";
 }
 
@@ -209,9 +209,9 @@ void tst_StripFXReturnChannel::onlyStereoMixesHaveSendPans()
 {
     // A mono aux's and the stereo aux's second bus have no pan link; the
     // stereo aux's first bus has, and the mixer learns the strip's pans.
-    mMixer->Press(UWORD(0x3BC0 + ROW + MONO_AUX_BUS), WordBytes(20));
-    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS + 1), WordBytes(20));
-    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS), WordBytes(30));
+    mMixer->Press(UWORD(0x3BC0 + ROW + MONO_AUX_BUS), Word(20));
+    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS + 1), Word(20));
+    mMixer->Press(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS), Word(30));
     Deliver();
     QCOMPARE(Strip()->GetAuxSendPan(MONO_AUX_BUS), UWORD(0));
     QCOMPARE(Strip()->GetAuxSendPan(STEREO_AUX_BUS + 1), UWORD(0));
@@ -253,12 +253,12 @@ void tst_StripFXReturnChannel::faderAndKeysActOnTheSelectedSend()
     Deliver();
     if (levelParameter)
     {
-        QCOMPARE(mMixer->Last(UWORD(levelParameter + ROW + bus)), WordBytes(0x7C00));
+        QCOMPARE(mMixer->Last(UWORD(levelParameter + ROW + bus)), Word(0x7C00));
         QVERIFY(mMixer->Received(UWORD(0x1800 + LEG)).isEmpty());
     }
     else
     {
-        QCOMPARE(mMixer->Last(UWORD(0x1800 + LEG)), WordBytes(0x7C00));
+        QCOMPARE(mMixer->Last(UWORD(0x1800 + LEG)), Word(0x7C00));
     }
     QCOMPARE(mMixer->Last(UWORD(onParameter + ROW + bus)), Bytes({1}));
     if (preParameter)
@@ -267,7 +267,7 @@ void tst_StripFXReturnChannel::faderAndKeysActOnTheSelectedSend()
     }
     // The rack's answer for another bus leaves the fader where it is.
     const UWORD fader = listener->GetCurrentFaderValue();
-    mMixer->Press(UWORD(0x33C0 + ROW + 2), WordBytes(0x6000));
+    mMixer->Press(UWORD(0x33C0 + ROW + 2), Word(0x6000));
     Deliver();
     QCOMPARE(listener->GetCurrentFaderValue(), fader);
 }
@@ -289,9 +289,9 @@ void tst_StripFXReturnChannel::panRotaryActsOnTheMainOrAStereoSend()
     mSurface->Channels()->SelectMixChannel(FX_RETURN_CHANNEL, 0, 0);
     strip->SurfacePanRotary(23, nullptr);
     Deliver();
-    QCOMPARE(mMixer->Last(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS)), WordBytes(21));
-    QCOMPARE(mMixer->Last(UWORD(0x60E0 + ROW + STEREO_MATRIX_BUS)), WordBytes(22));
-    QCOMPARE(mMixer->Last(UWORD(0x1880 + LEG)), WordBytes(23));
+    QCOMPARE(mMixer->Last(UWORD(0x3BC0 + ROW + STEREO_AUX_BUS)), Word(21));
+    QCOMPARE(mMixer->Last(UWORD(0x60E0 + ROW + STEREO_MATRIX_BUS)), Word(22));
+    QCOMPARE(mMixer->Last(UWORD(0x1880 + LEG)), Word(23));
 }
 
 void tst_StripFXReturnChannel::noSendsOnFadersKeepsTheFaderOnTheMainLevel()
@@ -306,8 +306,8 @@ void tst_StripFXReturnChannel::noSendsOnFadersKeepsTheFaderOnTheMainLevel()
     strip->SurfaceFader(0x7000, nullptr);
     strip->SurfaceSORRotary(0x7100, nullptr);
     Deliver();
-    QCOMPARE(mMixer->Last(UWORD(0x1800 + LEG)), WordBytes(0x7000));
-    QCOMPARE(mMixer->Received(UWORD(0x33C0 + ROW + MONO_AUX_BUS)), QVector<QByteArray>({WordBytes(0x7100)}));
+    QCOMPARE(mMixer->Last(UWORD(0x1800 + LEG)), Word(0x7000));
+    QCOMPARE(mMixer->Received(UWORD(0x33C0 + ROW + MONO_AUX_BUS)), QVector<QByteArray>({Word(0x7100)}));
 }
 
 void tst_StripFXReturnChannel::keysWithoutPermissionChangeNothing_data()
@@ -347,7 +347,7 @@ void tst_StripFXReturnChannel::keysWithoutPermissionChangeNothing()
 void tst_StripFXReturnChannel::shortRackValueIsRefused()
 {
     mMixer->Press(UWORD(0x33C0 + ROW + MONO_AUX_BUS), Bytes({0x81}));
-    mMixer->Press(UWORD(0x33C0 + ROW + 2), WordBytes(0x8200));
+    mMixer->Press(UWORD(0x33C0 + ROW + 2), Word(0x8200));
     Deliver();
     QCOMPARE(Strip()->GetAuxSendLevel(MONO_AUX_BUS), UWORD(0));
     QCOMPARE(Strip()->GetAuxSendLevel(2), UWORD(0x8200));
@@ -465,8 +465,8 @@ void tst_StripFXReturnChannel::customRotaryShowsAndSetsItsMode()
     SetRackLevels();
     // Divergence acts only in the divergence LCR mode.
     mMixer->Press(UWORD(0x18C0 + LEG), Bytes({2}));
-    mMixer->Press(UWORD(0x18E0 + LEG), WordBytes(40));
-    mMixer->Press(UWORD(0x18A0 + LEG), WordBytes(20));
+    mMixer->Press(UWORD(0x18E0 + LEG), Word(40));
+    mMixer->Press(UWORD(0x18A0 + LEG), Word(20));
     Deliver();
     cStripFXReturnChannel* strip = Strip();
     cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(0);
@@ -483,7 +483,7 @@ void tst_StripFXReturnChannel::customRotaryShowsAndSetsItsMode()
     if (mode == 2 && turnParameter)
     {
         // The rack's new level of the chosen send moves the rotary.
-        mMixer->Press(UWORD(turnParameter), WordBytes(0x7000));
+        mMixer->Press(UWORD(turnParameter), Word(0x7000));
         Deliver();
         QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7000));
     }
@@ -492,7 +492,7 @@ void tst_StripFXReturnChannel::customRotaryShowsAndSetsItsMode()
     Deliver();
     if (turnParameter)
     {
-        QCOMPARE(mMixer->Last(UWORD(turnParameter)), WordBytes(50));
+        QCOMPARE(mMixer->Last(UWORD(turnParameter)), Word(50));
         QCOMPARE(int(listener->GetLowerDisplayType()), display);
     }
     else

@@ -157,8 +157,8 @@ void tst_StripGroupChannel::panRotaryEditsMainPanOrTheSendPan()
     // With an input selected a stereo group's pan moves its main pan and its balance together.
     mStrip->SelectMixChannel(INPUT_CHANNEL, 0, 0);
     mStrip->SurfacePanRotary(20, nullptr);
-    QCOMPARE(mFixture->Announced(0x1004), QVector<QByteArray>{WordBytes(20)});
-    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{WordBytes(20)});
+    QCOMPARE(mFixture->Announced(0x1004), QVector<QByteArray>{Word(20)});
+    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{Word(20)});
     UWORD pan = 0;
     QVERIFY(mStrip->GetPanValue(pan));
     QCOMPARE(pan, UWORD(20));
@@ -166,7 +166,7 @@ void tst_StripGroupChannel::panRotaryEditsMainPanOrTheSendPan()
     // A stereo aux selected: the send's pan.
     mStrip->SelectMixChannel(STEREO_AUX_CHANNEL, 0, 8);
     mStrip->SurfacePanRotary(50, nullptr);
-    QCOMPARE(mFixture->Announced(0x13DE + 8), QVector<QByteArray>{WordBytes(50)});
+    QCOMPARE(mFixture->Announced(0x13DE + 8), QVector<QByteArray>{Word(50)});
     QCOMPARE(mStrip->GetAuxSendPan(8), UWORD(50));
 
     // A mono matrix has no pan: the turn reaches nothing, then a later main pan does.
@@ -175,7 +175,7 @@ void tst_StripGroupChannel::panRotaryEditsMainPanOrTheSendPan()
     mStrip->SurfacePanRotary(60, nullptr);
     mStrip->SelectMixChannel(NO_CHANNEL, 0, 0);
     mStrip->SurfacePanRotary(30, nullptr);
-    QCOMPARE(mFixture->Announced(0x1004), (QVector<QByteArray>{WordBytes(20), WordBytes(30)}));
+    QCOMPARE(mFixture->Announced(0x1004), (QVector<QByteArray>{Word(20), Word(30)}));
     QVERIFY(mFixture->Announced(0x10FB + 14).isEmpty());
 }
 
@@ -184,12 +184,12 @@ void tst_StripGroupChannel::faderEditsTheSendWhileAnAuxIsSelected()
     mFixture->Watch(*mStrip, {0x1000, 0x139E + 5});
     mStrip->SelectMixChannel(MONO_AUX_CHANNEL, 0, 5);
     mStrip->SurfaceFader(0x7000, nullptr);
-    QCOMPARE(mFixture->Announced(0x139E + 5), QVector<QByteArray>{WordBytes(0x7000)});
+    QCOMPARE(mFixture->Announced(0x139E + 5), QVector<QByteArray>{Word(0x7000)});
     QCOMPARE(mStrip->GetAuxSendLevel(5), UWORD(0x7000));
     // Back on its own level with an input selected.
     mStrip->SelectMixChannel(INPUT_CHANNEL, 0, 0);
     mStrip->SurfaceFader(0x7400, nullptr);
-    QCOMPARE(mFixture->Announced(0x1000), QVector<QByteArray>{WordBytes(0x7400)});
+    QCOMPARE(mFixture->Announced(0x1000), QVector<QByteArray>{Word(0x7400)});
     QCOMPARE(mStrip->GetAuxSendLevel(5), UWORD(0x7000));
 }
 
@@ -198,8 +198,8 @@ void tst_StripGroupChannel::rackValuesAreStoredAndShortOnesDropped()
     mFixture->Tell(*mStrip, 0x127E + 9, Flag(true));
     mFixture->Tell(*mStrip, 0x12FE + 4, Flag(true));
     mFixture->Tell(*mStrip, 0x135E + 9, Flag(true));
-    mFixture->Tell(*mStrip, 0x139E + 6, WordBytes(0x7C00));
-    mFixture->Tell(*mStrip, 0x13DE + 6, WordBytes(12));
+    mFixture->Tell(*mStrip, 0x139E + 6, Word(0x7C00));
+    mFixture->Tell(*mStrip, 0x13DE + 6, Word(12));
     QVERIFY(mStrip->GetInputAssign(9));
     QVERIFY(mStrip->GetFXReturnAssign(4));
     QVERIFY(mStrip->GetAuxSendPre(9));

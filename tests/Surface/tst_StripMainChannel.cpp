@@ -108,7 +108,7 @@ void tst_StripMainChannel::monoMainPansOnlyItsStereoMatrixSend()
     centre->SurfacePanRotary(11, nullptr);
     centre->SelectMixChannel(STEREO_MATRIX_CHANNEL, 0, 9);
     centre->SurfacePanRotary(12, nullptr);
-    QCOMPARE(mFixture->Announced(0x10FB + 9), QVector<QByteArray>{WordBytes(12)});
+    QCOMPARE(mFixture->Announced(0x10FB + 9), QVector<QByteArray>{Word(12)});
     QVERIFY(mFixture->Announced(0x10FB + 8).isEmpty());
     QVERIFY(mFixture->Announced(0x113C).isEmpty());
     QVERIFY(centre->GetPanValue(pan));
@@ -121,7 +121,7 @@ void tst_StripMainChannel::stereoMainPanIsItsBalance()
     mFixture->Watch(*leftRight, {0x113C});
     leftRight->SelectMixChannel(MONO_GROUP_CHANNEL, 0, 0);
     leftRight->SurfacePanRotary(30, nullptr);
-    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{WordBytes(30)});
+    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{Word(30)});
     UWORD pan = 0;
     QVERIFY(leftRight->GetPanValue(pan));
     QCOMPARE(pan, UWORD(30));
@@ -167,7 +167,7 @@ void tst_StripMainChannel::matrixSendSettersTellOnlyChangedFlags()
     centre->SetMatrixGain(0x7000, 200);
     QCOMPARE(mFixture->Announced(0x103B + 8), QVector<QByteArray>{Bytes({1})});
     QCOMPARE(mFixture->Announced(0x107B + 8), QVector<QByteArray>{Bytes({1})});
-    QCOMPARE(mFixture->Announced(0x10BB + 8), (QVector<QByteArray>{WordBytes(0x7000), WordBytes(0x7000)}));
+    QCOMPARE(mFixture->Announced(0x10BB + 8), (QVector<QByteArray>{Word(0x7000), Word(0x7000)}));
     QVERIFY(centre->GetMatrixAssign(8));
     QVERIFY(centre->GetMatrixPre(8));
     QCOMPARE(centre->GetMatrixGain(8), UWORD(0x7000));

@@ -163,7 +163,7 @@ void tst_StripMatrixChannel::onlyAStereoMatrixPans()
     stereo->SelectMixChannel(INPUT_CHANNEL, 0, 0);
     stereo->SurfacePanRotary(12, nullptr);
     // Only the last turn reached the rack: the probe hears one pan.
-    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{WordBytes(12)});
+    QCOMPARE(mFixture->Announced(0x113C), QVector<QByteArray>{Word(12)});
     QVERIFY(stereo->GetPanValue(pan));
     QCOMPARE(pan, UWORD(12));
 }
@@ -171,7 +171,7 @@ void tst_StripMatrixChannel::onlyAStereoMatrixPans()
 void tst_StripMatrixChannel::matrixSendMessagesAreIgnored()
 {
     std::unique_ptr<cStripMatrixChannel> strip = Make(STEREO_MATRIX_CHANNEL, 0);
-    mFixture->Tell(*strip, 0x10BB + 3, WordBytes(0x7000));
+    mFixture->Tell(*strip, 0x10BB + 3, Word(0x7000));
     QCOMPARE(strip->GetMatrixLevel(3), UWORD(0));
     mFixture->Tell(*strip, 0x107B + 3, Flag(true));
     QVERIFY(strip->GetMixPre(3));

@@ -221,14 +221,14 @@ void tst_SurfaceChannels::inputLevelGoesBothWaysAndSendsGoOnTheFader()
     QCOMPARE(listener->GetStrip(), strip);
     cTestControl* inputMixer = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Input Mixer"));
 
-    inputMixer->Press(INPUT_MIXER_LEVEL_5, WordBytes(0x8600));
+    inputMixer->Press(INPUT_MIXER_LEVEL_5, Word(0x8600));
     mSurface->mRouter.DeliverPending();
     const cFaderLookup law(cFaderLookup::NUMBER_OF_FADER_POSITIONS - 1);
     QCOMPARE(listener->GetCurrentFaderValue(), law.GetValue(UBYTE(law.GetIndex(0x8600))));
 
     listener->SurfaceFader(0x7000);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(inputMixer->Last(INPUT_MIXER_LEVEL_5), WordBytes(0x7000));
+    QCOMPARE(inputMixer->Last(INPUT_MIXER_LEVEL_5), Word(0x7000));
 
     // Mono aux 2 (bus 1) selected: the fader is input 5's send to it.
     const UBYTE bus = 1;
@@ -236,14 +236,14 @@ void tst_SurfaceChannels::inputLevelGoesBothWaysAndSendsGoOnTheFader()
     inputMixer->mReceived.clear();
     listener->SurfaceFader(0x6000);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(inputMixer->Last(UWORD(0x9F00 + 64 * 4 + bus)), WordBytes(0x6000));
+    QCOMPARE(inputMixer->Last(UWORD(0x9F00 + 64 * 4 + bus)), Word(0x6000));
     QVERIFY(inputMixer->Received(INPUT_MIXER_LEVEL_5).isEmpty());
 
     // With the sends on the rotaries the fader is the level again.
     SetRotaryFunction(6);
     listener->SurfaceFader(0x5000);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(inputMixer->Last(INPUT_MIXER_LEVEL_5), WordBytes(0x5000));
+    QCOMPARE(inputMixer->Last(INPUT_MIXER_LEVEL_5), Word(0x5000));
     QCOMPARE(inputMixer->Received(UWORD(0x9F00 + 64 * 4 + bus)).size(), 1);
 }
 
@@ -263,13 +263,13 @@ void tst_SurfaceChannels::gainSourceFollowsThePatchAndVirtualSoundCheck()
     QCOMPARE(listener->GetGainRotaryLower(), UWORD(0x8500));
     QCOMPARE(listener->GetGainRotaryUpper(), UWORD(0xBC00));
     // The preamp's gain and the strip's meet both ways, and the socket's safe too.
-    preamp->Press(0x1001, WordBytes(0x9000));
+    preamp->Press(0x1001, Word(0x9000));
     mSurface->mRouter.DeliverPending();
     QCOMPARE(listener->GetGainRotaryValue(), UWORD(0x9000));
     mSurface->Channels()->GetInputStrip(4)->SurfaceGainRotary(0x9200, listener);
     safes->Press(UWORD(0x1118 + 4), Bytes({1}));
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(preamp->Last(0x1001), WordBytes(0x9200));
+    QCOMPARE(preamp->Last(0x1001), Word(0x9200));
     QVERIFY(listener->GetSafe() == false);
 
     // Virtual sound check on input 5: the digital trim takes over.
@@ -296,7 +296,7 @@ void tst_SurfaceChannels::gainSourceFollowsThePatchAndVirtualSoundCheck()
     QCOMPARE(listener->GetGainRotaryUpper(), UWORD(0x9800));
     mSurface->Channels()->GetInputStrip(4)->SurfaceGainRotary(0x8100, listener);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(trim->Last(0x1000), WordBytes(0x8100));
+    QCOMPARE(trim->Last(0x1000), Word(0x8100));
     // The preamp no longer hears the strip.
     QCOMPARE(preamp->Received(0x1001).size(), 1);
 }
@@ -317,7 +317,7 @@ void tst_SurfaceChannels::sendRotaryOnAGroupChangesNoSend()
     mSurface->Channels()->SelectMixChannel(MONO_AUX_CHANNEL, 0, 1);
     listener->SurfaceSORRotary(0x7000);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(inputMixer->Last(UWORD(0x9F00 + 64 * 4 + 1)), WordBytes(0x7000));
+    QCOMPARE(inputMixer->Last(UWORD(0x9F00 + 64 * 4 + 1)), Word(0x7000));
 }
 
 void tst_SurfaceChannels::priorityRotaryOfAChannelOutsideTheMicMixerSnapsBack()
@@ -328,7 +328,7 @@ void tst_SurfaceChannels::priorityRotaryOfAChannelOutsideTheMicMixerSnapsBack()
     SetRotaryFunction(2);
     cChannelListener* listener = mSurface->Bank(BANK_LEFT)->GetListener(4);
     cTestControl* mics = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("AutoMicMixer"));
-    mics->Press(UWORD(0x1086 + 4), WordBytes(0x7800));
+    mics->Press(UWORD(0x1086 + 4), Word(0x7800));
     mSurface->mRouter.DeliverPending();
     mics->mReceived.clear();
 
@@ -341,7 +341,7 @@ void tst_SurfaceChannels::priorityRotaryOfAChannelOutsideTheMicMixerSnapsBack()
     mSurface->mRouter.DeliverPending();
     listener->SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x8000);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(mics->Last(UWORD(0x1086 + 4)), WordBytes(0x8000));
+    QCOMPARE(mics->Last(UWORD(0x1086 + 4)), Word(0x8000));
     QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_AMM);
 }
 
@@ -373,7 +373,7 @@ void tst_SurfaceChannels::gainTextShowsThePreampLessItsPad()
     char text[cChannelStripControl::TEXT_SIZE];
     cChannelStripControl::GainValueText(UWORD(shown), text, sizeof(text));
     QCOMPARE(listener->GetDisplayText(), std::string(text));
-    QCOMPARE(preamp->Last(0x1001), WordBytes(UWORD(gain)));
+    QCOMPARE(preamp->Last(0x1001), Word(UWORD(gain)));
     QCOMPARE(listener->GetLowerDisplayType(), LOWER_DISPLAY_GAIN);
 }
 
@@ -654,7 +654,7 @@ void tst_SurfaceChannels::groupSendPanIsRefusedWhileTheAuxFollowsPan()
     mSurface->mRouter.DeliverPending();
     group->SurfacePanRotary(40, nullptr);
     mSurface->mRouter.DeliverPending();
-    QCOMPARE(mixes->Last(UWORD(0x5280 + aux)), WordBytes(40));
+    QCOMPARE(mixes->Last(UWORD(0x5280 + aux)), Word(40));
 
     mSurface->Control("Follow Pan Settings")->Press(0x1000, Bytes({STEREO_AUX_CHANNEL, 0, 1, 0}));
     mSurface->mRouter.DeliverPending();
@@ -662,9 +662,9 @@ void tst_SurfaceChannels::groupSendPanIsRefusedWhileTheAuxFollowsPan()
     group->SurfacePanRotary(60, nullptr);
     mSurface->mRouter.DeliverPending();
     // The stored pan goes out again so that linked controls snap back.
-    QCOMPARE(mixes->Received(UWORD(0x5280 + aux)), QVector<QByteArray>{WordBytes(40)});
+    QCOMPARE(mixes->Received(UWORD(0x5280 + aux)), QVector<QByteArray>{Word(40)});
     QCOMPARE(group->GetAuxSendPan(aux), UWORD(40));
-    QCOMPARE(notices.Received(cBankSwitcherManager::SHOW_NOTIFICATION_METHOD), QVector<QByteArray>{WordBytes(3)});
+    QCOMPARE(notices.Received(cBankSwitcherManager::SHOW_NOTIFICATION_METHOD), QVector<QByteArray>{Word(3)});
 }
 
 void tst_SurfaceChannels::groupStripShowsWhatTheSelectedMixNames()
@@ -679,9 +679,9 @@ void tst_SurfaceChannels::groupStripShowsWhatTheSelectedMixNames()
     group->Connect(listener);
     cTestControl* mixes = dynamic_cast<cTestControl*>(gRegistryRouter->FindLocalObject("Mix Mixer"));
     mixes->Press(0x20C0, Bytes({1}));
-    mixes->Press(UWORD(0x4280 + 1), WordBytes(0x7000));
+    mixes->Press(UWORD(0x4280 + 1), Word(0x7000));
     mixes->Press(UWORD(0x3280 + 1), Bytes({1}));
-    mixes->Press(0x2000, WordBytes(0x8000));
+    mixes->Press(0x2000, Word(0x8000));
     mSurface->mRouter.DeliverPending();
     const cFaderLookup law(cFaderLookup::NUMBER_OF_FADER_POSITIONS - 1);
 

@@ -128,10 +128,10 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
 
     mManager->SetHardwareOffline(true);
     mDriver->SetHardwareOffline(true);
-    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, WordBytes(GainToUWORD(0x3000)));
+    sender.Send(*input, cAnalogueInput::GAIN_WITHOUT_TRACKING_PARAMETER, Word(GainToUWORD(0x3000)));
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x3000);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x3000))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x3000))}));
     QCOMPARE(int(mDriver->GetStepCode(4)), 0x14);
     QCOMPARE(int(mMapper->GetSurfaceInputGain(4)), -25);
 
@@ -140,7 +140,7 @@ void tst_SurfaceMicPreDriver::offlineGainIsStoredAndSentButNotWrittenThenRestore
     mDriver->SetHardwareOffline(false);
     mRouter->DeliverPending();
     QCOMPARE(int(input->GetGain()), 0x1B00);
-    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({WordBytes(GainToUWORD(0x1B00))}));
+    QCOMPARE(watcher.Received(cAnalogueInput::GAIN_PARAMETER), QVector<QByteArray>({Word(GainToUWORD(0x1B00))}));
 }
 
 void tst_SurfaceMicPreDriver::portPinIsDrivenAtBuildAndRelease()

@@ -94,10 +94,10 @@ void tst_SurfaceStripsInRack::inputStripAndTheRacksMixerMeet()
     cTestControl probe("Probe", 1);
     probe.Subscribe(*inputMixer, 0x3004, true);
     mRouter->DeliverPending();
-    QCOMPARE(probe.Last(0x3004), WordBytes(0x7000));
+    QCOMPARE(probe.Last(0x3004), Word(0x7000));
 
     // A change made on the engine side reaches the strip.
-    probe.Send(*inputMixer, 0x3004, WordBytes(0x8600));
+    probe.Send(*inputMixer, 0x3004, Word(0x8600));
     mRouter->DeliverPending();
     QCOMPARE(strip->GetMainGain(), UWORD(0x8600));
 }

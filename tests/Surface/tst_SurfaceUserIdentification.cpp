@@ -205,18 +205,18 @@ void tst_SurfaceUserIdentification::passwordKeepsTheSurfaceLockedUntilAValidLogi
     QVERIFY(Locked());
     QVERIFY(!Identification()->GetCurrentUserPermission(USER_PERMISSION_AUDIO_SETTINGS));
 
-    mRack->Send(*Identification(), LOGIN, WordBytes(10));
-    mRack->Send(*Identification(), LOGIN, WordBytes(4));
+    mRack->Send(*Identification(), LOGIN, Word(10));
+    mRack->Send(*Identification(), LOGIN, Word(4));
     mRouter->DeliverPending();
     QCOMPARE(mTraces->CountErrors("User ID 10 is not valid"), 1);
     QCOMPARE(mTraces->CountErrors("User ID 4 Profile is not active"), 1);
-    QCOMPARE(logins.Received(LOGIN), (QVector<QByteArray>{WordBytes(10), WordBytes(4)}));
+    QCOMPARE(logins.Received(LOGIN), (QVector<QByteArray>{Word(10), Word(4)}));
     QVERIFY(Locked());
 
-    mRack->Send(*Identification(), LOGIN, WordBytes(3));
+    mRack->Send(*Identification(), LOGIN, Word(3));
     mRouter->DeliverPending();
     QVERIFY(!Locked());
-    QCOMPARE(scenes.Received(SCENE_RECALL), QVector<QByteArray>{WordBytes(12) + QByteArray(1, 0)});
+    QCOMPARE(scenes.Received(SCENE_RECALL), QVector<QByteArray>{Word(12) + QByteArray(1, 0)});
     QCOMPARE(mTraces->Histories().filter("Monitors logged in").size(), 1);
     QVERIFY(!Identification()->GetCurrentUserPermission(USER_PERMISSION_SEL_KEYS));
     QVERIFY(Identification()->GetCurrentUserPermission(USER_PERMISSION_MIX_KEYS));
@@ -225,11 +225,11 @@ void tst_SurfaceUserIdentification::passwordKeepsTheSurfaceLockedUntilAValidLogi
     late.Subscribe(*Identification(), PREVIOUS, true);
     late.Subscribe(*Identification(), LOGIN, true);
     mRouter->DeliverPending();
-    QCOMPARE(late.Received(PREVIOUS), QVector<QByteArray>{WordBytes(0xFFFF)});
-    QCOMPARE(late.Received(LOGIN), QVector<QByteArray>{WordBytes(3)});
+    QCOMPARE(late.Received(PREVIOUS), QVector<QByteArray>{Word(0xFFFF)});
+    QCOMPARE(late.Received(LOGIN), QVector<QByteArray>{Word(3)});
 
     // Logging in the same user again recalls nothing more.
-    mRack->Send(*Identification(), LOGIN, WordBytes(3));
+    mRack->Send(*Identification(), LOGIN, Word(3));
     mRack->Send(*Identification(), LOGIN, QByteArray(1, 3));
     mRouter->DeliverPending();
     QCOMPARE(scenes.Received(SCENE_RECALL).size(), 1);
@@ -257,7 +257,7 @@ void tst_SurfaceUserIdentification::selPressWithoutPermissionIsPublishedBack()
     mRouter->DeliverPending();
     SendProfiles(10, SECRET_HASH);
     // User 3 may not use the Sel keys.
-    mRack->Send(*Identification(), LOGIN, WordBytes(3));
+    mRack->Send(*Identification(), LOGIN, Word(3));
     mRouter->DeliverPending();
     QVERIFY(!Locked());
 

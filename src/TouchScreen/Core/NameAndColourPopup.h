@@ -11,6 +11,7 @@
 class cChannel;
 class cChannelColourSelectWidget;
 class cNameEditWidget;
+class cSwitchWidget;
 class cFormBase;
 
 // Renames one channel and sets its colour: a two-line title, a swatch, the

@@ -4,6 +4,8 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "MessageBytes.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -80,13 +82,3 @@ private:
 
     QList<sReceived> mReceived;
 };
-
-// Big-endian bytes for building messages in tests.
-inline QByteArray Word(UWORD value)
-{
-    return QByteArray() + char(value >> 8) + char(value & 0xFF);
-}
-inline QByteArray Byte(UBYTE value)
-{
-    return QByteArray(1, char(value));
-}
