@@ -25,6 +25,11 @@ set(CZ_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Qml Qt5::Quick 
 add_library(cz_testmain STATIC "${PROJECT_SOURCE_DIR}/tests/TestMain.cpp")
 target_link_libraries(cz_testmain PUBLIC ${CZ_TEST_QT})
 target_include_directories(cz_testmain PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+# Test code is compiled for debugging rather than speed: it runs briefly, the
+# engine it drives keeps the build type's optimisation, and it compiles in
+# little more than half the time. The groups take it from here, so that their
+# code matches the precompiled header they share.
+target_compile_options(cz_testmain PUBLIC -Og)
 target_precompile_headers(cz_testmain PRIVATE <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <vector> <string>)
 
 function(cz_test_group_target group out)

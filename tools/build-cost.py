@@ -32,7 +32,10 @@ def kind_of(output):
 
 
 def read_log(path):
+    """The newest run of every step, by its first output; a step with several
+    outputs (moc's timestamp and sources) is one step, not one per output."""
     steps = {}
+    seen = set()
     with open(path, encoding="utf-8", errors="replace") as log:
         header = log.readline()
         if not header.startswith("# ninja log"):
@@ -42,6 +45,10 @@ def read_log(path):
             if len(fields) < 4:
                 continue
             start, end, output = int(fields[0]), int(fields[1]), fields[3]
+            command = fields[4] if len(fields) > 4 else output
+            if (start, end, command) in seen and output not in steps:
+                continue
+            seen.add((start, end, command))
             # A later line for the same output is a later build of it.
             steps[output] = (start, end)
     return steps
