@@ -10,6 +10,7 @@ holds several builds reports the newest build of every output.
 
 import argparse
 import os
+import signal
 import sys
 
 KINDS = (
@@ -91,4 +92,6 @@ def main():
 
 
 if __name__ == "__main__":
+    # Piped into head, it stops quietly.
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     main()
