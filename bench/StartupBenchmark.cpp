@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     const QString folder = QCoreApplication::applicationDirPath();
     const sProgram programs[] = {
         {"minimal", folder + "/cadenzor-minimal-start", QStringLiteral("Minimal Start")},
-        {"editor", QStringLiteral(CADENZOR_BINARY), QStringLiteral("Norix Cadenzor 1.20")},
+        {"editor", folder + QStringLiteral("/" CADENZOR_BINARY_RELATIVE), QStringLiteral("Norix Cadenzor 1.20")},
     };
 
     std::vector<double> booted[2];

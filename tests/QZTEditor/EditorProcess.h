@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -66,7 +67,7 @@ public:
 
     bool Start()
     {
-        mProcess.start(QStringLiteral(CADENZOR_BINARY), QStringList());
+        mProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/" CADENZOR_BINARY_RELATIVE), QStringList());
         return mProcess.waitForStarted(10000);
     }
     // Waits a bounded time for the text; false when it never came.
