@@ -288,7 +288,27 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     }
     // The setup switch manager is a network object.
     cNetObjectLock lock;
+    // The forms read the control data they share with the dialog as they go,
+    // so they go before it rather than with the dialog's own QWidget teardown.
+    DeleteChildWidgetsBut(nullptr);
     DestroyControlData();
+}
+
+// A child may take others with it as it goes, so each is held by a guard.
+void cUserInterfaceDialog::DeleteChildWidgetsBut(const QWidget* kept)
+{
+    QList<QPointer<QWidget>> children;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        children.append(child);
+    }
+    for (const QPointer<QWidget>& child : qAsConst(children))
+    {
+        if (child != nullptr && child != kept)
+        {
+            delete child.data();
+        }
+    }
 }
 
 cUserInterfaceDialog* cUserInterfaceDialog::FindDialog(const QWidget* Widget)
@@ -410,13 +430,7 @@ void cUserInterfaceDialog::ClearUI()
     DeleteHandler(mGlobalLayout);
     // The splash screen is made once, for every show recall of the dialog's life.
     mShowRecallSplashScreen->hide();
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != mShowRecallSplashScreen)
-        {
-            delete child;
-        }
-    }
+    DeleteChildWidgetsBut(mShowRecallSplashScreen);
 }
 
 bool cUserInterfaceDialog::HasCommandLineOption(const char* Option) const

@@ -228,6 +228,8 @@ private:
     void CreateSplashLabels();
     void TransitionToUnconnected();
     void ClearUI();
+    // Deletes the direct child widgets, all but the one kept (null for none).
+    void DeleteChildWidgetsBut(const QWidget* kept);
     void CreateSurfaceLockSwitch();
     void LinkHomeSwitchDriver();
     void WaitForSystemBuilderThenRecall();
