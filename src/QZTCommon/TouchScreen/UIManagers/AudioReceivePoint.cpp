@@ -45,7 +45,7 @@ QString cAudioReceivePoint::GetSendPointsParentBasedName() const
     {
         return QCoreApplication::translate("cAudioReceivePoint", "No SendPoint set for %1").arg(mDescription);
     }
-    return mSendPoint->GetParentBasedName();
+    return GetSendPoint()->GetParentBasedName();
 }
 
 int cAudioReceivePoint::TargetTypeRank(ULONG type)
@@ -66,19 +66,20 @@ bool cAudioReceivePoint::AudioTargetCompare(const cAudioReceivePoint* first, con
 
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
 {
-    if (sendPoint == nullptr || sendPoint->Equals(mSendPoint))
+    cAudioSendPoint* const previous = mSendPoint;
+    if (sendPoint == nullptr || sendPoint->Equals(previous))
     {
         return;
     }
-    if (mSendPoint != nullptr)
+    if (previous != nullptr)
     {
-        mSendPoint->RemoveReceivePoint(this);
-        disconnect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+        previous->RemoveReceivePoint(this);
+        disconnect(previous, &cAudioSendPoint::ParentBasedNameChanged, this,
                    &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     }
     mSendPoint = sendPoint;
-    mSendPoint->AddReceivePoint(this);
-    connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+    sendPoint->AddReceivePoint(this);
+    connect(sendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
             &cAudioReceivePoint::UpdateSendPointsParentBasedName);
 
     mManager->ChangedReceivePoint(this);
@@ -186,12 +187,12 @@ void cAudioReceivePoint::SignalAssignmentChange()
 {
     if (mSendPoint != nullptr)
     {
-        emit mSendPoint->ReceivePointHasChanged(mSendPoint);
+        emit GetSendPoint()->ReceivePointHasChanged(GetSendPoint());
     }
     emit SendPointHasChanged(this);
-    if (mSendPoint != nullptr && mSendPoint->GetParent() != nullptr)
+    if (mSendPoint != nullptr && GetSendPoint()->GetParent() != nullptr)
     {
-        mSendPoint->GetParent()->SendPointUpdated();
+        GetSendPoint()->GetParent()->SendPointUpdated();
     }
     if (mParent != nullptr)
     {
@@ -211,8 +212,8 @@ void cAudioReceivePoint::PrintSendPoint() const
 {
     if (mSendPoint != nullptr)
     {
-        TRACE_ERROR("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetKey().mSourceType),
-                    int(mSendPoint->GetKey().mSourceNumber), mSendPoint->GetDescription().toLocal8Bit().constData());
+        TRACE_ERROR("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(GetSendPoint()->GetKey().mSourceType),
+                    int(GetSendPoint()->GetKey().mSourceNumber), GetSendPoint()->GetDescription().toLocal8Bit().constData());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
@@ -53,7 +55,7 @@ public:
     void PrintSendPoint() const;
 
     sAudioTarget GetKey() const { return mKey; }
-    cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
+    cAudioSendPoint* GetSendPoint() const { return mSendPoint.load(); }
     cAudioReceivePointParent* GetParent() const { return mParent; }
     bool GetValidateParent() const { return mValidateParent; }
     sChannelStripKey GetChannelStripKey() const { return mChannelStripKey; }
@@ -81,7 +83,9 @@ signals:
 private:
     const sAudioTarget mKey;
     cAudioSendReceivePointManager* const mManager;
-    cAudioSendPoint* mSendPoint = nullptr;
+    // Written on the dispatcher thread as a rack patch arrives, under the
+    // manager's lock, and read by the user interface as it shows the change.
+    std::atomic<cAudioSendPoint*> mSendPoint{nullptr};
     cAudioReceivePointParent* mParent = nullptr;
     bool mValidateParent = false;
     bool mUpdated = false;
