@@ -12,6 +12,16 @@
 #   DEPENDS: targets the class needs built before it runs (peer programs).
 set(CZ_TEST_SKIP_CODE 77)
 
+# Under a sanitizer the same work takes several times as long: every test's
+# time-out grows by one factor rather than each test getting its own.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+  set(CZ_TEST_TIMEOUT_FACTOR 5)
+elseif(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+  set(CZ_TEST_TIMEOUT_FACTOR 3)
+else()
+  set(CZ_TEST_TIMEOUT_FACTOR 1)
+endif()
+
 # Qt Test hands every test the build folder's absolute path (for QFINDTESTDATA,
 # which no test here uses); it would make every test compile depend on where
 # the checkout lies, and no other checkout could reuse the compiler cache.
@@ -72,6 +82,7 @@ function(cz_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${CZ_TEST_TIMEOUT_FACTOR}")
 
   set(command $<TARGET_FILE:${group}> ${name})
   set(labels ${ARG_LABELS})

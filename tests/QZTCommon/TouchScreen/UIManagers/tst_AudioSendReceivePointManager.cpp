@@ -8,6 +8,7 @@
 #include "TraceCapture.h"
 
 #include <QSignalSpy>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -349,6 +350,40 @@ private slots:
         QCOMPARE(channel.mCallbackThreads, QVector<QThread*>(3, QThread::currentThread()));
         // Each event names the point; the signal reads its patch when delivered.
         QCOMPARE(seen, (QVector<int>{3, 3, 3}));
+    }
+
+    // The user interface may read a point's patch while the dispatcher applies
+    // the next table: it always sees one whole patch, and the thread
+    // sanitizer's build sees the hand-over as a safe one.
+    void aPatchReadWhileTheDispatcherAppliesTablesIsWhole()
+    {
+        constexpr int TABLES = 200;
+        constexpr int SOURCES = 8;
+        cRecordingPointParent channel(POINT_PARENT_CHANNEL);
+        cAudioReceivePoint* sourceA = channel.ClaimChildTarget(TARGET_INPUT_SOURCE_A, 2, mManager.get(), false);
+        const cAudioSendPoint* const unpatched = sourceA->GetSendPoint();
+        std::atomic<bool> applied{false};
+        std::thread dispatcher(
+            [&]
+            {
+                for (int table = 1; table <= TABLES; ++table)
+                {
+                    cTVNetMessage message = mMapper->Message(
+                        *mManager, SOURCE_A_MAPPER_METHOD, PatchTable(INPUTS, tEntries{Entry(2, 0, table % SOURCES + 1)}));
+                    mManager->EntrypointMessage(message);
+                }
+                applied = true;
+            });
+        bool whole = true;
+        for (int read = 0; read < 10000000 && !applied; ++read)
+        {
+            const cAudioSendPoint* point = sourceA->GetSendPoint();
+            const int number = point != nullptr ? point->GetKey().mSourceNumber : -1;
+            whole = whole && (point == unpatched || (number >= 1 && number <= SOURCES));
+        }
+        dispatcher.join();
+        QVERIFY(whole);
+        QCOMPARE(int(sourceA->GetSendPoint()->GetKey().mSourceNumber), TABLES % SOURCES + 1);
     }
 
     void aSecondClaimMovesThePointAfterATrace()
