@@ -4,6 +4,7 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "MessageRecorder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -36,38 +37,6 @@ public:
     cSceneStatusRecord mStatus;
 };
 
-struct sReply
-{
-    UWORD mMethod;
-    UWORD mSource;
-    QByteArray mData;
-};
-
-class cRequester : public cNetObject
-{
-public:
-    cRequester() : cNetObject("Status Requester", 1) {}
-    ~cRequester() override { Unregister(); }
-
-    void EntrypointMessage(cTVNetMessage& message) override
-    {
-        mReplies.push_back({message.mMethod, message.mSource,
-                            QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())});
-    }
-
-    void Send(const cNetObject& to, UWORD method, const QByteArray& data = QByteArray())
-    {
-        cTVNetMessage message(UWORD(data.size()));
-        std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
-        message.mConnectionId = 0;
-        message.mDestination = to.GetHandle();
-        message.mSource = GetHandle();
-        message.mMethod = method;
-        gRegistryRouter->PostLocalMessage(message);
-    }
-
-    std::vector<sReply> mReplies;
-};
 } // namespace
 
 // The scene methods of a module that keeps its status as a record.
@@ -92,7 +61,7 @@ private:
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
     std::unique_ptr<cStatusOwner> mOwner;
-    std::unique_ptr<cRequester> mRequester;
+    std::unique_ptr<cMessageRecorder> mRequester;
 };
 
 void tst_SceneStatusRecord::init()
@@ -100,7 +69,7 @@ void tst_SceneStatusRecord::init()
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>();
     mOwner = std::make_unique<cStatusOwner>();
-    mRequester = std::make_unique<cRequester>();
+    mRequester = std::make_unique<cMessageRecorder>("Status Requester");
 }
 
 void tst_SceneStatusRecord::cleanup()
@@ -113,18 +82,17 @@ void tst_SceneStatusRecord::cleanup()
 
 QByteArray tst_SceneStatusRecord::Get()
 {
-    mRequester->mReplies.clear();
+    mRequester->mReceived.clear();
     mRequester->Send(*mOwner, M_ALL_GET_CURRENT_STORE);
     mRouter->DeliverPending();
-    return mRequester->mReplies.size() == 1 && mRequester->mReplies[0].mMethod == M_REPLY_OK
-               ? mRequester->mReplies[0].mData
-               : QByteArray("no single reply");
+    const QVector<QByteArray> answers = mRequester->Received(M_REPLY_OK);
+    return mRequester->mReceived.size() == 1 && answers.size() == 1 ? answers[0] : QByteArray("no single reply");
 }
 
 void tst_SceneStatusRecord::getAnswersTheDefaultsFromTheOwner()
 {
     QCOMPARE(Get(), DEFAULTS);
-    QCOMPARE(mRequester->mReplies[0].mSource, mOwner->GetHandle());
+    QCOMPARE(mRequester->mReceived[0].mSource, mOwner->GetHandle());
 }
 
 void tst_SceneStatusRecord::setKeepsARecordOfAVersionTheModuleReads_data()
@@ -149,7 +117,7 @@ void tst_SceneStatusRecord::setKeepsARecordOfAVersionTheModuleReads()
     mRequester->Send(*mOwner, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, sent);
     mRouter->DeliverPending();
     // A set is not answered.
-    QVERIFY(mRequester->mReplies.empty());
+    QVERIFY(mRequester->mReceived.isEmpty());
     QCOMPARE(Get(), kept);
     QCOMPARE(mTraces->Errors().size(), errors);
 }
@@ -197,17 +165,17 @@ void tst_SceneStatusRecord::trackedUpdateAnswersOnlyAfterAChange()
     mRequester->Send(*mOwner, M_ALL_SET_CURRENT_STORE, QByteArray("\x02\x00\x00", 3));
     mRequester->Send(*mOwner, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
     mRouter->DeliverPending();
-    QCOMPARE(int(mRequester->mReplies.size()), 3);
-    QCOMPARE(mRequester->mReplies[0].mMethod, UWORD(M_REPLY_FAIL));
-    QCOMPARE(mRequester->mReplies[1].mMethod, UWORD(M_REPLY_FAIL));
-    QCOMPARE(mRequester->mReplies[2].mMethod, UWORD(M_REPLY_OK));
-    QCOMPARE(mRequester->mReplies[2].mData, QByteArray("\x02\x00\x00", 3));
+    QCOMPARE(mRequester->mReceived.size(), 3);
+    QCOMPARE(mRequester->mReceived[0].mMethod, UWORD(M_REPLY_FAIL));
+    QCOMPARE(mRequester->mReceived[1].mMethod, UWORD(M_REPLY_FAIL));
+    QCOMPARE(mRequester->mReceived[2].mMethod, UWORD(M_REPLY_OK));
+    QCOMPARE(mRequester->Received(M_REPLY_OK), QVector<QByteArray>{QByteArray("\x02\x00\x00", 3)});
     // Without tracking an update always gets the record.
-    mRequester->mReplies.clear();
+    mRequester->mReceived.clear();
     mRequester->Send(*mOwner, M_CURRENT_STORE_TRACKING_CHANGES, QByteArray(1, 0));
     mRequester->Send(*mOwner, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
     mRouter->DeliverPending();
-    QCOMPARE(mRequester->mReplies.at(0).mMethod, UWORD(M_REPLY_OK));
+    QCOMPARE(mRequester->mReceived.at(0).mMethod, UWORD(M_REPLY_OK));
 }
 
 CZ_TEST_GUILESS_MAIN(tst_SceneStatusRecord)

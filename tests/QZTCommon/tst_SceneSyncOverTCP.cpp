@@ -107,24 +107,7 @@ void tst_SceneSyncOverTCP::cleanup()
 
 bool tst_SceneSyncOverTCP::RunUntil(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(WAIT_MS))
-    {
-        cTVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        mRouter->DeliverPending();
-        if (condition())
-        {
-            return true;
-        }
-        QTest::qWait(1);
-    }
-    return false;
+    return mRouter->TickUntil(condition, WAIT_MS);
 }
 
 void tst_SceneSyncOverTCP::pushSetsTheOtherUnitAndItsRenameComesBack()

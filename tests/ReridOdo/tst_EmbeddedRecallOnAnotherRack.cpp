@@ -130,25 +130,13 @@ void tst_EmbeddedRecallOnAnotherRack::cleanup()
 
 bool tst_EmbeddedRecallOnAnotherRack::RunUntil(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(WAIT_MS))
-    {
-        cTVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = REGISTRY_HANDLE;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        mRouter->DeliverPending();
-        mPeerSaid += mPeer->readAllStandardOutput();
-        if (condition())
+    return mRouter->TickUntil(
+        [&]
         {
-            return true;
-        }
-        QTest::qWait(1);
-    }
-    return false;
+            mPeerSaid += mPeer->readAllStandardOutput();
+            return condition();
+        },
+        WAIT_MS);
 }
 
 void tst_EmbeddedRecallOnAnotherRack::sceneIsRecalledOnTheOtherRackForTheRecallingRole()

@@ -7,6 +7,7 @@
 #include "TVNet/Core/RegistryRouter.h"
 #include "TVNet/Core/SystemMethods.h"
 
+#include "MessageRecorder.h"
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
@@ -19,38 +20,6 @@
 
 namespace
 {
-struct sReply
-{
-    UWORD mMethod;
-    QByteArray mData;
-};
-
-class cRequester : public cNetObject
-{
-public:
-    cRequester() : cNetObject("Controller Status Requester", 1) {}
-    ~cRequester() override { Unregister(); }
-
-    void EntrypointMessage(cTVNetMessage& message) override
-    {
-        mReplies.push_back(
-            {message.mMethod, QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())});
-    }
-
-    void Send(const cNetObject& to, UWORD method, const QByteArray& data = QByteArray())
-    {
-        cTVNetMessage message(UWORD(data.size()));
-        std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
-        message.mConnectionId = 0;
-        message.mDestination = to.GetHandle();
-        message.mSource = GetHandle();
-        message.mMethod = method;
-        gRegistryRouter->PostLocalMessage(message);
-    }
-
-    std::vector<sReply> mReplies;
-};
-
 // The message form of a key setting that is unused, or of the LCD view key.
 const QByteArray UNUSED_KEY("\x00\x01\x00\x01", 4);
 const QByteArray LCD_VIEW_KEY("\x14\x01\x07\x01", 4);
@@ -91,7 +60,7 @@ private:
     cSurfaceSceneSafesOrRecallFilter mSurfaceFilter;
     std::unique_ptr<cIPCtlrReridOdoManagerHolder> mRackHolder;
     std::unique_ptr<cIPCtlrSurfaceManagerHolder> mSurfaceHolder;
-    std::unique_ptr<cRequester> mRequester;
+    std::unique_ptr<cMessageRecorder> mRequester;
 };
 
 void tst_IPCtlrManagerHolders::init()
@@ -103,7 +72,7 @@ void tst_IPCtlrManagerHolders::init()
     mRackHolder = std::make_unique<cIPCtlrReridOdoManagerHolder>("ReridOdo IP Ctlr Manager Holder");
     mSurfaceHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::OBJECT_NAME, *mStorage,
                                                                    mSurfaceFilter, mSurfaceFilter);
-    mRequester = std::make_unique<cRequester>();
+    mRequester = std::make_unique<cMessageRecorder>("Controller Status Requester");
 }
 
 void tst_IPCtlrManagerHolders::cleanup()
@@ -129,12 +98,11 @@ cNetObject& tst_IPCtlrManagerHolders::Manager(const char* name)
 
 QByteArray tst_IPCtlrManagerHolders::Get(const char* name)
 {
-    mRequester->mReplies.clear();
+    mRequester->mReceived.clear();
     mRequester->Send(Manager(name), M_ALL_GET_CURRENT_STORE);
     mRouter->DeliverPending();
-    return mRequester->mReplies.size() == 1 && mRequester->mReplies[0].mMethod == M_REPLY_OK
-               ? mRequester->mReplies[0].mData
-               : QByteArray("no single reply");
+    const QVector<QByteArray> answers = mRequester->Received(M_REPLY_OK);
+    return mRequester->mReceived.size() == 1 && answers.size() == 1 ? answers[0] : QByteArray("no single reply");
 }
 
 void tst_IPCtlrManagerHolders::Set(const char* name, UWORD method, const QByteArray& status)

@@ -1,6 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/QSnakeDriverBase.h"
 #include "QZTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "MessageRecorder.h"
 #include "RouterFixture.h"
 #include "Surface/Core/SurfaceRTAControlNetObject.h"
 #include "Surface/SoftControls/SoftRotaryControlManager.h"
@@ -17,33 +18,6 @@
 
 namespace
 {
-// Asks for a scene status and keeps the answers.
-class cStatusRequester : public cNetObject
-{
-public:
-    cStatusRequester() : cNetObject("Status Requester", 1) {}
-    ~cStatusRequester() override { Unregister(); }
-
-    void EntrypointMessage(cTVNetMessage& message) override
-    {
-        mAnswers.append(qMakePair(int(message.mMethod),
-                                  QByteArray(reinterpret_cast<const char*>(message.GetData()), message.GetLength())));
-    }
-
-    void Send(const cNetObject& to, UWORD method, const QByteArray& data = QByteArray())
-    {
-        cTVNetMessage message(UWORD(data.size()));
-        std::memcpy(message.GetData(), data.constData(), size_t(data.size()));
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = to.GetHandle();
-        message.mSource = GetHandle();
-        message.mMethod = method;
-        gRegistryRouter->PostLocalMessage(message);
-    }
-
-    QVector<QPair<int, QByteArray>> mAnswers;
-};
-
 // A soft-rotary block of a default page: its type, following the selection,
 // no channels, and three values.
 QByteArray Block(char type, char first, char second, char third)
@@ -131,13 +105,14 @@ void tst_SceneStatusOfSurfaceModules::firstStartStatusIsAnsweredAndARecalledOneK
     QFETCH(QByteArray, status);
     QFETCH(QByteArray, recalled);
     std::unique_ptr<cNetObject> module(make(*mStorage, mFilter));
-    cStatusRequester requester;
+    cMessageRecorder requester("Status Requester");
     requester.Send(*module, M_ALL_GET_CURRENT_STORE);
     requester.Send(*module, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
     requester.Send(*module, M_ALL_GET_CURRENT_STORE);
     mRouter->DeliverPending();
-    QCOMPARE(requester.mAnswers,
-             (QVector<QPair<int, QByteArray>>{{M_REPLY_OK, status}, {M_REPLY_OK, recalled}}));
+    // A set is not answered.
+    QCOMPARE(requester.mReceived.size(), 2);
+    QCOMPARE(requester.Received(M_REPLY_OK), (QVector<QByteArray>{status, recalled}));
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
