@@ -1,5 +1,7 @@
 #include "EditorProcess.h"
+#include "QZTCommon/AudioSource.h"
 #include "QZTCommon/SceneManager.h"
+#include "ReridOdo/Core/ChannelMapper.h"
 #include "ReridOdo/Core/InputMixer.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/RegistryRouter.h"
@@ -26,8 +28,12 @@ constexpr int WAIT_MS = 20000;
 constexpr const char* RACK_SCENES = "127.0.0.1/ReridOdo Scene Manager";
 constexpr const char* SURFACE_SCENES = "127.0.0.1/Surface Scene Manager";
 constexpr const char* INPUT_MIXER = "127.0.0.1/Input Mixer";
+constexpr const char* CHANNEL_MAPPER = "127.0.0.1/Channel Mapper";
 constexpr const char* PEER = "Scene Peer";
+constexpr const char* WATCHER = "Patch Watcher";
 constexpr UWORD INPUT_1_LEVEL = cInputMixer::MAIN_GAIN;
+constexpr UWORD INPUT_PATCH = PARAMETER_BASE + cChannelMapper::INPUT_CHANNEL_A_PATCH;
+constexpr int INPUT_CHANNELS = 128;
 
 QByteArray Word(UWORD word)
 {
@@ -40,13 +46,26 @@ struct sAddress
     UWORD mHandle = 0xFFFF;
 };
 
-// Another unit's client of the editor's scene managers: finds objects by
-// path, sends them requests and keeps the replies and what it is informed of.
-class cScenePeer : public cSeekObject
+// The input patch with input channel 1 taking the given source and every
+// other channel none.
+QByteArray InputPatch(const sAudioSource& first)
+{
+    QByteArray data;
+    for (int channel = 0; channel < INPUT_CHANNELS; ++channel)
+    {
+        const sAudioSource source = channel == 0 ? first : sAudioSource();
+        data += char(source.mSourceType) + Word(source.mSourceNumber);
+    }
+    return data;
+}
+
+// Another unit's client of the editor's objects: finds them by path, sends
+// them requests and keeps the replies and what it is informed of.
+class cEditorPeer : public cSeekObject
 {
 public:
-    cScenePeer() : cSeekObject(PEER, 1, false, 16) {}
-    ~cScenePeer() override { Unregister(); }
+    explicit cEditorPeer(const char* name) : cSeekObject(name, 1, false, 16) {}
+    ~cEditorPeer() override { Unregister(); }
 
     void EntrypointMessage(cTVNetMessage& message) override
     {
@@ -102,9 +121,8 @@ private:
 } // namespace
 
 // The editor as `make run` starts it, offline with its own rack and surface,
-// and this test as another unit on the object network's TCP: scenes stored,
-// recalled, renamed and deleted on both scene managers.
-class tst_EditorScenesOverTCP : public QObject
+// and this test as another unit on the object network's TCP.
+class tst_EditorOverTCP : public QObject
 {
     Q_OBJECT
 
@@ -112,22 +130,24 @@ private slots:
     void init();
     void cleanup();
     void peerStoresRecallsRenamesAndDeletesScenes();
+    void peerPatchesAnInputAndTheEditorStopsCleanly();
 
 private:
     // Delivers and ticks as the engine would until the condition holds.
     bool RunUntil(const std::function<bool()>& condition);
     sAddress Find(const char* path);
-    void Link(const char* source, UWORD method, bool sync);
+    void Link(const char* source, UWORD method, bool sync, const char* destination = PEER);
     int Replies(UWORD method) const;
+    QStringList ErrorLines();
 
     std::unique_ptr<cEditorHome> mHome;
     std::unique_ptr<cEditorProcess> mEditor;
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
-    std::unique_ptr<cScenePeer> mPeer;
+    std::unique_ptr<cEditorPeer> mPeer;
 };
 
-void tst_EditorScenesOverTCP::init()
+void tst_EditorOverTCP::init()
 {
     mHome = std::make_unique<cEditorHome>();
     mEditor = std::make_unique<cEditorProcess>(*mHome);
@@ -139,10 +159,10 @@ void tst_EditorScenesOverTCP::init()
     mRouter = std::make_unique<cRouterFixture>(true);
     QVERIFY(cNetworkConnection::Instance());
     cNetworkConnection::Instance()->InitialiseLostComms();
-    mPeer = std::make_unique<cScenePeer>();
+    mPeer = std::make_unique<cEditorPeer>(PEER);
 }
 
-void tst_EditorScenesOverTCP::cleanup()
+void tst_EditorOverTCP::cleanup()
 {
     mPeer.reset();
     if (cNetworkConnection* network = cNetworkConnection::Instance())
@@ -156,35 +176,48 @@ void tst_EditorScenesOverTCP::cleanup()
     mHome.reset();
 }
 
-bool tst_EditorScenesOverTCP::RunUntil(const std::function<bool()>& condition)
+bool tst_EditorOverTCP::RunUntil(const std::function<bool()>& condition)
 {
     return mRouter->TickUntil(condition, WAIT_MS);
 }
 
-sAddress tst_EditorScenesOverTCP::Find(const char* path)
+sAddress tst_EditorOverTCP::Find(const char* path)
 {
     mPeer->SeekObject(path);
     RunUntil([&] { return mPeer->mFound.count(path) != 0; });
     return mPeer->mFound.count(path) ? mPeer->mFound[path] : sAddress();
 }
 
-void tst_EditorScenesOverTCP::Link(const char* source, UWORD method, bool sync)
+void tst_EditorOverTCP::Link(const char* source, UWORD method, bool sync, const char* destination)
 {
     sParameterLinkingCommand command;
     std::strncpy(command.mSourcePath, source, sizeof(command.mSourcePath) - 1);
-    std::strncpy(command.mDestinationPath, PEER, sizeof(command.mDestinationPath) - 1);
+    std::strncpy(command.mDestinationPath, destination, sizeof(command.mDestinationPath) - 1);
     command.mSourceParam = method;
     command.mDestParam = method;
     command.mSync = sync;
     gSystemBuilder->AddLinkCommandToList(command, false);
 }
 
-int tst_EditorScenesOverTCP::Replies(UWORD method) const
+int tst_EditorOverTCP::Replies(UWORD method) const
 {
     return mPeer->Received(method).size();
 }
 
-void tst_EditorScenesOverTCP::peerStoresRecallsRenamesAndDeletesScenes()
+QStringList tst_EditorOverTCP::ErrorLines()
+{
+    QStringList errors;
+    for (const QByteArray& line : mEditor->Output().split('\n'))
+    {
+        if (line.startsWith("ERROR"))
+        {
+            errors << QString::fromUtf8(line);
+        }
+    }
+    return errors;
+}
+
+void tst_EditorOverTCP::peerStoresRecallsRenamesAndDeletesScenes()
 {
     const sAddress rack = Find(RACK_SCENES);
     const sAddress surface = Find(SURFACE_SCENES);
@@ -225,18 +258,37 @@ void tst_EditorScenesOverTCP::peerStoresRecallsRenamesAndDeletesScenes()
     QCOMPARE(Replies(M_REPLY_FAIL), 0);
 
     // Nothing of it put an error in the editor's log.
-    mEditor->Output();
-    const QList<QByteArray> lines = mEditor->Output().split('\n');
-    QStringList errors;
-    for (const QByteArray& line : lines)
-    {
-        if (line.startsWith("ERROR"))
-        {
-            errors << QString::fromUtf8(line);
-        }
-    }
+    const QStringList errors = ErrorLines();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
-CZ_TEST_GUILESS_MAIN(tst_EditorScenesOverTCP)
-#include "tst_EditorScenesOverTCP.moc"
+// The patch reaches the touch screen's model on the engine's thread while its
+// window draws; the editor then stops as it would at the user's SIGTERM. A
+// sanitizer build of the editor ends with its own exit code on any report.
+void tst_EditorOverTCP::peerPatchesAnInputAndTheEditorStopsCleanly()
+{
+    const sAddress mapper = Find(CHANNEL_MAPPER);
+    QVERIFY(mapper.mHandle != 0xFFFF);
+    // The sender of a change is not told of it: a second object watches.
+    cEditorPeer watcher(WATCHER);
+    Link(CHANNEL_MAPPER, INPUT_PATCH, true, WATCHER);
+    QVERIFY(RunUntil([&] { return !watcher.Received(INPUT_PATCH).isEmpty(); }));
+
+    const QByteArray patch = InputPatch(sAudioSource(SOURCE_RERIDODO_INPUT, 5));
+    QVERIFY(watcher.Received(INPUT_PATCH).constLast() != patch);
+    mPeer->Send(mapper, INPUT_PATCH, patch);
+    QVERIFY2(RunUntil([&] { return watcher.Received(INPUT_PATCH).constLast() == patch; }),
+             mEditor->Output().constData());
+    // The touch screen applies it from its queue of model changes.
+    QTest::qWait(500);
+
+    mEditor->Signal(SIGTERM);
+    QVERIFY(mEditor->WaitForFinished());
+    QCOMPARE(mEditor->Process().exitStatus(), QProcess::NormalExit);
+    QVERIFY2(mEditor->Process().exitCode() == 0, mEditor->Output().constData());
+    const QStringList errors = ErrorLines();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+CZ_TEST_GUILESS_MAIN(tst_EditorOverTCP)
+#include "tst_EditorOverTCP.moc"
