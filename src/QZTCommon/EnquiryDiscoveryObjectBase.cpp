@@ -22,6 +22,31 @@ const UWORD COMMON_MINIMUM_REPLY_LENGTH[] = {
 };
 } // namespace
 
+// Columns: reply ok, reply refused, retry time ran out. A refused request
+// waits for the retry time and is then sent again; so is one that got no
+// answer.
+const cEnquiryDiscoveryObjectBase::sFSMCell
+    cEnquiryDiscoveryObjectBase::COMMON_FSM[NUMBER_OF_COMMON_STATES][NUMBER_OF_EVENTS] = {
+        {{WAITING_FOR_UNIT_TYPE, ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE},
+         {WAITING_TO_FIND_AGAIN, ACTION_NONE},
+         {FINDING_IDENTIFICATION, ACTION_FIND_IDENTIFICATION}},
+        {{WAITING_TO_FIND_AGAIN, ACTION_ERROR},
+         {WAITING_TO_FIND_AGAIN, ACTION_ERROR},
+         {FINDING_IDENTIFICATION, ACTION_FIND_IDENTIFICATION}},
+        {{WAITING_FOR_VERSION_STRING, ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE},
+         {WAITING_FOR_UNIT_TYPE, ACTION_NONE},
+         {WAITING_FOR_UNIT_TYPE, ACTION_REQUEST_UNIT_TYPE}},
+        {{WAITING_FOR_UNIT_NAME, ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME},
+         {WAITING_FOR_VERSION_STRING, ACTION_NONE},
+         {WAITING_FOR_VERSION_STRING, ACTION_REQUEST_VERSION_STRING}},
+        {{WAITING_FOR_NETWORK_SETTINGS, ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS},
+         {WAITING_FOR_UNIT_NAME, ACTION_NONE},
+         {WAITING_FOR_UNIT_NAME, ACTION_REQUEST_UNIT_NAME}},
+        {{FIRST_OWN_STATE, FIRST_OWN_ACTION},
+         {WAITING_FOR_NETWORK_SETTINGS, ACTION_NONE},
+         {WAITING_FOR_NETWORK_SETTINGS, ACTION_REQUEST_NETWORK_SETTINGS}},
+};
+
 cEnquiryDiscoveryObjectBase::cEnquiryDiscoveryObjectBase(const char* name, const char* unitPrefix,
                                                          const char* identificationName, UWORD numberOfParameters,
                                                          const sEnquiry& enquiry, unsigned retryLimit,
@@ -110,7 +135,9 @@ void cEnquiryDiscoveryObjectBase::RestartCountdown()
 
 void cEnquiryDiscoveryObjectBase::ProcessEvent(eEvent event, cTVNetMessage* message)
 {
-    const sFSMCell& cell = mEnquiry.mFSM[mState][event];
+    const sFSMCell& cell = mState < ULONG(NUMBER_OF_COMMON_STATES)
+                               ? COMMON_FSM[mState][event]
+                               : mEnquiry.mOwnFSM[mState - ULONG(NUMBER_OF_COMMON_STATES)][event];
     if (cell.mNextState != mState)
     {
         mRequestCount = 1;

@@ -17,7 +17,9 @@ public:
     // What one kind's enquiry is made of; its last state is the finished one.
     struct sEnquiry
     {
-        const sFSMCell (*mFSM)[NUMBER_OF_EVENTS];
+        // The table of the kind's own states, finished included; the common
+        // states come first and are the same for every kind.
+        const sFSMCell (*mOwnFSM)[NUMBER_OF_EVENTS];
         ULONG mFinishedState;
         // The shortest answer in each of the kind's own states, finished
         // included; a shorter one counts as a refusal.
@@ -31,6 +33,8 @@ public:
 
     // Each kind's states start with these, in the order of the common actions.
     static constexpr int NUMBER_OF_COMMON_STATES = 6;
+    // The network settings lead to the kind's first own state and action.
+    static constexpr ULONG FIRST_OWN_ACTION = 11;
     // The retry count is eight bits wide.
     static constexpr unsigned MAX_RETRY_LIMIT = 255;
 
@@ -71,8 +75,17 @@ protected:
     void SendToIdentificationWithoutData(UWORD method);
 
 private:
-    static constexpr ULONG WAITING_TO_FIND_AGAIN = 1;
-    static constexpr ULONG WAITING_FOR_UNIT_TYPE = 2;
+    enum eCommonState : ULONG
+    {
+        FINDING_IDENTIFICATION = 0,
+        WAITING_TO_FIND_AGAIN = 1,
+        WAITING_FOR_UNIT_TYPE = 2,
+        WAITING_FOR_VERSION_STRING = 3,
+        WAITING_FOR_UNIT_NAME = 4,
+        WAITING_FOR_NETWORK_SETTINGS = 5,
+        FIRST_OWN_STATE = NUMBER_OF_COMMON_STATES
+    };
+    static const sFSMCell COMMON_FSM[NUMBER_OF_COMMON_STATES][NUMBER_OF_EVENTS];
 
     void HandleReply(cTVNetMessage& message);
     UWORD GetMinimumReplyLength() const;

@@ -11,7 +11,7 @@ const UWORD cReridOdoDiscoveryObjectBase::OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STA
     0, // finished
 };
 
-const cEnquiryDiscoveryObjectBase::sEnquiry cReridOdoDiscoveryObjectBase::RACK_ENQUIRY = {FSM,
+const cEnquiryDiscoveryObjectBase::sEnquiry cReridOdoDiscoveryObjectBase::RACK_ENQUIRY = {OWN_FSM,
                                                                                           eFinished,
                                                                                           OWN_MINIMUM_REPLY_LENGTH,
                                                                                           UNIT_TYPE_RX32,
@@ -24,38 +24,21 @@ const cEnquiryDiscoveryObjectBase::sEnquiry cReridOdoDiscoveryObjectBase::RACK_E
 // the retry time and is then sent again; so is one that got no answer.
 // Hardware idents are optional: a rack that does not give them in time is
 // taken as one without them.
-const cReridOdoDiscoveryObjectBase::sFSMCell cReridOdoDiscoveryObjectBase::FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS] = {
-    {{eWaitingForUnitType, ACTION_STORE_IDENTIFICATION_REQUEST_UNIT_TYPE},
-     {eWaitingToFindAgain, ACTION_NONE},
-     {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},
-    {{eWaitingToFindAgain, ACTION_ERROR},
-     {eWaitingToFindAgain, ACTION_ERROR},
-     {eFindingIdentification, ACTION_FIND_IDENTIFICATION}},
-    {{eWaitingForVersionString, ACTION_STORE_UNIT_TYPE_CHECK_FIRMWARE},
-     {eWaitingForUnitType, ACTION_NONE},
-     {eWaitingForUnitType, ACTION_REQUEST_UNIT_TYPE}},
-    {{eWaitingForUnitName, ACTION_STORE_VERSION_STRING_REQUEST_UNIT_NAME},
-     {eWaitingForVersionString, ACTION_NONE},
-     {eWaitingForVersionString, ACTION_REQUEST_VERSION_STRING}},
-    {{eWaitingForNetworkSettings, ACTION_STORE_UNIT_NAME_REQUEST_NETWORK_SETTINGS},
-     {eWaitingForUnitName, ACTION_NONE},
-     {eWaitingForUnitName, ACTION_REQUEST_UNIT_NAME}},
-    {{eWaitingForDSPVersion, ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION},
-     {eWaitingForNetworkSettings, ACTION_NONE},
-     {eWaitingForNetworkSettings, ACTION_REQUEST_NETWORK_SETTINGS}},
-    {{eWaitingForJumperSettings, ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS},
-     {eWaitingForDSPVersion, ACTION_NONE},
-     {eWaitingForDSPVersion, ACTION_REQUEST_DSP_VERSION}},
-    {{eWaitingForHardwareIdents, ACTION_STORE_JUMPER_SETTINGS_REQUEST_HARDWARE_IDENTS},
-     {eWaitingForJumperSettings, ACTION_NONE},
-     {eWaitingForJumperSettings, ACTION_REQUEST_JUMPER_SETTINGS}},
-    {{eWaitingForBootStatus, ACTION_STORE_HARDWARE_IDENTS_REQUEST_BOOT_STATUS},
-     {eWaitingForHardwareIdents, ACTION_NONE},
-     {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
-    {{eFinished, ACTION_STORE_BOOT_STATUS},
-     {eWaitingForBootStatus, ACTION_NONE},
-     {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
-    {{eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}},
+const cReridOdoDiscoveryObjectBase::sFSMCell
+    cReridOdoDiscoveryObjectBase::OWN_FSM[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES][NUMBER_OF_EVENTS] = {
+        {{eWaitingForJumperSettings, ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS},
+         {eWaitingForDSPVersion, ACTION_NONE},
+         {eWaitingForDSPVersion, ACTION_REQUEST_DSP_VERSION}},
+        {{eWaitingForHardwareIdents, ACTION_STORE_JUMPER_SETTINGS_REQUEST_HARDWARE_IDENTS},
+         {eWaitingForJumperSettings, ACTION_NONE},
+         {eWaitingForJumperSettings, ACTION_REQUEST_JUMPER_SETTINGS}},
+        {{eWaitingForBootStatus, ACTION_STORE_HARDWARE_IDENTS_REQUEST_BOOT_STATUS},
+         {eWaitingForHardwareIdents, ACTION_NONE},
+         {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
+        {{eFinished, ACTION_STORE_BOOT_STATUS},
+         {eWaitingForBootStatus, ACTION_NONE},
+         {eWaitingForBootStatus, ACTION_REQUEST_BOOT_STATUS}},
+        {{eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}, {eFinished, ACTION_ERROR}},
 };
 
 cReridOdoDiscoveryObjectBase::cReridOdoDiscoveryObjectBase(const char* name, const char* unitPrefix,

@@ -21,7 +21,7 @@ public:
         eWaitingForVersionString = 3,
         eWaitingForUnitName = 4,
         eWaitingForNetworkSettings = 5,
-        eWaitingForDSPVersion = 6,
+        eWaitingForDSPVersion = NUMBER_OF_COMMON_STATES,
         eWaitingForJumperSettings = 7,
         eWaitingForHardwareIdents = 8,
         eWaitingForBootStatus = 9,
@@ -31,7 +31,7 @@ public:
     // Follows the common actions.
     enum eAction : ULONG
     {
-        ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION = 11,
+        ACTION_STORE_NETWORK_SETTINGS_REQUEST_DSP_VERSION = FIRST_OWN_ACTION,
         ACTION_REQUEST_DSP_VERSION = 12,
         ACTION_STORE_DSP_VERSION_REQUEST_JUMPER_SETTINGS = 13,
         ACTION_REQUEST_JUMPER_SETTINGS = 14,
@@ -42,7 +42,6 @@ public:
     };
 
     static constexpr int NUMBER_OF_STATES = 11;
-    static const sFSMCell FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS];
 
     // Requests of the rack's identification, beyond those of every unit.
     enum eRackIdentificationMethod : UWORD
@@ -148,6 +147,7 @@ private:
     static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
     static constexpr const char* MIDI_MANAGER_NAME = "MIDI Manager";
 
+    static const sFSMCell OWN_FSM[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES][NUMBER_OF_EVENTS];
     static const UWORD OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES];
     static const sEnquiry RACK_ENQUIRY;
 

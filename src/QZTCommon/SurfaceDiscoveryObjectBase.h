@@ -23,7 +23,7 @@ public:
         eWaitingForVersionString = 3,
         eWaitingForUnitName = 4,
         eWaitingForNetworkSettings = 5,
-        eWaitingForProcessingBoardVersion = 6,
+        eWaitingForProcessingBoardVersion = NUMBER_OF_COMMON_STATES,
         eWaitingForDigitalAudioBoardVersion = 7,
         eWaitingForMotorFaderLeftVersion = 8,
         eWaitingForMotorFaderMidVersion = 9,
@@ -39,7 +39,7 @@ public:
     // Follows the common actions.
     enum eAction : ULONG
     {
-        ACTION_STORE_NETWORK_SETTINGS_REQUEST_PROCESSING_BOARD_VERSION = 11,
+        ACTION_STORE_NETWORK_SETTINGS_REQUEST_PROCESSING_BOARD_VERSION = FIRST_OWN_ACTION,
         ACTION_REQUEST_PROCESSING_BOARD_VERSION = 12,
         ACTION_STORE_PROCESSING_BOARD_VERSION_REQUEST_DIGITAL_AUDIO_BOARD_VERSION = 13,
         ACTION_REQUEST_DIGITAL_AUDIO_BOARD_VERSION = 14,
@@ -63,7 +63,6 @@ public:
     };
 
     static constexpr int NUMBER_OF_STATES = 17;
-    static const sFSMCell FSM[NUMBER_OF_STATES][NUMBER_OF_EVENTS];
 
     // Requests of the surface's identification, beyond those of every unit.
     enum eSurfaceIdentificationMethod : UWORD
@@ -200,6 +199,7 @@ private:
     static constexpr const char* IDENTIFICATION_NAME = "Surface Identification";
     static constexpr const char* BANK_SWITCHER_MANAGER_NAME = "Bank Switcher Manager";
 
+    static const sFSMCell OWN_FSM[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES][NUMBER_OF_EVENTS];
     static const UWORD OWN_MINIMUM_REPLY_LENGTH[NUMBER_OF_STATES - NUMBER_OF_COMMON_STATES];
     static const sEnquiry SURFACE_ENQUIRY;
 

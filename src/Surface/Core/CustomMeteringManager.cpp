@@ -2,14 +2,13 @@
 
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
-#include "QZTCommon/SyncFS.h"
+#include "Surface/Core/VersionedTextFile.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -71,26 +70,9 @@ void cCustomMeteringManager::WriteRowOut(QTextStream& stream, const tRow& row)
 
 void cCustomMeteringManager::ReadFile(UBYTE page, QFile* file)
 {
-    if (!file->exists())
-    {
-        WriteFile(page);
-        return;
-    }
     tPage rows;
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
+    const auto readRows = [&rows, page](QTextStream& stream)
     {
-        TRACE_ERROR("Could not open file %s", qPrintable(file->fileName()));
-    }
-    else
-    {
-        QTextStream stream(file);
-        const int version = stream.readLine().toInt() & 0xFF;
-        if (version != VERSION)
-        {
-            file->close();
-            WriteFile(page);
-            return;
-        }
         int keys = 0;
         while (!stream.atEnd())
         {
@@ -106,14 +88,20 @@ void cCustomMeteringManager::ReadFile(UBYTE page, QFile* file)
             keys += row.size();
             if (rows.size() == MOST_ROWS || keys > MOST_KEYS)
             {
-                // More than the page message can carry: the rest stays in the file until the next write.
+                // More than the page message can carry: the rest stays in the file until
+                // the next write.
                 TRACE_ERROR("Custom meter page %d holds more than %d rows or %d meters", page + 1, MOST_ROWS,
                             MOST_KEYS);
                 break;
             }
             rows.append(row);
         }
-        file->close();
+    };
+    const bool current = cVersionedTextFile::Read(*file, VERSION, readRows);
+    if (!current)
+    {
+        WriteFile(page);
+        return;
     }
     mPages[page] = rows;
     InformCustomMeter(page);
@@ -122,30 +110,14 @@ void cCustomMeteringManager::ReadFile(UBYTE page, QFile* file)
 void cCustomMeteringManager::WriteFile(UBYTE page)
 {
     const QString directory = cFileLocations::CustomMetersDirectory();
-    const std::unique_ptr<QFile> target = GetFile(page, directory);
-    if (!QDir().mkpath(directory))
+    const auto writeRows = [this, page](QTextStream& stream)
     {
-        TRACE_ERROR("Could not create directory %s", qPrintable(directory));
-        return;
-    }
-    QSaveFile file(target->fileName());
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
-        QTextStream stream(&file);
-        stream << VERSION << '\n';
         for (const tRow& row : mPages[page])
         {
             WriteRowOut(stream, row);
         }
-        stream.flush();
-        written = file.commit();
-    }
-    if (!written)
-    {
-        TRACE_ERROR("Could not write to file %s", qPrintable(target->fileName()));
-    }
-    SyncFS();
+    };
+    cVersionedTextFile::Write(directory, GetFile(page, directory)->fileName(), VERSION, writeRows);
 }
 
 int cCustomMeteringManager::MessageLength(const tPage& page)

@@ -2,14 +2,13 @@
 
 #include "QZTCommon/FileLocations.h"
 #include "QZTCommon/QZTDefines.h"
-#include "QZTCommon/SyncFS.h"
+#include "Surface/Core/VersionedTextFile.h"
 #include "TVNet/Core/ControlMessages.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -72,33 +71,16 @@ void cQuickNameManager::ReadFile(eQuickNameType type, QFile* file)
     {
         return;
     }
-    if (!file->exists())
-    {
-        WriteFile(type);
-        return;
-    }
     QStringList lines;
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
+    const auto readLines = [&lines](QTextStream& stream)
     {
-        TRACE_ERROR("Could not open file %s", qPrintable(file->fileName()));
-    }
-    else
-    {
-        QTextStream stream(file);
-        const int version = stream.readLine().toInt() & 0xFF;
-        if (version != VERSION)
-        {
-            file->close();
-            WriteFile(type);
-            return;
-        }
         while (!stream.atEnd())
         {
             lines.append(stream.readLine());
         }
-        file->close();
-    }
-    if (lines.size() != NUMBER_OF_NAMES)
+    };
+    const bool current = cVersionedTextFile::Read(*file, VERSION, readLines);
+    if (!current || lines.size() != NUMBER_OF_NAMES)
     {
         // A wrong file never changes the names: it is replaced by them.
         WriteFile(type);
@@ -121,29 +103,14 @@ void cQuickNameManager::WriteFile(eQuickNameType type)
     {
         return;
     }
-    if (!QDir().mkpath(directory))
+    const auto writeNames = [this](QTextStream& stream)
     {
-        TRACE_ERROR("Could not create directory %s", qPrintable(directory));
-        return;
-    }
-    QSaveFile file(target->fileName());
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
-        QTextStream stream(&file);
-        stream << VERSION << '\n';
         for (const QString& name : mNames)
         {
             stream << name << '\n';
         }
-        stream.flush();
-        written = file.commit();
-    }
-    if (!written)
-    {
-        TRACE_ERROR("Could not write to file %s", qPrintable(target->fileName()));
-    }
-    SyncFS();
+    };
+    cVersionedTextFile::Write(directory, target->fileName(), VERSION, writeNames);
 }
 
 void cQuickNameManager::LoadFromShowFile(const QDir& directory)

@@ -4,41 +4,22 @@
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTQtGUIComponents/ListSelectionWidget.h"
 #include "QZTQtGUIComponents/ProjectUIUtility.h"
-#include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
-#include "QtGUIComponents/Widgets/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UserControlDataRepresenter.h"
-#include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/FormBase.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/UILayer.h"
-#include "TouchScreen/Core/XcbHelper.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 
 namespace
 {
 constexpr int POPUP_WIDTH = 320;
 constexpr int POPUP_HEIGHT = 280;
-
-QString TrCommon(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-const sFontStyle& Font(int style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->GetFontStyle(style) : none;
-}
 
 QList<sChannelStripKey> DefaultChannelTypes()
 {
@@ -50,38 +31,21 @@ QList<sChannelStripKey> DefaultChannelTypes()
     }
     return types;
 }
-
-cSwitchWidget* NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
-{
-    cSwitchWidget* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(100, 30);
-    button->SetMomentary(true);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    return button;
-}
 } // namespace
 
 cChannelSelectPopup::cChannelSelectPopup(cFormBase* Form, const char* Name, QWidget* parent)
-    : QWidget(parent), cControlData(*Form), mForm(Form)
+    : cChannelStripPopupBase(Form, parent)
 {
     SetHelpKey(QStringLiteral("ChannelSelectPopup"));
     setObjectName(QString::fromLatin1(Name));
     mChannelTypes = DefaultChannelTypes();
     CreateUI();
-    CreateDrivers(Name);
+    CreateDrivers(QByteArray(Name));
     ConnectSignalSlots();
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cChannelSelectPopup::CancelChanges);
     SetChannelTypes(DefaultChannelTypes());
     UpdateChannelName();
     hide();
-}
-
-cChannelSelectPopup::~cChannelSelectPopup()
-{
-    cSyscallLocker lock;
-    mNumberDriver.reset();
-    mTypeDriver.reset();
 }
 
 void cChannelSelectPopup::CreateUI()
@@ -98,17 +62,7 @@ void cChannelSelectPopup::CreateUI()
 
     QWidget* buttonRow = new QWidget(mPanel);
     buttonRow->setGeometry(0, h - 55, w, 42);
-    QHBoxLayout* buttons = new QHBoxLayout(buttonRow);
-    buttons->setObjectName(QStringLiteral("ApplyResetLayout"));
-    buttons->setSpacing(16);
-    buttons->setContentsMargins(6, 6, 6, 6);
-    mApplyButton = NewButton(buttonRow, "ApplyButton", "MOMENTARY_GREEN", TrCommon("Apply", "Button label"));
-    mCancelButton = NewButton(buttonRow, "ResetButton", "MOMENTARY_RED", TrCommon("Cancel", "Button label"));
-    buttons->addStretch();
-    buttons->addWidget(mApplyButton);
-    buttons->addSpacing(10);
-    buttons->addWidget(mCancelButton);
-    buttons->addStretch();
+    CreateApplyCancelButtons(buttonRow, "ApplyResetLayout", "ApplyButton", "ResetButton", 10);
 
     cLabeledComponent* typeComponent = new cLabeledComponent(mPanel);
     typeComponent->setObjectName(QStringLiteral("ChannelTypeComponent"));
@@ -129,13 +83,7 @@ void cChannelSelectPopup::CreateUI()
     mNumberComponent = new cLabeledComponent(mPanel);
     mNumberComponent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
     mNumberComponent->setGeometry(half - 65, 127, 130, 71);
-    mNumberEdit = new cValueWidget(ULONG(GetControlFlags()), mNumberComponent);
-    mNumberEdit->setObjectName(QStringLiteral("ChannelNumberEdit"));
-    mNumberEdit->setGeometry(0, 30, 130, 51);
-    mNumberEdit->Init(Font(TS_FONT_EDIT_BUTTON), cValueWidgetBase::STYLE_IMAGES);
-    mNumberEdit->setFixedSize(80, 40);
-    mNumberEdit->SetCurrentPos(0);
-    mNumberComponent->Init(TrCommon("Channel Number"), Font(TS_FONT_LABEL), mNumberEdit, 8, LABEL_ABOVE);
+    CreateNumberEdit(mNumberComponent, "ChannelNumberEdit");
 
     mChannelName = new cTextDisplay(mPanel);
     mChannelName->setObjectName(QStringLiteral("ChannelName"));
@@ -144,46 +92,18 @@ void cChannelSelectPopup::CreateUI()
     mChannelName->SetAlignment(Qt::AlignCenter);
 }
 
-void cChannelSelectPopup::CreateDrivers(const char* Name)
-{
-    const QByteArray typeName = QByteArray(Name) + " Channel Select Driver";
-    const QByteArray numberName = QByteArray(Name) + " Channel Number Driver";
-    cSyscallLocker lock;
-    mTypeDriver = std::make_unique<cListboxControlDriverWrapper>(
-        mTypeList->GetListbox(), ApplyPrefix(GetTouchScreenType(), typeName.constData()).mName,
-        GetExternalControllerManager(), cListboxControlDriverWrapper::LISTBOX_SWITCH);
-    mNumberDriver = std::make_unique<cUserControlDataRepresenter>(
-        mNumberEdit, ApplyPrefix(GetTouchScreenType(), numberName.constData()).mName,
-        cProjectUIUtility::GetRepresentedData(MONO_AUX_CHANNEL), GetExternalControllerManager(), cUserControl::DELTA,
-        false, nullptr);
-}
-
-void cChannelSelectPopup::ConnectSignalSlots()
-{
-    connect(mApplyButton, &cSwitchWidget::Released, this, &cChannelSelectPopup::ApplyChanges);
-    connect(mCancelButton, &cSwitchWidget::Released, this, &cChannelSelectPopup::CancelChanges);
-    connect(mTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cChannelSelectPopup::ChannelTypeChanged);
-    connect(mNumberDriver.get(), &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cChannelSelectPopup::ChannelNumberChanged);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-    {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-                &cChannelSelectPopup::MixerConfigurationChanged);
-    }
-}
-
 void cChannelSelectPopup::SetChannelTypes(const QList<sChannelStripKey>& Types)
 {
     if (Types != mChannelTypes)
     {
         mChannelTypes = Types.mid(0, MOST_CHANNEL_TYPES);
     }
-    mTypeList->RemoveAndDeleteAllItems();
+    QList<eChannelStripType> types;
     for (const sChannelStripKey& key : qAsConst(mChannelTypes))
     {
-        mTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(key.mChannelStripType, true), true);
+        types.append(key.mChannelStripType);
     }
-    mTypeList->SetCurrentIndex(0);
+    FillTypeList(types);
 }
 
 void cChannelSelectPopup::SetTitle(const QString& Title)
@@ -312,12 +232,6 @@ void cChannelSelectPopup::CancelChanges()
     SetTargetChannelStripKey(mTargetKey);
 }
 
-void cChannelSelectPopup::ApplyChanges()
-{
-    emit ApplyPressed();
-    Close();
-}
-
 void cChannelSelectPopup::Display()
 {
     if (mForm == nullptr || mShown)
@@ -326,28 +240,6 @@ void cChannelSelectPopup::Display()
     }
     const double s = cScreenScaling::GetScalingFactor();
     mLayerRect = QRect(int(790 * s * 0.5 - width() / 2), int(600 * s * 0.5 - height() / 2), width(), height());
-    mShown = true;
-    mForm->AddToLocalLayer(this, mLayerRect, UI_LAYER_POPUP, true);
-    cXcbHelper::ActivateWindow(this);
+    AddToPopupLayer();
     show();
-}
-
-void cChannelSelectPopup::Close()
-{
-    if (mForm == nullptr || !mShown)
-    {
-        return;
-    }
-    mNumberEdit->PublicRequestDisconnection();
-    mShown = false;
-    hide();
-    mForm->RemoveFromLocalLayer(this);
-}
-
-void cChannelSelectPopup::ExternalCloseRequest(QPoint Point)
-{
-    if (!mLayerRect.contains(Point))
-    {
-        Close();
-    }
 }

@@ -4,25 +4,18 @@
 #include "QZTQtGUIComponents/ListSelectionWidget.h"
 #include "QZTQtGUIComponents/ProjectUIUtility.h"
 #include "QZTQtGUIComponents/RotaryAssignWidget.h"
-#include "QZTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
-#include "QtGUIComponents/Widgets/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UserControlDataRepresenter.h"
-#include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 #include "TouchScreen/Core/FormBase.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/UILayer.h"
-#include "TouchScreen/Core/XcbHelper.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 
 namespace
 {
@@ -38,47 +31,18 @@ const cUICustomRotaryManager* CustomRotaries()
 } // namespace
 
 cCustomRotaryPopup::cCustomRotaryPopup(int Id, cFormBase* Form, const QString& Name, QWidget* parent)
-    : QWidget(parent), cControlData(*Form), mId(Id), mForm(Form)
+    : cChannelStripPopupBase(Form, parent), mId(Id)
 {
     SetHelpKey(QStringLiteral("CustomRotaryPopup"));
     setObjectName(Name);
     CreateUI();
-    CreateDrivers(Name);
+    CreateDrivers(Name.toLatin1());
     ConnectSignalSlots();
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cCustomRotaryPopup::ResetChanges);
     mTypeLabel->SetText(TrCommon("Channel Type"));
     SetChannelTypes(DEFAULT_CHANNEL_TYPES);
     mTypeLabel->SetText(QStringLiteral("Send Channel"));
     mTypeLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-}
-
-cCustomRotaryPopup::~cCustomRotaryPopup()
-{
-    cSyscallLocker lock;
-    mNumberDriver.reset();
-    mTypeDriver.reset();
-}
-
-QString cCustomRotaryPopup::TrCommon(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-const sFontStyle& cCustomRotaryPopup::Font(int style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->GetFontStyle(style) : none;
-}
-
-cSwitchWidget* cCustomRotaryPopup::NewButton(QWidget* parent, const char* name, const char* style, const QString& label)
-{
-    cSwitchWidget* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(100, 30);
-    button->SetMomentary(true);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    return button;
 }
 
 void cCustomRotaryPopup::CreateUI()
@@ -91,17 +55,7 @@ void cCustomRotaryPopup::CreateUI()
     QWidget* layoutWidget = new QWidget(mPanel);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(0, 153, 530, 42);
-    QHBoxLayout* buttons = new QHBoxLayout(layoutWidget);
-    buttons->setObjectName(QStringLiteral("mApplyResetLayout"));
-    buttons->setSpacing(16);
-    buttons->setContentsMargins(6, 6, 6, 6);
-    mApplyButton = NewButton(layoutWidget, "mApplyButton", "MOMENTARY_GREEN", TrCommon("Apply", "Button label"));
-    mResetButton = NewButton(layoutWidget, "mResetButton", "MOMENTARY_RED", TrCommon("Cancel", "Button label"));
-    buttons->addStretch();
-    buttons->addWidget(mApplyButton);
-    buttons->addSpacing(20);
-    buttons->addWidget(mResetButton);
-    buttons->addStretch();
+    CreateApplyCancelButtons(layoutWidget, "mApplyResetLayout", "mApplyButton", "mResetButton", 20);
 
     cLabeledComponent* typeComponent = new cLabeledComponent(mPanel);
     typeComponent->setObjectName(QStringLiteral("mChannelTypeComponent"));
@@ -132,13 +86,7 @@ void cCustomRotaryPopup::CreateUI()
     cLabeledComponent* numberComponent = new cLabeledComponent(mPanel);
     numberComponent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
     numberComponent->setGeometry(240, 50, 130, 81);
-    mNumberEdit = new cValueWidget(ULONG(GetControlFlags()), numberComponent);
-    mNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
-    mNumberEdit->setGeometry(0, 30, 130, 51);
-    mNumberEdit->Init(Font(TS_FONT_EDIT_BUTTON), cValueWidgetBase::STYLE_IMAGES);
-    mNumberEdit->setFixedSize(80, 40);
-    mNumberEdit->SetCurrentPos(0);
-    numberComponent->Init(TrCommon("Channel Number"), Font(TS_FONT_LABEL), mNumberEdit, 8, LABEL_ABOVE);
+    CreateNumberEdit(numberComponent, "mChannelNumberEdit");
 
     mLayerRect = QRect(int((790 * s - s * width()) * 0.5), int((560 * s - s * height()) * 0.5), int(s * width()),
                        int(s * height()));
@@ -149,46 +97,13 @@ void cCustomRotaryPopup::CreateUI()
     hide();
 }
 
-void cCustomRotaryPopup::CreateDrivers(const QString& Name)
-{
-    const QByteArray typeName = Name.toLatin1() + " Channel Select Driver";
-    const QByteArray numberName = Name.toLatin1() + " Channel Number Driver";
-    cSyscallLocker lock;
-    mTypeDriver = std::make_unique<cListboxControlDriverWrapper>(
-        mTypeList->GetListbox(), ApplyPrefix(GetTouchScreenType(), typeName.constData()).mName,
-        GetExternalControllerManager(), cListboxControlDriverWrapper::LISTBOX_SWITCH);
-    mNumberDriver = std::make_unique<cUserControlDataRepresenter>(
-        mNumberEdit, ApplyPrefix(GetTouchScreenType(), numberName.constData()).mName,
-        cProjectUIUtility::GetRepresentedData(MONO_AUX_CHANNEL), GetExternalControllerManager(), cUserControl::DELTA,
-        false, nullptr);
-}
-
-void cCustomRotaryPopup::ConnectSignalSlots()
-{
-    connect(mApplyButton, &cSwitchWidget::Released, this, &cCustomRotaryPopup::ApplyChanges);
-    connect(mResetButton, &cSwitchWidget::Released, this, &cCustomRotaryPopup::ResetChanges);
-    connect(mTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cCustomRotaryPopup::ChannelTypeChanged);
-    connect(mNumberDriver.get(), &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cCustomRotaryPopup::ChannelNumberChanged);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-    {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-                &cCustomRotaryPopup::MixerConfigurationChanged);
-    }
-}
-
 void cCustomRotaryPopup::SetChannelTypes(const QList<eChannelStripType>& Types)
 {
     if (Types != mChannelTypes)
     {
         mChannelTypes = Types.mid(0, MOST_CHANNEL_TYPES);
     }
-    mTypeList->RemoveAndDeleteAllItems();
-    for (const eChannelStripType type : qAsConst(mChannelTypes))
-    {
-        mTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(type, true), true);
-    }
-    mTypeList->SetCurrentIndex(0);
+    FillTypeList(mChannelTypes);
 }
 
 sCustomRotaryDefinition cCustomRotaryPopup::GetCustomRotaryUISetting() const
@@ -221,7 +136,7 @@ void cCustomRotaryPopup::UpdateIsDirtyState()
 void cCustomRotaryPopup::UpdateApplyCancelEnabled()
 {
     mApplyButton->setEnabled(mDirty);
-    mResetButton->setEnabled(mDirty);
+    mCancelButton->setEnabled(mDirty);
 }
 
 void cCustomRotaryPopup::UpdateIsValidState()
@@ -278,12 +193,6 @@ void cCustomRotaryPopup::SetSelectedChannelStripKey(sChannelStripKey Key)
     }
 }
 
-void cCustomRotaryPopup::ApplyChanges()
-{
-    emit ApplyPressed();
-    Close();
-}
-
 void cCustomRotaryPopup::ResetChanges()
 {
     Close();
@@ -295,29 +204,7 @@ void cCustomRotaryPopup::Display()
     {
         return;
     }
-    mShown = true;
-    mForm->AddToLocalLayer(this, mLayerRect, UI_LAYER_POPUP, true);
-    cXcbHelper::ActivateWindow(this);
+    AddToPopupLayer();
     UpdateIsDirtyState();
     show();
-}
-
-void cCustomRotaryPopup::Close()
-{
-    if (mForm == nullptr || !mShown)
-    {
-        return;
-    }
-    mNumberEdit->PublicRequestDisconnection();
-    mShown = false;
-    hide();
-    mForm->RemoveFromLocalLayer(this);
-}
-
-void cCustomRotaryPopup::ExternalCloseRequest(QPoint Point)
-{
-    if (!mLayerRect.contains(Point))
-    {
-        Close();
-    }
 }

@@ -22,16 +22,19 @@ constexpr int TARGET_RANKS[cAudioSendReceivePointManager::NUMBER_OF_TARGET_TYPES
 } // namespace
 
 cAudioReceivePoint::cAudioReceivePoint(unsigned char targetType, UWORD number, cAudioSendReceivePointManager* manager)
-    : mKey(eAudioTargetType(targetType), number), mManager(manager)
+    : cAudioPointBase(manager), mKey(eAudioTargetType(targetType), number)
 {
-    connect(this, &cAudioReceivePoint::RequestUpdateDescription, this, &cAudioReceivePoint::PrivateUpdateDescription,
-            Qt::QueuedConnection);
-    connect(this, &cAudioReceivePoint::RequestUpdateParentBasedName, this,
-            &cAudioReceivePoint::PrivateUpdateParentBasedName, Qt::QueuedConnection);
-    ListenToName(cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration()));
-    mDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
-    mShortDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
-    mParentBasedName = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+    InitialiseTexts();
+}
+
+sChannelStripKey cAudioReceivePoint::StripKeyInConfiguration() const
+{
+    return cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration());
+}
+
+QString cAudioReceivePoint::Describe(cAudioPointDescriptions::eText text) const
+{
+    return cAudioPointDescriptions::Describe(*this, text);
 }
 
 QString cAudioReceivePoint::GetParentName() const
@@ -43,7 +46,7 @@ QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 {
     if (mSendPoint == nullptr)
     {
-        return QCoreApplication::translate("cAudioReceivePoint", "No SendPoint set for %1").arg(mDescription);
+        return QCoreApplication::translate("cAudioReceivePoint", "No SendPoint set for %1").arg(GetDescription());
     }
     return GetSendPoint()->GetParentBasedName();
 }
@@ -121,34 +124,6 @@ bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
 
 cAudioReceivePoint::~cAudioReceivePoint() = default;
 
-void cAudioReceivePoint::SetChannelStripKey()
-{
-    const sChannelStripKey key = cAudioPointStripKeys::ForTarget(mKey, mManager->GetMixerConfiguration());
-    if (key == mChannelStripKey && key.mChannelStripType != MAIN_CHANNEL)
-    {
-        return;
-    }
-    ListenToName(key);
-    UpdateAllDescriptions();
-}
-
-void cAudioReceivePoint::ListenToName(sChannelStripKey key)
-{
-    mChannelStripKey = key;
-    ListenToStripName(key);
-}
-
-void cAudioReceivePoint::NameChanged(sChannelStripKey, QString)
-{
-    UpdateAllDescriptions();
-}
-
-void cAudioReceivePoint::UpdateAllDescriptions()
-{
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
-
 void cAudioReceivePoint::SendPointChangesComplete()
 {
     mUpdated = true;
@@ -213,33 +188,7 @@ void cAudioReceivePoint::PrintSendPoint() const
     if (mSendPoint != nullptr)
     {
         TRACE_ERROR("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(GetSendPoint()->GetKey().mSourceType),
-                    int(GetSendPoint()->GetKey().mSourceNumber), GetSendPoint()->GetDescription().toLocal8Bit().constData());
-    }
-}
-
-void cAudioReceivePoint::PrivateUpdateDescription()
-{
-    const QString description = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
-    if (description != mDescription)
-    {
-        mDescription = description;
-        emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription =
-        cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
-        emit ShortDescriptionChanged(mShortDescription);
-    }
-}
-
-void cAudioReceivePoint::PrivateUpdateParentBasedName()
-{
-    const QString name = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
-    if (name != mParentBasedName)
-    {
-        mParentBasedName = name;
-        emit ParentBasedNameChanged(this);
+                    int(GetSendPoint()->GetKey().mSourceNumber),
+                    GetSendPoint()->GetDescription().toLocal8Bit().constData());
     }
 }

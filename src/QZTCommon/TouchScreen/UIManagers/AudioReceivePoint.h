@@ -3,11 +3,9 @@
 #include <atomic>
 
 #include "QZTCommon/ChannelStripKey.h"
+#include "QZTCommon/TouchScreen/UIManagers/AudioPointBase.h"
 #include "QZTCommon/TouchScreen/UIManagers/AudioTarget.h"
 
-#include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
-
-#include <QObject>
 #include <QString>
 
 class cAudioReceivePointParent;
@@ -17,7 +15,7 @@ class cAudioSendReceivePointManager;
 // One place audio can be patched to. Always fed by exactly one send point: the
 // manager's null send point when unpatched. Patched only inside the manager's
 // change brackets.
-class cAudioReceivePoint : public QObject, public cNameChangeListener
+class cAudioReceivePoint : public cAudioPointBase
 {
     Q_OBJECT
 
@@ -38,12 +36,6 @@ public:
 
     ~cAudioReceivePoint() override;
 
-    void SetChannelStripKey();
-    void NameChanged(sChannelStripKey key, QString name) override;
-    void UpdateDescription() { emit RequestUpdateDescription(); }
-    void UpdateParentBasedName() { emit RequestUpdateParentBasedName(); }
-    void UpdateAllDescriptions();
-
     void SendPointChangesComplete();
     void SetAssignmentActive(bool active);
     // Signals once when the assignment-active flag changed since the last call.
@@ -57,45 +49,29 @@ public:
     sAudioTarget GetKey() const { return mKey; }
     cAudioSendPoint* GetSendPoint() const { return mSendPoint.load(); }
     cAudioReceivePointParent* GetParent() const { return mParent; }
-    bool GetValidateParent() const { return mValidateParent; }
-    sChannelStripKey GetChannelStripKey() const { return mChannelStripKey; }
-    const QString& GetDescription() const { return mDescription; }
-    const QString& GetShortDescription() const { return mShortDescription; }
-    const QString& GetParentBasedName() const { return mParentBasedName; }
     QString GetParentName() const;
     QString GetSendPointsParentBasedName() const;
-    cAudioSendReceivePointManager* GetManager() const { return mManager; }
     bool IsAssignmentActive() const { return mAssignmentActive; }
 
     Q_INVOKABLE void UpdateSendPointsParentBasedName(cAudioSendPoint* AudioSendPoint);
-    Q_INVOKABLE void PrivateUpdateDescription();
-    Q_INVOKABLE void PrivateUpdateParentBasedName();
 
 signals:
-    void RequestUpdateDescription();
-    void RequestUpdateParentBasedName();
-    void DescriptionChanged(QString Description);
-    void ShortDescriptionChanged(QString Description);
     void ParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
     void SendPointsParentBasedNameChanged(cAudioReceivePoint* cAudioReceivePoint);
     void SendPointHasChanged(cAudioReceivePoint* AudioReceivePoint);
 
+protected:
+    sChannelStripKey StripKeyInConfiguration() const override;
+    QString Describe(cAudioPointDescriptions::eText text) const override;
+    void EmitParentBasedNameChanged() override { emit ParentBasedNameChanged(this); }
+
 private:
     const sAudioTarget mKey;
-    cAudioSendReceivePointManager* const mManager;
     // Written on the dispatcher thread as a rack patch arrives, under the
     // manager's lock, and read by the user interface as it shows the change.
     std::atomic<cAudioSendPoint*> mSendPoint{nullptr};
     cAudioReceivePointParent* mParent = nullptr;
-    bool mValidateParent = false;
     bool mUpdated = false;
-    void ListenToName(sChannelStripKey key);
-
-    sChannelStripKey mChannelStripKey;
-    // The name and colour manager this point listens to, so it can stop.
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
     bool mAssignmentActive = true;
     bool mAssignmentUpdated = true;
 };

@@ -12,16 +12,19 @@
 #include <algorithm>
 
 cAudioSendPoint::cAudioSendPoint(unsigned char sourceType, UWORD number, cAudioSendReceivePointManager* manager)
-    : mKey(eAudioSourceType(sourceType), number), mManager(manager)
+    : cAudioPointBase(manager), mKey(eAudioSourceType(sourceType), number)
 {
-    connect(this, &cAudioSendPoint::RequestUpdateDescription, this, &cAudioSendPoint::PrivateUpdateDescription,
-            Qt::QueuedConnection);
-    connect(this, &cAudioSendPoint::RequestUpdateParentBasedName, this, &cAudioSendPoint::PrivateUpdateParentBasedName,
-            Qt::QueuedConnection);
-    ListenToName(cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration()));
-    mDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
-    mShortDescription = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
-    mParentBasedName = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
+    InitialiseTexts();
+}
+
+sChannelStripKey cAudioSendPoint::StripKeyInConfiguration() const
+{
+    return cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration());
+}
+
+QString cAudioSendPoint::Describe(cAudioPointDescriptions::eText text) const
+{
+    return cAudioPointDescriptions::Describe(*this, text);
 }
 
 QString cAudioSendPoint::GetParentName() const
@@ -97,7 +100,7 @@ QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
     const QList<cAudioReceivePoint*> points = GetReceivePoints();
     if (points.isEmpty())
     {
-        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(mDescription);
+        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(GetDescription());
     }
     QStringList descriptions;
     for (const cAudioReceivePoint* point : points)
@@ -117,7 +120,7 @@ QString cAudioSendPoint::GetReceivePointsParentBasedName() const
     }
     if (first == nullptr)
     {
-        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(mDescription);
+        return QCoreApplication::translate("cAudioSendPoint", "No Receive points set for %1").arg(GetDescription());
     }
     return first->GetParentBasedName();
 }
@@ -185,16 +188,16 @@ bool cAudioSendPoint::IsStereoRightHandSide() const
     case SOURCE_INPUT_INSERT_SEND_A:
     case SOURCE_INPUT_INSERT_SEND_B:
         return odd && mManager->GetInputConfiguration().mIPStereoConfigurationData.IsStereo(
-                          mChannelStripKey.mChannelStripTypeNumber / 2);
+                          GetChannelStripKey().mChannelStripTypeNumber / 2);
     case SOURCE_MAIN_OUT:
     case SOURCE_MAIN_INSERT_SEND:
     {
         const sMixerConfigurationSettings& mixer = mManager->GetMixerConfiguration();
-        const UBYTE mix = mixer.GetNumberOfMixChannel(mChannelStripKey);
+        const UBYTE mix = mixer.GetNumberOfMixChannel(GetChannelStripKey());
         return odd && mix != 255 && mixer.IsMixChannelStereo(mix);
     }
     case SOURCE_FX_SEND:
-        return odd && mChannelStripKey.mChannelStripType == STEREO_FX_SEND_CHANNEL;
+        return odd && GetChannelStripKey().mChannelStripType == STEREO_FX_SEND_CHANNEL;
     case SOURCE_STEREO_GROUP_OUT:
     case SOURCE_STEREO_AUX_OUT:
     case SOURCE_STEREO_MATRIX_OUT:
@@ -222,62 +225,7 @@ void cAudioSendPoint::PrintReceivePoints() const
 
 cAudioSendPoint::~cAudioSendPoint() = default;
 
-void cAudioSendPoint::SetChannelStripKey()
-{
-    const sChannelStripKey key = cAudioPointStripKeys::ForSource(mKey, mManager->GetMixerConfiguration());
-    if (key == mChannelStripKey && key.mChannelStripType != MAIN_CHANNEL)
-    {
-        return;
-    }
-    ListenToName(key);
-    UpdateAllDescriptions();
-}
-
-void cAudioSendPoint::ListenToName(sChannelStripKey key)
-{
-    mChannelStripKey = key;
-    ListenToStripName(key);
-}
-
-void cAudioSendPoint::NameChanged(sChannelStripKey, QString)
-{
-    UpdateAllDescriptions();
-}
-
-void cAudioSendPoint::UpdateAllDescriptions()
-{
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
-}
-
 void cAudioSendPoint::ReceivePointDescriptionChanged()
 {
     emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
-}
-
-void cAudioSendPoint::PrivateUpdateDescription()
-{
-    const QString description = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_DESCRIPTION);
-    if (description != mDescription)
-    {
-        mDescription = description;
-        emit DescriptionChanged(mDescription);
-    }
-    const QString shortDescription =
-        cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_SHORT_DESCRIPTION);
-    if (shortDescription != mShortDescription)
-    {
-        mShortDescription = shortDescription;
-        emit ShortDescriptionChanged(mShortDescription);
-    }
-}
-
-void cAudioSendPoint::PrivateUpdateParentBasedName()
-{
-    const QString name = cAudioPointDescriptions::Describe(*this, cAudioPointDescriptions::TEXT_PARENT_BASED_NAME);
-    if (name != mParentBasedName)
-    {
-        mParentBasedName = name;
-        emit ParentBasedNameChanged(this);
-    }
 }
