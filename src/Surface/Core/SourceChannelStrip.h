@@ -36,7 +36,7 @@ public:
 
     bool IsAuxPan() const { return mMixChannelType == STEREO_AUX_CHANNEL || mMixChannelType == STEREO_FX_SEND_CHANNEL; }
     bool IsMatrixPan() const { return mMixChannelType == STEREO_MATRIX_CHANNEL; }
-    bool GetPanValue(UWORD& value) const;
+    bool GetPanValue(UWORD& value) const override;
 
     // Mix-assignment setters for copy, paste and reset: assign and pre flags
     // are sent only when they change, levels always; a pan is refused while

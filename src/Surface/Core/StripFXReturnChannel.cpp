@@ -191,11 +191,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
 void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cChannelStripControl::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
+    UpdateListenersPanRotary();
     const ULONG function = RotaryFunction();
     const bool custom = function >= 2 && function <= 5;
     const eCustomRotaryMode mode = custom && mBankSwitcherManager

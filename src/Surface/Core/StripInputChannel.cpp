@@ -928,11 +928,7 @@ void cStripInputChannel::Connect(cChannelListener* listener)
 void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cChannelStripControl::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
+    UpdateListenersPanRotary();
     const ULONG function = RotaryFunction();
     const bool custom = function >= 2 && function <= 5;
     const int mode = custom ? CustomMode(int(function - 2)) : 0;

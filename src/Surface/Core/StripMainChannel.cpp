@@ -167,22 +167,6 @@ void cStripMainChannel::ShowMixState(cChannelListener* only)
     ShowFaderValue(only, mMainGain);
 }
 
-void cStripMainChannel::ShowPanView()
-{
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(pan));
-        SetRotaryTypeNameColour(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    else
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    ShowRotaryLabel(nullptr);
-}
-
 void cStripMainChannel::Connect(cChannelListener* listener)
 {
     cMixStrip::Connect(listener);
@@ -193,25 +177,15 @@ void cStripMainChannel::Connect(cChannelListener* listener)
 void cStripMainChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cMixStrip::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    UpdateListenersPanRotary();
+    ShowPanFunction();
     ShowMixState(nullptr);
 }
 
 void cStripMainChannel::RotaryFunctionChange()
 {
     cMixStrip::RotaryFunctionChange();
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    ShowPanFunction();
 }
 
 void cStripMainChannel::UpdateFaderGainString()

@@ -219,22 +219,6 @@ void cStripMatrixChannel::TogglePre()
     }
 }
 
-void cStripMatrixChannel::ShowPanView()
-{
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(pan));
-        SetRotaryTypeNameColour(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    else
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    ShowRotaryLabel(nullptr);
-}
-
 void cStripMatrixChannel::ShowMixState(cChannelListener* only)
 {
     const eChannelStripType type = mMixChannelType;
@@ -278,25 +262,15 @@ void cStripMatrixChannel::Connect(cChannelListener* listener)
 void cStripMatrixChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cMixStrip::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    UpdateListenersPanRotary();
+    ShowPanFunction();
     ShowMixState(nullptr);
 }
 
 void cStripMatrixChannel::RotaryFunctionChange()
 {
     cMixStrip::RotaryFunctionChange();
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    ShowPanFunction();
 }
 
 void cStripMatrixChannel::UpdateFaderGainString()
