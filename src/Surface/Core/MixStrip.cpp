@@ -777,6 +777,28 @@ void cMixStrip::ShowPanFunction()
     }
 }
 
+void cMixStrip::ShowOwnLevel(cChannelListener* only, eChannelStripShiftMode mode)
+{
+    mFaderOnMainLevel = true;
+    auto show = [mode](cChannelListener* listener)
+    {
+        listener->SetMixChannelIcon(MAIN_CHANNEL);
+        listener->SetOnIcon(false);
+        listener->SetMixAssignMode(mode);
+        listener->SetPreIcon(false);
+        listener->SetPrePostMode(mode);
+    };
+    if (only)
+    {
+        show(only);
+    }
+    else
+    {
+        ForListeners(nullptr, show);
+    }
+    ShowFaderValue(only, mMainGain);
+}
+
 // The rotary's lower display and type for the current rotary function.
 void cMixStrip::ShowMixRotaryView(cChannelListener* only)
 {

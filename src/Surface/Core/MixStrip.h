@@ -114,6 +114,9 @@ protected:
     // With the strip rotary on pan, every listener shows the pan view and the rotary label.
     void ShowPanFunction();
     void ShowFaderValue(cChannelListener* only, UWORD value);
+    // The fader on the strip's own level, the main icon, the on and pre icons
+    // off and both keys in the mode.
+    void ShowOwnLevel(cChannelListener* only, eChannelStripShiftMode mode);
     void UpdateMatrixCustomRotaries(UBYTE bus, UWORD value, bool selectedDisplay);
     void NewMeterSource(UBYTE type);
 

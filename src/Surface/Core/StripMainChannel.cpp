@@ -147,24 +147,7 @@ void cStripMainChannel::ShowMixState(cChannelListener* only)
     {
         return;
     }
-    mFaderOnMainLevel = true;
-    auto show = [](cChannelListener* listener)
-    {
-        listener->SetMixChannelIcon(MAIN_CHANNEL);
-        listener->SetOnIcon(false);
-        listener->SetMixAssignMode(SHIFT_MODE_HIDDEN);
-        listener->SetPreIcon(false);
-        listener->SetPrePostMode(SHIFT_MODE_HIDDEN);
-    };
-    if (only)
-    {
-        show(only);
-    }
-    else
-    {
-        ForListeners(nullptr, show);
-    }
-    ShowFaderValue(only, mMainGain);
+    ShowOwnLevel(only, SHIFT_MODE_HIDDEN);
 }
 
 void cStripMainChannel::Connect(cChannelListener* listener)

@@ -231,25 +231,8 @@ void cStripMatrixChannel::ShowMixState(cChannelListener* only)
     {
         return;
     }
-    mFaderOnMainLevel = true;
-    const eChannelStripShiftMode mode = IsSelectedMix() ? SHIFT_MODE_ON : SHIFT_MODE_HIDDEN;
-    auto show = [mode](cChannelListener* listener)
-    {
-        listener->SetMixChannelIcon(MAIN_CHANNEL);
-        listener->SetOnIcon(false);
-        listener->SetPreIcon(false);
-        listener->SetMixAssignMode(mode);
-        listener->SetPrePostMode(mode);
-    };
-    if (only)
-    {
-        show(only);
-    }
-    else
-    {
-        ForListeners(nullptr, show);
-    }
-    ShowFaderValue(only, mMainGain);
+    // With its own mix selected the keys switch every source at once.
+    ShowOwnLevel(only, IsSelectedMix() ? SHIFT_MODE_ON : SHIFT_MODE_HIDDEN);
 }
 
 void cStripMatrixChannel::Connect(cChannelListener* listener)
