@@ -263,6 +263,15 @@ void cChannelStripControl::UpdateListenersRotaryFunctionName()
     ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryFunctionName(mRotaryFunctionName); });
 }
 
+void cChannelStripControl::UpdateListenersPanRotary()
+{
+    UWORD pan = 0;
+    if (GetPanValue(pan))
+    {
+        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
+    }
+}
+
 void cChannelStripControl::UpdateListenersRotaryType()
 {
     ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryType(mRotaryType); });

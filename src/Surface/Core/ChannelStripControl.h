@@ -111,6 +111,8 @@ public:
     virtual const char* GetCurrentTextDisplay();
     virtual void UpdateFaderGainString();
     virtual bool IsMainPan() { return true; }
+    // The pan the pan rotary shows for the selected mix; false where there is none.
+    virtual bool GetPanValue(UWORD&) const { return false; }
 
     // Setters of the copy/paste/reset manager and the strip types: store and publish.
     void SetMainGain(UWORD gain);
@@ -274,6 +276,8 @@ protected:
     void UpdateListenersRotaryColour();
     void UpdateListenersRotaryFunctionName();
     void UpdateListenersRotaryType();
+    // Every listener's pan rotary follows the selected mix's pan, where it has one.
+    void UpdateListenersPanRotary();
     // Each custom rotary in the mode follows value; the one that is the strip
     // rotary's function also shows the eyebrow.
     void UpdateCustomRotariesOfMode(eCustomRotaryMode mode, UWORD value, eLowerDisplayType kind, UBYTE segments);

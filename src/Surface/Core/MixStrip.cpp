@@ -446,11 +446,6 @@ void cMixStrip::SetMatrixGain(UWORD gain, UBYTE bus)
     }
 }
 
-bool cMixStrip::GetPanValue(UWORD&) const
-{
-    return false;
-}
-
 bool cMixStrip::ChannelHasMatrixSend() const
 {
     switch (GetStripType())
@@ -758,6 +753,52 @@ void cMixStrip::ShowFaderValue(cChannelListener* only, UWORD value)
     UpdateListenersFader(nullptr, value);
 }
 
+void cMixStrip::ShowPanRotaryView(cChannelListener* only)
+{
+    UWORD pan = 0;
+    if (GetPanValue(pan))
+    {
+        ShowLowerDisplay(only, LOWER_DISPLAY_PAN, PanSegments(pan));
+        SetRotaryTypeNameColour(IsBalance() ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
+    }
+    else
+    {
+        ShowLowerDisplay(only, LOWER_DISPLAY_OFF, 0);
+        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
+    }
+}
+
+void cMixStrip::ShowPanFunction()
+{
+    if (RotaryFunction() == FUNCTION_PAN)
+    {
+        ShowPanRotaryView(nullptr);
+        ShowRotaryLabel(nullptr);
+    }
+}
+
+void cMixStrip::ShowOwnLevel(cChannelListener* only, eChannelStripShiftMode mode)
+{
+    mFaderOnMainLevel = true;
+    auto show = [mode](cChannelListener* listener)
+    {
+        listener->SetMixChannelIcon(MAIN_CHANNEL);
+        listener->SetOnIcon(false);
+        listener->SetMixAssignMode(mode);
+        listener->SetPreIcon(false);
+        listener->SetPrePostMode(mode);
+    };
+    if (only)
+    {
+        show(only);
+    }
+    else
+    {
+        ForListeners(nullptr, show);
+    }
+    ShowFaderValue(only, mMainGain);
+}
+
 // The rotary's lower display and type for the current rotary function.
 void cMixStrip::ShowMixRotaryView(cChannelListener* only)
 {
@@ -787,16 +828,7 @@ void cMixStrip::ShowMixRotaryView(cChannelListener* only)
     }
     else if (function == FUNCTION_PAN)
     {
-        UWORD pan = 0;
-        if (GetPanValue(pan))
-        {
-            ShowLowerDisplay(only, LOWER_DISPLAY_PAN, PanSegments(pan));
-            SetRotaryTypeNameColour(IsBalance() ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-        }
-        else
-        {
-            none();
-        }
+        ShowPanRotaryView(only);
     }
     else if (function == FUNCTION_SENDS)
     {

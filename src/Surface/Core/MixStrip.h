@@ -53,7 +53,6 @@ public:
     void SurfaceTalkback(bool on, cChannelListener* source) override;
 
     virtual bool SetMatrixPan(UWORD value, UBYTE bus);
-    virtual bool GetPanValue(UWORD& value) const;
     virtual bool IsBalance() const { return mStereo; }
 
     void SetSocketIDString();
@@ -110,7 +109,14 @@ protected:
     void ShowMixRotaryView(cChannelListener* only);
     void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments);
     void ShowRotaryLabel(cChannelListener* only);
+    // The pan rotary's lower display and type: a balance or pan, or nothing without a pan.
+    void ShowPanRotaryView(cChannelListener* only);
+    // With the strip rotary on pan, every listener shows the pan view and the rotary label.
+    void ShowPanFunction();
     void ShowFaderValue(cChannelListener* only, UWORD value);
+    // The fader on the strip's own level, the main icon, the on and pre icons
+    // off and both keys in the mode.
+    void ShowOwnLevel(cChannelListener* only, eChannelStripShiftMode mode);
     void UpdateMatrixCustomRotaries(UBYTE bus, UWORD value, bool selectedDisplay);
     void NewMeterSource(UBYTE type);
 

@@ -11,7 +11,7 @@
 
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, sStripConfig config, cBankSwitcherManager* manager,
                                              cReridOdoDiscoveryObjectBase* rackDiscovery)
-    : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, config, manager, rackDiscovery)
+    : cSourceChannelStrip(name, NUMBER_OF_PARAMETERS, config, manager, rackDiscovery, P_FIRST_MATRIX_ON)
 {
     // An FX return is a stereo pair: its parameters are numbered by the left leg.
     mStereo = true;
@@ -135,206 +135,9 @@ void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE pafl)
 
 void cStripFXReturnChannel::EntrypointMessage(cTVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    if (method < P_FIRST_GROUP_ASSIGN || method > P_LAST_MATRIX_PAN)
+    if (!TakeSendParameter(message))
     {
         cChannelStripControl::EntrypointMessage(message);
-        return;
-    }
-    const int block = (method - P_FIRST_GROUP_ASSIGN) / NUMBER_OF_BUSES;
-    const UBYTE bus = UBYTE((method - P_FIRST_GROUP_ASSIGN) % NUMBER_OF_BUSES);
-    // Blocks: group assign, send on, pre, level, pan, matrix on, pre, level, pan.
-    const bool word = block == 3 || block == 4 || block == 7 || block == 8;
-    if (!HasParameterData(message, word ? 2 : 1, GetName()))
-    {
-        return;
-    }
-    const bool on = message.GetDataBufferUBYTE(0) != 0;
-    const UWORD value = word ? message.GetDataBufferUWORD(0) : 0;
-    switch (block)
-    {
-    case 0:
-        NewSwitch(mGroupAssigns, bus, on, false, false);
-        break;
-    case 1:
-        NewSwitch(mSendOn, bus, on, false, false);
-        break;
-    case 2:
-        NewSwitch(mSendPre, bus, on, true, false);
-        break;
-    case 3:
-        NewSendLevel(mSendLevels, bus, value, false);
-        break;
-    case 4:
-        NewSendPan(mSendPans, bus, value, false);
-        break;
-    case 5:
-        NewSwitch(mMatrixOn, bus, on, false, true);
-        break;
-    case 6:
-        NewSwitch(mMatrixPre, bus, on, true, true);
-        break;
-    case 7:
-        NewSendLevel(mMatrixLevels, bus, value, true);
-        break;
-    default:
-        NewSendPan(mMatrixPans, bus, value, true);
-        break;
-    }
-}
-
-void cStripFXReturnChannel::NewSwitch(bool* flags, UBYTE bus, bool on, bool pre, bool matrix)
-{
-    flags[bus] = on;
-    const bool group = flags == mGroupAssigns;
-    const eChannelStripType type = group || matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType != type || mMixChannelByte != bus)
-    {
-        return;
-    }
-    ForListeners(nullptr,
-                 [on, pre](cChannelListener* listener)
-                 {
-                     if (pre)
-                     {
-                         listener->SetPreIcon(on);
-                     }
-                     else
-                     {
-                         listener->SetOnIcon(on);
-                     }
-                 });
-}
-
-void cStripFXReturnChannel::NewSendLevel(UWORD* levels, UBYTE bus, UWORD value, bool matrix)
-{
-    levels[bus] = value;
-    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType == type && mMixChannelByte == bus)
-    {
-        if (!NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS)
-        {
-            UpdateListenersFader(nullptr, value);
-        }
-        ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-        if (RotaryFunction() == FUNCTION_SENDS)
-        {
-            UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-        }
-    }
-    UpdateSendCustomRotaries(bus, matrix, value, true, false);
-}
-
-void cStripFXReturnChannel::NewSendPan(UWORD* pans, UBYTE bus, UWORD value, bool matrix)
-{
-    pans[bus] = value;
-    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType != type || mMixChannelByte != bus)
-    {
-        return;
-    }
-    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
-    }
-}
-
-bool cStripFXReturnChannel::IsSendMix() const
-{
-    return IsAuxOrFXSend(mMixChannelType) || IsMatrixMix();
-}
-
-bool cStripFXReturnChannel::ShowsSendOnFader() const
-{
-    return IsSendMix() && !NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS;
-}
-
-UWORD cStripFXReturnChannel::CurrentSendLevel() const
-{
-    return (IsMatrixMix() ? mMatrixLevels : mSendLevels)[CurrentBus()];
-}
-
-void cStripFXReturnChannel::StoreCurrentSendLevel(UWORD value)
-{
-    const UBYTE bus = CurrentBus();
-    (IsMatrixMix() ? mMatrixLevels : mSendLevels)[bus] = value;
-    PublishUWORD(UWORD((IsMatrixMix() ? P_FIRST_MATRIX_LEVEL : P_FIRST_SEND_LEVEL) + bus), value);
-}
-
-bool cStripFXReturnChannel::IsMainPan()
-{
-    switch (mMixChannelType)
-    {
-    case NO_CHANNEL:
-    case INPUT_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MAIN_CHANNEL:
-    case FX_RETURN_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool cStripFXReturnChannel::GetPanValue(UWORD& value) const
-{
-    if (const_cast<cStripFXReturnChannel*>(this)->IsMainPan())
-    {
-        value = mImageControl1;
-    }
-    else if (IsAuxPan())
-    {
-        value = mSendPans[CurrentBus()];
-    }
-    else if (IsMatrixPan())
-    {
-        value = mMatrixPans[CurrentBus()];
-    }
-    else
-    {
-        return false;
-    }
-    return true;
-}
-
-bool cStripFXReturnChannel::SetAuxPan(UWORD value, UBYTE bus)
-{
-    return SetPan(mSendPans, P_FIRST_SEND_PAN, value, bus);
-}
-
-bool cStripFXReturnChannel::SetMatrixPan(UWORD value, UBYTE bus)
-{
-    return SetPan(mMatrixPans, P_FIRST_MATRIX_PAN, value, bus);
-}
-
-bool cStripFXReturnChannel::SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus)
-{
-    if (bus >= NUMBER_OF_BUSES || FollowPanRefuses(bus, UWORD(first + bus), pans[bus]))
-    {
-        return false;
-    }
-    pans[bus] = value;
-    PublishUWORD(UWORD(first + bus), value);
-    return true;
-}
-
-void cStripFXReturnChannel::SetFlag(bool* flags, UWORD first, bool on, UBYTE bus)
-{
-    if (bus >= NUMBER_OF_BUSES || flags[bus] == on)
-    {
-        return;
-    }
-    flags[bus] = on;
-    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
-}
-
-void cStripFXReturnChannel::SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus)
-{
-    if (bus < NUMBER_OF_BUSES)
-    {
-        levels[bus] = value;
-        PublishUWORD(UWORD(first + bus), value);
     }
 }
 
@@ -363,241 +166,6 @@ void cStripFXReturnChannel::SurfacePanRotary(UWORD value, cChannelListener* sour
     DisplayPanValueText(source, value);
 }
 
-void cStripFXReturnChannel::SurfaceSORRotary(UWORD value, cChannelListener* source)
-{
-    ForListeners(source, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-    if (!IsSendMix())
-    {
-        return;
-    }
-    StoreCurrentSendLevel(value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-    DisplayGainValueText(source, value);
-    UpdateSendCustomRotaries(CurrentBus(), IsMatrixMix(), value, false, false);
-}
-
-void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* source)
-{
-    cChannelStripControl::SurfaceFader(value, source);
-    if (mFaderOnMainLevel || !IsSendMix())
-    {
-        return;
-    }
-    StoreCurrentSendLevel(value);
-    UpdateSendCustomRotaries(CurrentBus(), IsMatrixMix(), value, true, true);
-    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-    if (RotaryFunction() == FUNCTION_SENDS)
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-    }
-}
-
-void cStripFXReturnChannel::FlipSwitch(bool* flags, UWORD first, bool pre)
-{
-    if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-    {
-        PermissionBlocked();
-        return;
-    }
-    const UBYTE bus = CurrentBus();
-    flags[bus] = !flags[bus];
-    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(flags[bus]));
-    const bool on = flags[bus];
-    if (pre)
-    {
-        ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetPreIcon(on); });
-    }
-    else
-    {
-        UpdateListenersOnIcon(on);
-    }
-}
-
-void cStripFXReturnChannel::ToggleOn(cChannelListener* source)
-{
-    switch (mMixChannelType)
-    {
-    case INPUT_CHANNEL:
-    case MAIN_CHANNEL:
-    case FX_RETURN_CHANNEL:
-    case MONO_WEDGE_CHANNEL:
-    case STEREO_IEM_CHANNEL:
-        if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-        {
-            PermissionBlocked();
-            return;
-        }
-        if (mMixChannelType == MONO_WEDGE_CHANNEL)
-        {
-            ToggleWedgeOn();
-        }
-        else if (mMixChannelType == STEREO_IEM_CHANNEL)
-        {
-            ToggleIEMOn();
-        }
-        else
-        {
-            ToggleMainOn(source);
-        }
-        break;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        FlipSwitch(mGroupAssigns, P_FIRST_GROUP_ASSIGN, false);
-        break;
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        FlipSwitch(mSendOn, P_FIRST_SEND_ON, false);
-        break;
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        FlipSwitch(mMatrixOn, P_FIRST_MATRIX_ON, false);
-        break;
-    case DCA_CHANNEL:
-        if (!HasPermission(USER_PERMISSION_ASSIGNMENTS))
-        {
-            PermissionBlocked();
-            return;
-        }
-        ToggleDCAOn();
-        break;
-    default:
-        break;
-    }
-}
-
-void cStripFXReturnChannel::TogglePre()
-{
-    if (IsAuxOrFXSend(mMixChannelType))
-    {
-        FlipSwitch(mSendPre, P_FIRST_SEND_PRE, true);
-    }
-    else if (IsMatrixMix())
-    {
-        FlipSwitch(mMatrixPre, P_FIRST_MATRIX_PRE, true);
-    }
-}
-
-void cStripFXReturnChannel::UpdateMainOn()
-{
-    if (mMixChannelType == MAIN_CHANNEL)
-    {
-        UpdateListenersOnIcon(UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign);
-    }
-    else if (mMixChannelType == INPUT_CHANNEL || mMixChannelType == FX_RETURN_CHANNEL)
-    {
-        UpdateListenersOnIcon(mMainAssign);
-    }
-}
-
-void cStripFXReturnChannel::ShowFader(cChannelListener* only)
-{
-    mFaderOnMainLevel = !ShowsSendOnFader();
-    const UWORD value = mFaderOnMainLevel ? mMainGain : CurrentSendLevel();
-    if (only)
-    {
-        only->SetFader(value);
-        return;
-    }
-    UpdateListenersFader(nullptr, value);
-}
-
-void cStripFXReturnChannel::ShowMixState(cChannelListener* only, bool connecting)
-{
-    auto each = [&](auto operation)
-    {
-        if (only)
-        {
-            operation(only);
-        }
-        else
-        {
-            ForListeners(nullptr, operation);
-        }
-    };
-    const UBYTE bus = CurrentBus();
-    const eChannelStripType type = mMixChannelType;
-    eChannelStripType icon = MAIN_CHANNEL;
-    bool onIcon = false;
-    eChannelStripShiftMode assignMode = SHIFT_MODE_OFF;
-    bool preIcon = false;
-    eChannelStripShiftMode preMode = SHIFT_MODE_HIDDEN;
-    switch (type)
-    {
-    case NO_CHANNEL:
-        assignMode = SHIFT_MODE_HIDDEN;
-        break;
-    case INPUT_CHANNEL:
-    case FX_RETURN_CHANNEL:
-        onIcon = mMainAssign;
-        break;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        icon = type;
-        onIcon = mGroupAssigns[bus];
-        break;
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        icon = type;
-        onIcon = mSendOn[bus];
-        preIcon = mSendPre[bus];
-        preMode = SHIFT_MODE_OFF;
-        break;
-    case MAIN_CHANNEL:
-        onIcon = UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign;
-        break;
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        icon = type;
-        onIcon = mMatrixOn[bus];
-        preIcon = mMatrixPre[bus];
-        preMode = SHIFT_MODE_OFF;
-        break;
-    case DCA_CHANNEL:
-        icon = type;
-        onIcon = GetDCAAssign(bus);
-        break;
-    case MONO_WEDGE_CHANNEL:
-        icon = type;
-        onIcon = mWedgeAssign;
-        break;
-    case STEREO_IEM_CHANNEL:
-        icon = type;
-        onIcon = mIEMAssign;
-        break;
-    default:
-        if (connecting)
-        {
-            TRACE_ERROR("Unknown mCurrentMixChannelType");
-            return;
-        }
-        onIcon = mMainAssign;
-        break;
-    }
-    if (IsSendMix())
-    {
-        const UWORD level = CurrentSendLevel();
-        each([level](cChannelListener* listener) { listener->SetSORRotary(level); });
-    }
-    each(
-        [&](cChannelListener* listener)
-        {
-            listener->SetMixChannelIcon(icon);
-            listener->SetOnIcon(onIcon);
-            listener->SetMixAssignMode(assignMode);
-        });
-    ShowFader(only);
-    each(
-        [&](cChannelListener* listener)
-        {
-            listener->SetPreIcon(preIcon);
-            listener->SetPrePostMode(preMode);
-        });
-}
-
 void cStripFXReturnChannel::Connect(cChannelListener* listener)
 {
     cChannelStripControl::Connect(listener);
@@ -623,11 +191,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
 void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cChannelStripControl::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
+    UpdateListenersPanRotary();
     const ULONG function = RotaryFunction();
     const bool custom = function >= 2 && function <= 5;
     const eCustomRotaryMode mode = custom && mBankSwitcherManager
@@ -649,16 +213,7 @@ void cStripFXReturnChannel::RotaryFunctionChange()
 {
     ShowRotaryView(FunctionView(), nullptr);
     ShowRotaryLabel(nullptr);
-    if (RotaryFunction() == FUNCTION_SENDS)
-    {
-        mFaderOnMainLevel = true;
-        UpdateListenersFader(nullptr, mMainGain);
-    }
-    else if (!NoSendsOnFaders() && IsSendMix())
-    {
-        mFaderOnMainLevel = false;
-        UpdateListenersFader(nullptr, CurrentSendLevel());
-    }
+    ShowFaderOfRotaryFunction();
 }
 
 void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId id)
@@ -700,20 +255,6 @@ void cStripFXReturnChannel::ChannelColoursChanged()
         }
     }
     UpdateListenersRotaryColour();
-}
-
-void cStripFXReturnChannel::UpdateFaderGainString()
-{
-    UWORD value = mMainGain;
-    if (int(mMixChannelType) == 9 || mMixChannelType > STEREO_IEM_CHANNEL)
-    {
-        TRACE_ERROR("Unknown mCurrentMixChannelType: %d", int(mMixChannelType));
-    }
-    else if (ShowsSendOnFader())
-    {
-        value = CurrentSendLevel();
-    }
-    cChannelListener::GainToString(value, mFaderGainText, sizeof(mFaderGainText));
 }
 
 void cStripFXReturnChannel::PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* source, UWORD value)
@@ -782,8 +323,11 @@ bool cStripFXReturnChannel::CustomSendBus(int id, UBYTE& bus, bool& matrix) cons
     return bus < NUMBER_OF_BUSES;
 }
 
-void cStripFXReturnChannel::UpdateSendCustomRotaries(UBYTE bus, bool matrix, UWORD value, bool display, bool levelType)
+void cStripFXReturnChannel::UpdateSendCustomRotaries(UBYTE bus, bool matrix, UWORD value, eSendLevelSource source)
 {
+    // The send rotary shows its own level; only the fader's level counts as a level type.
+    const bool display = source != SEND_LEVEL_FROM_SEND_ROTARY;
+    const bool levelType = source == SEND_LEVEL_FROM_FADER;
     for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
     {
         UBYTE keyBus = 0;
@@ -925,19 +469,5 @@ void cStripFXReturnChannel::SetCustomRotaryRange(cChannelListener* listener, con
     else
     {
         listener->SetCustomRotaryRange(view.mId, PAN_LOWER, PAN_UPPER, false);
-    }
-}
-
-void cStripFXReturnChannel::NoSendsOnFadersChanged()
-{
-    if (NoSendsOnFaders())
-    {
-        mFaderOnMainLevel = true;
-        UpdateListenersFader(nullptr, mMainGain);
-    }
-    else if (RotaryFunction() != FUNCTION_SENDS && IsSendMix())
-    {
-        mFaderOnMainLevel = false;
-        UpdateListenersFader(nullptr, CurrentSendLevel());
     }
 }

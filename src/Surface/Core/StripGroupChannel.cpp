@@ -536,22 +536,6 @@ void cStripGroupChannel::TogglePre()
     ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetPreIcon(on); });
 }
 
-void cStripGroupChannel::ShowPanView(cChannelListener* only)
-{
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ShowLowerDisplay(only, LOWER_DISPLAY_PAN, PanSegments(pan));
-        SetRotaryTypeNameColour(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    else
-    {
-        ShowLowerDisplay(only, LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    ShowRotaryLabel(only);
-}
-
 // The selected custom rotary's view for the modes the group adds to the bus strip's.
 void cStripGroupChannel::ShowCustomRotaryView(cChannelListener* only, int id)
 {
@@ -704,11 +688,7 @@ void cStripGroupChannel::Connect(cChannelListener* listener)
 void cStripGroupChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cMixStrip::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
+    UpdateListenersPanRotary();
     if (IsSendMix())
     {
         const UWORD level = mAuxSendLevel[SelectedBus()];
@@ -735,7 +715,8 @@ void cStripGroupChannel::SelectMixChannel(eChannelStripType type, UBYTE number, 
     }
     else if (function == FUNCTION_PAN)
     {
-        ShowPanView(nullptr);
+        ShowPanRotaryView(nullptr);
+        ShowRotaryLabel(nullptr);
     }
     ShowMixState(nullptr);
 }
@@ -758,7 +739,8 @@ void cStripGroupChannel::RotaryFunctionChange()
     }
     if (function == FUNCTION_PAN)
     {
-        ShowPanView(nullptr);
+        ShowPanRotaryView(nullptr);
+        ShowRotaryLabel(nullptr);
     }
     else if (function >= 2 && function <= 5)
     {

@@ -70,7 +70,6 @@ private:
     bool IsSendMix() const { return mMixChannelType >= MONO_AUX_CHANNEL && mMixChannelType <= STEREO_FX_SEND_CHANNEL; }
     bool FollowPanRefuses(UBYTE bus) const;
     void ShowMixState(cChannelListener* only);
-    void ShowPanView(cChannelListener* only);
     void ShowCustomRotaryView(cChannelListener* only, int id);
     bool ShowsSendOnFader() const;
     void NewSendLevel(UBYTE bus, UWORD value);

@@ -57,7 +57,7 @@ cStripInputChannel::cStripInputChannel(const char* name, sStripConfig config, cB
                                        cCX5000ChannelMapperDiscovery* channelMapper,
                                        cQSnakeStatusManager* surfaceStatus, cQSnakeStatusManager* rackStatus,
                                        cPortBSocketType** socketTypes)
-    : cChannelStripControl(name, NUMBER_OF_PARAMETERS, false, config, manager, rackDiscovery),
+    : cSourceChannelStrip(name, NUMBER_OF_PARAMETERS, config, manager, rackDiscovery, P_FIRST_MATRIX_ON),
       mChannelMapper(channelMapper), mSurfaceQSnakeStatus(surfaceStatus), mRackQSnakeStatus(rackStatus),
       mSocketTypes(socketTypes)
 {
@@ -607,25 +607,25 @@ void cStripInputChannel::TrimOnSurface(bool on)
 
 void cStripInputChannel::EntrypointMessage(cTVNetMessage& message)
 {
+    if (TakeSendParameter(message))
+    {
+        return;
+    }
     const UWORD method = message.mMethod;
     const bool handled = method == P_PREAMP || method == P_PREAMP_PAD || method == P_COMPRESSOR_THRESHOLD ||
-                         (method >= P_FIRST_GROUP_ASSIGN && method <= P_AMM_METER_SOURCE);
+                         (method >= P_DIRECT_OUT && method <= P_AMM_METER_SOURCE);
     if (!handled)
     {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
-    const bool word = method == P_PREAMP || method == P_COMPRESSOR_THRESHOLD ||
-                      (method >= P_FIRST_SEND_LEVEL && method < P_TRIM_ON_SURFACE) ||
-                      (method >= P_HPF_FREQUENCY && method <= P_GATE_DEPTH) || method == P_AMM_PRIORITY ||
-                      (method >= P_FIRST_MATRIX_LEVEL && method < P_AMM_METER_SOURCE);
+    const bool word = method == P_PREAMP || method == P_COMPRESSOR_THRESHOLD || method == P_DIRECT_OUT ||
+                      (method >= P_HPF_FREQUENCY && method <= P_GATE_DEPTH) || method == P_AMM_PRIORITY;
     if (!HasParameterData(message, word ? 2 : 1, GetName()))
     {
         return;
     }
     const bool on = message.GetDataBufferUBYTE(0) != 0;
-    const UWORD value = word ? message.GetDataBufferUWORD(0) : 0;
-    auto in = [method](UWORD first) { return method >= first && method < first + NUMBER_OF_BUSES; };
     if (method == P_PREAMP)
     {
         NewPreAmpTrimLevel(message);
@@ -637,42 +637,6 @@ void cStripInputChannel::EntrypointMessage(cTVNetMessage& message)
     else if (method == P_COMPRESSOR_THRESHOLD)
     {
         NewCustomValue(5, mCompressorThreshold, message);
-    }
-    else if (in(P_FIRST_GROUP_ASSIGN))
-    {
-        NewSwitch(mGroupAssigns, UBYTE(method - P_FIRST_GROUP_ASSIGN), on, false);
-    }
-    else if (in(P_FIRST_SEND_ON))
-    {
-        NewSwitch(mAuxSendOn, UBYTE(method - P_FIRST_SEND_ON), on, false);
-    }
-    else if (in(P_FIRST_SEND_PRE))
-    {
-        NewSwitch(mAuxSendPre, UBYTE(method - P_FIRST_SEND_PRE), on, true);
-    }
-    else if (in(P_FIRST_SEND_LEVEL))
-    {
-        NewSendLevel(mAuxSendLevels, UBYTE(method - P_FIRST_SEND_LEVEL), value, false);
-    }
-    else if (in(P_FIRST_SEND_PAN))
-    {
-        NewSendPan(mAuxSendPans, UBYTE(method - P_FIRST_SEND_PAN), value, false);
-    }
-    else if (in(P_FIRST_MATRIX_ON))
-    {
-        NewSwitch(mMatrixSendOn, UBYTE(method - P_FIRST_MATRIX_ON), on, false);
-    }
-    else if (in(P_FIRST_MATRIX_PRE))
-    {
-        NewSwitch(mMatrixSendPre, UBYTE(method - P_FIRST_MATRIX_PRE), on, true);
-    }
-    else if (in(P_FIRST_MATRIX_LEVEL))
-    {
-        NewSendLevel(mMatrixSendLevels, UBYTE(method - P_FIRST_MATRIX_LEVEL), value, true);
-    }
-    else if (in(P_FIRST_MATRIX_PAN))
-    {
-        NewSendPan(mMatrixSendPans, UBYTE(method - P_FIRST_MATRIX_PAN), value, true);
     }
     else
     {
@@ -752,50 +716,10 @@ void cStripInputChannel::NewAMMActiveInput(bool on)
 
 // ---- Surface side ----
 
-bool cStripInputChannel::IsSendMix() const
+// Without a main mix the on key shows the main assign off, but while connecting.
+bool cStripInputChannel::ShowsMainAssign(bool connecting) const
 {
-    return IsAuxOrFXSend(mMixChannelType) || IsMatrix(mMixChannelType);
-}
-
-bool cStripInputChannel::ShowsSendOnFader() const
-{
-    return IsSendMix() && !NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS;
-}
-
-bool cStripInputChannel::IsMainPan()
-{
-    switch (mMixChannelType)
-    {
-    case NO_CHANNEL:
-    case INPUT_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MAIN_CHANNEL:
-    case FX_RETURN_CHANNEL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool cStripInputChannel::GetPanValue(UWORD& value) const
-{
-    if (const_cast<cStripInputChannel*>(this)->IsMainPan())
-    {
-        value = mImageControl1;
-    }
-    else if (IsAuxPan())
-    {
-        value = mAuxSendPans[CurrentBus()];
-    }
-    else if (IsMatrixPan())
-    {
-        value = mMatrixSendPans[CurrentBus()];
-    }
-    else
-    {
-        return false;
-    }
-    return true;
+    return connecting || MainMixMode() != MAIN_MIX_MODE_NONE;
 }
 
 int cStripInputChannel::CustomMode(int id) const
@@ -836,9 +760,8 @@ cStripInputChannel::sRotaryView cStripInputChannel::CustomRotaryView(eCustomRota
         const UBYTE bus = view.mCondition ? mixer->GetBusNumberForMix(key) : 0;
         const bool matrix = IsMatrix(key.mChannelStripType);
         const UBYTE safeBus = bus < NUMBER_OF_BUSES ? bus : 0;
-        set((matrix ? mMatrixSendLevels : mAuxSendLevels)[safeBus], LEVEL_ROTARY_LOWER, LEVEL_ROTARY_UPPER, true,
-            ROTARY_TYPE_SEND, LOWER_DISPLAY_LEVEL, -1,
-            UWORD((matrix ? P_FIRST_MATRIX_LEVEL : P_FIRST_SEND_LEVEL) + safeBus));
+        set((matrix ? mMatrixLevels : mSendLevels)[safeBus], LEVEL_ROTARY_LOWER, LEVEL_ROTARY_UPPER, true,
+            ROTARY_TYPE_SEND, LOWER_DISPLAY_LEVEL, -1, UWORD(FirstLevelMethod(matrix) + safeBus));
         view.mSend = true;
         view.mKey = key;
         view.mBus = safeBus;
@@ -923,7 +846,7 @@ cStripInputChannel::sRotaryView cStripInputChannel::FunctionView() const
     else if (function == FUNCTION_SENDS)
     {
         view.mCondition = IsSendMix();
-        view.mValue = CurrentSendLevels()[CurrentBus()];
+        view.mValue = CurrentSendLevel();
         view.mLower = LEVEL_ROTARY_LOWER;
         view.mUpper = LEVEL_ROTARY_UPPER;
         view.mCoarse = true;
@@ -976,114 +899,6 @@ void cStripInputChannel::ShowRotaryView(const sRotaryView& view, cChannelListene
     UpdateListenersRotaryFunctionName();
 }
 
-void cStripInputChannel::ShowFader(cChannelListener* only)
-{
-    mFaderOnMainLevel = !ShowsSendOnFader();
-    const UWORD value = mFaderOnMainLevel ? mMainGain : CurrentSendLevels()[CurrentBus()];
-    if (only)
-    {
-        only->SetFader(value);
-        return;
-    }
-    UpdateListenersFader(nullptr, value);
-}
-
-void cStripInputChannel::ShowMixState(cChannelListener* only, bool connecting)
-{
-    auto each = [&](auto operation)
-    {
-        if (only)
-        {
-            operation(only);
-        }
-        else
-        {
-            ForListeners(nullptr, operation);
-        }
-    };
-    const UBYTE bus = CurrentBus();
-    const eChannelStripType type = mMixChannelType;
-    eChannelStripType icon = MAIN_CHANNEL;
-    bool onIcon = false;
-    eChannelStripShiftMode assignMode = SHIFT_MODE_OFF;
-    bool preIcon = false;
-    eChannelStripShiftMode preMode = SHIFT_MODE_HIDDEN;
-    const bool mainOn = connecting || MainMixMode() != MAIN_MIX_MODE_NONE ? mMainAssign : false;
-    switch (type)
-    {
-    case NO_CHANNEL:
-        assignMode = SHIFT_MODE_HIDDEN;
-        break;
-    case INPUT_CHANNEL:
-    case FX_RETURN_CHANNEL:
-        onIcon = mainOn;
-        break;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        icon = type;
-        onIcon = mGroupAssigns[bus];
-        break;
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        icon = type;
-        onIcon = mAuxSendOn[bus];
-        preIcon = mAuxSendPre[bus];
-        preMode = SHIFT_MODE_OFF;
-        break;
-    case MAIN_CHANNEL:
-        onIcon = UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign;
-        break;
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        icon = type;
-        onIcon = mMatrixSendOn[bus];
-        preIcon = mMatrixSendPre[bus];
-        preMode = SHIFT_MODE_OFF;
-        break;
-    case DCA_CHANNEL:
-        icon = type;
-        onIcon = GetDCAAssign(bus);
-        break;
-    case MONO_WEDGE_CHANNEL:
-        icon = type;
-        onIcon = mWedgeAssign;
-        break;
-    case STEREO_IEM_CHANNEL:
-        icon = type;
-        onIcon = mIEMAssign;
-        break;
-    default:
-        if (connecting)
-        {
-            TRACE_ERROR("Unknown mCurrentMixChannelType");
-            return;
-        }
-        onIcon = mainOn;
-        break;
-    }
-    if (IsSendMix())
-    {
-        const UWORD level = CurrentSendLevels()[bus];
-        each([level](cChannelListener* listener) { listener->SetSORRotary(level); });
-    }
-    each(
-        [&](cChannelListener* listener)
-        {
-            listener->SetMixChannelIcon(icon);
-            listener->SetOnIcon(onIcon);
-            listener->SetMixAssignMode(assignMode);
-        });
-    ShowFader(only);
-    each(
-        [&](cChannelListener* listener)
-        {
-            listener->SetPreIcon(preIcon);
-            listener->SetPrePostMode(preMode);
-        });
-}
-
 void cStripInputChannel::Connect(cChannelListener* listener)
 {
     cChannelStripControl::Connect(listener);
@@ -1113,11 +928,7 @@ void cStripInputChannel::Connect(cChannelListener* listener)
 void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cChannelStripControl::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
+    UpdateListenersPanRotary();
     const ULONG function = RotaryFunction();
     const bool custom = function >= 2 && function <= 5;
     const int mode = custom ? CustomMode(int(function - 2)) : 0;
@@ -1136,30 +947,7 @@ void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, 
 void cStripInputChannel::RotaryFunctionChange()
 {
     ShowRotaryView(FunctionView(), nullptr);
-    if (RotaryFunction() == FUNCTION_SENDS)
-    {
-        mFaderOnMainLevel = true;
-        UpdateListenersFader(nullptr, mMainGain);
-    }
-    else if (!NoSendsOnFaders() && IsSendMix())
-    {
-        mFaderOnMainLevel = false;
-        UpdateListenersFader(nullptr, CurrentSendLevels()[CurrentBus()]);
-    }
-}
-
-void cStripInputChannel::NoSendsOnFadersChanged()
-{
-    if (NoSendsOnFaders())
-    {
-        mFaderOnMainLevel = true;
-        UpdateListenersFader(nullptr, mMainGain);
-    }
-    else if (RotaryFunction() != FUNCTION_SENDS && IsSendMix())
-    {
-        mFaderOnMainLevel = false;
-        UpdateListenersFader(nullptr, CurrentSendLevels()[CurrentBus()]);
-    }
+    ShowFaderOfRotaryFunction();
 }
 
 void cStripInputChannel::NewRotaryMode(eCustomRotaryId id)
@@ -1204,32 +992,6 @@ void cStripInputChannel::ChannelColoursChanged()
     }
 }
 
-void cStripInputChannel::UpdateFaderGainString()
-{
-    UWORD value = mMainGain;
-    if (mMixChannelType == 9 || mMixChannelType > STEREO_IEM_CHANNEL)
-    {
-        TRACE_ERROR("Unknown mCurrentMixChannelType: %d", int(mMixChannelType));
-    }
-    else if (ShowsSendOnFader())
-    {
-        value = CurrentSendLevels()[CurrentBus()];
-    }
-    cChannelListener::GainToString(value, mFaderGainText, sizeof(mFaderGainText));
-}
-
-void cStripInputChannel::UpdateMainOn()
-{
-    if (mMixChannelType == MAIN_CHANNEL)
-    {
-        UpdateListenersOnIcon(UsingMainMonoAssign(mMixChannelNumber) ? mMainMonoAssign : mMainAssign);
-    }
-    else if (mMixChannelType == INPUT_CHANNEL || mMixChannelType == FX_RETURN_CHANNEL)
-    {
-        UpdateListenersOnIcon(mMainAssign);
-    }
-}
-
 void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source)
 {
     if (!HasPermission(USER_PERMISSION_PREAMP))
@@ -1267,12 +1029,12 @@ void cStripInputChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
     }
     else if (IsAuxPan())
     {
-        mAuxSendPans[bus] = value;
+        mSendPans[bus] = value;
         PublishUWORD(UWORD(P_FIRST_SEND_PAN + bus), value);
     }
     else if (IsMatrixPan())
     {
-        mMatrixSendPans[bus] = value;
+        mMatrixPans[bus] = value;
         PublishUWORD(UWORD(P_FIRST_MATRIX_PAN + bus), value);
     }
     else
@@ -1283,15 +1045,8 @@ void cStripInputChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
     DisplayPanValueText(source, value);
 }
 
-void cStripInputChannel::StoreCurrentSendLevel(UWORD value)
-{
-    const UBYTE bus = CurrentBus();
-    CurrentSendLevels()[bus] = value;
-    PublishUWORD(UWORD((IsMatrixMix() ? P_FIRST_MATRIX_LEVEL : P_FIRST_SEND_LEVEL) + bus), value);
-}
-
-// The custom rotaries sending to this bus follow its level.
-void cStripInputChannel::UpdateSendRotaries(UBYTE bus, UWORD value, bool matrix)
+// Wherever the level came from, the selected rotary shows it as a level.
+void cStripInputChannel::UpdateSendCustomRotaries(UBYTE bus, bool matrix, UWORD value, eSendLevelSource)
 {
     for (int id = 0; id < NUMBER_OF_CUSTOM_ROTARIES; ++id)
     {
@@ -1305,35 +1060,6 @@ void cStripInputChannel::UpdateSendRotaries(UBYTE bus, UWORD value, bool matrix)
         {
             UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
         }
-    }
-}
-
-void cStripInputChannel::SurfaceSORRotary(UWORD value, cChannelListener* source)
-{
-    ForListeners(source, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-    if (!IsSendMix())
-    {
-        return;
-    }
-    StoreCurrentSendLevel(value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-    DisplayGainValueText(source, value);
-    UpdateSendRotaries(CurrentBus(), value, IsMatrixMix());
-}
-
-void cStripInputChannel::SurfaceFader(UWORD value, cChannelListener* source)
-{
-    cChannelStripControl::SurfaceFader(value, source);
-    if (mFaderOnMainLevel || !IsSendMix())
-    {
-        return;
-    }
-    StoreCurrentSendLevel(value);
-    UpdateSendRotaries(CurrentBus(), value, IsMatrixMix());
-    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-    if (RotaryFunction() == FUNCTION_SENDS)
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
     }
 }
 
@@ -1401,7 +1127,7 @@ void cStripInputChannel::PerformCustomRotaryFunction(eCustomRotaryId id, cChanne
     switch (mode)
     {
     case 2:
-        (IsMatrix(view.mKey.mChannelStripType) ? mMatrixSendLevels : mAuxSendLevels)[view.mBus] = value;
+        (IsMatrix(view.mKey.mChannelStripType) ? mMatrixLevels : mSendLevels)[view.mBus] = value;
         PublishUWORD(view.mMethod, value);
         break;
     case 10:
@@ -1450,120 +1176,10 @@ void cStripInputChannel::PerformCustomRotaryFunction(eCustomRotaryId id, cChanne
     }
 }
 
-void cStripInputChannel::ToggleOn(cChannelListener* source)
-{
-    const UBYTE bus = CurrentBus();
-    auto flip = [this, bus](bool* flags, UWORD first)
-    {
-        if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-        {
-            PermissionBlocked();
-            return;
-        }
-        flags[bus] = !flags[bus];
-        PublishUBYTE(UWORD(first + bus), BoolToUBYTE(flags[bus]));
-        UpdateListenersOnIcon(flags[bus]);
-    };
-    switch (mMixChannelType)
-    {
-    case INPUT_CHANNEL:
-    case MAIN_CHANNEL:
-    case FX_RETURN_CHANNEL:
-        if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-        {
-            PermissionBlocked();
-            return;
-        }
-        ToggleMainOn(source);
-        break;
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-        flip(mGroupAssigns, P_FIRST_GROUP_ASSIGN);
-        break;
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MONO_FX_SEND_CHANNEL:
-    case STEREO_FX_SEND_CHANNEL:
-        flip(mAuxSendOn, P_FIRST_SEND_ON);
-        break;
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        flip(mMatrixSendOn, P_FIRST_MATRIX_ON);
-        break;
-    case DCA_CHANNEL:
-        if (!HasPermission(USER_PERMISSION_ASSIGNMENTS))
-        {
-            PermissionBlocked();
-            return;
-        }
-        ToggleDCAOn();
-        break;
-    case MONO_WEDGE_CHANNEL:
-    case STEREO_IEM_CHANNEL:
-        if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-        {
-            PermissionBlocked();
-            return;
-        }
-        mMixChannelType == MONO_WEDGE_CHANNEL ? ToggleWedgeOn() : ToggleIEMOn();
-        break;
-    default:
-        break;
-    }
-}
-
-void cStripInputChannel::TogglePre()
-{
-    const bool matrix = IsMatrixMix();
-    if (!IsAuxOrFXSend(mMixChannelType) && !matrix)
-    {
-        return;
-    }
-    if (!HasPermission(USER_PERMISSION_CHANNEL_ROUTING))
-    {
-        PermissionBlocked();
-        return;
-    }
-    const UBYTE bus = CurrentBus();
-    bool& pre = (matrix ? mMatrixSendPre : mAuxSendPre)[bus];
-    pre = !pre;
-    PublishUBYTE(UWORD((matrix ? P_FIRST_MATRIX_PRE : P_FIRST_SEND_PRE) + bus), BoolToUBYTE(pre));
-    const bool on = pre;
-    ForListeners(nullptr, [on](cChannelListener* listener) { listener->SetPreIcon(on); });
-}
-
 void cStripInputChannel::StoreAndPublish(UWORD& member, UWORD method, UWORD value)
 {
     member = value;
     PublishUWORD(method, value);
-}
-
-void cStripInputChannel::SetFlag(bool* flags, UWORD first, bool on, UBYTE bus)
-{
-    if (bus >= NUMBER_OF_BUSES || flags[bus] == on)
-    {
-        return;
-    }
-    flags[bus] = on;
-    PublishUBYTE(UWORD(first + bus), BoolToUBYTE(on));
-}
-
-void cStripInputChannel::SetLevel(UWORD* levels, UWORD first, UWORD value, UBYTE bus)
-{
-    if (bus < NUMBER_OF_BUSES)
-    {
-        StoreAndPublish(levels[bus], UWORD(first + bus), value);
-    }
-}
-
-bool cStripInputChannel::SetPan(UWORD* pans, UWORD first, UWORD value, UBYTE bus)
-{
-    if (bus >= NUMBER_OF_BUSES || FollowPanRefuses(bus, UWORD(first + bus), pans[bus]))
-    {
-        return false;
-    }
-    StoreAndPublish(pans[bus], UWORD(first + bus), value);
-    return true;
 }
 
 void cStripInputChannel::NewPreAmpTrimLevel(const cTVNetMessage& message)
@@ -1592,63 +1208,6 @@ void cStripInputChannel::NewPreAmpTrimLevel(const cTVNetMessage& message)
     }
     UpdateListenersRotaryColour();
     UpdateListenersRotaryFunctionName();
-}
-
-void cStripInputChannel::NewSwitch(bool* flags, UBYTE bus, bool on, bool pre)
-{
-    flags[bus] = on;
-    const bool send = flags == mAuxSendOn || flags == mAuxSendPre;
-    const eChannelStripType type = send ? GetAuxType(bus) : GetMixType(bus);
-    if (mMixChannelType != type || mMixChannelByte != bus)
-    {
-        return;
-    }
-    ForListeners(nullptr,
-                 [on, pre](cChannelListener* listener)
-                 {
-                     if (pre)
-                     {
-                         listener->SetPreIcon(on);
-                     }
-                     else
-                     {
-                         listener->SetOnIcon(on);
-                     }
-                 });
-}
-
-void cStripInputChannel::NewSendLevel(UWORD* levels, UBYTE bus, UWORD value, bool matrix)
-{
-    levels[bus] = value;
-    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType == type && mMixChannelByte == bus)
-    {
-        if (!NoSendsOnFaders() && RotaryFunction() != FUNCTION_SENDS)
-        {
-            UpdateListenersFader(nullptr, value);
-        }
-        ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetSORRotary(value); });
-        if (RotaryFunction() == FUNCTION_SENDS)
-        {
-            UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value));
-        }
-    }
-    UpdateSendRotaries(bus, value, matrix);
-}
-
-void cStripInputChannel::NewSendPan(UWORD* pans, UBYTE bus, UWORD value, bool matrix)
-{
-    pans[bus] = value;
-    const eChannelStripType type = matrix ? GetMixType(bus) : GetAuxType(bus);
-    if (mMixChannelType != type || mMixChannelByte != bus)
-    {
-        return;
-    }
-    ForListeners(nullptr, [value](cChannelListener* listener) { listener->SetPanRotary(value); });
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(value));
-    }
 }
 
 void cStripInputChannel::NewCustomValue(int mode, UWORD& member, const cTVNetMessage& message)

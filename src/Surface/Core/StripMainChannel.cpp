@@ -147,40 +147,7 @@ void cStripMainChannel::ShowMixState(cChannelListener* only)
     {
         return;
     }
-    mFaderOnMainLevel = true;
-    auto show = [](cChannelListener* listener)
-    {
-        listener->SetMixChannelIcon(MAIN_CHANNEL);
-        listener->SetOnIcon(false);
-        listener->SetMixAssignMode(SHIFT_MODE_HIDDEN);
-        listener->SetPreIcon(false);
-        listener->SetPrePostMode(SHIFT_MODE_HIDDEN);
-    };
-    if (only)
-    {
-        show(only);
-    }
-    else
-    {
-        ForListeners(nullptr, show);
-    }
-    ShowFaderValue(only, mMainGain);
-}
-
-void cStripMainChannel::ShowPanView()
-{
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(pan));
-        SetRotaryTypeNameColour(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    else
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    ShowRotaryLabel(nullptr);
+    ShowOwnLevel(only, SHIFT_MODE_HIDDEN);
 }
 
 void cStripMainChannel::Connect(cChannelListener* listener)
@@ -193,25 +160,15 @@ void cStripMainChannel::Connect(cChannelListener* listener)
 void cStripMainChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cMixStrip::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    UpdateListenersPanRotary();
+    ShowPanFunction();
     ShowMixState(nullptr);
 }
 
 void cStripMainChannel::RotaryFunctionChange()
 {
     cMixStrip::RotaryFunctionChange();
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    ShowPanFunction();
 }
 
 void cStripMainChannel::UpdateFaderGainString()

@@ -28,5 +28,4 @@ public:
 private:
     void CreateMainAssignments();
     void ShowMixState(cChannelListener* only);
-    void ShowPanView();
 };

@@ -219,22 +219,6 @@ void cStripMatrixChannel::TogglePre()
     }
 }
 
-void cStripMatrixChannel::ShowPanView()
-{
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, PanSegments(pan));
-        SetRotaryTypeNameColour(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    else
-    {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    }
-    ShowRotaryLabel(nullptr);
-}
-
 void cStripMatrixChannel::ShowMixState(cChannelListener* only)
 {
     const eChannelStripType type = mMixChannelType;
@@ -247,25 +231,8 @@ void cStripMatrixChannel::ShowMixState(cChannelListener* only)
     {
         return;
     }
-    mFaderOnMainLevel = true;
-    const eChannelStripShiftMode mode = IsSelectedMix() ? SHIFT_MODE_ON : SHIFT_MODE_HIDDEN;
-    auto show = [mode](cChannelListener* listener)
-    {
-        listener->SetMixChannelIcon(MAIN_CHANNEL);
-        listener->SetOnIcon(false);
-        listener->SetPreIcon(false);
-        listener->SetMixAssignMode(mode);
-        listener->SetPrePostMode(mode);
-    };
-    if (only)
-    {
-        show(only);
-    }
-    else
-    {
-        ForListeners(nullptr, show);
-    }
-    ShowFaderValue(only, mMainGain);
+    // With its own mix selected the keys switch every source at once.
+    ShowOwnLevel(only, IsSelectedMix() ? SHIFT_MODE_ON : SHIFT_MODE_HIDDEN);
 }
 
 void cStripMatrixChannel::Connect(cChannelListener* listener)
@@ -278,25 +245,15 @@ void cStripMatrixChannel::Connect(cChannelListener* listener)
 void cStripMatrixChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE bus)
 {
     cMixStrip::SelectMixChannel(type, number, bus);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-    {
-        ForListeners(nullptr, [pan](cChannelListener* listener) { listener->SetPanRotary(pan); });
-    }
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    UpdateListenersPanRotary();
+    ShowPanFunction();
     ShowMixState(nullptr);
 }
 
 void cStripMatrixChannel::RotaryFunctionChange()
 {
     cMixStrip::RotaryFunctionChange();
-    if (RotaryFunction() == FUNCTION_PAN)
-    {
-        ShowPanView();
-    }
+    ShowPanFunction();
 }
 
 void cStripMatrixChannel::UpdateFaderGainString()

@@ -55,7 +55,6 @@ private:
     void CreateMatrixStripAssignments();
     void SetAll(bool on, bool pre);
     void ShowMixState(cChannelListener* only);
-    void ShowPanView();
 
     bool mMixOn[NUMBER_OF_BUSES] = {};
     bool mMixPre[NUMBER_OF_BUSES] = {};
