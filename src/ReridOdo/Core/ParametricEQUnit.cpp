@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/ParametricEQUnit.h"
 
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/PEQBandValue.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
@@ -116,31 +117,20 @@ void cParametricEQUnit::HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMe
     {
         return;
     }
-    ULONG value = 0;
     switch (block)
     {
     case BAND_FULL_DATA:
         InformOtherObjects(message);
         SetBandFullData(message);
         return;
-    case BAND_GAIN:
-        value = ULONG(UWORD(UWORDToGain(message.GetDataBufferUWORD(0))));
-        break;
-    case BAND_FREQUENCY:
-    case BAND_WIDTH_INDEX:
-        value = message.GetDataBufferUWORD(0);
-        break;
-    case BAND_TYPE:
-    case BAND_Q_TYPE:
-        value = message.GetDataBufferUBYTE(0);
-        break;
-    case BAND_BYPASS:
-        value = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
-        break;
     case BAND_FREQUENCY_RANGE:
         cNetObject::EntrypointMessage(message);
         return;
+    default:
+        break;
     }
+    // The single-parameter blocks follow the band record in field order.
+    const ULONG value = cPEQBandValue::Read(message, cPEQBandValue::eField(block - BAND_GAIN));
     const bool different = GetBandValue(block, band) != value;
     // A type or Q type sent again is no change; the other values count as one.
     if (different || (block != BAND_TYPE && block != BAND_Q_TYPE))
