@@ -91,7 +91,7 @@ template <typename T, typename V> bool StoreIfDifferent(T& stored, V value)
 
 cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonVolatileStorageManager& storage,
                                bool loadDefaults)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true, false),
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS, true),
       mDriver(driver), mPEQConsts{1.0, 1.0 / 96000.0, 96000.0, 0x10000000}
 {
     CreateGraphicEQConstants();
@@ -403,31 +403,14 @@ void cGraphicEQUnit::EntrypointMessage(cTVNetMessage& message)
         HandleParametricBand(block, UBYTE((index - P_BAND_GAIN) % PEQ_BANDS), message);
         return;
     }
+    if (HandleStoreMethod(message))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults(false);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
         return;
     case PARAMETER_BASE + P_BYPASS:
         SetBypass(message);
@@ -668,15 +651,6 @@ void cGraphicEQUnit::FillStatus(cTVNetMessage& message) const
     }
     message.SetDataBufferUBYTE(UBYTE(*mHPFType), 1087);
     message.SetDataBufferUBYTE(UBYTE(*mLPFType), 1088);
-}
-
-void cGraphicEQUnit::GetStatus(cTVNetMessage& message)
-{
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
-    FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
 }
 
 void cGraphicEQUnit::SetStatus(cTVNetMessage& message)

@@ -65,32 +65,12 @@ void cParametricEQUnit::EntrypointMessage(cTVNetMessage& message)
         HandleBandMessage(eBandBlock(bandIndex / mNumberOfBands), UBYTE(bandIndex % mNumberOfBands), message);
         return;
     }
+    if (HandleStoreMethod(message, mReplyMessage))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        LoadDefaults();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     case M_BYPASSED:
         SetBypassed(message);
         return;
@@ -511,16 +491,13 @@ void cParametricEQUnit::FillStatus(cTVNetMessage& message) const
     message.SetDataBufferUBYTE(*mBypassed ? 1 : 0, 1 + RECORD * mNumberOfBands);
 }
 
-void cParametricEQUnit::GetStatus(cTVNetMessage& message)
+void cParametricEQUnit::GetStatus(const cTVNetMessage& request)
 {
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
     FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
+    SendStatus(request, mReplyMessage);
 }
 
-void cParametricEQUnit::SetStatus(cTVNetMessage& message)
+void cParametricEQUnit::SetStatus(const cTVNetMessage& message)
 {
     if (!cParametricEQBand::CheckLength(message, 1, GetName()))
     {
