@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/GraphicEQBandErrorApproximationConsts.h"
 #include "ReridOdo/Core/GraphicEQBiquadCalculationConsts.h"
 #include "ReridOdo/Core/GraphicEQDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -171,8 +172,7 @@ void cGraphicEQUnit::Inform(UWORD parameter)
 
 void cGraphicEQUnit::InformFader(UBYTE band)
 {
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(mFaders[band], 0);
+    cParameterValue::SetWord(mReplyMessage, mFaders[band]);
     Inform(UWORD(P_FADER + band));
 }
 
@@ -1354,8 +1354,7 @@ void cGraphicEQUnit::SetNormalFrequencyRange(UBYTE band)
     }
     frequency = frequency < lower ? lower : upper;
     mChangeTracking.MarkChanged();
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(frequency, 0);
+    cParameterValue::SetWord(mReplyMessage, frequency);
     Inform(UWORD(P_BAND_FREQUENCY + band));
     RecalculatePEQBandAndUpdate(band);
 }

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/GraphicEQUnit.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -114,8 +115,7 @@ void cGraphicEqIntermediate::InformOwn(UWORD parameter)
 
 void cGraphicEqIntermediate::InformInvalidate()
 {
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(0, 0);
+    cParameterValue::SetByte(mReplyMessage, 0);
     InformOwn(P_GRAPH_INVALIDATE);
 }
 
@@ -297,8 +297,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
         if (fader != mFaders[b])
         {
             mFaders[b] = fader;
-            mReplyMessage.SetLength(2);
-            mReplyMessage.SetDataBufferUWORD(fader, 0);
+            cParameterValue::SetWord(mReplyMessage, fader);
             InformFrom(message, UWORD(P_FADER + b));
         }
         bool wordsChanged = false;
@@ -323,8 +322,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
     if (bypass != mBypass)
     {
         mBypass = bypass;
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(bypass, 0);
+        cParameterValue::SetByte(mReplyMessage, bypass);
         InformFrom(message, P_BYPASS);
         graphChanged = true;
     }
@@ -332,8 +330,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
     if (type != mType)
     {
         mType = type;
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(type, 0);
+        cParameterValue::SetByte(mReplyMessage, type);
         InformFrom(message, P_TYPE);
     }
     const struct
@@ -348,8 +345,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
         if (value != *filter.mStored)
         {
             *filter.mStored = value;
-            mReplyMessage.SetLength(1);
-            mReplyMessage.SetDataBufferUBYTE(value, 0);
+            cParameterValue::SetByte(mReplyMessage, value);
             InformFrom(message, filter.mParameter);
         }
     }
@@ -399,13 +395,11 @@ void cGraphicEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, U
         default:
             break;
         }
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(value, 0);
+        cParameterValue::SetByte(mReplyMessage, value);
     }
     else if (index >= P_FADER && index < P_FADER + BANDS)
     {
-        mReplyMessage.SetLength(2);
-        mReplyMessage.SetDataBufferUWORD(mFaders[index - P_FADER], 0);
+        cParameterValue::SetWord(mReplyMessage, mFaders[index - P_FADER]);
     }
     else if (index >= P_BAND_GAIN && index < P_BAND_FREQUENCY_RANGE)
     {

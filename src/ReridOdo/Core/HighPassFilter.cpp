@@ -4,6 +4,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/BiquadFunctions.h"
 #include "ReridOdo/Core/HighPassFilterDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
@@ -408,8 +409,7 @@ void cHighPassFilter::MIDISetHPFBypassed(bool bypassed)
     mReplyMessage.mConnectionId = 0xFFFF;
     mReplyMessage.mDestination = 0xFFFF;
     mReplyMessage.mMethod = M_BYPASS;
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(bypassed ? 1 : 0, 0);
+    cParameterValue::SetByte(mReplyMessage, bypassed ? 1 : 0);
     InformOtherObjects(mReplyMessage);
 }
 

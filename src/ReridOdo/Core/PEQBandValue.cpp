@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/PEQBandValue.h"
 
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "TVNet/Core/TVNetMessage.h"
 
 int cPEQBandValue::Length(eField field)
@@ -26,18 +27,17 @@ ULONG cPEQBandValue::Read(const cTVNetMessage& message, eField field)
 
 void cPEQBandValue::Pack(cTVNetMessage& message, eField field, ULONG value)
 {
-    message.SetLength(UWORD(Length(field)));
     if (field == GAIN)
     {
-        message.SetDataBufferUWORD(GainToUWORD(SWORD(UWORD(value))), 0);
+        cParameterValue::SetWord(message, GainToUWORD(SWORD(UWORD(value))));
     }
     else if (Length(field) == 2)
     {
-        message.SetDataBufferUWORD(UWORD(value), 0);
+        cParameterValue::SetWord(message, UWORD(value));
     }
     else
     {
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
+        cParameterValue::SetByte(message, UBYTE(value));
     }
 }
 

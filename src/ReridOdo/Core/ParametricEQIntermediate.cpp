@@ -2,6 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/PEQBandValue.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQUnit.h"
 #include "TVNet/Core/Syscall.h"
 
@@ -183,8 +184,7 @@ void cParametricEQIntermediate::SplitBypassed(const cTVNetMessage& from, bool by
         return;
     }
     mBypassed = bypassed;
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(bypassed), 0);
+    cParameterValue::SetByte(mReplyMessage, BoolToUBYTE(bypassed));
     InformFrom(from, M_BYPASSED);
 }
 
@@ -237,8 +237,7 @@ void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
     mReplyMessage.mMethod = method;
     if (sourceMethod == M_BYPASSED)
     {
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(mBypassed), 0);
+        cParameterValue::SetByte(mReplyMessage, BoolToUBYTE(mBypassed));
     }
     else if (block == BAND_FREQUENCY_RANGE)
     {

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/PEQBandValue.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
@@ -303,8 +304,7 @@ void cParametricEQUnit::InformBandWord(eBandBlock block, UBYTE band, UWORD value
     mReplyMessage.mConnectionId = 0xFFFF;
     mReplyMessage.mDestination = 0xFFFF;
     mReplyMessage.mMethod = GetBandMethod(block, band);
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(value, 0);
+    cParameterValue::SetWord(mReplyMessage, value);
     InformOtherObjects(mReplyMessage);
 }
 
