@@ -1005,6 +1005,16 @@ bool cGraphicEQUnit::CalculatePEQCoeffs(eParametricEQType type, UBYTE qType, dou
     return cParametricEQBand::CalculateCoeffs(type, qType, gainDb, frequencyHz, width, mPEQConsts, c);
 }
 
+void cGraphicEQUnit::FilterSections(tSectionDesign design, int sections, double frequencyHz, double (*c)[WORDS]) const
+{
+    for (int s = 0; s < sections; ++s)
+    {
+        const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
+        design(q, frequencyHz, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod, mPEQConsts.mSampleRate, c[s][0], c[s][1],
+               c[s][2], c[s][3], c[s][4]);
+    }
+}
+
 void cGraphicEQUnit::CalculateBand0Coefs(double gainDb, double width)
 {
     const double frequency = UWORDToFreq(mPEQ.mFrequency[0]);
@@ -1044,12 +1054,7 @@ void cGraphicEQUnit::CalculateBand0Coefs(double gainDb, double width)
                 TRACE_ERROR("Invalid HPF type");
                 return;
             }
-            for (int s = 0; s < sections; ++s)
-            {
-                const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
-                cBiquadFunctions::HPF(q, frequency, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod,
-                                      mPEQConsts.mSampleRate, c[s][0], c[s][1], c[s][2], c[s][3], c[s][4]);
-            }
+            FilterSections(cBiquadFunctions::HPF, sections, frequency, c);
         }
         for (int s = sections; s < 4; ++s)
         {
@@ -1110,12 +1115,7 @@ void cGraphicEQUnit::CalculateLastBandCoefs(double gainDb, double width)
                 TRACE_ERROR("Invalid LPF type");
                 return;
             }
-            for (int s = 0; s < sections; ++s)
-            {
-                const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
-                cBiquadFunctions::LPF(q, frequency, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod,
-                                      mPEQConsts.mSampleRate, c[s][0], c[s][1], c[s][2], c[s][3], c[s][4]);
-            }
+            FilterSections(cBiquadFunctions::LPF, sections, frequency, c);
         }
         for (int s = sections; s < 4; ++s)
         {

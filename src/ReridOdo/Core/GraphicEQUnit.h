@@ -158,6 +158,11 @@ private:
     void FlatSection(double frequencyHz, double width, double* c) const;
     bool CalculatePEQCoeffs(eParametricEQType type, UBYTE qType, double gainDb, double frequencyHz, double width,
                             double* c) const;
+    // A section designer of cBiquadFunctions: Q, frequency, scale, period, rate, then the five coefficients.
+    using tSectionDesign = void (*)(const double&, const double&, const double&, const double&, const double&, double&,
+                                    double&, double&, double&, double&);
+    // An end band's filter of one section (Butterworth) or of a cascade of two or four.
+    void FilterSections(tSectionDesign design, int sections, double frequencyHz, double (*c)[WORDS]) const;
     void CalculateBand0Coefs(double gainDb, double width);
     void CalculateLastBandCoefs(double gainDb, double width);
     void StoreSlot(UBYTE slot, const double* c);
