@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/CompressorDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -422,36 +423,9 @@ void cCompressor::ActionTick()
 
 void cCompressor::EntrypointMessage(cTVNetMessage& message)
 {
-    switch (message.mMethod)
+    if (HandleStoreMethod(message, mReplyMessage))
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        LoadDefaultsByCurrentType();
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        // The side-chain equaliser's changes belong to this compressor's status.
-        if (mChangeTracking.WantsStatus(message, mReplyMessage, mSideChain->GetChanged()))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        mSideChain->SetChanged(false);
-        return;
-    default:
-        break;
     }
     if (message.mMethod >= THRESHOLD && message.mMethod <= PARALLEL)
     {
@@ -873,16 +847,8 @@ void cCompressor::HandleSideChain(cTVNetMessage& message)
 bool cCompressor::FillParameter(UWORD method)
 {
     const sSettings& s = mSettings;
-    auto word = [this](UWORD value)
-    {
-        mOutgoing.SetLength(2);
-        mOutgoing.SetDataBufferUWORD(value, 0);
-    };
-    auto byte = [this](UBYTE value)
-    {
-        mOutgoing.SetLength(1);
-        mOutgoing.SetDataBufferUBYTE(value, 0);
-    };
+    auto word = [this](UWORD value) { cParameterValue::SetWord(mOutgoing, value); };
+    auto byte = [this](UBYTE value) { cParameterValue::SetByte(mOutgoing, value); };
     switch (method)
     {
     case THRESHOLD:
@@ -1143,11 +1109,19 @@ void cCompressor::GetStatus(const cTVNetMessage& request)
     m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBypassed()), 115);
     m.SetDataBufferUBYTE(BoolToUBYTE(mSideChain->GetBandPass()), 116);
     m.SetDataBufferUWORD(mSideChain->GetBandPassFrequency(), 117);
-    m.mConnectionId = request.mConnectionId;
-    m.mDestination = request.mSource;
     m.mSource = mHandle;
-    m.mMethod = M_REPLY_OK;
-    SyscallSendMessage(m);
+    SendStatus(request, m);
+}
+
+// The side-chain equaliser's changes belong to this compressor's status.
+bool cCompressor::GetPartChanged() const
+{
+    return mSideChain->GetChanged();
+}
+
+void cCompressor::ClearPartChanged()
+{
+    mSideChain->SetChanged(false);
 }
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
-#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/SideChainPEQUnit.h"
+#include "ReridOdo/Core/StoreMethodHandler.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ enum eCompressType
 // a two-band side-chain filter whose data travel through its own parameters.
 // The type decides which parameters a model takes and how its settings become
 // the driver's coefficient words.
-class cCompressor : public cAudioObject
+class cCompressor : public cAudioObject, public cStoreMethodHandler
 {
 public:
     enum eParameter : UWORD
@@ -180,8 +180,11 @@ private:
     void SetCompressType(const cTVNetMessage& message);
     // Informs the clamped value to every subscriber, the sender included.
     void InformClamped(cTVNetMessage& message, UWORD value);
-    void GetStatus(const cTVNetMessage& request);
-    void SetStatus(const cTVNetMessage& status);
+    void GetStatus(const cTVNetMessage& request) override;
+    void SetStatus(const cTVNetMessage& status) override;
+    void CopyDefaultToCurrentStore() override { LoadDefaultsByCurrentType(); }
+    bool GetPartChanged() const override;
+    void ClearPartChanged() override;
 
     // Informs and new subscribers.
     // Writes one parameter's value into mOutgoing; false for a parameter
@@ -236,7 +239,5 @@ private:
     std::unique_ptr<sStore> mStore;
     sSettings mSettings{};
     bool mSideChainLocked = false;
-    bool mRecallSafe = false;
-    cChangeTracking mChangeTracking;
     cTVNetMessage mOutgoing;
 };

@@ -3,6 +3,7 @@
 #include "AES-Standards/Convert.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "ReridOdo/Core/GateDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -514,16 +515,8 @@ void cGate::LoadDefaultsAndAnnounce(bool toGate)
 bool cGate::FillParameter(UWORD method)
 {
     const sSettings& s = mSettings;
-    auto word = [this](UWORD value)
-    {
-        mOutgoing.SetLength(2);
-        mOutgoing.SetDataBufferUWORD(value, 0);
-    };
-    auto byte = [this](UBYTE value)
-    {
-        mOutgoing.SetLength(1);
-        mOutgoing.SetDataBufferUBYTE(value, 0);
-    };
+    auto word = [this](UWORD value) { cParameterValue::SetWord(mOutgoing, value); };
+    auto byte = [this](UBYTE value) { cParameterValue::SetByte(mOutgoing, value); };
     switch (method)
     {
     case RELEASE_TYPE:

@@ -5,6 +5,7 @@
 #include "ReridOdo/Core/GraphicEQBandErrorApproximationConsts.h"
 #include "ReridOdo/Core/GraphicEQBiquadCalculationConsts.h"
 #include "ReridOdo/Core/GraphicEQDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
@@ -91,7 +92,7 @@ template <typename T, typename V> bool StoreIfDifferent(T& stored, V value)
 
 cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver* driver, cNonVolatileStorageManager& storage,
                                bool loadDefaults)
-    : cNetObject(name, NUMBER_OF_PARAMETERS, true, false),
+    : cStoredUnit(name, NUMBER_OF_PARAMETERS, true),
       mDriver(driver), mPEQConsts{1.0, 1.0 / 96000.0, 96000.0, 0x10000000}
 {
     CreateGraphicEQConstants();
@@ -171,8 +172,7 @@ void cGraphicEQUnit::Inform(UWORD parameter)
 
 void cGraphicEQUnit::InformFader(UBYTE band)
 {
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(mFaders[band], 0);
+    cParameterValue::SetWord(mReplyMessage, mFaders[band]);
     Inform(UWORD(P_FADER + band));
 }
 
@@ -403,31 +403,14 @@ void cGraphicEQUnit::EntrypointMessage(cTVNetMessage& message)
         HandleParametricBand(block, UBYTE((index - P_BAND_GAIN) % PEQ_BANDS), message);
         return;
     }
+    if (HandleStoreMethod(message))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults(false);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
         return;
     case PARAMETER_BASE + P_BYPASS:
         SetBypass(message);
@@ -668,15 +651,6 @@ void cGraphicEQUnit::FillStatus(cTVNetMessage& message) const
     }
     message.SetDataBufferUBYTE(UBYTE(*mHPFType), 1087);
     message.SetDataBufferUBYTE(UBYTE(*mLPFType), 1088);
-}
-
-void cGraphicEQUnit::GetStatus(cTVNetMessage& message)
-{
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
-    FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
 }
 
 void cGraphicEQUnit::SetStatus(cTVNetMessage& message)
@@ -1031,6 +1005,16 @@ bool cGraphicEQUnit::CalculatePEQCoeffs(eParametricEQType type, UBYTE qType, dou
     return cParametricEQBand::CalculateCoeffs(type, qType, gainDb, frequencyHz, width, mPEQConsts, c);
 }
 
+void cGraphicEQUnit::FilterSections(tSectionDesign design, int sections, double frequencyHz, double (*c)[WORDS]) const
+{
+    for (int s = 0; s < sections; ++s)
+    {
+        const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
+        design(q, frequencyHz, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod, mPEQConsts.mSampleRate, c[s][0], c[s][1],
+               c[s][2], c[s][3], c[s][4]);
+    }
+}
+
 void cGraphicEQUnit::CalculateBand0Coefs(double gainDb, double width)
 {
     const double frequency = UWORDToFreq(mPEQ.mFrequency[0]);
@@ -1070,12 +1054,7 @@ void cGraphicEQUnit::CalculateBand0Coefs(double gainDb, double width)
                 TRACE_ERROR("Invalid HPF type");
                 return;
             }
-            for (int s = 0; s < sections; ++s)
-            {
-                const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
-                cBiquadFunctions::HPF(q, frequency, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod,
-                                      mPEQConsts.mSampleRate, c[s][0], c[s][1], c[s][2], c[s][3], c[s][4]);
-            }
+            FilterSections(cBiquadFunctions::HPF, sections, frequency, c);
         }
         for (int s = sections; s < 4; ++s)
         {
@@ -1136,12 +1115,7 @@ void cGraphicEQUnit::CalculateLastBandCoefs(double gainDb, double width)
                 TRACE_ERROR("Invalid LPF type");
                 return;
             }
-            for (int s = 0; s < sections; ++s)
-            {
-                const double q = sections == 1 ? cParametricEQBand::BUTTERWORTH_Q : FOURTH_ORDER_Q[s % 2];
-                cBiquadFunctions::LPF(q, frequency, mPEQConsts.mDivisor, mPEQConsts.mSamplePeriod,
-                                      mPEQConsts.mSampleRate, c[s][0], c[s][1], c[s][2], c[s][3], c[s][4]);
-            }
+            FilterSections(cBiquadFunctions::LPF, sections, frequency, c);
         }
         for (int s = sections; s < 4; ++s)
         {
@@ -1380,8 +1354,7 @@ void cGraphicEQUnit::SetNormalFrequencyRange(UBYTE band)
     }
     frequency = frequency < lower ? lower : upper;
     mChangeTracking.MarkChanged();
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(frequency, 0);
+    cParameterValue::SetWord(mReplyMessage, frequency);
     Inform(UWORD(P_BAND_FREQUENCY + band));
     RecalculatePEQBandAndUpdate(band);
 }

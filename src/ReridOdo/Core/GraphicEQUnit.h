@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/PEQBandStore.h"
-#include "TVNet/Core/NetObject.h"
+#include "ReridOdo/Core/StoredUnit.h"
 
 class cGraphicEQDriver;
 class cNonVolatileStorageManager;
@@ -29,7 +28,7 @@ enum eGEQBellType : ULONG
 // third-octave bells, corrected for the interaction of neighbouring bands at
 // the next tick, or as a twelve-band parametric EQ whose end bands are
 // filters of up to eighth order. Owned by its driver.
-class cGraphicEQUnit : public cNetObject
+class cGraphicEQUnit : public cStoredUnit
 {
 public:
     static constexpr int NUMBER_OF_BANDS = 28;
@@ -91,7 +90,7 @@ public:
     void UpdateToTypeAndTempBypass(UBYTE type);
     void InformObjectsOfNewSettings();
     void PackageSettings(cTVNetMessage& message) const;
-    void FillStatus(cTVNetMessage& message) const;
+    void FillStatus(cTVNetMessage& message) const override;
 
     // The graphic design steps the tick runs.
     void ModifyGainsForCombinationalGainReduction();
@@ -120,8 +119,6 @@ public:
     UWORD GetFrequencyRangesLower(UBYTE band) const;
     UWORD GetFrequencyRangesUpper(UBYTE band) const;
 
-    void SetRecallSafe(bool safe) { mRecallSafe = safe; }
-    bool GetRecallSafe() const { return mRecallSafe; }
     UBYTE GetType() const { return *mType; }
     bool GetBypassed() const { return *mBypassed != 0; }
     UWORD GetFader(UBYTE band) const { return mFaders[band]; }
@@ -133,15 +130,13 @@ public:
     ULONG GetLPFType() const { return *mLPFType; }
     ULONG GetHPFType() const { return *mHPFType; }
     bool GetTempBypass() const { return mTempBypass; }
-    bool GetChanged() const { return mChangeTracking.HasChanged(); }
 
 private:
     static constexpr UWORD SENTINEL_BEGINNING = 14138;
     static constexpr UWORD SENTINEL_END = 45391;
     static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 
-    void GetStatus(cTVNetMessage& message);
-    void SetStatus(cTVNetMessage& message);
+    void SetStatus(cTVNetMessage& message) override;
     void SetGraphic(cTVNetMessage& message);
     void SetType(cTVNetMessage& message);
     void SetBypass(cTVNetMessage& message);
@@ -163,6 +158,11 @@ private:
     void FlatSection(double frequencyHz, double width, double* c) const;
     bool CalculatePEQCoeffs(eParametricEQType type, UBYTE qType, double gainDb, double frequencyHz, double width,
                             double* c) const;
+    // A section designer of cBiquadFunctions: Q, frequency, scale, period, rate, then the five coefficients.
+    using tSectionDesign = void (*)(const double&, const double&, const double&, const double&, const double&, double&,
+                                    double&, double&, double&, double&);
+    // An end band's filter of one section (Butterworth) or of a cascade of two or four.
+    void FilterSections(tSectionDesign design, int sections, double frequencyHz, double (*c)[WORDS]) const;
     void CalculateBand0Coefs(double gainDb, double width);
     void CalculateLastBandCoefs(double gainDb, double width);
     void StoreSlot(UBYTE slot, const double* c);
@@ -186,7 +186,6 @@ private:
     float mAppliedGains[NUMBER_OF_BANDS] = {};
     bool mDirty[NUMBER_OF_BANDS] = {};
     bool mRecalculationPending = false;
-    bool mRecallSafe = false;
     bool mTempBypass = false;
     UWORD mTempBypassCounter = 0;
     bool mAllowFullFreqRange = false;
@@ -194,5 +193,4 @@ private:
     bool mSwitching[2] = {};
     UWORD mSwitchCounter[2] = {};
     bool mResend[NUMBER_OF_PEQ_BANDS] = {};
-    cChangeTracking mChangeTracking;
 };

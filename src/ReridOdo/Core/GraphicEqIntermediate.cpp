@@ -2,6 +2,7 @@
 
 #include "AES-Standards/Convert.h"
 #include "ReridOdo/Core/GraphicEQUnit.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/Trace.h"
 
@@ -55,7 +56,7 @@ void cGraphicEqIntermediate::CreateAssignments(const char* unit, const char* rig
     link(self, P_HPF_TYPE, unit, U::P_HPF_TYPE, true, false);
     for (int i = 0; i < PEQ_BANDS; ++i)
     {
-        for (int block = 0; block < PEQ_BLOCKS; ++block)
+        for (int block = 0; block < cPEQBandValue::NUMBER_OF_FIELDS; ++block)
         {
             link(self, P_BAND_GAIN + PEQ_BANDS * block + i, unit, U::P_BAND_GAIN + PEQ_BANDS * block + i, false, false);
         }
@@ -114,8 +115,7 @@ void cGraphicEqIntermediate::InformOwn(UWORD parameter)
 
 void cGraphicEqIntermediate::InformInvalidate()
 {
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(0, 0);
+    cParameterValue::SetByte(mReplyMessage, 0);
     InformOwn(P_GRAPH_INVALIDATE);
 }
 
@@ -157,7 +157,8 @@ void cGraphicEqIntermediate::EntrypointMessage(cTVNetMessage& message)
     }
     if (index >= P_BAND_GAIN && index < P_BAND_FREQUENCY_RANGE)
     {
-        HandlePEQValue((index - P_BAND_GAIN) / PEQ_BANDS, UBYTE((index - P_BAND_GAIN) % PEQ_BANDS), message);
+        HandlePEQValue(cPEQBandValue::eField((index - P_BAND_GAIN) / PEQ_BANDS),
+                       UBYTE((index - P_BAND_GAIN) % PEQ_BANDS), message);
         return;
     }
     if (index >= P_BAND_FREQUENCY_RANGE && index < NUMBER_OF_PARAMETERS)
@@ -243,96 +244,30 @@ void cGraphicEqIntermediate::NewBandCoeffData(cTVNetMessage& message)
     InformInvalidate();
 }
 
-ULONG cGraphicEqIntermediate::GetPEQValue(int block, UBYTE band) const
+bool cGraphicEqIntermediate::StorePEQValue(cPEQBandValue::eField field, UBYTE band, ULONG value)
 {
-    const sPEQBandData& data = mPEQ[band];
-    switch (block)
-    {
-    case PEQ_GAIN:
-        return UWORD(data.mGain);
-    case PEQ_FREQUENCY:
-        return data.mFrequency;
-    case PEQ_WIDTH:
-        return data.mWidth;
-    case PEQ_TYPE:
-        return data.mType;
-    case PEQ_Q_TYPE:
-        return data.mQType;
-    default:
-        return data.mBypassed ? 1 : 0;
-    }
-}
-
-void cGraphicEqIntermediate::PackPEQValue(cTVNetMessage& message, int block, UBYTE band) const
-{
-    const ULONG value = GetPEQValue(block, band);
-    if (block <= PEQ_WIDTH)
-    {
-        message.SetLength(2);
-        message.SetDataBufferUWORD(block == PEQ_GAIN ? GainToUWORD(SWORD(UWORD(value))) : UWORD(value), 0);
-        return;
-    }
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(UBYTE(value), 0);
-}
-
-bool cGraphicEqIntermediate::StorePEQValue(int block, UBYTE band, ULONG value)
-{
-    if (value == GetPEQValue(block, band))
+    if (value == cPEQBandValue::Get(mPEQ[band], field))
     {
         return false;
     }
-    sPEQBandData& data = mPEQ[band];
-    switch (block)
-    {
-    case PEQ_GAIN:
-        data.mGain = SWORD(UWORD(value));
-        break;
-    case PEQ_FREQUENCY:
-        data.mFrequency = UWORD(value);
-        break;
-    case PEQ_WIDTH:
-        data.mWidth = UWORD(value);
-        break;
-    case PEQ_TYPE:
-        data.mType = eParametricEQType(value);
-        break;
-    case PEQ_Q_TYPE:
-        data.mQType = UBYTE(value);
-        break;
-    default:
-        data.mBypassed = value != 0;
-        break;
-    }
+    cPEQBandValue::Set(mPEQ[band], field, value);
     return true;
 }
 
-void cGraphicEqIntermediate::SplitPEQValue(const cTVNetMessage& from, int block, UBYTE band, ULONG value)
+void cGraphicEqIntermediate::SplitPEQValue(const cTVNetMessage& from, cPEQBandValue::eField field, UBYTE band,
+                                           ULONG value)
 {
-    if (StorePEQValue(block, band, value))
+    if (StorePEQValue(field, band, value))
     {
-        PackPEQValue(mReplyMessage, block, band);
-        InformFrom(from, UWORD(P_BAND_GAIN + PEQ_BANDS * block + band));
+        cPEQBandValue::Pack(mReplyMessage, field, cPEQBandValue::Get(mPEQ[band], field));
+        InformFrom(from, UWORD(P_BAND_GAIN + PEQ_BANDS * field + band));
     }
 }
 
-void cGraphicEqIntermediate::HandlePEQValue(int block, UBYTE band, cTVNetMessage& message)
+void cGraphicEqIntermediate::HandlePEQValue(cPEQBandValue::eField field, UBYTE band, cTVNetMessage& message)
 {
-    const int size = block <= PEQ_WIDTH ? 2 : 1;
-    if (!cParametricEQBand::CheckLength(message, size, GetName()))
-    {
-        return;
-    }
-    ULONG value = size == 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
-    if (block == PEQ_GAIN)
-    {
-        value = UWORD(UWORDToGain(UWORD(value)));
-    }
-    else if (block == PEQ_BYPASS)
-    {
-        value = UBYTEToBool(UBYTE(value)) ? 1 : 0;
-    }
-    if (StorePEQValue(block, band, value))
+    if (cParametricEQBand::CheckLength(message, cPEQBandValue::Length(field), GetName()) &&
+        StorePEQValue(field, band, cPEQBandValue::Read(message, field)))
     {
         InformOtherObjects(message);
     }
@@ -340,15 +275,16 @@ void cGraphicEqIntermediate::HandlePEQValue(int block, UBYTE band, cTVNetMessage
 
 void cGraphicEqIntermediate::SetBandData(const cTVNetMessage& message, UBYTE band, int offset)
 {
-    const ULONG values[PEQ_BLOCKS] = {UWORD(UWORDToGain(message.GetDataBufferUWORD(offset))),
-                                      message.GetDataBufferUWORD(offset + 2),
-                                      message.GetDataBufferUWORD(offset + 4),
-                                      message.GetDataBufferUBYTE(offset + 6),
-                                      message.GetDataBufferUBYTE(offset + 7),
-                                      UBYTEToBool(message.GetDataBufferUBYTE(offset + 8)) ? 1u : 0u};
-    for (int block = 0; block < PEQ_BLOCKS; ++block)
+    const ULONG values[cPEQBandValue::NUMBER_OF_FIELDS] = {UWORD(UWORDToGain(message.GetDataBufferUWORD(offset))),
+                                                           message.GetDataBufferUWORD(offset + 2),
+                                                           message.GetDataBufferUWORD(offset + 4),
+                                                           message.GetDataBufferUBYTE(offset + 6),
+                                                           message.GetDataBufferUBYTE(offset + 7),
+                                                           UBYTEToBool(message.GetDataBufferUBYTE(offset + 8)) ? 1u
+                                                                                                               : 0u};
+    for (int field = 0; field < cPEQBandValue::NUMBER_OF_FIELDS; ++field)
     {
-        SplitPEQValue(message, block, band, values[block]);
+        SplitPEQValue(message, cPEQBandValue::eField(field), band, values[field]);
     }
 }
 
@@ -361,8 +297,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
         if (fader != mFaders[b])
         {
             mFaders[b] = fader;
-            mReplyMessage.SetLength(2);
-            mReplyMessage.SetDataBufferUWORD(fader, 0);
+            cParameterValue::SetWord(mReplyMessage, fader);
             InformFrom(message, UWORD(P_FADER + b));
         }
         bool wordsChanged = false;
@@ -387,8 +322,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
     if (bypass != mBypass)
     {
         mBypass = bypass;
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(bypass, 0);
+        cParameterValue::SetByte(mReplyMessage, bypass);
         InformFrom(message, P_BYPASS);
         graphChanged = true;
     }
@@ -396,8 +330,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
     if (type != mType)
     {
         mType = type;
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(type, 0);
+        cParameterValue::SetByte(mReplyMessage, type);
         InformFrom(message, P_TYPE);
     }
     const struct
@@ -412,8 +345,7 @@ void cGraphicEqIntermediate::GraphicSet(const cTVNetMessage& message)
         if (value != *filter.mStored)
         {
             *filter.mStored = value;
-            mReplyMessage.SetLength(1);
-            mReplyMessage.SetDataBufferUBYTE(value, 0);
+            cParameterValue::SetByte(mReplyMessage, value);
             InformFrom(message, filter.mParameter);
         }
     }
@@ -463,17 +395,16 @@ void cGraphicEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, U
         default:
             break;
         }
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(value, 0);
+        cParameterValue::SetByte(mReplyMessage, value);
     }
     else if (index >= P_FADER && index < P_FADER + BANDS)
     {
-        mReplyMessage.SetLength(2);
-        mReplyMessage.SetDataBufferUWORD(mFaders[index - P_FADER], 0);
+        cParameterValue::SetWord(mReplyMessage, mFaders[index - P_FADER]);
     }
     else if (index >= P_BAND_GAIN && index < P_BAND_FREQUENCY_RANGE)
     {
-        PackPEQValue(mReplyMessage, (index - P_BAND_GAIN) / PEQ_BANDS, UBYTE((index - P_BAND_GAIN) % PEQ_BANDS));
+        const auto field = cPEQBandValue::eField((index - P_BAND_GAIN) / PEQ_BANDS);
+        cPEQBandValue::Pack(mReplyMessage, field, cPEQBandValue::Get(mPEQ[(index - P_BAND_GAIN) % PEQ_BANDS], field));
     }
     else if (index >= P_BAND_FREQUENCY_RANGE && index < NUMBER_OF_PARAMETERS)
     {

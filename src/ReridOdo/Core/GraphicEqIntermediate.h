@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReridOdo/Core/ParametricEQBand.h"
+#include "ReridOdo/Core/PEQBandValue.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
 
 // The graphic equaliser proxy of a mix or stereo mix: views link here. It
@@ -51,27 +51,14 @@ private:
     static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
     static constexpr UWORD INITIAL_FREQUENCY = 41314;
 
-    // The parametric band fields from P_BAND_GAIN on, twelve parameters each.
-    enum ePEQBlock
-    {
-        PEQ_GAIN = 0,
-        PEQ_FREQUENCY,
-        PEQ_WIDTH,
-        PEQ_TYPE,
-        PEQ_Q_TYPE,
-        PEQ_BYPASS,
-        PEQ_BLOCKS
-    };
-
     void CreateAssignments(const char* unit, const char* rightUnit);
     void NewBandCoeffData(cTVNetMessage& message);
     void GraphicSet(const cTVNetMessage& message);
     void SetBandData(const cTVNetMessage& message, UBYTE band, int offset);
-    bool StorePEQValue(int block, UBYTE band, ULONG value);
-    void SplitPEQValue(const cTVNetMessage& from, int block, UBYTE band, ULONG value);
-    ULONG GetPEQValue(int block, UBYTE band) const;
-    void PackPEQValue(cTVNetMessage& message, int block, UBYTE band) const;
-    void HandlePEQValue(int block, UBYTE band, cTVNetMessage& message);
+    // The parametric band fields from P_BAND_GAIN on, twelve parameters each.
+    bool StorePEQValue(cPEQBandValue::eField field, UBYTE band, ULONG value);
+    void SplitPEQValue(const cTVNetMessage& from, cPEQBandValue::eField field, UBYTE band, ULONG value);
+    void HandlePEQValue(cPEQBandValue::eField field, UBYTE band, cTVNetMessage& message);
     void PackBandCoefficients(cTVNetMessage& message, UBYTE band) const;
     void InformFrom(const cTVNetMessage& from, UWORD parameter);
     void InformOwn(UWORD parameter);

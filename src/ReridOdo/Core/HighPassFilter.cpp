@@ -4,6 +4,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/BiquadFunctions.h"
 #include "ReridOdo/Core/HighPassFilterDriver.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/StorageBlockReservation.h"
@@ -59,32 +60,12 @@ cHighPassFilter::~cHighPassFilter()
 
 void cHighPassFilter::EntrypointMessage(cTVNetMessage& message)
 {
+    if (HandleStoreMethod(message, mReplyMessage))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        LoadDefaults();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     case M_BYPASS:
         SetBypassed(message);
         return;
@@ -217,16 +198,13 @@ void cHighPassFilter::FillStatus(cTVNetMessage& message) const
     }
 }
 
-void cHighPassFilter::GetStatus(cTVNetMessage& message)
+void cHighPassFilter::GetStatus(const cTVNetMessage& request)
 {
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
     FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
+    SendStatus(request, mReplyMessage);
 }
 
-void cHighPassFilter::SetStatus(cTVNetMessage& message)
+void cHighPassFilter::SetStatus(const cTVNetMessage& message)
 {
     if (!cParametricEQBand::CheckLength(message, 1, GetName()))
     {
@@ -431,8 +409,7 @@ void cHighPassFilter::MIDISetHPFBypassed(bool bypassed)
     mReplyMessage.mConnectionId = 0xFFFF;
     mReplyMessage.mDestination = 0xFFFF;
     mReplyMessage.mMethod = M_BYPASS;
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(bypassed ? 1 : 0, 0);
+    cParameterValue::SetByte(mReplyMessage, bypassed ? 1 : 0);
     InformOtherObjects(mReplyMessage);
 }
 

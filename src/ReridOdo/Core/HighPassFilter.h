@@ -2,7 +2,7 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/AudioObject.h"
-#include "ReridOdo/Core/ChangeTracking.h"
+#include "ReridOdo/Core/StoreMethodHandler.h"
 
 class cHighPassFilterDriver;
 class cNonVolatileStorageManager;
@@ -20,7 +20,7 @@ enum eHighPassType : ULONG
 // An input channel's high-pass filter: two cascaded sections computed from a
 // frequency and a type, and a bypass bit, owned by its driver. In a stereo
 // pair the left filter computes and the right one takes its full settings.
-class cHighPassFilter : public cAudioObject
+class cHighPassFilter : public cAudioObject, public cStoreMethodHandler
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 4;
@@ -75,8 +75,9 @@ private:
     void SetBypassed(cTVNetMessage& message);
     void SetType(cTVNetMessage& message);
     void SetFullData(cTVNetMessage& message);
-    void GetStatus(cTVNetMessage& message);
-    void SetStatus(cTVNetMessage& message);
+    void GetStatus(const cTVNetMessage& request) override;
+    void SetStatus(const cTVNetMessage& message) override;
+    void CopyDefaultToCurrentStore() override { LoadDefaults(); }
     void StoreBypass(bool bypassed);
 
     cHighPassFilterDriver* const mDriver;
@@ -86,8 +87,6 @@ private:
     UBYTE* mBypassed;
     ULONG* mCoefficients;
     UWORD* mSecondSentinel;
-    bool mRecallSafe = false;
-    cChangeTracking mChangeTracking;
     cReridOdoMIDIManager* mMIDIManager = nullptr;
     eChannelStripType mChannelStripType = NO_CHANNEL;
     UBYTE mChannelStripNumber = 0;

@@ -1,6 +1,8 @@
 #include "ReridOdo/Core/ParametricEQIntermediate.h"
 
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/PEQBandValue.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQUnit.h"
 #include "TVNet/Core/Syscall.h"
 
@@ -15,6 +17,12 @@ const cParametricEQIntermediate::eBandBlock SPLIT_BLOCKS[] = {
     cParametricEQIntermediate::BAND_GAIN,        cParametricEQIntermediate::BAND_FREQUENCY,
     cParametricEQIntermediate::BAND_WIDTH_INDEX, cParametricEQIntermediate::BAND_TYPE,
     cParametricEQIntermediate::BAND_Q_TYPE,      cParametricEQIntermediate::BAND_BYPASS};
+
+// The single-parameter blocks follow the band record in field order.
+cPEQBandValue::eField Field(cParametricEQIntermediate::eBandBlock block)
+{
+    return cPEQBandValue::eField(block - cParametricEQIntermediate::BAND_GAIN);
+}
 } // namespace
 
 cParametricEQIntermediate::cParametricEQIntermediate(const char* name, UBYTE bands, const char* leftUnit,
@@ -124,7 +132,6 @@ void cParametricEQIntermediate::HandleBandMessage(eBandBlock block, UBYTE band, 
     {
         return;
     }
-    ULONG value = 0;
     switch (block)
     {
     case BAND_DATA:
@@ -143,97 +150,20 @@ void cParametricEQIntermediate::HandleBandMessage(eBandBlock block, UBYTE band, 
         }
         return;
     }
-    case BAND_GAIN:
-        value = UWORD(UWORDToGain(message.GetDataBufferUWORD(0)));
-        break;
-    case BAND_FREQUENCY:
-    case BAND_WIDTH_INDEX:
-        value = message.GetDataBufferUWORD(0);
-        break;
-    case BAND_TYPE:
-    case BAND_Q_TYPE:
-        value = message.GetDataBufferUBYTE(0);
-        break;
-    case BAND_BYPASS:
-        value = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
+    default:
         break;
     }
+    const ULONG value = cPEQBandValue::Read(message, Field(block));
     if (value != GetValue(block, band))
     {
-        SetValue(block, band, value);
+        cPEQBandValue::Set(mBands[band], Field(block), value);
         InformOtherObjects(message);
     }
 }
 
 ULONG cParametricEQIntermediate::GetValue(eBandBlock block, UBYTE band) const
 {
-    const sPEQBandData& data = mBands[band];
-    switch (block)
-    {
-    case BAND_GAIN:
-        return UWORD(data.mGain);
-    case BAND_FREQUENCY:
-        return data.mFrequency;
-    case BAND_WIDTH_INDEX:
-        return data.mWidth;
-    case BAND_TYPE:
-        return data.mType;
-    case BAND_Q_TYPE:
-        return data.mQType;
-    case BAND_BYPASS:
-        return data.mBypassed ? 1 : 0;
-    default:
-        return 0;
-    }
-}
-
-void cParametricEQIntermediate::SetValue(eBandBlock block, UBYTE band, ULONG value)
-{
-    sPEQBandData& data = mBands[band];
-    switch (block)
-    {
-    case BAND_GAIN:
-        data.mGain = SWORD(UWORD(value));
-        break;
-    case BAND_FREQUENCY:
-        data.mFrequency = UWORD(value);
-        break;
-    case BAND_WIDTH_INDEX:
-        data.mWidth = UWORD(value);
-        break;
-    case BAND_TYPE:
-        data.mType = eParametricEQType(value);
-        break;
-    case BAND_Q_TYPE:
-        data.mQType = UBYTE(value);
-        break;
-    case BAND_BYPASS:
-        data.mBypassed = value != 0;
-        break;
-    default:
-        break;
-    }
-}
-
-void cParametricEQIntermediate::PackValue(cTVNetMessage& message, eBandBlock block, UBYTE band) const
-{
-    const ULONG value = GetValue(block, band);
-    switch (block)
-    {
-    case BAND_GAIN:
-        message.SetLength(2);
-        message.SetDataBufferUWORD(GainToUWORD(SWORD(UWORD(value))), 0);
-        break;
-    case BAND_FREQUENCY:
-    case BAND_WIDTH_INDEX:
-        message.SetLength(2);
-        message.SetDataBufferUWORD(UWORD(value), 0);
-        break;
-    default:
-        message.SetLength(1);
-        message.SetDataBufferUBYTE(UBYTE(value), 0);
-        break;
-    }
+    return cPEQBandValue::Get(mBands[band], Field(block));
 }
 
 void cParametricEQIntermediate::SplitValue(const cTVNetMessage& from, eBandBlock block, UBYTE band, ULONG value)
@@ -242,8 +172,8 @@ void cParametricEQIntermediate::SplitValue(const cTVNetMessage& from, eBandBlock
     {
         return;
     }
-    SetValue(block, band, value);
-    PackValue(mReplyMessage, block, band);
+    cPEQBandValue::Set(mBands[band], Field(block), value);
+    cPEQBandValue::Pack(mReplyMessage, Field(block), GetValue(block, band));
     InformFrom(from, GetBandMethod(block, band));
 }
 
@@ -254,8 +184,7 @@ void cParametricEQIntermediate::SplitBypassed(const cTVNetMessage& from, bool by
         return;
     }
     mBypassed = bypassed;
-    mReplyMessage.SetLength(1);
-    mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(bypassed), 0);
+    cParameterValue::SetByte(mReplyMessage, BoolToUBYTE(bypassed));
     InformFrom(from, M_BYPASSED);
 }
 
@@ -308,8 +237,7 @@ void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
     mReplyMessage.mMethod = method;
     if (sourceMethod == M_BYPASSED)
     {
-        mReplyMessage.SetLength(1);
-        mReplyMessage.SetDataBufferUBYTE(BoolToUBYTE(mBypassed), 0);
+        cParameterValue::SetByte(mReplyMessage, BoolToUBYTE(mBypassed));
     }
     else if (block == BAND_FREQUENCY_RANGE)
     {
@@ -318,7 +246,8 @@ void cParametricEQIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
     }
     else
     {
-        PackValue(mReplyMessage, block, UBYTE(index % mNumberOfBands));
+        const UBYTE band = UBYTE(index % mNumberOfBands);
+        cPEQBandValue::Pack(mReplyMessage, Field(block), GetValue(block, band));
     }
     SyscallSendMessage(mReplyMessage);
 }

@@ -76,8 +76,6 @@ private:
     // sender skipped.
     void SplitValue(const cTVNetMessage& from, eBandBlock block, UBYTE band, ULONG value);
     ULONG GetValue(eBandBlock block, UBYTE band) const;
-    void SetValue(eBandBlock block, UBYTE band, ULONG value);
-    void PackValue(cTVNetMessage& message, eBandBlock block, UBYTE band) const;
     void HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMessage& message);
 
     const sLayout mLayout;

@@ -1,6 +1,8 @@
 #include "ReridOdo/Core/ParametricEQUnit.h"
 
 #include "AES-Standards/Convert.h"
+#include "ReridOdo/Core/PEQBandValue.h"
+#include "ReridOdo/Core/ParameterValue.h"
 #include "ReridOdo/Core/ParametricEQDriver.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "ReridOdo/Core/UnitIntermediate.h"
@@ -64,32 +66,12 @@ void cParametricEQUnit::EntrypointMessage(cTVNetMessage& message)
         HandleBandMessage(eBandBlock(bandIndex / mNumberOfBands), UBYTE(bandIndex % mNumberOfBands), message);
         return;
     }
+    if (HandleStoreMethod(message, mReplyMessage))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        LoadDefaults();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     case M_BYPASSED:
         SetBypassed(message);
         return;
@@ -116,31 +98,20 @@ void cParametricEQUnit::HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMe
     {
         return;
     }
-    ULONG value = 0;
     switch (block)
     {
     case BAND_FULL_DATA:
         InformOtherObjects(message);
         SetBandFullData(message);
         return;
-    case BAND_GAIN:
-        value = ULONG(UWORD(UWORDToGain(message.GetDataBufferUWORD(0))));
-        break;
-    case BAND_FREQUENCY:
-    case BAND_WIDTH_INDEX:
-        value = message.GetDataBufferUWORD(0);
-        break;
-    case BAND_TYPE:
-    case BAND_Q_TYPE:
-        value = message.GetDataBufferUBYTE(0);
-        break;
-    case BAND_BYPASS:
-        value = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
-        break;
     case BAND_FREQUENCY_RANGE:
         cNetObject::EntrypointMessage(message);
         return;
+    default:
+        break;
     }
+    // The single-parameter blocks follow the band record in field order.
+    const ULONG value = cPEQBandValue::Read(message, cPEQBandValue::eField(block - BAND_GAIN));
     const bool different = GetBandValue(block, band) != value;
     // A type or Q type sent again is no change; the other values count as one.
     if (different || (block != BAND_TYPE && block != BAND_Q_TYPE))
@@ -333,8 +304,7 @@ void cParametricEQUnit::InformBandWord(eBandBlock block, UBYTE band, UWORD value
     mReplyMessage.mConnectionId = 0xFFFF;
     mReplyMessage.mDestination = 0xFFFF;
     mReplyMessage.mMethod = GetBandMethod(block, band);
-    mReplyMessage.SetLength(2);
-    mReplyMessage.SetDataBufferUWORD(value, 0);
+    cParameterValue::SetWord(mReplyMessage, value);
     InformOtherObjects(mReplyMessage);
 }
 
@@ -521,16 +491,13 @@ void cParametricEQUnit::FillStatus(cTVNetMessage& message) const
     message.SetDataBufferUBYTE(*mBypassed ? 1 : 0, 1 + RECORD * mNumberOfBands);
 }
 
-void cParametricEQUnit::GetStatus(cTVNetMessage& message)
+void cParametricEQUnit::GetStatus(const cTVNetMessage& request)
 {
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
     FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
+    SendStatus(request, mReplyMessage);
 }
 
-void cParametricEQUnit::SetStatus(cTVNetMessage& message)
+void cParametricEQUnit::SetStatus(const cTVNetMessage& message)
 {
     if (!cParametricEQBand::CheckLength(message, 1, GetName()))
     {

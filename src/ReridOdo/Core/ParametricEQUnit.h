@@ -2,8 +2,8 @@
 
 #include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/AudioObject.h"
-#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/PEQBandStore.h"
+#include "ReridOdo/Core/StoreMethodHandler.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class cReridOdoMIDIManager;
 // whole-EQ bypass, owned by its driver. It computes a changed band once and
 // passes the words on in its records, so a stereo partner or a mirror writes
 // them without computing.
-class cParametricEQUnit : public cAudioObject
+class cParametricEQUnit : public cAudioObject, public cStoreMethodHandler
 {
 public:
     // Whole-EQ bypass, whole settings and full-range switch, then eight
@@ -110,8 +110,9 @@ private:
     static constexpr int RECORD = cParametricEQBand::BAND_RECORD_SIZE;
     static constexpr int WORDS = cParametricEQBand::COEFFICIENTS;
 
-    void GetStatus(cTVNetMessage& message);
-    void SetStatus(cTVNetMessage& message);
+    void GetStatus(const cTVNetMessage& request) override;
+    void SetStatus(const cTVNetMessage& message) override;
+    void CopyDefaultToCurrentStore() override { LoadDefaults(); }
     void SetBypassed(cTVNetMessage& message);
     void SetParametric(cTVNetMessage& message);
     void SetAllowFullFreqRange(cTVNetMessage& message);
@@ -143,8 +144,6 @@ private:
     UWORD* mSecondSentinel;
     cParametricEQDriver* const mDriver;
     bool mEnabled;
-    bool mRecallSafe = false;
-    cChangeTracking mChangeTracking;
     std::vector<UBYTE> mCoefficientChanged;
     bool mAllowFullFreqRange = false;
     cReridOdoMIDIManager* mMIDIManager = nullptr;

@@ -46,34 +46,12 @@ void cSideChainPEQNetObject::EntrypointMessage(cTVNetMessage& message)
         HandleBandMessage(eBandBlock(index / bands), UBYTE(index % bands), message);
         return;
     }
+    if (HandleStoreMethod(message, mReplyMessage))
+    {
+        return;
+    }
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        Reset();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        // The unit records its own changes, which the compressor reads too.
-        if (mChangeTracking.WantsStatus(message, mReplyMessage, mUnit->GetChanged()))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        mUnit->SetChanged(false);
-        return;
     case M_BYPASSED:
     case M_BAND_PASS:
         if (cParametricEQBand::CheckLength(message, 1, GetName()))
@@ -228,16 +206,24 @@ void cSideChainPEQNetObject::FillStatus(cTVNetMessage& message) const
     message.SetDataBufferUWORD(mUnit->GetBandPassFrequency(), 3 + RECORD * bands);
 }
 
-void cSideChainPEQNetObject::GetStatus(cTVNetMessage& message)
+void cSideChainPEQNetObject::GetStatus(const cTVNetMessage& request)
 {
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mMethod = M_REPLY_OK;
     FillStatus(mReplyMessage);
-    SyscallSendMessage(mReplyMessage);
+    SendStatus(request, mReplyMessage);
 }
 
-void cSideChainPEQNetObject::SetStatus(cTVNetMessage& message)
+// The unit records its own changes, which the compressor reads too.
+bool cSideChainPEQNetObject::GetPartChanged() const
+{
+    return mUnit->GetChanged();
+}
+
+void cSideChainPEQNetObject::ClearPartChanged()
+{
+    mUnit->SetChanged(false);
+}
+
+void cSideChainPEQNetObject::SetStatus(const cTVNetMessage& message)
 {
     if (!cParametricEQBand::CheckLength(message, 1, GetName()))
     {

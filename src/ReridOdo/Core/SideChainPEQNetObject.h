@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ReridOdo/Core/AudioObject.h"
-#include "ReridOdo/Core/ChangeTracking.h"
 #include "ReridOdo/Core/ParametricEQBand.h"
+#include "ReridOdo/Core/StoreMethodHandler.h"
 
 class cNonVolatileStorageManager;
 class cSideChainDriverInterface;
@@ -11,7 +11,7 @@ class cSideChainPEQUnit;
 // The gate's side-chain filter of an input channel as a network object: it
 // owns the filter unit, turns parameter messages into its operations, answers
 // the scene status methods and runs the band-pass transition from its tick.
-class cSideChainPEQNetObject : public cAudioObject
+class cSideChainPEQNetObject : public cAudioObject, public cStoreMethodHandler
 {
 public:
     static constexpr UWORD M_BYPASSED = 0x1000;
@@ -61,10 +61,11 @@ private:
     void HandleBandMessage(eBandBlock block, UBYTE band, cTVNetMessage& message);
     void SetParametric(cTVNetMessage& message);
     void SetBandFullData(cTVNetMessage& message);
-    void GetStatus(cTVNetMessage& message);
-    void SetStatus(cTVNetMessage& message);
+    void GetStatus(const cTVNetMessage& request) override;
+    void SetStatus(const cTVNetMessage& message) override;
+    void CopyDefaultToCurrentStore() override { Reset(); }
+    bool GetPartChanged() const override;
+    void ClearPartChanged() override;
 
     cSideChainPEQUnit* mUnit;
-    bool mRecallSafe = false;
-    cChangeTracking mChangeTracking;
 };
