@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/InputMixer.h"
 
 #include "AES-Standards/Convert.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
@@ -9,7 +10,6 @@
 #include "ReridOdo/Core/MCADeltaManager.h"
 #include "ReridOdo/Core/PanLookup.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -39,23 +39,6 @@ void LinkFrom(const char* source, UWORD sourceParam, const char* destination, UW
     gSystemBuilder->AddLinkCommandToList(command, false);
 }
 } // namespace
-
-bool cInputMixer::InFamily(UWORD method, UWORD first, int count, int& index)
-{
-    index = int(method) - int(first);
-    return index >= 0 && index < count;
-}
-
-bool cInputMixer::HasLength(const cTVNetMessage& message, int length)
-{
-    if (message.GetLength() >= length)
-    {
-        return true;
-    }
-    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", NAME, message.mMethod,
-                message.GetLength(), length);
-    return false;
-}
 
 cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& storage,
                          const sMixerConfigurationSettings& config, const sInputConfigurationSettings& inputConfig,
@@ -118,64 +101,14 @@ cInputMixer::GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter&
 
 // Messages
 
-void cInputMixer::EntrypointMessage(cTVNetMessage& message)
-{
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(mAttributes, message, false, true, 0);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(mAttributes, message, false, false, 0);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mAttributes, message);
-        return;
-    case GET_SIP_STATUS:
-        GetSIPStatus(message);
-        return;
-    case SET_SIP_STATUS:
-        SetSIPStatus(message, SIP_SAFE);
-        return;
-    default:
-        break;
-    }
-    if (message.mMethod < RAW_GAIN || !IsParameterIndex(message.mMethod - RAW_GAIN))
-    {
-        cMixer::EntrypointMessage(message);
-        return;
-    }
-    if (HandleParameter(message))
-    {
-        InformOtherObjects(message);
-    }
-}
-
 bool cInputMixer::HandleParameter(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     int index = 0;
-    if (InFamily(method, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        if (!HasLength(message, 2))
-        {
-            return false;
-        }
-        SetRawGain(UBYTE(index / BUSES), UBYTE(index % BUSES), UWORDToGain(message.GetDataBufferUWORD(0)));
-        return true;
-    }
     if (InFamily(method, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
     {
         return HandleMainParameter(message, UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS),
                                    UBYTE(index % NUMBER_OF_INPUTS));
-    }
-    if (InFamily(method, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        return HandlePAFLState(message, UWORD(index), false);
-    }
-    if (InFamily(method, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        return HandlePAFLState(message, UWORD(index), true);
     }
     for (UWORD family : {GROUP_ON, AUX_ON, AUX_PRE})
     {
@@ -227,13 +160,6 @@ bool cInputMixer::HandleParameter(cTVNetMessage& message)
         }
         return true;
     }
-    for (UWORD family : {ALL_GROUP_ON, ALL_AUX_ON, ALL_AUX_PRE})
-    {
-        if (InFamily(method, family, BUSES, index))
-        {
-            return HandleSetAll(message, family, UBYTE(index));
-        }
-    }
     if (InFamily(method, AUTO_MIC_MIXER, NUMBER_OF_INPUTS, index))
     {
         if (HasLength(message, 1))
@@ -242,22 +168,13 @@ bool cInputMixer::HandleParameter(cTVNetMessage& message)
         }
         return false;
     }
-    if (InFamily(method, SIP_SAFE, NUMBER_OF_INPUTS, index))
-    {
-        if (!HasLength(message, 1))
-        {
-            return false;
-        }
-        SetSIPSafe(UBYTE(index), UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        return true;
-    }
     if (method == DCA_MEMBER_REQUEST)
     {
         return HandleDCAMemberRequest(message);
     }
-    // The muted-by-DCA flags, the total main gains and the DCA member replies
-    // are the mixer's own to inform; a message setting one is dropped.
-    return false;
+    // The total main gains and the DCA member replies are the mixer's own to
+    // inform; a message setting one is dropped.
+    return cMixer::HandleParameter(message);
 }
 
 bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input)
@@ -306,11 +223,6 @@ bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYT
     default:
         return true;
     }
-}
-
-UWORD cInputMixer::ReadFade(const cTVNetMessage& message)
-{
-    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
 }
 
 UBYTE sChannelGang::sAttributes::*cInputMixer::GangAttributeOf(UWORD family)
@@ -413,28 +325,6 @@ bool cInputMixer::ApplyMainParameter(UWORD family, UBYTE input, UWORD word, UBYT
     }
 }
 
-bool cInputMixer::ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const
-{
-    if (!HasLength(message, 2))
-    {
-        return false;
-    }
-    const bool faded = message.GetLength() >= 3;
-    if (faded && !HasLength(message, 6))
-    {
-        return false;
-    }
-    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
-    frames = faded ? message.GetDataBufferUWORD(4) : 0;
-    if (position > cPanLookup::HIGHEST_POSITION)
-    {
-        TRACE_ERROR("Position out of range: %d (method 0x%X)", position, message.mMethod);
-        return false;
-    }
-    word = UWORD(position << 8);
-    return true;
-}
-
 bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first)
 {
     UWORD word = 0;
@@ -443,19 +333,7 @@ bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, 
     {
         return false;
     }
-    if (first)
-    {
-        SetImageControl1(mAttributes, input, word, frames);
-    }
-    else
-    {
-        SetImageControl2(mAttributes, input, word, frames);
-    }
-    SetThisInputsGains(input);
-    if (first)
-    {
-        UpdateFollowPan(input, mAttributes[input].mImageControl1, frames);
-    }
+    ApplyImageControl(input, first, word, frames);
     // A pan on its way is not ganged.
     for (UBYTE member : frames == 0 ? GangMembers(input, &sChannelGang::sAttributes::mPans) : std::vector<UBYTE>())
     {
@@ -475,23 +353,6 @@ bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, 
         }
     }
     return true;
-}
-
-bool cInputMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror)
-{
-    if (!HasLength(message, 1))
-    {
-        return false;
-    }
-    const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
-    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    SetPAFLState(input, pafl, on);
-    const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
-    message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
-    InformOtherObjects(message);
-    InformBool(UWORD((mirror ? PAFL_STATE : PAFL_STATE_MIRROR) + index), stored);
-    return false;
 }
 
 bool cInputMixer::HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix)
@@ -577,40 +438,6 @@ bool cInputMixer::HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE 
     return true;
 }
 
-bool cInputMixer::HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix)
-{
-    if (!HasLength(message, 1))
-    {
-        return false;
-    }
-    const UBYTE received = message.GetDataBufferUBYTE(0);
-    const bool on = UBYTEToBool(received);
-    const UWORD own = family == ALL_GROUP_ON ? GROUP_ON : family == ALL_AUX_ON ? AUX_ON : AUX_PRE;
-    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
-    {
-        const sInputAttributes& a = mAttributes[input];
-        const UBYTE stored = own == GROUP_ON ? a.mGroupOn[mix] : own == AUX_ON ? a.mAuxOn[mix] : a.mAuxPre[mix];
-        if (bool(stored) == on)
-        {
-            continue;
-        }
-        if (own == GROUP_ON)
-        {
-            SetGroupSwitch(UBYTE(input), mix, on);
-        }
-        else if (own == AUX_ON)
-        {
-            SetAuxOnSwitch(UBYTE(input), mix, on);
-        }
-        else
-        {
-            SetAuxPreSwitch(UBYTE(input), mix, on);
-        }
-        InformByte(UWORD(own + input * BUSES + mix), received);
-    }
-    return true;
-}
-
 bool cInputMixer::HandleDCAMemberRequest(const cTVNetMessage& message)
 {
     if (!HasLength(message, 2))
@@ -644,21 +471,6 @@ bool cInputMixer::HandleDCAMemberRequest(const cTVNetMessage& message)
 }
 
 // Informing
-
-void cInputMixer::MuteChanged(UBYTE input)
-{
-    InformBool(UWORD(MUTE + input), mAttributes[input].mMute);
-}
-
-void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
-{
-    InformBool(UWORD(MUTED_BY_DCA + input), muted);
-}
-
-void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
-{
-    InformWord(UWORD(RAW_GAIN + input * BUSES + bus), GainToUWORD(mRawGains[bus][input]));
-}
 
 void cInputMixer::InformObjectsOfNewTotalGain(UBYTE input)
 {
@@ -730,134 +542,16 @@ void cInputMixer::InformAll(UBYTE i)
     InformBool(UWORD(SIP_SAFE + i), a.mSIPSafe);
 }
 
-void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+bool cInputMixer::FillParameter(UWORD method, UWORD& value, bool& isWord) const
 {
     int index = 0;
-    bool isWord = true;
-    UWORD value = 0;
-    const auto bus = [&index]() { return index % BUSES; };
-    const auto input = [&index]() { return index / BUSES; };
-    if (InFamily(sourceMethod, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    if (InFamily(method, TOTAL_MAIN_GAIN, NUMBER_OF_INPUTS, index))
     {
-        value = GainToUWORD(mRawGains[bus()][input()]);
-    }
-    else if (InFamily(sourceMethod, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
-    {
-        const sInputAttributes& a = mAttributes[index % NUMBER_OF_INPUTS];
-        const UWORD family = UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS);
-        isWord = family == MAIN_GAIN || family == IMAGE_CONTROL_1 || family == IMAGE_CONTROL_2 ||
-                 family == DIVERGENCE || family == LFE_SEND || family == NON_LFE_LEVEL;
-        switch (family)
-        {
-        case MAIN_GAIN:
-            value = GainToUWORD(a.mMainGain.mCurrent);
-            break;
-        case MAIN_ON:
-            value = a.mMainOn;
-            break;
-        case MAIN_MONO_ON:
-            value = a.mMainMonoOn;
-            break;
-        case MUTE:
-            value = a.mMute;
-            break;
-        case IMAGE_CONTROL_1:
-            value = a.mImageControl1.GetCurrentPosition();
-            break;
-        case IMAGE_CONTROL_2:
-            value = a.mImageControl2.GetCurrentPosition();
-            break;
-        case LCR_MODE:
-            value = UWORD(a.mLCRMode);
-            break;
-        case DIVERGENCE:
-            value = UWORD(a.mDivergence >> 8);
-            break;
-        case LFE_SEND:
-            value = GainToUWORD(a.mLFESend);
-            break;
-        default:
-            value = GainToUWORD(a.mNonLFELevel);
-            break;
-        }
-    }
-    else if (InFamily(sourceMethod, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index) ||
-             InFamily(sourceMethod, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[index / NUMBER_OF_PAFL_BUSES].mPAFLState[index % NUMBER_OF_PAFL_BUSES];
-    }
-    else if (InFamily(sourceMethod, GROUP_ON, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mGroupOn[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_ON, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mAuxOn[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_PRE, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mAuxPre[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_GAIN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        value = GainToUWORD(mAttributes[input()].mAuxGain[bus()].mCurrent);
-    }
-    else if (InFamily(sourceMethod, AUX_PAN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        value = mAttributes[input()].mAuxPan[bus()].GetCurrentPosition();
-    }
-    else if (InFamily(sourceMethod, IN_DCA_GROUP, NUMBER_OF_INPUTS * NUMBER_OF_DCAS, index))
-    {
-        isWord = false;
-        value = mAttributes[index / NUMBER_OF_DCAS].mInDCAGroup[index % NUMBER_OF_DCAS];
-    }
-    else if (InFamily(sourceMethod, MUTED_BY_DCA, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = IsChannelMutedByDCAOrSIP(UBYTE(index));
-    }
-    else if (InFamily(sourceMethod, WEDGE, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mWedgeOn;
-    }
-    else if (InFamily(sourceMethod, IEM, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mIEMOn;
-    }
-    else if (InFamily(sourceMethod, TOTAL_MAIN_GAIN, NUMBER_OF_INPUTS, index))
-    {
+        isWord = true;
         value = GainToUWORD(mAttributes[index].mTotalMainGain);
+        return true;
     }
-    else if (InFamily(sourceMethod, SIP_SAFE, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mSIPSafe;
-    }
-    else
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
-        return;
-    }
-    mReplyMessage.SetLength(isWord ? 2 : 1);
-    if (isWord)
-    {
-        mReplyMessage.SetDataBufferUWORD(value, 0);
-    }
-    else
-    {
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(value), 0);
-    }
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mSource = mHandle;
-    mReplyMessage.mMethod = method;
-    SyscallSendMessage(mReplyMessage);
+    return cMixer::FillParameter(method, value, isWord);
 }
 
 // Stereo configuration and start-up
@@ -877,19 +571,7 @@ void cInputMixer::ConfigureInputStereoStatus()
         {
             if (!a.mStereo)
             {
-                const UBYTE safe = mAttributes[n & ~1].mSIPSafe;
-                a.Reset(mConfig.mMainMixMode);
-                a.mSIPSafe = safe;
-                a.mMainLeftGain = 0;
-                a.mMainRightGain = 0;
-                a.mMainCentreGain = OFF;
-                a.mStereoGroupGainLeft = 0;
-                a.mStereoGroupGainRight = 0;
-                a.mLCRMode = LCR_MODE_LR;
-                std::fill(a.mAuxPanGainLeft, a.mAuxPanGainLeft + BUSES, GAIN(0));
-                std::fill(a.mAuxPanGainRight, a.mAuxPanGainRight + BUSES, GAIN(0));
-                std::fill(a.mMatrixPanGainLeft, a.mMatrixPanGainLeft + BUSES, GAIN(0));
-                std::fill(a.mMatrixPanGainRight, a.mMatrixPanGainRight + BUSES, GAIN(0));
+                a.ResetStereoHalf(mConfig.mMainMixMode, mAttributes[n & ~1].mSIPSafe);
             }
             a.mStereo = 1;
             a.mStereoLeft = n % 2 == 0 ? 1 : 0;
@@ -932,23 +614,6 @@ void cInputMixer::NewInputStereoConfiguration()
     if (mDCA)
     {
         mDCA->SetPAFLActiveLEDS();
-    }
-}
-
-void cInputMixer::ConfigureGainsOnStartUp()
-{
-    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
-    {
-        const GAIN total = CalculateTotalMainGain(UBYTE(input));
-        for (int bus = 0; bus < BUSES; ++bus)
-        {
-            mRawGains[bus][input] = OFF;
-            const GAIN coefficient = CalculateGain(UBYTE(input), UBYTE(bus), total);
-            if (coefficient != OFF)
-            {
-                UpdateCoefficient(UBYTE(input), UBYTE(bus), coefficient);
-            }
-        }
     }
 }
 

@@ -53,8 +53,6 @@ public:
     static constexpr UWORD SIP_SAFE = 0xF240;
     static constexpr UWORD DCA_MEMBER_REQUEST = 0xF2C0;
     static constexpr UWORD DCA_MEMBER_REPLY = 0xF2C1;
-    static constexpr UWORD GET_SIP_STATUS = 256;
-    static constexpr UWORD SET_SIP_STATUS = 257;
     // DCA member requests beyond the surface's DCAs are not answered.
     static constexpr UBYTE HIGHEST_REQUESTED_DCA = 23;
 
@@ -65,14 +63,9 @@ public:
                 cFollowPanSettings* followPan);
     ~cInputMixer() override;
 
-    void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void SyncFollowPans(UWORD frames) override;
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE input) override;
-    void MutedByDCAChanged(UBYTE input, bool muted) override;
     void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames) override;
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     void InformObjectsOfNewSettings() override;
     void InformObjectsOfNewTotalGain(UBYTE input) override;
     void InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on) override;
@@ -81,7 +74,9 @@ public:
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter& filter,
                                                                       UBYTE input) const override;
 
+    UWORD GetRawGainMethodBase() const override { return RAW_GAIN; }
     UWORD GetPAFLStateMethodBase() const override { return PAFL_STATE; }
+    UWORD GetPAFLStateMirrorMethodBase() const override { return PAFL_STATE_MIRROR; }
     UWORD GetGroupOnMethodBase() const override { return GROUP_ON; }
     UWORD GetAuxOnMethodBase() const override { return AUX_ON; }
     UWORD GetAuxPreMethodBase() const override { return AUX_PRE; }
@@ -100,14 +95,17 @@ public:
     UWORD GetWedgeMethodBase() const override { return WEDGE; }
     UWORD GetIEMMethodBase() const override { return IEM; }
     UWORD GetInDCAGroupMethodBase() const override { return IN_DCA_GROUP; }
+    UWORD GetMutedByDCAMethodBase() const override { return MUTED_BY_DCA; }
+    UWORD GetAllGroupOnMethodBase() const override { return ALL_GROUP_ON; }
+    UWORD GetAllAuxOnMethodBase() const override { return ALL_AUX_ON; }
+    UWORD GetAllAuxPreMethodBase() const override { return ALL_AUX_PRE; }
+    UWORD GetSIPSafeMethodBase() const override { return SIP_SAFE; }
     // The matrix families are informed through the proxy.
     UWORD GetMatrixOnMethodBase() const override { return 0; }
     UWORD GetMatrixPreMethodBase() const override { return 0; }
     UWORD GetMatrixGainMethodBase() const override { return 0; }
     UWORD GetMatrixPanMethodBase() const override { return 0; }
 
-    // Writes the stored coefficients that are not off; once, by the driver.
-    void ConfigureGainsOnStartUp();
     // Queues the link of the DCA member replies; once every object exists.
     void CreateAssignments();
     void NewInputStereoConfiguration();
@@ -184,15 +182,10 @@ private:
     static constexpr UBYTE NRPN_MAIN_ON = 0x18;
     static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
 
-    // A family of one parameter per input: its first method and the input.
-    static bool InFamily(UWORD method, UWORD first, int count, int& index);
-    static bool HasLength(const cTVNetMessage& message, int length);
-
     // Each handler returns whether the received message is informed.
-    bool HandleParameter(cTVNetMessage& message);
+    bool HandleParameter(cTVNetMessage& message) override;
     bool HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input);
     bool HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first);
-    bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
     bool HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix);
     bool HandleAuxGain(const cTVNetMessage& message, UBYTE input, UBYTE mix);
     // Main settings without their MIDI; false for a value out of range.
@@ -201,9 +194,7 @@ private:
     // The other members of the input's gang when the gang ties the attribute.
     std::vector<UBYTE> GangMembers(UBYTE input, UBYTE sChannelGang::sAttributes::*attribute) const;
     static UBYTE sChannelGang::sAttributes::*GangAttributeOf(UWORD family);
-    static UWORD ReadFade(const cTVNetMessage& message);
     bool HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix);
-    bool HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix);
     bool HandleDCAMemberRequest(const cTVNetMessage& message);
     void SendMIDI(std::initializer_list<unsigned char> bytes);
     void SendMainGainMIDI(UBYTE input, UWORD gainWord);
@@ -216,7 +207,7 @@ private:
     UBYTE LeadingInput(UBYTE input) const;
     bool IsMIDIInput(UBYTE input) const;
     bool IsMIDISend(UBYTE input, UBYTE mix) const;
-    bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
+    bool FillParameter(UWORD method, UWORD& value, bool& isWord) const override;
     bool AreSyncInputs(UBYTE from, UBYTE to) const;
     // Copies one send switch family for all buses.
     void SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to);

@@ -24,7 +24,7 @@ class cReridOdoSceneSafesOrRecallFilter;
 // changed ones through its driver, ramps fades on the action tick, informs the
 // subscribers and stores and recalls its whole state for scenes. The derived
 // mixer owns the parameter numbers (the method-base getters) and decodes the
-// messages.
+// families that are its own; the families both mixers have are decoded here.
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
@@ -38,6 +38,8 @@ public:
     static constexpr UBYTE SIP_STATUS_VERSION = 1;
     static constexpr UWORD MAIN_BLOCK_LENGTH = 47;
     static constexpr UBYTE SOLO_IN_PLACE_ACTIVE = 2;
+    static constexpr UWORD GET_SIP_STATUS = 256;
+    static constexpr UWORD SET_SIP_STATUS = 257;
 
     enum eLCRMode : ULONG
     {
@@ -98,6 +100,9 @@ public:
         void Reset();
         // Reset, then the main routing the main mix mode asks for.
         void Reset(eMainMixMode mode);
+        // Reset, then the neutral main and pan gains of a half of a stereo
+        // input, keeping the given SIP safe.
+        void ResetStereoHalf(eMainMixMode mode, UBYTE sipSafe);
         bool IsPair() const { return mStereo && mStereoLeft; }
         bool IsRightHalf() const { return mStereo && !mStereoLeft; }
     };
@@ -162,14 +167,17 @@ public:
     ~cMixer() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void ActionTick() override;
 
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
+    void MuteChanged(UBYTE input);
+    void MutedByDCAChanged(UBYTE input, bool muted);
     virtual void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames);
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
+    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
+    virtual UWORD GetRawGainMethodBase() const = 0;
     virtual UWORD GetPAFLStateMethodBase() const = 0;
+    virtual UWORD GetPAFLStateMirrorMethodBase() const = 0;
     virtual UWORD GetGroupOnMethodBase() const = 0;
     virtual UWORD GetAuxOnMethodBase() const = 0;
     virtual UWORD GetAuxPreMethodBase() const = 0;
@@ -188,6 +196,11 @@ public:
     virtual UWORD GetWedgeMethodBase() const = 0;
     virtual UWORD GetIEMMethodBase() const = 0;
     virtual UWORD GetInDCAGroupMethodBase() const = 0;
+    virtual UWORD GetMutedByDCAMethodBase() const = 0;
+    virtual UWORD GetAllGroupOnMethodBase() const = 0;
+    virtual UWORD GetAllAuxOnMethodBase() const = 0;
+    virtual UWORD GetAllAuxPreMethodBase() const = 0;
+    virtual UWORD GetSIPSafeMethodBase() const = 0;
     virtual UWORD GetMatrixOnMethodBase() const = 0;
     virtual UWORD GetMatrixPreMethodBase() const = 0;
     virtual UWORD GetMatrixGainMethodBase() const = 0;
@@ -278,6 +291,8 @@ public:
     void SetTrackingChanges(const cTVNetMessage& message);
     static GAIN AddRelativeGain(GAIN reference, GAIN live, GAIN stored, bool sendLimits);
 
+    // Writes the stored coefficients that are not off; once, at start-up.
+    void ConfigureGainsOnStartUp();
     // Every setting back to its default for the rack's new configuration.
     void NewMixerConfiguration();
     void RefreshMixer();
@@ -302,6 +317,20 @@ public:
     cMixerDriver* GetDriver() const { return mDriver; }
 
 protected:
+    // A family of one parameter per input (or per input and bus): whether
+    // method is in it and its index there.
+    static bool InFamily(UWORD method, UWORD first, int count, int& index);
+    bool HasLength(const cTVNetMessage& message, int length) const;
+    static UWORD ReadFade(const cTVNetMessage& message);
+    // A pan position with its optional fade, as a pan word.
+    bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
+    // A parameter message; the derived mixer decodes its own families and
+    // passes the rest on. Returns whether the received message is informed.
+    virtual bool HandleParameter(cTVNetMessage& message);
+    // The value of a parameter for a new subscriber, as for HandleParameter.
+    virtual bool FillParameter(UWORD method, UWORD& value, bool& isWord) const;
+    // An image control of one input, with its gains and follow pan.
+    void ApplyImageControl(UBYTE input, bool first, UWORD word, UWORD frames);
     // The inform of each family: method base + index, data as the family says.
     void InformBool(UWORD method, bool value);
     void InformByte(UWORD method, UBYTE value);
@@ -355,6 +384,10 @@ protected:
 
 private:
     struct sSectionBuses;
+
+    bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
+    // own: the switch family that the set-all family sets.
+    bool HandleSetAll(const cTVNetMessage& message, UWORD own, UBYTE mix);
 
     // Fills the mains section; returns the next free bus.
     UBYTE SetupMainsAttribs(UBYTE first);
