@@ -400,15 +400,6 @@ void cFXMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
 
 // MIDI
 
-void cFXMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
-{
-    if (mMIDIManager)
-    {
-        mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
-        mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
-    }
-}
-
 UBYTE cFXMixer::MIDIStatus(UBYTE kind) const
 {
     return UBYTE(kind | ((mMIDIManager->GetMIDIChannel() + MIDI_CHANNEL_OFFSET) & 0x0F));
@@ -418,8 +409,8 @@ void cFXMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
 {
     if (mMIDIManager)
     {
-        SendMIDI({MIDIStatus(MIDI_CONTROL_CHANGE), NRPN_MSB, UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_LSB, NRPN_FADER,
-                  DATA_ENTRY, cInputMixer::MIDIGainValue(gainWord)});
+        SendNRPN(MIDIStatus(MIDI_CONTROL_CHANGE), UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_FADER,
+                 cInputMixer::MIDIGainValue(gainWord));
     }
 }
 
@@ -427,8 +418,8 @@ void cFXMixer::SendMainOnMIDI(UBYTE input, bool on)
 {
     if (mMIDIManager)
     {
-        SendMIDI({MIDIStatus(MIDI_CONTROL_CHANGE), NRPN_MSB, UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_LSB,
-                  NRPN_MAIN_ON, DATA_ENTRY, UBYTE(on ? 127 : 0)});
+        SendNRPN(MIDIStatus(MIDI_CONTROL_CHANGE), UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_MAIN_ON,
+                 UBYTE(on ? 127 : 0));
     }
 }
 
@@ -445,8 +436,8 @@ void cFXMixer::SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on)
 {
     if (mMIDIManager)
     {
-        SendMIDI({MIDIStatus(MIDI_CONTROL_CHANGE), NRPN_MSB, UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_LSB,
-                  NRPN_DCA_ASSIGN, DATA_ENTRY, UBYTE(dca + (on ? 0x40 : 0))});
+        SendNRPN(MIDIStatus(MIDI_CONTROL_CHANGE), UBYTE(MIDI_FIRST_NUMBER + input / 2), NRPN_DCA_ASSIGN,
+                 UBYTE(dca + (on ? 0x40 : 0)));
     }
 }
 
@@ -456,66 +447,6 @@ void cFXMixer::SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord)
     {
         mMIDIManager->SendSendLevel(sChannelStripKey(FX_RETURN_CHANNEL, UBYTE(input / 2)),
                                     mConfig.GetChannelStripKeyFromMixNumber(mix), gainWord);
-    }
-}
-
-UBYTE cFXMixer::LeadingInput(UBYTE input) const
-{
-    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
-}
-
-bool cFXMixer::IsMIDIInput(UBYTE input) const
-{
-    if (input < RETURNS)
-    {
-        return true;
-    }
-    TRACE_ERROR("MIDI FX return out of range: %d", input);
-    return false;
-}
-
-void cFXMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
-{
-    if (IsMIDIInput(input))
-    {
-        input = LeadingInput(input);
-        SetMainGain(input, UWORDToGain(gainWord), 0);
-        InformGain(UWORD(MAIN_GAIN + input), UWORDToGain(gainWord), 0);
-    }
-}
-
-void cFXMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
-{
-    if (mix >= BUSES)
-    {
-        TRACE_ERROR("MIDI mix out of range: %d", mix);
-        return;
-    }
-    if (IsMIDIInput(input))
-    {
-        input = LeadingInput(input);
-        SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
-        InformGain(UWORD(AUX_GAIN + input * BUSES + mix), UWORDToGain(gainWord), 0);
-    }
-}
-
-void cFXMixer::MIDISetMainMute(UBYTE input, bool mute)
-{
-    if (IsMIDIInput(input))
-    {
-        input = LeadingInput(input);
-        SetMainMute(input, mute);
-        InformBool(UWORD(MUTE + input), mute);
-    }
-}
-
-void cFXMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
-{
-    if (IsMIDIInput(input))
-    {
-        input = LeadingInput(input);
-        SetMainOnSwitch(input, on);
-        InformBool(UWORD(MAIN_ON + input), on);
     }
 }
 
@@ -530,42 +461,5 @@ void cFXMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
     {
         SetDCAGroupAssign(dca, input, on);
         InformBool(UWORD(IN_DCA_GROUP + input * NUMBER_OF_DCAS + dca), on);
-    }
-}
-
-void cFXMixer::MIDIRequestMainMute(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMuteMIDI(input, mAttributes[input].mMute);
-    }
-}
-
-void cFXMixer::MIDIRequestMainGain(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
-    }
-}
-
-void cFXMixer::MIDIRequestMainOn(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainOnMIDI(input, mAttributes[input].mMainOn);
-    }
-}
-
-void cFXMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
-{
-    if (mix >= BUSES)
-    {
-        TRACE_ERROR("MIDI mix out of range: %d", mix);
-        return;
-    }
-    if (IsMIDIInput(input))
-    {
-        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
     }
 }

@@ -5,7 +5,6 @@
 
 class cFXMixerDriver;
 class cMCADeltaManager;
-class cReridOdoMIDIManager;
 
 // "FX Return Mixer": the returns of the 16 FX units, unit u on the stereo pair
 // 2u and 2u + 1, mixed into the buses as the input mixer mixes inputs, with
@@ -94,31 +93,12 @@ public:
 
     void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
 
-    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
-    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
-    // Incoming MIDI: a trailing half is addressed through its leading half
-    // (except for DCA membership); numbers out of range are traced.
-    void MIDISetMainGain(UBYTE input, UWORD gainWord);
-    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
-    void MIDISetMainMute(UBYTE input, bool mute);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    // Incoming MIDI DCA membership, addressed to the return itself.
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
-    void MIDIRequestMainMute(UBYTE input);
-    void MIDIRequestMainGain(UBYTE input);
-    void MIDIRequestMainOn(UBYTE input);
-    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
 
 private:
     static constexpr const char* NAME = "FX Return Mixer";
     static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
-    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
-    static constexpr UBYTE NRPN_MSB = 0x63;
-    static constexpr UBYTE NRPN_LSB = 0x62;
-    static constexpr UBYTE DATA_ENTRY = 0x06;
-    static constexpr UBYTE NRPN_FADER = 0x17;
-    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
-    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
 
     // Each handler returns whether the received message is informed.
     bool HandleParameter(cTVNetMessage& message) override;
@@ -127,16 +107,13 @@ private:
     bool HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix);
     bool HandlePan(const cTVNetMessage& message, bool matrix, UBYTE input, UBYTE mix);
     bool FillParameter(UWORD method, UWORD& value, bool& isWord) const override;
-    void SendMIDI(std::initializer_list<unsigned char> bytes);
     UBYTE MIDIStatus(UBYTE kind) const;
-    void SendMainGainMIDI(UBYTE input, UWORD gainWord);
-    void SendMainOnMIDI(UBYTE input, bool on);
-    void SendMuteMIDI(UBYTE input, bool mute);
+    void SendMainGainMIDI(UBYTE input, UWORD gainWord) override;
+    void SendMainOnMIDI(UBYTE input, bool on) override;
+    void SendMuteMIDI(UBYTE input, bool mute) override;
     void SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on);
-    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord);
-    UBYTE LeadingInput(UBYTE input) const;
-    bool IsMIDIInput(UBYTE input) const;
+    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override;
+    const char* GetMIDIInputName() const override { return "FX return"; }
 
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
     cMCADeltaManager* mMCA;
 };

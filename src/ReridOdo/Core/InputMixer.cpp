@@ -687,16 +687,6 @@ UBYTE cInputMixer::MIDIGainValue(UWORD gainWord)
     return UBYTE(std::max((gainWord - 0x4A00) / 129, 1));
 }
 
-void cInputMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
-{
-    if (!mMIDIManager)
-    {
-        return;
-    }
-    mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
-    mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
-}
-
 void cInputMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
 {
     if (!mMIDIManager)
@@ -705,7 +695,7 @@ void cInputMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
     }
     mMIDIManager->SetPendingMainGain(input, false);
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_FADER, DATA_ENTRY, MIDIGainValue(gainWord)});
+    SendNRPN(status, input, NRPN_FADER, MIDIGainValue(gainWord));
 }
 
 void cInputMixer::SendMainOnMIDI(UBYTE input, bool on)
@@ -716,7 +706,7 @@ void cInputMixer::SendMainOnMIDI(UBYTE input, bool on)
     }
     mMIDIManager->SetPendingMainOn(input, false);
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_MAIN_ON, DATA_ENTRY, UBYTE(on ? 127 : 0)});
+    SendNRPN(status, input, NRPN_MAIN_ON, UBYTE(on ? 127 : 0));
 }
 
 void cInputMixer::SendMuteMIDI(UBYTE input, bool mute)
@@ -736,7 +726,7 @@ void cInputMixer::SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on)
         return;
     }
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_DCA_ASSIGN, DATA_ENTRY, UBYTE(dca + (on ? 0x40 : 0))});
+    SendNRPN(status, input, NRPN_DCA_ASSIGN, UBYTE(dca + (on ? 0x40 : 0)));
 }
 
 void cInputMixer::SendMixOnMIDI(UBYTE input, UBYTE mix, bool on)
@@ -761,53 +751,6 @@ void cInputMixer::SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord)
                                 gainWord);
 }
 
-UBYTE cInputMixer::LeadingInput(UBYTE input) const
-{
-    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
-}
-
-bool cInputMixer::IsMIDIInput(UBYTE input) const
-{
-    if (input < NUMBER_OF_INPUTS)
-    {
-        return true;
-    }
-    TRACE_ERROR("MIDI input out of range: %d", input);
-    return false;
-}
-
-bool cInputMixer::IsMIDISend(UBYTE input, UBYTE mix) const
-{
-    if (mix >= BUSES)
-    {
-        TRACE_ERROR("MIDI mix out of range: %d", mix);
-        return false;
-    }
-    return IsMIDIInput(input);
-}
-
-void cInputMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainGain(input, UWORDToGain(gainWord), 0);
-    InformGain(UWORD(MAIN_GAIN + input), UWORDToGain(gainWord), 0);
-}
-
-void cInputMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
-{
-    if (!IsMIDISend(input, mix))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
-    InformGain(UWORD(AUX_GAIN + input * BUSES + mix), UWORDToGain(gainWord), 0);
-}
-
 void cInputMixer::MIDISetInputGroupOn(UBYTE input, UBYTE mix, bool on)
 {
     if (!IsMIDISend(input, mix))
@@ -830,28 +773,6 @@ void cInputMixer::MIDISetInputAuxOn(UBYTE input, UBYTE mix, bool on)
     InformBool(UWORD(AUX_ON + input * BUSES + mix), on);
 }
 
-void cInputMixer::MIDISetMainMute(UBYTE input, bool mute)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainMute(input, mute);
-    InformBool(UWORD(MUTE + input), mute);
-}
-
-void cInputMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainOnSwitch(input, on);
-    InformBool(UWORD(MAIN_ON + input), on);
-}
-
 void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
 {
     if (!IsMIDIInput(input))
@@ -865,38 +786,6 @@ void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
     }
     SetDCAGroupAssign(dca, input, on);
     InformBool(UWORD(IN_DCA_GROUP + input * NUMBER_OF_DCAS + dca), on);
-}
-
-void cInputMixer::MIDIRequestMainMute(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMuteMIDI(input, mAttributes[input].mMute);
-    }
-}
-
-void cInputMixer::MIDIRequestMainGain(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
-    }
-}
-
-void cInputMixer::MIDIRequestMainOn(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainOnMIDI(input, mAttributes[input].mMainOn);
-    }
-}
-
-void cInputMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
-{
-    if (IsMIDISend(input, mix))
-    {
-        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
-    }
 }
 
 void cInputMixer::MIDIRequestMatrixGain(UBYTE input, UBYTE mix)

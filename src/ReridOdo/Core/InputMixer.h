@@ -11,7 +11,6 @@ class cChannelGangingMaster;
 class cInputMixerDriver;
 class cInputToMatrixProxy;
 class cMCADeltaManager;
-class cReridOdoMIDIManager;
 
 // "Input Mixer": every mix setting of the rack's 128 input channels as
 // parameters, with stereo inputs kept in step, the MIDI echo of the main
@@ -117,21 +116,11 @@ public:
         SetMatrixPan(mAttributes, input, mix, word, frames, false);
     }
 
-    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
-    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
-    // Incoming MIDI: a trailing stereo half is addressed through its leading
-    // half (except for DCA membership); numbers out of range are traced.
-    void MIDISetMainGain(UBYTE input, UWORD gainWord);
-    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
+    // Incoming MIDI send switches, through the leading half as the main
+    // controls; DCA membership is addressed to the input itself.
     void MIDISetInputGroupOn(UBYTE input, UBYTE mix, bool on);
     void MIDISetInputAuxOn(UBYTE input, UBYTE mix, bool on);
-    void MIDISetMainMute(UBYTE input, bool mute);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
-    void MIDIRequestMainMute(UBYTE input);
-    void MIDIRequestMainGain(UBYTE input);
-    void MIDIRequestMainOn(UBYTE input);
-    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
     void MIDIRequestMatrixGain(UBYTE input, UBYTE mix);
     void MIDIRequestGroupOn(UBYTE input, UBYTE mix);
     void MIDIRequestAuxOn(UBYTE input, UBYTE mix);
@@ -139,7 +128,7 @@ public:
     // least 1, so receivers never read it as off.
     static UBYTE MIDIGainValue(UWORD gainWord);
     // The echo of a send level, with its pending incoming value cancelled.
-    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord);
+    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override;
 
     // Gang synchronisation: copies the setting of input from into input to at
     // once, recalculates to and informs to's parameter with from's value.
@@ -173,14 +162,6 @@ private:
     static constexpr const char* NAME = "Input Mixer";
     static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
     static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
-    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
-    static constexpr UBYTE NRPN_MSB = 0x63;
-    static constexpr UBYTE NRPN_LSB = 0x62;
-    static constexpr UBYTE DATA_ENTRY = 0x06;
-    static constexpr UBYTE NRPN_FADER = 0x17;
-    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
-    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
 
     // Each handler returns whether the received message is informed.
     bool HandleParameter(cTVNetMessage& message) override;
@@ -196,23 +177,18 @@ private:
     static UBYTE sChannelGang::sAttributes::*GangAttributeOf(UWORD family);
     bool HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix);
     bool HandleDCAMemberRequest(const cTVNetMessage& message);
-    void SendMIDI(std::initializer_list<unsigned char> bytes);
-    void SendMainGainMIDI(UBYTE input, UWORD gainWord);
-    void SendMainOnMIDI(UBYTE input, bool on);
-    void SendMuteMIDI(UBYTE input, bool mute);
+    void SendMainGainMIDI(UBYTE input, UWORD gainWord) override;
+    void SendMainOnMIDI(UBYTE input, bool on) override;
+    void SendMuteMIDI(UBYTE input, bool mute) override;
+    const char* GetMIDIInputName() const override { return "input"; }
     void SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on);
     void SendMixOnMIDI(UBYTE input, UBYTE mix, bool on);
     void InformAll(UBYTE input);
-    // The leading half of a trailing stereo input, for MIDI.
-    UBYTE LeadingInput(UBYTE input) const;
-    bool IsMIDIInput(UBYTE input) const;
-    bool IsMIDISend(UBYTE input, UBYTE mix) const;
     bool FillParameter(UWORD method, UWORD& value, bool& isWord) const override;
     bool AreSyncInputs(UBYTE from, UBYTE to) const;
     // Copies one send switch family for all buses.
     void SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to);
 
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
     cChannelGangingMaster* mGanging;
     const sInputConfigurationSettings& mInputConfig;
     cInputToMatrixProxy* mProxy;

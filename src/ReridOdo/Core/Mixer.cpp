@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -2268,6 +2269,124 @@ void cMixer::ConfigureGainsOnStartUp()
                 UpdateCoefficient(UBYTE(input), UBYTE(bus), coefficient);
             }
         }
+    }
+}
+
+// MIDI
+
+void cMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
+    mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
+}
+
+void cMixer::SendNRPN(UBYTE status, UBYTE number, UBYTE parameter, UBYTE value)
+{
+    SendMIDI({status, NRPN_MSB, number, NRPN_LSB, parameter, DATA_ENTRY, value});
+}
+
+UBYTE cMixer::LeadingInput(UBYTE input) const
+{
+    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
+}
+
+bool cMixer::IsMIDIInput(UBYTE input) const
+{
+    if (input < mNumberOfInputs)
+    {
+        return true;
+    }
+    TRACE_ERROR("MIDI %s out of range: %d", GetMIDIInputName(), input);
+    return false;
+}
+
+bool cMixer::IsMIDISend(UBYTE input, UBYTE mix) const
+{
+    if (mix >= NUMBER_OF_BUSES)
+    {
+        TRACE_ERROR("MIDI mix out of range: %d", mix);
+        return false;
+    }
+    return IsMIDIInput(input);
+}
+
+void cMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainGain(input, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(GetMainGainMethodBase() + input), UWORDToGain(gainWord), 0);
+}
+
+void cMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
+{
+    if (!IsMIDISend(input, mix))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(GetAuxGainMethodBase() + input * NUMBER_OF_BUSES + mix), UWORDToGain(gainWord), 0);
+}
+
+void cMixer::MIDISetMainMute(UBYTE input, bool mute)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainMute(input, mute);
+    InformBool(UWORD(GetMuteMethodBase() + input), mute);
+}
+
+void cMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainOnSwitch(input, on);
+    InformBool(UWORD(GetMainOnMethodBase() + input), on);
+}
+
+void cMixer::MIDIRequestMainMute(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMuteMIDI(input, mAttributes[input].mMute);
+    }
+}
+
+void cMixer::MIDIRequestMainGain(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
+    }
+}
+
+void cMixer::MIDIRequestMainOn(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainOnMIDI(input, mAttributes[input].mMainOn);
+    }
+}
+
+void cMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
     }
 }
 

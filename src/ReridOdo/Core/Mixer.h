@@ -9,6 +9,7 @@
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class cDCALevelsAndMutes;
 class cFollowPanSettings;
 class cMixerDriver;
 class cNonVolatileStorageManager;
+class cReridOdoMIDIManager;
 class cReridOdoSceneSafesOrRecallFilter;
 
 // The base of the mixers whose sources are channels (inputs or effect returns,
@@ -291,6 +293,19 @@ public:
     void SetTrackingChanges(const cTVNetMessage& message);
     static GAIN AddRelativeGain(GAIN reference, GAIN live, GAIN stored, bool sendLimits);
 
+    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
+    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
+    // Incoming MIDI: a trailing stereo half is addressed through its leading
+    // half; numbers out of range are traced.
+    void MIDISetMainGain(UBYTE input, UWORD gainWord);
+    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
+    void MIDISetMainMute(UBYTE input, bool mute);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDIRequestMainMute(UBYTE input);
+    void MIDIRequestMainGain(UBYTE input);
+    void MIDIRequestMainOn(UBYTE input);
+    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
+
     // Writes the stored coefficients that are not off; once, at start-up.
     void ConfigureGainsOnStartUp();
     // Every setting back to its default for the rack's new configuration.
@@ -317,6 +332,30 @@ public:
     cMixerDriver* GetDriver() const { return mDriver; }
 
 protected:
+    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
+    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
+    static constexpr UBYTE NRPN_MSB = 0x63;
+    static constexpr UBYTE NRPN_LSB = 0x62;
+    static constexpr UBYTE DATA_ENTRY = 0x06;
+    static constexpr UBYTE NRPN_FADER = 0x17;
+    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
+    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
+
+    // The MIDI echo of an input's controls; each mixer has its own numbers.
+    virtual void SendMainGainMIDI(UBYTE input, UWORD gainWord) = 0;
+    virtual void SendMainOnMIDI(UBYTE input, bool on) = 0;
+    virtual void SendMuteMIDI(UBYTE input, bool mute) = 0;
+    virtual void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) = 0;
+    // What the MIDI traces call an input.
+    virtual const char* GetMIDIInputName() const = 0;
+    void SendMIDI(std::initializer_list<unsigned char> bytes);
+    // A control change of one NRPN parameter.
+    void SendNRPN(UBYTE status, UBYTE number, UBYTE parameter, UBYTE value);
+    // The leading half of a trailing stereo input.
+    UBYTE LeadingInput(UBYTE input) const;
+    bool IsMIDIInput(UBYTE input) const;
+    bool IsMIDISend(UBYTE input, UBYTE mix) const;
+
     // A family of one parameter per input (or per input and bus): whether
     // method is in it and its index there.
     static bool InFamily(UWORD method, UWORD first, int count, int& index);
@@ -366,6 +405,7 @@ protected:
     cMixerDriver* mDriver;
     cDCALevelsAndMutes* mDCA;
     cFollowPanSettings* mFollowPan;
+    cReridOdoMIDIManager* mMIDIManager = nullptr;
     eMixType mMixTypes[NUMBER_OF_BUSES];
     UBYTE mFirstMainBus = 0;
     UBYTE mFirstPAFLBus = 0;
