@@ -361,43 +361,6 @@ bool cFXMixer::FillParameter(UWORD method, UWORD& value, bool& isWord) const
     return cMixer::FillParameter(method, value, isWord);
 }
 
-// DCA send deltas
-
-void cFXMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
-{
-    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
-    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
-    if (dca >= NUMBER_OF_DCAS || (!matrix && !aux) || !mConfig.DoesMixChannelExist(key))
-    {
-        return;
-    }
-    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
-    if (mix >= BUSES)
-    {
-        return;
-    }
-    for (int input = 0; input < RETURNS; input += mAttributes[input].IsPair() ? 2 : 1)
-    {
-        if (!mAttributes[input].mInDCAGroup[dca])
-        {
-            continue;
-        }
-        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
-        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
-        if (matrix)
-        {
-            SetMatrixGain(UBYTE(input), mix, level, 0);
-            InformGain(UWORD(MATRIX_GAIN + input * BUSES + mix), level, 0);
-        }
-        else
-        {
-            SetAuxGain(UBYTE(input), mix, level, 0);
-            InformGain(UWORD(AUX_GAIN + input * BUSES + mix), level, 0);
-            SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
-        }
-    }
-}
-
 // MIDI
 
 UBYTE cFXMixer::MIDIStatus(UBYTE kind) const

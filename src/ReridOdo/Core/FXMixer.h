@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/Mixer.h"
 
 class cFXMixerDriver;
@@ -90,8 +89,6 @@ public:
     UWORD GetMatrixPreMethodBase() const override { return MATRIX_PRE; }
     UWORD GetMatrixGainMethodBase() const override { return MATRIX_GAIN; }
     UWORD GetMatrixPanMethodBase() const override { return MATRIX_PAN; }
-
-    void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
 
     // Incoming MIDI DCA membership, addressed to the return itself.
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);

@@ -633,41 +633,6 @@ void cInputMixer::RefreshGainsForSpecificInput(UBYTE input, UBYTE mix)
     }
 }
 
-void cInputMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
-{
-    if (dca >= NUMBER_OF_DCAS || !mConfig.DoesMixChannelExist(key))
-    {
-        return;
-    }
-    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
-    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
-    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
-    if (mix >= BUSES || (!matrix && !aux))
-    {
-        return;
-    }
-    for (int input = 0; input < NUMBER_OF_INPUTS; input += mAttributes[input].IsPair() ? 2 : 1)
-    {
-        if (!mAttributes[input].mInDCAGroup[dca])
-        {
-            continue;
-        }
-        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
-        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
-        if (matrix)
-        {
-            SetMatrixGain(UBYTE(input), mix, level, 0);
-            InformObjectsOfNewMatrixGainSetting(UBYTE(input), mix, level, 0);
-        }
-        else
-        {
-            SetAuxGain(UBYTE(input), mix, level, 0);
-            InformGain(UWORD(AUX_GAIN + input * BUSES + mix), level, 0);
-        }
-        SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
-    }
-}
-
 // MIDI
 
 UBYTE cInputMixer::MIDIGainValue(UWORD gainWord)

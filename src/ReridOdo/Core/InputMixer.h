@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/Mixer.h"
@@ -110,7 +109,6 @@ public:
     void NewInputStereoConfiguration();
     void RefreshGainsForNewSourcePoint(UBYTE mix);
     void RefreshGainsForSpecificInput(UBYTE input, UBYTE mix);
-    void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
     void SetLiveMatrixPan(UBYTE input, UBYTE mix, UWORD word, UWORD frames)
     {
         SetMatrixPan(mAttributes, input, mix, word, frames, false);
@@ -129,6 +127,10 @@ public:
     static UBYTE MIDIGainValue(UWORD gainWord);
     // The echo of a send level, with its pending incoming value cancelled.
     void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override;
+    void SendMatrixSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override
+    {
+        SendSendLevelMIDI(input, mix, gainWord);
+    }
 
     // Gang synchronisation: copies the setting of input from into input to at
     // once, recalculates to and informs to's parameter with from's value.

@@ -2272,6 +2272,42 @@ void cMixer::ConfigureGainsOnStartUp()
     }
 }
 
+void cMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
+{
+    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
+    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
+    if (dca >= NUMBER_OF_DCAS || (!matrix && !aux) || !mConfig.DoesMixChannelExist(key))
+    {
+        return;
+    }
+    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
+    if (mix >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    for (int input = 0; input < mNumberOfInputs; input += mAttributes[input].IsPair() ? 2 : 1)
+    {
+        if (!mAttributes[input].mInDCAGroup[dca])
+        {
+            continue;
+        }
+        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
+        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
+        if (matrix)
+        {
+            SetMatrixGain(UBYTE(input), mix, level, 0);
+            InformObjectsOfNewMatrixGainSetting(UBYTE(input), mix, level, 0);
+            SendMatrixSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
+        }
+        else
+        {
+            SetAuxGain(UBYTE(input), mix, level, 0);
+            InformGain(UWORD(GetAuxGainMethodBase() + input * NUMBER_OF_BUSES + mix), level, 0);
+            SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
+        }
+    }
+}
+
 // MIDI
 
 void cMixer::SendMIDI(std::initializer_list<unsigned char> bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "ReridOdo/Core/ChangeTracking.h"
@@ -293,6 +294,9 @@ public:
     void SetTrackingChanges(const cTVNetMessage& message);
     static GAIN AddRelativeGain(GAIN reference, GAIN live, GAIN stored, bool sendLimits);
 
+    // A DCA's relative move of its members' sends to one auxiliary or matrix.
+    void SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta);
+
     void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
     cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
     // Incoming MIDI: a trailing stereo half is addressed through its leading
@@ -346,6 +350,8 @@ protected:
     virtual void SendMainOnMIDI(UBYTE input, bool on) = 0;
     virtual void SendMuteMIDI(UBYTE input, bool mute) = 0;
     virtual void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) = 0;
+    // Only the inputs echo their matrix send levels.
+    virtual void SendMatrixSendLevelMIDI(UBYTE, UBYTE, UWORD) {}
     // What the MIDI traces call an input.
     virtual const char* GetMIDIInputName() const = 0;
     void SendMIDI(std::initializer_list<unsigned char> bytes);
