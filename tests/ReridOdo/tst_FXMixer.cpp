@@ -31,6 +31,7 @@ private slots:
     void muteChangeIsToldToEverySubscriberOnce();
     void newSubscriberOfTheLCRModeGetsOneByte();
     void matrixSendsLiveOnTheMixerItself();
+    void dcaSendDeltaMovesAMembersMatrixSend();
     void malformedMessagesAndNumbersAreRefused();
 
 private:
@@ -223,6 +224,30 @@ void tst_FXMixer::matrixSendsLiveOnTheMixerItself()
     other.Subscribe(Mixer(), UWORD(cFXMixer::MATRIX_GAIN + 10 * 64 + 3), true);
     mRouter->DeliverPending();
     QCOMPARE(other.Received(UWORD(cFXMixer::MATRIX_GAIN + 10 * 64 + 3)), QVector<QByteArray>{Word(0x8000 - 768)});
+}
+
+// The returns' matrix sends are the mixer's own, so a DCA's move of them is
+// informed on its matrix gain family.
+void tst_FXMixer::dcaSendDeltaMovesAMembersMatrixSend()
+{
+    sMixerConfigurationSettings config;
+    config.mMainMixMode = MAIN_MIX_MODE_LR;
+    config.mNumberOfMonoMatrices = 1;
+    mRack->SendMixerConfiguration(config);
+    mRouter->DeliverPending();
+    const sChannelStripKey matrix(MONO_MATRIX_CHANNEL, 0);
+    QVERIFY(Mixer().GetConfiguration().DoesMixChannelExist(matrix));
+    const UBYTE mix = Mixer().GetConfiguration().GetNumberOfMixChannel(matrix);
+    const UWORD method = UWORD(cFXMixer::MATRIX_GAIN + 10 * 64 + mix);
+    Send(UWORD(cFXMixer::IN_DCA_GROUP + 10 * 32 + 1), Byte(1));
+    Send(method, Word(0x8000 - 768));
+    cMessageRecorder other("Other");
+    other.Subscribe(Mixer(), method, false);
+    mRouter->DeliverPending();
+    Mixer().SetMCASendDelta(1, matrix, 256);
+    mRouter->DeliverPending();
+    QCOMPARE(int(Mixer().GetInputAttributes(10).mMatrixGain[mix].mTarget), -512);
+    QCOMPARE(other.Received(method), QVector<QByteArray>{Word(0x8000 - 512) + Word(0)});
 }
 
 void tst_FXMixer::malformedMessagesAndNumbersAreRefused()

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "ReridOdo/Core/Mixer.h"
 
 class cFXMixerDriver;
 class cMCADeltaManager;
-class cReridOdoMIDIManager;
 
 // "FX Return Mixer": the returns of the 16 FX units, unit u on the stereo pair
 // 2u and 2u + 1, mixed into the buses as the input mixer mixes inputs, with
@@ -46,8 +44,6 @@ public:
     static constexpr UWORD MATRIX_GAIN = 0x58E0;
     static constexpr UWORD MATRIX_PAN = 0x60E0;
     static constexpr UWORD SIP_SAFE = 0x68E0;
-    static constexpr UWORD GET_SIP_STATUS = 256;
-    static constexpr UWORD SET_SIP_STATUS = 257;
     // The MIDI number of unit u is u + 32, on the manager's channel + 4.
     static constexpr UBYTE MIDI_FIRST_NUMBER = 32;
     static constexpr UBYTE MIDI_CHANNEL_OFFSET = 4;
@@ -57,18 +53,15 @@ public:
              const cReridOdoSceneSafesOrRecallFilter& recallFilter, cFollowPanSettings* followPan);
     ~cFXMixer() override;
 
-    void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void SyncFollowPans(UWORD frames) override;
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE input) override;
-    void MutedByDCAChanged(UBYTE input, bool muted) override;
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     void InformObjectsOfNewSettings() override;
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter& filter,
                                                                       UBYTE input) const override;
 
+    UWORD GetRawGainMethodBase() const override { return RAW_GAIN; }
     UWORD GetPAFLStateMethodBase() const override { return PAFL_STATE; }
+    UWORD GetPAFLStateMirrorMethodBase() const override { return PAFL_STATE_MIRROR; }
     UWORD GetGroupOnMethodBase() const override { return GROUP_ON; }
     UWORD GetAuxOnMethodBase() const override { return AUX_ON; }
     UWORD GetAuxPreMethodBase() const override { return AUX_PRE; }
@@ -87,62 +80,37 @@ public:
     UWORD GetWedgeMethodBase() const override { return WEDGE; }
     UWORD GetIEMMethodBase() const override { return IEM; }
     UWORD GetInDCAGroupMethodBase() const override { return IN_DCA_GROUP; }
+    UWORD GetMutedByDCAMethodBase() const override { return MUTED_BY_DCA; }
+    UWORD GetAllGroupOnMethodBase() const override { return ALL_GROUP_ON; }
+    UWORD GetAllAuxOnMethodBase() const override { return ALL_AUX_ON; }
+    UWORD GetAllAuxPreMethodBase() const override { return ALL_AUX_PRE; }
+    UWORD GetSIPSafeMethodBase() const override { return SIP_SAFE; }
     UWORD GetMatrixOnMethodBase() const override { return MATRIX_ON; }
     UWORD GetMatrixPreMethodBase() const override { return MATRIX_PRE; }
     UWORD GetMatrixGainMethodBase() const override { return MATRIX_GAIN; }
     UWORD GetMatrixPanMethodBase() const override { return MATRIX_PAN; }
 
-    void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
-
-    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
-    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
-    // Incoming MIDI: a trailing half is addressed through its leading half
-    // (except for DCA membership); numbers out of range are traced.
-    void MIDISetMainGain(UBYTE input, UWORD gainWord);
-    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
-    void MIDISetMainMute(UBYTE input, bool mute);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    // Incoming MIDI DCA membership, addressed to the return itself.
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
-    void MIDIRequestMainMute(UBYTE input);
-    void MIDIRequestMainGain(UBYTE input);
-    void MIDIRequestMainOn(UBYTE input);
-    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
 
 private:
     static constexpr const char* NAME = "FX Return Mixer";
     static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
-    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
-    static constexpr UBYTE NRPN_MSB = 0x63;
-    static constexpr UBYTE NRPN_LSB = 0x62;
-    static constexpr UBYTE DATA_ENTRY = 0x06;
-    static constexpr UBYTE NRPN_FADER = 0x17;
-    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
-    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
-
-    static bool InFamily(UWORD method, UWORD first, int count, int& index);
-    static bool HasLength(const cTVNetMessage& message, int length);
 
     // Each handler returns whether the received message is informed.
-    bool HandleParameter(cTVNetMessage& message);
+    bool HandleParameter(cTVNetMessage& message) override;
     bool HandleMainParameter(const cTVNetMessage& message, UWORD family, UBYTE input);
     bool HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first);
-    bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
     bool HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix);
-    bool HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix);
     bool HandlePan(const cTVNetMessage& message, bool matrix, UBYTE input, UBYTE mix);
-    bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
-    bool FillParameter(UWORD method, UWORD& value, bool& isWord) const;
-    void SendMIDI(std::initializer_list<unsigned char> bytes);
+    bool FillParameter(UWORD method, UWORD& value, bool& isWord) const override;
     UBYTE MIDIStatus(UBYTE kind) const;
-    void SendMainGainMIDI(UBYTE input, UWORD gainWord);
-    void SendMainOnMIDI(UBYTE input, bool on);
-    void SendMuteMIDI(UBYTE input, bool mute);
+    void SendMainGainMIDI(UBYTE input, UWORD gainWord) override;
+    void SendMainOnMIDI(UBYTE input, bool on) override;
+    void SendMuteMIDI(UBYTE input, bool mute) override;
     void SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on);
-    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord);
-    UBYTE LeadingInput(UBYTE input) const;
-    bool IsMIDIInput(UBYTE input) const;
+    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override;
+    const char* GetMIDIInputName() const override { return "FX return"; }
 
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
     cMCADeltaManager* mMCA;
 };

@@ -1,6 +1,7 @@
 #include "ReridOdo/Core/InputMixer.h"
 
 #include "AES-Standards/Convert.h"
+#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "ReridOdo/Core/ChannelGangingMaster.h"
 #include "ReridOdo/Core/DCALevelsAndMutes.h"
 #include "ReridOdo/Core/FollowPanSettings.h"
@@ -9,7 +10,6 @@
 #include "ReridOdo/Core/MCADeltaManager.h"
 #include "ReridOdo/Core/PanLookup.h"
 #include "ReridOdo/Core/ReridOdoMIDIManager.h"
-#include "QZTCommon/ReridOdo/ReridOdoSceneSafesOrRecallFilter.h"
 #include "TVNet/Core/ParameterLinkingCommand.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemBuilder.h"
@@ -39,23 +39,6 @@ void LinkFrom(const char* source, UWORD sourceParam, const char* destination, UW
     gSystemBuilder->AddLinkCommandToList(command, false);
 }
 } // namespace
-
-bool cInputMixer::InFamily(UWORD method, UWORD first, int count, int& index)
-{
-    index = int(method) - int(first);
-    return index >= 0 && index < count;
-}
-
-bool cInputMixer::HasLength(const cTVNetMessage& message, int length)
-{
-    if (message.GetLength() >= length)
-    {
-        return true;
-    }
-    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", NAME, message.mMethod,
-                message.GetLength(), length);
-    return false;
-}
 
 cInputMixer::cInputMixer(cInputMixerDriver* driver, cNonVolatileStorageManager& storage,
                          const sMixerConfigurationSettings& config, const sInputConfigurationSettings& inputConfig,
@@ -118,64 +101,14 @@ cInputMixer::GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter&
 
 // Messages
 
-void cInputMixer::EntrypointMessage(cTVNetMessage& message)
-{
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(mAttributes, message, false, true, 0);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(mAttributes, message, false, false, 0);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mAttributes, message);
-        return;
-    case GET_SIP_STATUS:
-        GetSIPStatus(message);
-        return;
-    case SET_SIP_STATUS:
-        SetSIPStatus(message, SIP_SAFE);
-        return;
-    default:
-        break;
-    }
-    if (message.mMethod < RAW_GAIN || !IsParameterIndex(message.mMethod - RAW_GAIN))
-    {
-        cMixer::EntrypointMessage(message);
-        return;
-    }
-    if (HandleParameter(message))
-    {
-        InformOtherObjects(message);
-    }
-}
-
 bool cInputMixer::HandleParameter(cTVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     int index = 0;
-    if (InFamily(method, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        if (!HasLength(message, 2))
-        {
-            return false;
-        }
-        SetRawGain(UBYTE(index / BUSES), UBYTE(index % BUSES), UWORDToGain(message.GetDataBufferUWORD(0)));
-        return true;
-    }
     if (InFamily(method, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
     {
         return HandleMainParameter(message, UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS),
                                    UBYTE(index % NUMBER_OF_INPUTS));
-    }
-    if (InFamily(method, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        return HandlePAFLState(message, UWORD(index), false);
-    }
-    if (InFamily(method, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        return HandlePAFLState(message, UWORD(index), true);
     }
     for (UWORD family : {GROUP_ON, AUX_ON, AUX_PRE})
     {
@@ -227,13 +160,6 @@ bool cInputMixer::HandleParameter(cTVNetMessage& message)
         }
         return true;
     }
-    for (UWORD family : {ALL_GROUP_ON, ALL_AUX_ON, ALL_AUX_PRE})
-    {
-        if (InFamily(method, family, BUSES, index))
-        {
-            return HandleSetAll(message, family, UBYTE(index));
-        }
-    }
     if (InFamily(method, AUTO_MIC_MIXER, NUMBER_OF_INPUTS, index))
     {
         if (HasLength(message, 1))
@@ -242,22 +168,13 @@ bool cInputMixer::HandleParameter(cTVNetMessage& message)
         }
         return false;
     }
-    if (InFamily(method, SIP_SAFE, NUMBER_OF_INPUTS, index))
-    {
-        if (!HasLength(message, 1))
-        {
-            return false;
-        }
-        SetSIPSafe(UBYTE(index), UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        return true;
-    }
     if (method == DCA_MEMBER_REQUEST)
     {
         return HandleDCAMemberRequest(message);
     }
-    // The muted-by-DCA flags, the total main gains and the DCA member replies
-    // are the mixer's own to inform; a message setting one is dropped.
-    return false;
+    // The total main gains and the DCA member replies are the mixer's own to
+    // inform; a message setting one is dropped.
+    return cMixer::HandleParameter(message);
 }
 
 bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input)
@@ -306,11 +223,6 @@ bool cInputMixer::HandleMainParameter(cTVNetMessage& message, UWORD family, UBYT
     default:
         return true;
     }
-}
-
-UWORD cInputMixer::ReadFade(const cTVNetMessage& message)
-{
-    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
 }
 
 UBYTE sChannelGang::sAttributes::*cInputMixer::GangAttributeOf(UWORD family)
@@ -413,28 +325,6 @@ bool cInputMixer::ApplyMainParameter(UWORD family, UBYTE input, UWORD word, UBYT
     }
 }
 
-bool cInputMixer::ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const
-{
-    if (!HasLength(message, 2))
-    {
-        return false;
-    }
-    const bool faded = message.GetLength() >= 3;
-    if (faded && !HasLength(message, 6))
-    {
-        return false;
-    }
-    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
-    frames = faded ? message.GetDataBufferUWORD(4) : 0;
-    if (position > cPanLookup::HIGHEST_POSITION)
-    {
-        TRACE_ERROR("Position out of range: %d (method 0x%X)", position, message.mMethod);
-        return false;
-    }
-    word = UWORD(position << 8);
-    return true;
-}
-
 bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first)
 {
     UWORD word = 0;
@@ -443,19 +333,7 @@ bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, 
     {
         return false;
     }
-    if (first)
-    {
-        SetImageControl1(mAttributes, input, word, frames);
-    }
-    else
-    {
-        SetImageControl2(mAttributes, input, word, frames);
-    }
-    SetThisInputsGains(input);
-    if (first)
-    {
-        UpdateFollowPan(input, mAttributes[input].mImageControl1, frames);
-    }
+    ApplyImageControl(input, first, word, frames);
     // A pan on its way is not ganged.
     for (UBYTE member : frames == 0 ? GangMembers(input, &sChannelGang::sAttributes::mPans) : std::vector<UBYTE>())
     {
@@ -475,23 +353,6 @@ bool cInputMixer::HandleImageControl(const cTVNetMessage& message, UBYTE input, 
         }
     }
     return true;
-}
-
-bool cInputMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror)
-{
-    if (!HasLength(message, 1))
-    {
-        return false;
-    }
-    const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
-    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    SetPAFLState(input, pafl, on);
-    const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
-    message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
-    InformOtherObjects(message);
-    InformBool(UWORD((mirror ? PAFL_STATE : PAFL_STATE_MIRROR) + index), stored);
-    return false;
 }
 
 bool cInputMixer::HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix)
@@ -577,40 +438,6 @@ bool cInputMixer::HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE 
     return true;
 }
 
-bool cInputMixer::HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix)
-{
-    if (!HasLength(message, 1))
-    {
-        return false;
-    }
-    const UBYTE received = message.GetDataBufferUBYTE(0);
-    const bool on = UBYTEToBool(received);
-    const UWORD own = family == ALL_GROUP_ON ? GROUP_ON : family == ALL_AUX_ON ? AUX_ON : AUX_PRE;
-    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
-    {
-        const sInputAttributes& a = mAttributes[input];
-        const UBYTE stored = own == GROUP_ON ? a.mGroupOn[mix] : own == AUX_ON ? a.mAuxOn[mix] : a.mAuxPre[mix];
-        if (bool(stored) == on)
-        {
-            continue;
-        }
-        if (own == GROUP_ON)
-        {
-            SetGroupSwitch(UBYTE(input), mix, on);
-        }
-        else if (own == AUX_ON)
-        {
-            SetAuxOnSwitch(UBYTE(input), mix, on);
-        }
-        else
-        {
-            SetAuxPreSwitch(UBYTE(input), mix, on);
-        }
-        InformByte(UWORD(own + input * BUSES + mix), received);
-    }
-    return true;
-}
-
 bool cInputMixer::HandleDCAMemberRequest(const cTVNetMessage& message)
 {
     if (!HasLength(message, 2))
@@ -644,21 +471,6 @@ bool cInputMixer::HandleDCAMemberRequest(const cTVNetMessage& message)
 }
 
 // Informing
-
-void cInputMixer::MuteChanged(UBYTE input)
-{
-    InformBool(UWORD(MUTE + input), mAttributes[input].mMute);
-}
-
-void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
-{
-    InformBool(UWORD(MUTED_BY_DCA + input), muted);
-}
-
-void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
-{
-    InformWord(UWORD(RAW_GAIN + input * BUSES + bus), GainToUWORD(mRawGains[bus][input]));
-}
 
 void cInputMixer::InformObjectsOfNewTotalGain(UBYTE input)
 {
@@ -730,134 +542,16 @@ void cInputMixer::InformAll(UBYTE i)
     InformBool(UWORD(SIP_SAFE + i), a.mSIPSafe);
 }
 
-void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+bool cInputMixer::FillParameter(UWORD method, UWORD& value, bool& isWord) const
 {
     int index = 0;
-    bool isWord = true;
-    UWORD value = 0;
-    const auto bus = [&index]() { return index % BUSES; };
-    const auto input = [&index]() { return index / BUSES; };
-    if (InFamily(sourceMethod, RAW_GAIN, NUMBER_OF_INPUTS * BUSES, index))
+    if (InFamily(method, TOTAL_MAIN_GAIN, NUMBER_OF_INPUTS, index))
     {
-        value = GainToUWORD(mRawGains[bus()][input()]);
-    }
-    else if (InFamily(sourceMethod, MAIN_GAIN, PAFL_STATE - MAIN_GAIN, index))
-    {
-        const sInputAttributes& a = mAttributes[index % NUMBER_OF_INPUTS];
-        const UWORD family = UWORD(MAIN_GAIN + (index / NUMBER_OF_INPUTS) * NUMBER_OF_INPUTS);
-        isWord = family == MAIN_GAIN || family == IMAGE_CONTROL_1 || family == IMAGE_CONTROL_2 ||
-                 family == DIVERGENCE || family == LFE_SEND || family == NON_LFE_LEVEL;
-        switch (family)
-        {
-        case MAIN_GAIN:
-            value = GainToUWORD(a.mMainGain.mCurrent);
-            break;
-        case MAIN_ON:
-            value = a.mMainOn;
-            break;
-        case MAIN_MONO_ON:
-            value = a.mMainMonoOn;
-            break;
-        case MUTE:
-            value = a.mMute;
-            break;
-        case IMAGE_CONTROL_1:
-            value = a.mImageControl1.GetCurrentPosition();
-            break;
-        case IMAGE_CONTROL_2:
-            value = a.mImageControl2.GetCurrentPosition();
-            break;
-        case LCR_MODE:
-            value = UWORD(a.mLCRMode);
-            break;
-        case DIVERGENCE:
-            value = UWORD(a.mDivergence >> 8);
-            break;
-        case LFE_SEND:
-            value = GainToUWORD(a.mLFESend);
-            break;
-        default:
-            value = GainToUWORD(a.mNonLFELevel);
-            break;
-        }
-    }
-    else if (InFamily(sourceMethod, PAFL_STATE, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index) ||
-             InFamily(sourceMethod, PAFL_STATE_MIRROR, NUMBER_OF_INPUTS * NUMBER_OF_PAFL_BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[index / NUMBER_OF_PAFL_BUSES].mPAFLState[index % NUMBER_OF_PAFL_BUSES];
-    }
-    else if (InFamily(sourceMethod, GROUP_ON, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mGroupOn[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_ON, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mAuxOn[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_PRE, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        isWord = false;
-        value = mAttributes[input()].mAuxPre[bus()];
-    }
-    else if (InFamily(sourceMethod, AUX_GAIN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        value = GainToUWORD(mAttributes[input()].mAuxGain[bus()].mCurrent);
-    }
-    else if (InFamily(sourceMethod, AUX_PAN, NUMBER_OF_INPUTS * BUSES, index))
-    {
-        value = mAttributes[input()].mAuxPan[bus()].GetCurrentPosition();
-    }
-    else if (InFamily(sourceMethod, IN_DCA_GROUP, NUMBER_OF_INPUTS * NUMBER_OF_DCAS, index))
-    {
-        isWord = false;
-        value = mAttributes[index / NUMBER_OF_DCAS].mInDCAGroup[index % NUMBER_OF_DCAS];
-    }
-    else if (InFamily(sourceMethod, MUTED_BY_DCA, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = IsChannelMutedByDCAOrSIP(UBYTE(index));
-    }
-    else if (InFamily(sourceMethod, WEDGE, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mWedgeOn;
-    }
-    else if (InFamily(sourceMethod, IEM, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mIEMOn;
-    }
-    else if (InFamily(sourceMethod, TOTAL_MAIN_GAIN, NUMBER_OF_INPUTS, index))
-    {
+        isWord = true;
         value = GainToUWORD(mAttributes[index].mTotalMainGain);
+        return true;
     }
-    else if (InFamily(sourceMethod, SIP_SAFE, NUMBER_OF_INPUTS, index))
-    {
-        isWord = false;
-        value = mAttributes[index].mSIPSafe;
-    }
-    else
-    {
-        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
-        return;
-    }
-    mReplyMessage.SetLength(isWord ? 2 : 1);
-    if (isWord)
-    {
-        mReplyMessage.SetDataBufferUWORD(value, 0);
-    }
-    else
-    {
-        mReplyMessage.SetDataBufferUBYTE(UBYTE(value), 0);
-    }
-    mReplyMessage.mConnectionId = connectionId;
-    mReplyMessage.mDestination = handle;
-    mReplyMessage.mSource = mHandle;
-    mReplyMessage.mMethod = method;
-    SyscallSendMessage(mReplyMessage);
+    return cMixer::FillParameter(method, value, isWord);
 }
 
 // Stereo configuration and start-up
@@ -877,19 +571,7 @@ void cInputMixer::ConfigureInputStereoStatus()
         {
             if (!a.mStereo)
             {
-                const UBYTE safe = mAttributes[n & ~1].mSIPSafe;
-                a.Reset(mConfig.mMainMixMode);
-                a.mSIPSafe = safe;
-                a.mMainLeftGain = 0;
-                a.mMainRightGain = 0;
-                a.mMainCentreGain = OFF;
-                a.mStereoGroupGainLeft = 0;
-                a.mStereoGroupGainRight = 0;
-                a.mLCRMode = LCR_MODE_LR;
-                std::fill(a.mAuxPanGainLeft, a.mAuxPanGainLeft + BUSES, GAIN(0));
-                std::fill(a.mAuxPanGainRight, a.mAuxPanGainRight + BUSES, GAIN(0));
-                std::fill(a.mMatrixPanGainLeft, a.mMatrixPanGainLeft + BUSES, GAIN(0));
-                std::fill(a.mMatrixPanGainRight, a.mMatrixPanGainRight + BUSES, GAIN(0));
+                a.ResetStereoHalf(mConfig.mMainMixMode, mAttributes[n & ~1].mSIPSafe);
             }
             a.mStereo = 1;
             a.mStereoLeft = n % 2 == 0 ? 1 : 0;
@@ -935,23 +617,6 @@ void cInputMixer::NewInputStereoConfiguration()
     }
 }
 
-void cInputMixer::ConfigureGainsOnStartUp()
-{
-    for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
-    {
-        const GAIN total = CalculateTotalMainGain(UBYTE(input));
-        for (int bus = 0; bus < BUSES; ++bus)
-        {
-            mRawGains[bus][input] = OFF;
-            const GAIN coefficient = CalculateGain(UBYTE(input), UBYTE(bus), total);
-            if (coefficient != OFF)
-            {
-                UpdateCoefficient(UBYTE(input), UBYTE(bus), coefficient);
-            }
-        }
-    }
-}
-
 void cInputMixer::RefreshGainsForNewSourcePoint(UBYTE mix)
 {
     for (int input = 0; input < NUMBER_OF_INPUTS; ++input)
@@ -965,41 +630,6 @@ void cInputMixer::RefreshGainsForSpecificInput(UBYTE input, UBYTE mix)
     if (input < NUMBER_OF_INPUTS && mix < BUSES)
     {
         mDriver->SetMatrixGain(input, mix, mRawGains[mix][input]);
-    }
-}
-
-void cInputMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
-{
-    if (dca >= NUMBER_OF_DCAS || !mConfig.DoesMixChannelExist(key))
-    {
-        return;
-    }
-    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
-    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
-    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
-    if (mix >= BUSES || (!matrix && !aux))
-    {
-        return;
-    }
-    for (int input = 0; input < NUMBER_OF_INPUTS; input += mAttributes[input].IsPair() ? 2 : 1)
-    {
-        if (!mAttributes[input].mInDCAGroup[dca])
-        {
-            continue;
-        }
-        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
-        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
-        if (matrix)
-        {
-            SetMatrixGain(UBYTE(input), mix, level, 0);
-            InformObjectsOfNewMatrixGainSetting(UBYTE(input), mix, level, 0);
-        }
-        else
-        {
-            SetAuxGain(UBYTE(input), mix, level, 0);
-            InformGain(UWORD(AUX_GAIN + input * BUSES + mix), level, 0);
-        }
-        SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
     }
 }
 
@@ -1022,16 +652,6 @@ UBYTE cInputMixer::MIDIGainValue(UWORD gainWord)
     return UBYTE(std::max((gainWord - 0x4A00) / 129, 1));
 }
 
-void cInputMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
-{
-    if (!mMIDIManager)
-    {
-        return;
-    }
-    mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
-    mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
-}
-
 void cInputMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
 {
     if (!mMIDIManager)
@@ -1040,7 +660,7 @@ void cInputMixer::SendMainGainMIDI(UBYTE input, UWORD gainWord)
     }
     mMIDIManager->SetPendingMainGain(input, false);
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_FADER, DATA_ENTRY, MIDIGainValue(gainWord)});
+    SendNRPN(status, input, NRPN_FADER, MIDIGainValue(gainWord));
 }
 
 void cInputMixer::SendMainOnMIDI(UBYTE input, bool on)
@@ -1051,7 +671,7 @@ void cInputMixer::SendMainOnMIDI(UBYTE input, bool on)
     }
     mMIDIManager->SetPendingMainOn(input, false);
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_MAIN_ON, DATA_ENTRY, UBYTE(on ? 127 : 0)});
+    SendNRPN(status, input, NRPN_MAIN_ON, UBYTE(on ? 127 : 0));
 }
 
 void cInputMixer::SendMuteMIDI(UBYTE input, bool mute)
@@ -1071,7 +691,7 @@ void cInputMixer::SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on)
         return;
     }
     const UBYTE status = UBYTE(MIDI_CONTROL_CHANGE + mMIDIManager->GetMIDIChannel());
-    SendMIDI({status, NRPN_MSB, input, NRPN_LSB, NRPN_DCA_ASSIGN, DATA_ENTRY, UBYTE(dca + (on ? 0x40 : 0))});
+    SendNRPN(status, input, NRPN_DCA_ASSIGN, UBYTE(dca + (on ? 0x40 : 0)));
 }
 
 void cInputMixer::SendMixOnMIDI(UBYTE input, UBYTE mix, bool on)
@@ -1096,53 +716,6 @@ void cInputMixer::SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord)
                                 gainWord);
 }
 
-UBYTE cInputMixer::LeadingInput(UBYTE input) const
-{
-    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
-}
-
-bool cInputMixer::IsMIDIInput(UBYTE input) const
-{
-    if (input < NUMBER_OF_INPUTS)
-    {
-        return true;
-    }
-    TRACE_ERROR("MIDI input out of range: %d", input);
-    return false;
-}
-
-bool cInputMixer::IsMIDISend(UBYTE input, UBYTE mix) const
-{
-    if (mix >= BUSES)
-    {
-        TRACE_ERROR("MIDI mix out of range: %d", mix);
-        return false;
-    }
-    return IsMIDIInput(input);
-}
-
-void cInputMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainGain(input, UWORDToGain(gainWord), 0);
-    InformGain(UWORD(MAIN_GAIN + input), UWORDToGain(gainWord), 0);
-}
-
-void cInputMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
-{
-    if (!IsMIDISend(input, mix))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
-    InformGain(UWORD(AUX_GAIN + input * BUSES + mix), UWORDToGain(gainWord), 0);
-}
-
 void cInputMixer::MIDISetInputGroupOn(UBYTE input, UBYTE mix, bool on)
 {
     if (!IsMIDISend(input, mix))
@@ -1165,28 +738,6 @@ void cInputMixer::MIDISetInputAuxOn(UBYTE input, UBYTE mix, bool on)
     InformBool(UWORD(AUX_ON + input * BUSES + mix), on);
 }
 
-void cInputMixer::MIDISetMainMute(UBYTE input, bool mute)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainMute(input, mute);
-    InformBool(UWORD(MUTE + input), mute);
-}
-
-void cInputMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
-{
-    if (!IsMIDIInput(input))
-    {
-        return;
-    }
-    input = LeadingInput(input);
-    SetMainOnSwitch(input, on);
-    InformBool(UWORD(MAIN_ON + input), on);
-}
-
 void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
 {
     if (!IsMIDIInput(input))
@@ -1200,38 +751,6 @@ void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on)
     }
     SetDCAGroupAssign(dca, input, on);
     InformBool(UWORD(IN_DCA_GROUP + input * NUMBER_OF_DCAS + dca), on);
-}
-
-void cInputMixer::MIDIRequestMainMute(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMuteMIDI(input, mAttributes[input].mMute);
-    }
-}
-
-void cInputMixer::MIDIRequestMainGain(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
-    }
-}
-
-void cInputMixer::MIDIRequestMainOn(UBYTE input)
-{
-    if (IsMIDIInput(input))
-    {
-        SendMainOnMIDI(input, mAttributes[input].mMainOn);
-    }
-}
-
-void cInputMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
-{
-    if (IsMIDISend(input, mix))
-    {
-        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
-    }
 }
 
 void cInputMixer::MIDIRequestMatrixGain(UBYTE input, UBYTE mix)

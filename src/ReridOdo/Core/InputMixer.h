@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/InputConfigurationSettings.h"
 #include "ReridOdo/Core/ChannelGang.h"
 #include "ReridOdo/Core/Mixer.h"
@@ -11,7 +10,6 @@ class cChannelGangingMaster;
 class cInputMixerDriver;
 class cInputToMatrixProxy;
 class cMCADeltaManager;
-class cReridOdoMIDIManager;
 
 // "Input Mixer": every mix setting of the rack's 128 input channels as
 // parameters, with stereo inputs kept in step, the MIDI echo of the main
@@ -53,8 +51,6 @@ public:
     static constexpr UWORD SIP_SAFE = 0xF240;
     static constexpr UWORD DCA_MEMBER_REQUEST = 0xF2C0;
     static constexpr UWORD DCA_MEMBER_REPLY = 0xF2C1;
-    static constexpr UWORD GET_SIP_STATUS = 256;
-    static constexpr UWORD SET_SIP_STATUS = 257;
     // DCA member requests beyond the surface's DCAs are not answered.
     static constexpr UBYTE HIGHEST_REQUESTED_DCA = 23;
 
@@ -65,14 +61,9 @@ public:
                 cFollowPanSettings* followPan);
     ~cInputMixer() override;
 
-    void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void SyncFollowPans(UWORD frames) override;
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE input) override;
-    void MutedByDCAChanged(UBYTE input, bool muted) override;
     void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames) override;
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     void InformObjectsOfNewSettings() override;
     void InformObjectsOfNewTotalGain(UBYTE input) override;
     void InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on) override;
@@ -81,7 +72,9 @@ public:
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cReridOdoSceneSafesOrRecallFilter& filter,
                                                                       UBYTE input) const override;
 
+    UWORD GetRawGainMethodBase() const override { return RAW_GAIN; }
     UWORD GetPAFLStateMethodBase() const override { return PAFL_STATE; }
+    UWORD GetPAFLStateMirrorMethodBase() const override { return PAFL_STATE_MIRROR; }
     UWORD GetGroupOnMethodBase() const override { return GROUP_ON; }
     UWORD GetAuxOnMethodBase() const override { return AUX_ON; }
     UWORD GetAuxPreMethodBase() const override { return AUX_PRE; }
@@ -100,40 +93,32 @@ public:
     UWORD GetWedgeMethodBase() const override { return WEDGE; }
     UWORD GetIEMMethodBase() const override { return IEM; }
     UWORD GetInDCAGroupMethodBase() const override { return IN_DCA_GROUP; }
+    UWORD GetMutedByDCAMethodBase() const override { return MUTED_BY_DCA; }
+    UWORD GetAllGroupOnMethodBase() const override { return ALL_GROUP_ON; }
+    UWORD GetAllAuxOnMethodBase() const override { return ALL_AUX_ON; }
+    UWORD GetAllAuxPreMethodBase() const override { return ALL_AUX_PRE; }
+    UWORD GetSIPSafeMethodBase() const override { return SIP_SAFE; }
     // The matrix families are informed through the proxy.
     UWORD GetMatrixOnMethodBase() const override { return 0; }
     UWORD GetMatrixPreMethodBase() const override { return 0; }
     UWORD GetMatrixGainMethodBase() const override { return 0; }
     UWORD GetMatrixPanMethodBase() const override { return 0; }
 
-    // Writes the stored coefficients that are not off; once, by the driver.
-    void ConfigureGainsOnStartUp();
     // Queues the link of the DCA member replies; once every object exists.
     void CreateAssignments();
     void NewInputStereoConfiguration();
     void RefreshGainsForNewSourcePoint(UBYTE mix);
     void RefreshGainsForSpecificInput(UBYTE input, UBYTE mix);
-    void SetMCASendDelta(UBYTE dca, sChannelStripKey mix, GAIN delta);
     void SetLiveMatrixPan(UBYTE input, UBYTE mix, UWORD word, UWORD frames)
     {
         SetMatrixPan(mAttributes, input, mix, word, frames, false);
     }
 
-    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
-    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
-    // Incoming MIDI: a trailing stereo half is addressed through its leading
-    // half (except for DCA membership); numbers out of range are traced.
-    void MIDISetMainGain(UBYTE input, UWORD gainWord);
-    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
+    // Incoming MIDI send switches, through the leading half as the main
+    // controls; DCA membership is addressed to the input itself.
     void MIDISetInputGroupOn(UBYTE input, UBYTE mix, bool on);
     void MIDISetInputAuxOn(UBYTE input, UBYTE mix, bool on);
-    void MIDISetMainMute(UBYTE input, bool mute);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool on);
-    void MIDIRequestMainMute(UBYTE input);
-    void MIDIRequestMainGain(UBYTE input);
-    void MIDIRequestMainOn(UBYTE input);
-    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
     void MIDIRequestMatrixGain(UBYTE input, UBYTE mix);
     void MIDIRequestGroupOn(UBYTE input, UBYTE mix);
     void MIDIRequestAuxOn(UBYTE input, UBYTE mix);
@@ -141,7 +126,11 @@ public:
     // least 1, so receivers never read it as off.
     static UBYTE MIDIGainValue(UWORD gainWord);
     // The echo of a send level, with its pending incoming value cancelled.
-    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord);
+    void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override;
+    void SendMatrixSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) override
+    {
+        SendSendLevelMIDI(input, mix, gainWord);
+    }
 
     // Gang synchronisation: copies the setting of input from into input to at
     // once, recalculates to and informs to's parameter with from's value.
@@ -175,24 +164,11 @@ private:
     static constexpr const char* NAME = "Input Mixer";
     static constexpr const char* CHANNEL_MAPPER_NAME = "Channel Mapper";
     static constexpr int BUSES = cMixer::NUMBER_OF_BUSES;
-    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
-    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
-    static constexpr UBYTE NRPN_MSB = 0x63;
-    static constexpr UBYTE NRPN_LSB = 0x62;
-    static constexpr UBYTE DATA_ENTRY = 0x06;
-    static constexpr UBYTE NRPN_FADER = 0x17;
-    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
-    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
-
-    // A family of one parameter per input: its first method and the input.
-    static bool InFamily(UWORD method, UWORD first, int count, int& index);
-    static bool HasLength(const cTVNetMessage& message, int length);
 
     // Each handler returns whether the received message is informed.
-    bool HandleParameter(cTVNetMessage& message);
+    bool HandleParameter(cTVNetMessage& message) override;
     bool HandleMainParameter(cTVNetMessage& message, UWORD family, UBYTE input);
     bool HandleImageControl(const cTVNetMessage& message, UBYTE input, bool first);
-    bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
     bool HandleSendSwitch(const cTVNetMessage& message, UWORD family, UBYTE input, UBYTE mix);
     bool HandleAuxGain(const cTVNetMessage& message, UBYTE input, UBYTE mix);
     // Main settings without their MIDI; false for a value out of range.
@@ -201,27 +177,20 @@ private:
     // The other members of the input's gang when the gang ties the attribute.
     std::vector<UBYTE> GangMembers(UBYTE input, UBYTE sChannelGang::sAttributes::*attribute) const;
     static UBYTE sChannelGang::sAttributes::*GangAttributeOf(UWORD family);
-    static UWORD ReadFade(const cTVNetMessage& message);
     bool HandleAuxPan(const cTVNetMessage& message, UBYTE input, UBYTE mix);
-    bool HandleSetAll(const cTVNetMessage& message, UWORD family, UBYTE mix);
     bool HandleDCAMemberRequest(const cTVNetMessage& message);
-    void SendMIDI(std::initializer_list<unsigned char> bytes);
-    void SendMainGainMIDI(UBYTE input, UWORD gainWord);
-    void SendMainOnMIDI(UBYTE input, bool on);
-    void SendMuteMIDI(UBYTE input, bool mute);
+    void SendMainGainMIDI(UBYTE input, UWORD gainWord) override;
+    void SendMainOnMIDI(UBYTE input, bool on) override;
+    void SendMuteMIDI(UBYTE input, bool mute) override;
+    const char* GetMIDIInputName() const override { return "input"; }
     void SendDCAAssignMIDI(UBYTE input, UBYTE dca, bool on);
     void SendMixOnMIDI(UBYTE input, UBYTE mix, bool on);
     void InformAll(UBYTE input);
-    // The leading half of a trailing stereo input, for MIDI.
-    UBYTE LeadingInput(UBYTE input) const;
-    bool IsMIDIInput(UBYTE input) const;
-    bool IsMIDISend(UBYTE input, UBYTE mix) const;
-    bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
+    bool FillParameter(UWORD method, UWORD& value, bool& isWord) const override;
     bool AreSyncInputs(UBYTE from, UBYTE to) const;
     // Copies one send switch family for all buses.
     void SyncSwitches(UBYTE (sInputAttributes::*field)[NUMBER_OF_BUSES], UBYTE from, UBYTE to);
 
-    cReridOdoMIDIManager* mMIDIManager = nullptr;
     cChannelGangingMaster* mGanging;
     const sInputConfigurationSettings& mInputConfig;
     cInputToMatrixProxy* mProxy;

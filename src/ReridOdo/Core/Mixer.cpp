@@ -8,6 +8,7 @@
 #include "ReridOdo/Core/FollowPanSettings.h"
 #include "ReridOdo/Core/MixerDriver.h"
 #include "ReridOdo/Core/PanLookup.h"
+#include "ReridOdo/Core/ReridOdoMIDIManager.h"
 #include "TVNet/Core/Syscall.h"
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/Trace.h"
@@ -279,10 +280,43 @@ UBYTE cMixer::SetupMainsAttribs(UBYTE first)
     return UBYTE(bus);
 }
 
+void cMixer::sInputAttributes::ResetStereoHalf(eMainMixMode mode, UBYTE sipSafe)
+{
+    Reset(mode);
+    mSIPSafe = sipSafe;
+    mMainLeftGain = 0;
+    mMainRightGain = 0;
+    mMainCentreGain = OFF;
+    mStereoGroupGainLeft = 0;
+    mStereoGroupGainRight = 0;
+    mLCRMode = LCR_MODE_LR;
+    std::fill(mAuxPanGainLeft, mAuxPanGainLeft + NUMBER_OF_BUSES, GAIN(0));
+    std::fill(mAuxPanGainRight, mAuxPanGainRight + NUMBER_OF_BUSES, GAIN(0));
+    std::fill(mMatrixPanGainLeft, mMatrixPanGainLeft + NUMBER_OF_BUSES, GAIN(0));
+    std::fill(mMatrixPanGainRight, mMatrixPanGainRight + NUMBER_OF_BUSES, GAIN(0));
+}
+
+// Messages
+
 void cMixer::EntrypointMessage(cTVNetMessage& message)
 {
     switch (message.mMethod)
     {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(mAttributes, message, false, true, 0);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(mAttributes, message, false, false, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mAttributes, message);
+        return;
+    case GET_SIP_STATUS:
+        GetSIPStatus(message);
+        return;
+    case SET_SIP_STATUS:
+        SetSIPStatus(message, GetSIPSafeMethodBase());
+        return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
         UpdateAbsoluteStatus(message);
         return;
@@ -298,8 +332,320 @@ void cMixer::EntrypointMessage(cTVNetMessage& message)
         SetTrackingChanges(message);
         return;
     default:
-        cNetObject::EntrypointMessage(message);
+        break;
     }
+    const UWORD first = GetRawGainMethodBase();
+    if (message.mMethod < first || !IsParameterIndex(message.mMethod - first))
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (HandleParameter(message))
+    {
+        InformOtherObjects(message);
+    }
+}
+
+bool cMixer::InFamily(UWORD method, UWORD first, int count, int& index)
+{
+    index = int(method) - int(first);
+    return index >= 0 && index < count;
+}
+
+bool cMixer::HasLength(const cTVNetMessage& message, int length) const
+{
+    if (message.GetLength() >= length)
+    {
+        return true;
+    }
+    TRACE_ERROR("Short message for \"%s\": method 0x%X, %d bytes, %d needed", GetName(), message.mMethod,
+                message.GetLength(), length);
+    return false;
+}
+
+UWORD cMixer::ReadFade(const cTVNetMessage& message)
+{
+    return message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+}
+
+bool cMixer::ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const
+{
+    if (!HasLength(message, 2))
+    {
+        return false;
+    }
+    const bool faded = message.GetLength() >= 3;
+    if (faded && !HasLength(message, 6))
+    {
+        return false;
+    }
+    const UWORD position = message.GetDataBufferUWORD(faded ? 2 : 0);
+    frames = faded ? message.GetDataBufferUWORD(4) : 0;
+    if (position > cPanLookup::HIGHEST_POSITION)
+    {
+        TRACE_ERROR("Position out of range: %d (method 0x%X)", position, message.mMethod);
+        return false;
+    }
+    word = UWORD(position << 8);
+    return true;
+}
+
+bool cMixer::HandleParameter(cTVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const int inputs = mNumberOfInputs;
+    int index = 0;
+    if (InFamily(method, GetRawGainMethodBase(), inputs * NUMBER_OF_BUSES, index))
+    {
+        if (!HasLength(message, 2))
+        {
+            return false;
+        }
+        SetRawGain(UBYTE(index / NUMBER_OF_BUSES), UBYTE(index % NUMBER_OF_BUSES),
+                   UWORDToGain(message.GetDataBufferUWORD(0)));
+        return true;
+    }
+    if (InFamily(method, GetPAFLStateMethodBase(), inputs * NUMBER_OF_PAFL_BUSES, index))
+    {
+        return HandlePAFLState(message, UWORD(index), false);
+    }
+    if (InFamily(method, GetPAFLStateMirrorMethodBase(), inputs * NUMBER_OF_PAFL_BUSES, index))
+    {
+        return HandlePAFLState(message, UWORD(index), true);
+    }
+    const UWORD setAll[][2] = {{GetAllGroupOnMethodBase(), GetGroupOnMethodBase()},
+                               {GetAllAuxOnMethodBase(), GetAuxOnMethodBase()},
+                               {GetAllAuxPreMethodBase(), GetAuxPreMethodBase()}};
+    for (const UWORD(&family)[2] : setAll)
+    {
+        if (InFamily(method, family[0], NUMBER_OF_BUSES, index))
+        {
+            return HandleSetAll(message, family[1], UBYTE(index));
+        }
+    }
+    if (InFamily(method, GetSIPSafeMethodBase(), inputs, index))
+    {
+        if (!HasLength(message, 1))
+        {
+            return false;
+        }
+        SetSIPSafe(UBYTE(index), UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        return true;
+    }
+    // The muted-by-DCA flags are the mixer's own to inform.
+    return false;
+}
+
+bool cMixer::HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror)
+{
+    if (!HasLength(message, 1))
+    {
+        return false;
+    }
+    const UBYTE input = UBYTE(index / NUMBER_OF_PAFL_BUSES);
+    const UBYTE pafl = UBYTE(index % NUMBER_OF_PAFL_BUSES);
+    SetPAFLState(input, pafl, UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    const bool stored = mAttributes[input].mPAFLState[pafl] != 0;
+    message.SetDataBufferUBYTE(BoolToUBYTE(stored), 0);
+    InformOtherObjects(message);
+    InformBool(UWORD((mirror ? GetPAFLStateMethodBase() : GetPAFLStateMirrorMethodBase()) + index), stored);
+    return false;
+}
+
+bool cMixer::HandleSetAll(const cTVNetMessage& message, UWORD own, UBYTE mix)
+{
+    if (!HasLength(message, 1))
+    {
+        return false;
+    }
+    const UBYTE received = message.GetDataBufferUBYTE(0);
+    const bool on = UBYTEToBool(received);
+    const bool group = own == GetGroupOnMethodBase();
+    const bool auxOn = own == GetAuxOnMethodBase();
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        const sInputAttributes& a = mAttributes[input];
+        const UBYTE stored = group ? a.mGroupOn[mix] : auxOn ? a.mAuxOn[mix] : a.mAuxPre[mix];
+        if (bool(stored) == on)
+        {
+            continue;
+        }
+        if (group)
+        {
+            SetGroupSwitch(UBYTE(input), mix, on);
+        }
+        else if (auxOn)
+        {
+            SetAuxOnSwitch(UBYTE(input), mix, on);
+        }
+        else
+        {
+            SetAuxPreSwitch(UBYTE(input), mix, on);
+        }
+        InformByte(UWORD(own + input * NUMBER_OF_BUSES + mix), received);
+    }
+    return true;
+}
+
+void cMixer::ApplyImageControl(UBYTE input, bool first, UWORD word, UWORD frames)
+{
+    if (first)
+    {
+        SetImageControl1(mAttributes, input, word, frames);
+    }
+    else
+    {
+        SetImageControl2(mAttributes, input, word, frames);
+    }
+    SetThisInputsGains(input);
+    if (first)
+    {
+        UpdateFollowPan(input, mAttributes[input].mImageControl1, frames);
+    }
+}
+
+bool cMixer::FillParameter(UWORD method, UWORD& value, bool& isWord) const
+{
+    const int inputs = mNumberOfInputs;
+    int index = 0;
+    isWord = true;
+    if (InFamily(method, GetRawGainMethodBase(), inputs * NUMBER_OF_BUSES, index))
+    {
+        value = GainToUWORD(mRawGains[index % NUMBER_OF_BUSES][index / NUMBER_OF_BUSES]);
+        return true;
+    }
+    const UWORD mainGain = GetMainGainMethodBase();
+    if (InFamily(method, mainGain, GetPAFLStateMethodBase() - mainGain, index))
+    {
+        const sInputAttributes& a = mAttributes[index % inputs];
+        const UWORD family = UWORD(mainGain + (index / inputs) * inputs);
+        isWord = family != GetMainOnMethodBase() && family != GetMainMonoOnMethodBase() &&
+                 family != GetMuteMethodBase() && family != GetLCRModeMethodBase();
+        if (family == mainGain)
+        {
+            value = GainToUWORD(a.mMainGain.mCurrent);
+        }
+        else if (family == GetMainOnMethodBase())
+        {
+            value = a.mMainOn;
+        }
+        else if (family == GetMainMonoOnMethodBase())
+        {
+            value = a.mMainMonoOn;
+        }
+        else if (family == GetMuteMethodBase())
+        {
+            value = a.mMute;
+        }
+        else if (family == GetImageControl1MethodBase())
+        {
+            value = a.mImageControl1.GetCurrentPosition();
+        }
+        else if (family == GetImageControl2MethodBase())
+        {
+            value = a.mImageControl2.GetCurrentPosition();
+        }
+        else if (family == GetLCRModeMethodBase())
+        {
+            value = UWORD(a.mLCRMode);
+        }
+        else if (family == GetDivergenceMethodBase())
+        {
+            value = UWORD(a.mDivergence >> 8);
+        }
+        else if (family == GetLFESendMethodBase())
+        {
+            value = GainToUWORD(a.mLFESend);
+        }
+        else
+        {
+            value = GainToUWORD(a.mNonLFELevel);
+        }
+        return true;
+    }
+    if (InFamily(method, GetAuxGainMethodBase(), inputs * NUMBER_OF_BUSES, index))
+    {
+        value = GainToUWORD(mAttributes[index / NUMBER_OF_BUSES].mAuxGain[index % NUMBER_OF_BUSES].mCurrent);
+        return true;
+    }
+    if (InFamily(method, GetAuxPanMethodBase(), inputs * NUMBER_OF_BUSES, index))
+    {
+        value = mAttributes[index / NUMBER_OF_BUSES].mAuxPan[index % NUMBER_OF_BUSES].GetCurrentPosition();
+        return true;
+    }
+    isWord = false;
+    if (InFamily(method, GetPAFLStateMethodBase(), inputs * NUMBER_OF_PAFL_BUSES, index) ||
+        InFamily(method, GetPAFLStateMirrorMethodBase(), inputs * NUMBER_OF_PAFL_BUSES, index))
+    {
+        value = mAttributes[index / NUMBER_OF_PAFL_BUSES].mPAFLState[index % NUMBER_OF_PAFL_BUSES];
+        return true;
+    }
+    struct sSwitchFamily
+    {
+        UWORD mFirst;
+        UBYTE (sInputAttributes::*mField)[NUMBER_OF_BUSES];
+    };
+    for (const sSwitchFamily& family : {sSwitchFamily{GetGroupOnMethodBase(), &sInputAttributes::mGroupOn},
+                                        sSwitchFamily{GetAuxOnMethodBase(), &sInputAttributes::mAuxOn},
+                                        sSwitchFamily{GetAuxPreMethodBase(), &sInputAttributes::mAuxPre}})
+    {
+        if (InFamily(method, family.mFirst, inputs * NUMBER_OF_BUSES, index))
+        {
+            value = (mAttributes[index / NUMBER_OF_BUSES].*family.mField)[index % NUMBER_OF_BUSES];
+            return true;
+        }
+    }
+    if (InFamily(method, GetInDCAGroupMethodBase(), inputs * NUMBER_OF_DCAS, index))
+    {
+        value = mAttributes[index / NUMBER_OF_DCAS].mInDCAGroup[index % NUMBER_OF_DCAS];
+        return true;
+    }
+    if (InFamily(method, GetMutedByDCAMethodBase(), inputs, index))
+    {
+        value = IsChannelMutedByDCAOrSIP(UBYTE(index));
+        return true;
+    }
+    if (InFamily(method, GetWedgeMethodBase(), inputs, index))
+    {
+        value = mAttributes[index].mWedgeOn;
+        return true;
+    }
+    if (InFamily(method, GetIEMMethodBase(), inputs, index))
+    {
+        value = mAttributes[index].mIEMOn;
+        return true;
+    }
+    if (InFamily(method, GetSIPSafeMethodBase(), inputs, index))
+    {
+        value = mAttributes[index].mSIPSafe;
+        return true;
+    }
+    return false;
+}
+
+void cMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
+{
+    UWORD value = 0;
+    bool isWord = false;
+    if (!FillParameter(sourceMethod, value, isWord))
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, method, sourceMethod);
+        return;
+    }
+    mReplyMessage.SetLength(isWord ? 2 : 1);
+    if (isWord)
+    {
+        mReplyMessage.SetDataBufferUWORD(value, 0);
+    }
+    else
+    {
+        mReplyMessage.SetDataBufferUBYTE(UBYTE(value), 0);
+    }
+    mReplyMessage.mConnectionId = connectionId;
+    mReplyMessage.mDestination = handle;
+    mReplyMessage.mSource = mHandle;
+    mReplyMessage.mMethod = method;
+    SyscallSendMessage(mReplyMessage);
 }
 
 void cMixer::SetTrackingChanges(const cTVNetMessage& message)
@@ -425,6 +771,21 @@ void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sP
 }
 
 void cMixer::InformObjectsOfNewTotalGain(UBYTE) {}
+
+void cMixer::MuteChanged(UBYTE input)
+{
+    InformBool(UWORD(GetMuteMethodBase() + input), mAttributes[input].mMute);
+}
+
+void cMixer::MutedByDCAChanged(UBYTE input, bool muted)
+{
+    InformBool(UWORD(GetMutedByDCAMethodBase() + input), muted);
+}
+
+void cMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    InformWord(UWORD(GetRawGainMethodBase() + input * NUMBER_OF_BUSES + bus), GainToUWORD(mRawGains[bus][input]));
+}
 
 void cMixer::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
 {
@@ -1891,6 +2252,177 @@ void cMixer::RefreshMixer()
             mRawGains[bus][input] = OFF;
             UpdateCoefficient(UBYTE(input), UBYTE(bus), CalculateGain(UBYTE(input), UBYTE(bus), total, silenced));
         }
+    }
+}
+
+void cMixer::ConfigureGainsOnStartUp()
+{
+    for (int input = 0; input < mNumberOfInputs; ++input)
+    {
+        const GAIN total = CalculateTotalMainGain(UBYTE(input));
+        for (int bus = 0; bus < NUMBER_OF_BUSES; ++bus)
+        {
+            mRawGains[bus][input] = OFF;
+            const GAIN coefficient = CalculateGain(UBYTE(input), UBYTE(bus), total);
+            if (coefficient != OFF)
+            {
+                UpdateCoefficient(UBYTE(input), UBYTE(bus), coefficient);
+            }
+        }
+    }
+}
+
+void cMixer::SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta)
+{
+    const bool matrix = key.mChannelStripType == MONO_MATRIX_CHANNEL || key.mChannelStripType == STEREO_MATRIX_CHANNEL;
+    const bool aux = key.mChannelStripType == MONO_AUX_CHANNEL || key.mChannelStripType == STEREO_AUX_CHANNEL;
+    if (dca >= NUMBER_OF_DCAS || (!matrix && !aux) || !mConfig.DoesMixChannelExist(key))
+    {
+        return;
+    }
+    const UBYTE mix = mConfig.GetNumberOfMixChannel(key);
+    if (mix >= NUMBER_OF_BUSES)
+    {
+        return;
+    }
+    for (int input = 0; input < mNumberOfInputs; input += mAttributes[input].IsPair() ? 2 : 1)
+    {
+        if (!mAttributes[input].mInDCAGroup[dca])
+        {
+            continue;
+        }
+        const sGainXFade& current = matrix ? mAttributes[input].mMatrixGain[mix] : mAttributes[input].mAuxGain[mix];
+        const GAIN level = GetMCAClampedGain(current.mTarget, delta);
+        if (matrix)
+        {
+            SetMatrixGain(UBYTE(input), mix, level, 0);
+            InformObjectsOfNewMatrixGainSetting(UBYTE(input), mix, level, 0);
+            SendMatrixSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
+        }
+        else
+        {
+            SetAuxGain(UBYTE(input), mix, level, 0);
+            InformGain(UWORD(GetAuxGainMethodBase() + input * NUMBER_OF_BUSES + mix), level, 0);
+            SendSendLevelMIDI(UBYTE(input), mix, GainToUWORD(level));
+        }
+    }
+}
+
+// MIDI
+
+void cMixer::SendMIDI(std::initializer_list<unsigned char> bytes)
+{
+    if (!mMIDIManager)
+    {
+        return;
+    }
+    mMIDIManager->TxMIDIData(bytes.begin(), UWORD(bytes.size()));
+    mMIDIManager->SendOffNodeMessage(bytes.begin(), UWORD(bytes.size()));
+}
+
+void cMixer::SendNRPN(UBYTE status, UBYTE number, UBYTE parameter, UBYTE value)
+{
+    SendMIDI({status, NRPN_MSB, number, NRPN_LSB, parameter, DATA_ENTRY, value});
+}
+
+UBYTE cMixer::LeadingInput(UBYTE input) const
+{
+    return mAttributes[input].IsRightHalf() ? UBYTE(input & 0xFE) : input;
+}
+
+bool cMixer::IsMIDIInput(UBYTE input) const
+{
+    if (input < mNumberOfInputs)
+    {
+        return true;
+    }
+    TRACE_ERROR("MIDI %s out of range: %d", GetMIDIInputName(), input);
+    return false;
+}
+
+bool cMixer::IsMIDISend(UBYTE input, UBYTE mix) const
+{
+    if (mix >= NUMBER_OF_BUSES)
+    {
+        TRACE_ERROR("MIDI mix out of range: %d", mix);
+        return false;
+    }
+    return IsMIDIInput(input);
+}
+
+void cMixer::MIDISetMainGain(UBYTE input, UWORD gainWord)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainGain(input, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(GetMainGainMethodBase() + input), UWORDToGain(gainWord), 0);
+}
+
+void cMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord)
+{
+    if (!IsMIDISend(input, mix))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetAuxGain(input, mix, UWORDToGain(gainWord), 0);
+    InformGain(UWORD(GetAuxGainMethodBase() + input * NUMBER_OF_BUSES + mix), UWORDToGain(gainWord), 0);
+}
+
+void cMixer::MIDISetMainMute(UBYTE input, bool mute)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainMute(input, mute);
+    InformBool(UWORD(GetMuteMethodBase() + input), mute);
+}
+
+void cMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
+{
+    if (!IsMIDIInput(input))
+    {
+        return;
+    }
+    input = LeadingInput(input);
+    SetMainOnSwitch(input, on);
+    InformBool(UWORD(GetMainOnMethodBase() + input), on);
+}
+
+void cMixer::MIDIRequestMainMute(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMuteMIDI(input, mAttributes[input].mMute);
+    }
+}
+
+void cMixer::MIDIRequestMainGain(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainGainMIDI(input, GainToUWORD(mAttributes[input].mMainGain.mTarget));
+    }
+}
+
+void cMixer::MIDIRequestMainOn(UBYTE input)
+{
+    if (IsMIDIInput(input))
+    {
+        SendMainOnMIDI(input, mAttributes[input].mMainOn);
+    }
+}
+
+void cMixer::MIDIRequestAuxGain(UBYTE input, UBYTE mix)
+{
+    if (IsMIDISend(input, mix))
+    {
+        SendSendLevelMIDI(input, mix, GainToUWORD(mAttributes[input].mAuxGain[mix].mTarget));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
 #include "QZTCommon/ReridOdo/InputSceneSafeRecallFilterBase.h"
 #include "ReridOdo/Core/ChangeTracking.h"
@@ -9,6 +10,7 @@
 #include "ReridOdo/Core/PanXFade.h"
 #include "TVNet/Core/NetObject.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@ class cDCALevelsAndMutes;
 class cFollowPanSettings;
 class cMixerDriver;
 class cNonVolatileStorageManager;
+class cReridOdoMIDIManager;
 class cReridOdoSceneSafesOrRecallFilter;
 
 // The base of the mixers whose sources are channels (inputs or effect returns,
@@ -24,7 +27,7 @@ class cReridOdoSceneSafesOrRecallFilter;
 // changed ones through its driver, ramps fades on the action tick, informs the
 // subscribers and stores and recalls its whole state for scenes. The derived
 // mixer owns the parameter numbers (the method-base getters) and decodes the
-// messages.
+// families that are its own; the families both mixers have are decoded here.
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
@@ -38,6 +41,8 @@ public:
     static constexpr UBYTE SIP_STATUS_VERSION = 1;
     static constexpr UWORD MAIN_BLOCK_LENGTH = 47;
     static constexpr UBYTE SOLO_IN_PLACE_ACTIVE = 2;
+    static constexpr UWORD GET_SIP_STATUS = 256;
+    static constexpr UWORD SET_SIP_STATUS = 257;
 
     enum eLCRMode : ULONG
     {
@@ -98,6 +103,9 @@ public:
         void Reset();
         // Reset, then the main routing the main mix mode asks for.
         void Reset(eMainMixMode mode);
+        // Reset, then the neutral main and pan gains of a half of a stereo
+        // input, keeping the given SIP safe.
+        void ResetStereoHalf(eMainMixMode mode, UBYTE sipSafe);
         bool IsPair() const { return mStereo && mStereoLeft; }
         bool IsRightHalf() const { return mStereo && !mStereoLeft; }
     };
@@ -162,14 +170,17 @@ public:
     ~cMixer() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void ActionTick() override;
 
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
+    void MuteChanged(UBYTE input);
+    void MutedByDCAChanged(UBYTE input, bool muted);
     virtual void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames);
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
+    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
+    virtual UWORD GetRawGainMethodBase() const = 0;
     virtual UWORD GetPAFLStateMethodBase() const = 0;
+    virtual UWORD GetPAFLStateMirrorMethodBase() const = 0;
     virtual UWORD GetGroupOnMethodBase() const = 0;
     virtual UWORD GetAuxOnMethodBase() const = 0;
     virtual UWORD GetAuxPreMethodBase() const = 0;
@@ -188,6 +199,11 @@ public:
     virtual UWORD GetWedgeMethodBase() const = 0;
     virtual UWORD GetIEMMethodBase() const = 0;
     virtual UWORD GetInDCAGroupMethodBase() const = 0;
+    virtual UWORD GetMutedByDCAMethodBase() const = 0;
+    virtual UWORD GetAllGroupOnMethodBase() const = 0;
+    virtual UWORD GetAllAuxOnMethodBase() const = 0;
+    virtual UWORD GetAllAuxPreMethodBase() const = 0;
+    virtual UWORD GetSIPSafeMethodBase() const = 0;
     virtual UWORD GetMatrixOnMethodBase() const = 0;
     virtual UWORD GetMatrixPreMethodBase() const = 0;
     virtual UWORD GetMatrixGainMethodBase() const = 0;
@@ -278,6 +294,24 @@ public:
     void SetTrackingChanges(const cTVNetMessage& message);
     static GAIN AddRelativeGain(GAIN reference, GAIN live, GAIN stored, bool sendLimits);
 
+    // A DCA's relative move of its members' sends to one auxiliary or matrix.
+    void SetMCASendDelta(UBYTE dca, sChannelStripKey key, GAIN delta);
+
+    void SetMIDIManager(cReridOdoMIDIManager* manager) { mMIDIManager = manager; }
+    cReridOdoMIDIManager* GetMIDIManager() const { return mMIDIManager; }
+    // Incoming MIDI: a trailing stereo half is addressed through its leading
+    // half; numbers out of range are traced.
+    void MIDISetMainGain(UBYTE input, UWORD gainWord);
+    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD gainWord);
+    void MIDISetMainMute(UBYTE input, bool mute);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDIRequestMainMute(UBYTE input);
+    void MIDIRequestMainGain(UBYTE input);
+    void MIDIRequestMainOn(UBYTE input);
+    void MIDIRequestAuxGain(UBYTE input, UBYTE mix);
+
+    // Writes the stored coefficients that are not off; once, at start-up.
+    void ConfigureGainsOnStartUp();
     // Every setting back to its default for the rack's new configuration.
     void NewMixerConfiguration();
     void RefreshMixer();
@@ -302,6 +336,46 @@ public:
     cMixerDriver* GetDriver() const { return mDriver; }
 
 protected:
+    static constexpr UBYTE MIDI_CONTROL_CHANGE = 0xB0;
+    static constexpr UBYTE MIDI_NOTE_ON = 0x90;
+    static constexpr UBYTE NRPN_MSB = 0x63;
+    static constexpr UBYTE NRPN_LSB = 0x62;
+    static constexpr UBYTE DATA_ENTRY = 0x06;
+    static constexpr UBYTE NRPN_FADER = 0x17;
+    static constexpr UBYTE NRPN_MAIN_ON = 0x18;
+    static constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
+
+    // The MIDI echo of an input's controls; each mixer has its own numbers.
+    virtual void SendMainGainMIDI(UBYTE input, UWORD gainWord) = 0;
+    virtual void SendMainOnMIDI(UBYTE input, bool on) = 0;
+    virtual void SendMuteMIDI(UBYTE input, bool mute) = 0;
+    virtual void SendSendLevelMIDI(UBYTE input, UBYTE mix, UWORD gainWord) = 0;
+    // Only the inputs echo their matrix send levels.
+    virtual void SendMatrixSendLevelMIDI(UBYTE, UBYTE, UWORD) {}
+    // What the MIDI traces call an input.
+    virtual const char* GetMIDIInputName() const = 0;
+    void SendMIDI(std::initializer_list<unsigned char> bytes);
+    // A control change of one NRPN parameter.
+    void SendNRPN(UBYTE status, UBYTE number, UBYTE parameter, UBYTE value);
+    // The leading half of a trailing stereo input.
+    UBYTE LeadingInput(UBYTE input) const;
+    bool IsMIDIInput(UBYTE input) const;
+    bool IsMIDISend(UBYTE input, UBYTE mix) const;
+
+    // A family of one parameter per input (or per input and bus): whether
+    // method is in it and its index there.
+    static bool InFamily(UWORD method, UWORD first, int count, int& index);
+    bool HasLength(const cTVNetMessage& message, int length) const;
+    static UWORD ReadFade(const cTVNetMessage& message);
+    // A pan position with its optional fade, as a pan word.
+    bool ReadPosition(const cTVNetMessage& message, UWORD& word, UWORD& frames) const;
+    // A parameter message; the derived mixer decodes its own families and
+    // passes the rest on. Returns whether the received message is informed.
+    virtual bool HandleParameter(cTVNetMessage& message);
+    // The value of a parameter for a new subscriber, as for HandleParameter.
+    virtual bool FillParameter(UWORD method, UWORD& value, bool& isWord) const;
+    // An image control of one input, with its gains and follow pan.
+    void ApplyImageControl(UBYTE input, bool first, UWORD word, UWORD frames);
     // The inform of each family: method base + index, data as the family says.
     void InformBool(UWORD method, bool value);
     void InformByte(UWORD method, UBYTE value);
@@ -337,6 +411,7 @@ protected:
     cMixerDriver* mDriver;
     cDCALevelsAndMutes* mDCA;
     cFollowPanSettings* mFollowPan;
+    cReridOdoMIDIManager* mMIDIManager = nullptr;
     eMixType mMixTypes[NUMBER_OF_BUSES];
     UBYTE mFirstMainBus = 0;
     UBYTE mFirstPAFLBus = 0;
@@ -355,6 +430,10 @@ protected:
 
 private:
     struct sSectionBuses;
+
+    bool HandlePAFLState(cTVNetMessage& message, UWORD index, bool mirror);
+    // own: the switch family that the set-all family sets.
+    bool HandleSetAll(const cTVNetMessage& message, UWORD own, UBYTE mix);
 
     // Fills the mains section; returns the next free bus.
     UBYTE SetupMainsAttribs(UBYTE first);
