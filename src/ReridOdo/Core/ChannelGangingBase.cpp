@@ -649,31 +649,10 @@ void cChannelGangingBase::SetStatus(const cTVNetMessage& message)
 
 void cChannelGangingBase::EntrypointMessage(cTVNetMessage& message)
 {
-    switch (message.mMethod)
+    if (mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallFilter, [&] { SetStatus(message); }, [&] { GetStatus(message); }))
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
         return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
-    default:
-        break;
     }
     const int index = int(message.mMethod) - PARAMETER_BASE;
     if (!IsParameterIndex(index))
