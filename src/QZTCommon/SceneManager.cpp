@@ -714,12 +714,21 @@ bool cSceneManager::StartOwnSeek(const char* name)
     return true;
 }
 
+bool cSceneManager::HasSceneNumber(const cTVNetMessage& request, const char* what)
+{
+    if (request.GetLength() >= 2)
+    {
+        return true;
+    }
+    TRACE_ERROR("%s without a scene number", what);
+    SendReply(M_REPLY_FAIL, request.mConnectionId, request.mSource);
+    return false;
+}
+
 bool cSceneManager::TakeUserSceneRequest(const cTVNetMessage& message, UWORD& scene)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Scene request"))
     {
-        TRACE_ERROR("Scene request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return false;
     }
     scene = message.GetDataBufferUWORD(0);
@@ -1406,10 +1415,8 @@ bool cSceneManager::StoreSceneHeader(UWORD scene, const cSceneHeader& header)
 
 void cSceneManager::DeleteScene(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Delete scene"))
     {
-        TRACE_ERROR("Delete scene without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
@@ -1432,10 +1439,8 @@ void cSceneManager::DeleteScene(const cTVNetMessage& message)
 
 void cSceneManager::SendSceneHeader(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Scene header request"))
     {
-        TRACE_ERROR("Scene header request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
@@ -1544,10 +1549,8 @@ void cSceneManager::Send(UWORD connectionId, UWORD handle, UWORD method)
 
 void cSceneManager::SceneDownload(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Scene request"))
     {
-        TRACE_ERROR("Scene request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)

@@ -300,6 +300,9 @@ protected:
     virtual void OwnObjectFound(const char*, UWORD, UWORD) {}
     // Recall filter copy (284): UWORD source, UWORD count, count target
     // scenes; false, with a trace, when the list does not fit the message.
+    // False, with a trace naming what was asked and a refusal to the
+    // requester, for a request without its scene number.
+    bool HasSceneNumber(const cTVNetMessage& request, const char* what);
     // A scene request (261) as every unit answers it: without a scene number
     // it fails, and the current settings are captured for the requester.
     // True, with scene set, for a user scene, which the caller sends.

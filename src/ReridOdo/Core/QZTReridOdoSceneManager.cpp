@@ -540,10 +540,8 @@ void cQZTReridOdoSceneManager::SendRecallFilters(UWORD connectionId, UWORD handl
 
 void cQZTReridOdoSceneManager::SceneGetRecallFilters(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Recall filter request"))
     {
-        TRACE_ERROR("Recall filter request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)

@@ -396,10 +396,8 @@ void cQZTSurfaceSceneManager::RefuseHeaderEdit(UWORD method)
 
 void cQZTSurfaceSceneManager::SceneGetRecallFilters(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Recall filter request"))
     {
-        TRACE_ERROR("Recall filter request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (!LoadUserScene(message.GetDataBufferUWORD(0), "Recall filter request"))
