@@ -298,8 +298,6 @@ protected:
     // started, while another seek is pending.
     bool StartOwnSeek(const char* name);
     virtual void OwnObjectFound(const char*, UWORD, UWORD) {}
-    // Recall filter copy (284): UWORD source, UWORD count, count target
-    // scenes; false, with a trace, when the list does not fit the message.
     // False, with a trace naming what was asked and a refusal to the
     // requester, for a request without its scene number.
     bool HasSceneNumber(const cTVNetMessage& request, const char* what);
@@ -307,6 +305,8 @@ protected:
     // it fails, and the current settings are captured for the requester.
     // True, with scene set, for a user scene, which the caller sends.
     bool TakeUserSceneRequest(const cTVNetMessage& message, UWORD& scene);
+    // Recall filter copy (284): UWORD source, UWORD count, count target
+    // scenes; false, with a trace, when the list does not fit the message.
     static bool UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD& source, std::vector<UWORD>& targets);
     // The copy's start, progress (a byte out of 255) and end parameters.
     void InformCopyFilter(UWORD parameter, const UBYTE* progress);
