@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -129,14 +130,20 @@ constexpr sCell TRANSITIONS[S::NUMBER_OF_STATES][S::NUMBER_OF_EVENTS] = {
      {S::STATE_WAITING_TO_RECALL, ACTION_ERROR},
      {S::STATE_IDLE, ACTION_SURFACE_PENDING_RECALL}}};
 
-bool IsUserScene(UWORD scene)
+// The event log keeps this many characters of a line.
+constexpr int SCENE_LOG_LINE_LENGTH = 29;
+
+QByteArray SceneLogLine(const char* unit, const char* event, UWORD scene)
 {
-    return scene < cSceneManager::NUMBER_OF_USER_SCENES;
+    char text[64];
+    std::snprintf(text, sizeof(text), "%s Scene %s: %d", unit, event, int(scene) + 1);
+    return QByteArray(text).left(SCENE_LOG_LINE_LENGTH);
 }
 
 bool IsStoredScene(UWORD scene)
 {
-    return IsUserScene(scene) || scene == cSceneManager::LOOPBACK_SCENE || scene == cSceneManager::COPY_BUFFER_SCENE;
+    return cSceneManager::IsUserScene(scene) || scene == cSceneManager::LOOPBACK_SCENE ||
+           scene == cSceneManager::COPY_BUFFER_SCENE;
 }
 
 // A NUL-terminated name of at most 63 bytes inside the message from the index;
@@ -365,7 +372,7 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD meth
     else if (sourceMethod == PREVIEW_MODE)
     {
         answer.SetLength(1);
-        answer.SetDataBufferUBYTE(0, 0);
+        answer.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
     }
     else if (sourceMethod >= COPY_FILTER_STARTED && sourceMethod <= COPY_FILTER_COMPLETE)
     {
@@ -562,6 +569,29 @@ void cSceneManager::LogSceneDelete(UWORD scene)
     TRACE_HISTORY("Scene Deleted: %d", int(scene) + 1);
 }
 
+void cSceneManager::LogUnitSceneRecall(const char* unit, UWORD scene)
+{
+    if (scene == UNDO_SCENE)
+    {
+        TRACE_HISTORY("Undo Scene Recall");
+        return;
+    }
+    const QByteArray text = SceneLogLine(unit, "Recall", scene);
+    if (scene < PREVIEW_SCENE && scene != LOOPBACK_SCENE)
+    {
+        TRACE_HISTORY("%s", text.constData());
+    }
+    else
+    {
+        TRACE_DIAGNOSTIC("%s", text.constData());
+    }
+}
+
+void cSceneManager::LogUnitSceneDelete(const char* unit, UWORD scene)
+{
+    TRACE_HISTORY("%s", SceneLogLine(unit, "Deleted", scene).constData());
+}
+
 void cSceneManager::LoadMemoryScene(UWORD)
 {
     GetmScene().Reset();
@@ -684,6 +714,37 @@ bool cSceneManager::StartOwnSeek(const char* name)
     return true;
 }
 
+bool cSceneManager::HasSceneNumber(const cTVNetMessage& request, const char* what)
+{
+    if (request.GetLength() >= 2)
+    {
+        return true;
+    }
+    TRACE_ERROR("%s without a scene number", what);
+    SendReply(M_REPLY_FAIL, request.mConnectionId, request.mSource);
+    return false;
+}
+
+bool cSceneManager::TakeUserSceneRequest(const cTVNetMessage& message, UWORD& scene)
+{
+    if (!HasSceneNumber(message, "Scene request"))
+    {
+        return false;
+    }
+    scene = message.GetDataBufferUWORD(0);
+    if (scene == CURRENT_SETTINGS_SCENE)
+    {
+        if (!IsStatePassive())
+        {
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return false;
+        }
+        AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
+        return false;
+    }
+    return IsUserScene(scene);
+}
+
 bool cSceneManager::UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD& source, std::vector<UWORD>& targets)
 {
     const int length = message.GetLength();
@@ -700,6 +761,29 @@ bool cSceneManager::UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD&
         targets.push_back(message.GetDataBufferUWORD(4 + 2 * i));
     }
     return true;
+}
+
+void cSceneManager::InformCopyFilter(UWORD parameter, const UBYTE* progress)
+{
+    cTVNetMessage report(progress ? 1 : 0);
+    if (progress)
+    {
+        report.SetDataBufferUBYTE(*progress, 0);
+    }
+    report.mConnectionId = NOBODY;
+    report.mSource = NOBODY;
+    report.mMethod = parameter;
+    InformOtherObjects(report);
+}
+
+void cSceneManager::InformPreviewState()
+{
+    cTVNetMessage state(1);
+    state.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
+    state.mConnectionId = NOBODY;
+    state.mSource = NOBODY;
+    state.mMethod = PREVIEW_MODE;
+    InformOtherObjects(state);
 }
 
 void cSceneManager::AddObjectToScene(const sSceneObjectInfo& entry)
@@ -1331,10 +1415,8 @@ bool cSceneManager::StoreSceneHeader(UWORD scene, const cSceneHeader& header)
 
 void cSceneManager::DeleteScene(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Delete scene"))
     {
-        TRACE_ERROR("Delete scene without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
@@ -1357,10 +1439,8 @@ void cSceneManager::DeleteScene(const cTVNetMessage& message)
 
 void cSceneManager::SendSceneHeader(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Scene header request"))
     {
-        TRACE_ERROR("Scene header request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
@@ -1469,10 +1549,8 @@ void cSceneManager::Send(UWORD connectionId, UWORD handle, UWORD method)
 
 void cSceneManager::SceneDownload(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Scene request"))
     {
-        TRACE_ERROR("Scene request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)

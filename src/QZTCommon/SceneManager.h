@@ -20,13 +20,14 @@
 // scene, and the scenes kept in memory, are the derived class's.
 //
 // The undo, preview, copy and filter commands (265 to 267, 272 to 274, 283 to
-// 287, 0x1017) are the derived classes'.
+// 288, 0x1017) are numbered here and handled by the derived classes.
 class cSceneManager : public cSeekObject, public cSystemBusyTrigger
 {
 public:
     static constexpr int NUMBER_OF_PARAMETERS = 40;
     static constexpr int NUMBER_OF_ROLES = 5;
     static constexpr UWORD NUMBER_OF_USER_SCENES = 500;
+    static constexpr UWORD UNDO_STORE_SCENE = 0xFFF9;
     static constexpr UWORD PREVIEW_SCENE = 0xFFFA;
     static constexpr UWORD UPDATE_SCENE = 0xFFFB;
     static constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
@@ -34,6 +35,7 @@ public:
     static constexpr UWORD CURRENT_SETTINGS_SCENE = 0xFFFE;
     static constexpr UWORD NO_SCENE = 0xFFFF;
     static constexpr UWORD NOBODY = 0xFFFF;
+    static constexpr UBYTE NO_ROLE = 255;
     // Other units' update scopes are kept for connections 1 to this.
     static constexpr UWORD NUMBER_OF_REMOTE_DEVICES = 70;
     // How long an object of the action queue may take to answer, in 20 ms
@@ -68,17 +70,29 @@ public:
         REQUEST_OBJECT_STATUS = 262,
         START_SCENE_UPLOAD = 263,
         SCENE_UPLOAD_PART = 264,
+        COPY_SCENE = 265,
+        PASTE_SCENE = 266,
+        REMOVE_EMBEDDED_SCENE_RECALL = 267,
         SET_SCENE_NAME = 268,
         SET_SCENE_DESCRIPTION = 269,
         SET_SCENE_LOCKED = 270,
         SET_SCENE_CROSS_FADE_TIME = 271,
+        GET_RECALL_FILTERS = 272,
+        SET_RECALL_FILTERS = 273,
+        UNDO_SCENE_RECALL = 274,
         UPLOAD_DOWNLOAD_LOOPBACK_TEST = 275,
         SET_RELATIVE_UPDATE_MODE = 277,
         SET_ABSOLUTE_UPDATE_MODE = 278,
         SET_MANUAL_UPDATE_SCOPE = 279,
         SET_AUTO_UPDATE_SCOPE = 280,
         APPLY_SCENE_UPDATE = 281,
-        CANCEL_SCENE_UPDATE = 282
+        CANCEL_SCENE_UPDATE = 282,
+        RESET_UNDO_SCENE_NUMBER = 283,
+        COPY_RECALL_FILTERS = 284,
+        UNDO_BACKUP_INFORMATION = 285,
+        UNDO_SCENE_STORE = 286,
+        RESET_UNDO_STORE_SCENE_NUMBER = 287,
+        RTA_SAFE = 288
     };
     static constexpr UWORD LOOPBACK_SCENE = 501;
 
@@ -97,7 +111,9 @@ public:
         PREVIEW_MODE = 0x1017,
         RECALL_STARTED = 0x1018,
         COPY_FILTER_STARTED = 0x1019,
+        COPY_FILTER_PROGRESS = 0x101A,
         COPY_FILTER_COMPLETE = 0x101B,
+        EDITOR_RECALLED_SCENE = 0x1021,
         PASSED_ON_FIRST = 0x1022,
         PASSED_ON_LAST = 0x1026
     };
@@ -138,6 +154,16 @@ public:
         AUTO_SCOPE_UPDATE_STOP_ACTION
     };
 
+    // A row of a derived manager's table of the unit's objects: mCount
+    // objects named by mFormat with their number, and how they are updated.
+    struct sSystemObjectRow
+    {
+        UWORD mCount;
+        const char* mFormat;
+        bool mStoredStatus;
+        bool mRelativeUpdate;
+    };
+
     struct sSceneObjectInfo
     {
         UWORD mRequesterHandle = NOBODY;
@@ -163,6 +189,9 @@ public:
         SYNC_TO_REMOTE = 0,
         SYNC_FROM_REMOTE
     };
+
+    static bool IsUserScene(UWORD scene) { return scene < NUMBER_OF_USER_SCENES; }
+    static bool IsRole(UBYTE role) { return role < NUMBER_OF_ROLES; }
 
     eState GetState() const { return mState; }
     bool IsStatePassive() const { return mState == STATE_IDLE || mState == STATE_PASSIVE; }
@@ -199,6 +228,7 @@ public:
     eSceneUpdateScope GetSceneUpdateScope() const { return mUpdateScope; }
     eSceneUpdateMode GetSceneUpdateMode() const { return mUpdateMode; }
     bool IsSceneUpdateRunning() const { return mUpdateRunning; }
+    bool IsPreviewActive() const { return mPreviewActive; }
     // A message ends an automatic update only when the manager is idle, and is
     // answered otherwise; null cancels from inside.
     void CancelSceneUpdate(const cTVNetMessage* message);
@@ -244,6 +274,11 @@ protected:
     virtual void SendSceneRecallComplete();
     virtual void LogRecallScene(UWORD scene);
     virtual void LogSceneDelete(UWORD scene);
+    // The log lines of a unit's own manager, "<unit> Scene Recall: n" and
+    // "<unit> Scene Deleted: n", cut to the log's line length; a recall of a
+    // memory scene is only a diagnostic.
+    void LogUnitSceneRecall(const char* unit, UWORD scene);
+    void LogUnitSceneDelete(const char* unit, UWORD scene);
     // Before a recall starts in an idle state: true when the derived class
     // holds it back until it raises EVENT_RECALL_WAIT_OVER, whose action is
     // SurfacePendingSceneRecall.
@@ -263,9 +298,22 @@ protected:
     // started, while another seek is pending.
     bool StartOwnSeek(const char* name);
     virtual void OwnObjectFound(const char*, UWORD, UWORD) {}
+    // False, with a trace naming what was asked and a refusal to the
+    // requester, for a request without its scene number.
+    bool HasSceneNumber(const cTVNetMessage& request, const char* what);
+    // A scene request (261) as every unit answers it: without a scene number
+    // it fails, and the current settings are captured for the requester.
+    // True, with scene set, for a user scene, which the caller sends.
+    bool TakeUserSceneRequest(const cTVNetMessage& message, UWORD& scene);
     // Recall filter copy (284): UWORD source, UWORD count, count target
     // scenes; false, with a trace, when the list does not fit the message.
     static bool UnpackCopyRecallFilters(const cTVNetMessage& message, UWORD& source, std::vector<UWORD>& targets);
+    // The copy's start, progress (a byte out of 255) and end parameters.
+    void InformCopyFilter(UWORD parameter, const UBYTE* progress);
+    // The derived class's preview switches the flag; subscribers to 0x1017
+    // are answered with it.
+    void SetPreviewActive(bool active) { mPreviewActive = active; }
+    void InformPreviewState();
 
     // Makes the scene current, writing back a modified previous one.
     void UpdatemScene(UWORD scene, UBYTE role);
@@ -441,6 +489,7 @@ private:
     tNameIndex mCacheIndex;
     tNameIndex mUpdateBaseIndex;
     bool mUpdateBaseIndexBuilt = false;
+    bool mPreviewActive = false;
 
     // One upload at a time: header, filter parts, length, then data chunks.
     bool mUploadRunning = false;

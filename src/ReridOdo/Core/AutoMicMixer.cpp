@@ -266,31 +266,16 @@ bool cAutoMicMixer::HasLength(const cTVNetMessage& message, int length) const
 
 void cAutoMicMixer::EntrypointMessage(cTVNetMessage& message)
 {
+    if (mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallFilter, [&] { SetStatus(message, false); },
+            [&] { SendStatusReply(message); }))
+    {
+        return;
+    }
     const UWORD method = message.mMethod;
     int index = 0;
     switch (method)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message, false);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-        {
-            SetStatus(message, false);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        SendStatusReply(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            SendStatusReply(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     case OUTPUT_GAINS:
         PassOn(message);
         return;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 class cTVNetMessage;
 
 // Scene-update change tracking: while tracking is on, a scene update wants only
 // what moved since tracking was switched on, so an object nobody touched
-// answers it with an empty failure instead of its status.
+// answers it with an empty failure instead of its status. The objects that
+// keep it answer the scene-store methods alike, so that switch is here too.
 class cChangeTracking
 {
 public:
@@ -28,6 +31,14 @@ public:
     // reply message. changedElsewhere counts a change a part of the owner
     // keeps itself.
     bool WantsStatus(const cTVNetMessage& request, cTVNetMessage& reply, bool changedElsewhere = false) const;
+
+    // The scene-store methods of an object that keeps its own status: set,
+    // set unless recallSafe, get, and the absolute update and tracking
+    // switch above. reply is the owner's reply message; replyStatus sends
+    // the status back to the message's sender. False for any other method,
+    // which the caller then handles.
+    bool HandleStoreMethod(const cTVNetMessage& message, cTVNetMessage& reply, bool recallSafe,
+                           const std::function<void()>& setStatus, const std::function<void()>& replyStatus);
 
 private:
     bool mTracking = false;

@@ -45,6 +45,32 @@ void QueueRange(const QByteArray& leader, const QByteArray& member, bool remove,
     }
 }
 
+// The mixer's settings that a gang ties inside the mixer: the member's take
+// the leader's values. The input and mix mixers name them alike.
+template <class tMixer> void SyncGangMember(tMixer& mixer, const sChannelGang::sAttributes& a, UBYTE from, UBYTE to)
+{
+    if (a.mFader)
+    {
+        mixer.SyncMainGain(from, to);
+    }
+    if (a.mMute)
+    {
+        mixer.SyncMainMute(from, to);
+    }
+    if (a.mPans)
+    {
+        mixer.SyncImageControl1(from, to);
+        mixer.SyncImageControl2(from, to);
+        mixer.SyncMainDivergence(from, to);
+        mixer.SyncAuxPans(from, to);
+        mixer.SyncMatrixPans(from, to);
+    }
+    if (a.mRouting)
+    {
+        mixer.SyncMainRouting(from, to);
+    }
+}
+
 void GangTrims(const QByteArray& leader, const QByteArray& member, bool remove)
 {
     QueueLinks(leader, member, remove, {{0x1000, true}});
@@ -207,30 +233,9 @@ void cChannelGangingBase::LinkGang(UBYTE gang, bool remove)
 
 void cChannelGangingBase::SyncInputMembers(const sChannelGang& gang, UBYTE leader, UBYTE member)
 {
-    if (!mInputMixer)
+    if (mInputMixer)
     {
-        return;
-    }
-    const sChannelGang::sAttributes& a = gang.mAttributes;
-    if (a.mFader)
-    {
-        mInputMixer->SyncMainGain(leader, member);
-    }
-    if (a.mMute)
-    {
-        mInputMixer->SyncMainMute(leader, member);
-    }
-    if (a.mPans)
-    {
-        mInputMixer->SyncImageControl1(leader, member);
-        mInputMixer->SyncImageControl2(leader, member);
-        mInputMixer->SyncMainDivergence(leader, member);
-        mInputMixer->SyncAuxPans(leader, member);
-        mInputMixer->SyncMatrixPans(leader, member);
-    }
-    if (a.mRouting)
-    {
-        mInputMixer->SyncMainRouting(leader, member);
+        SyncGangMember(*mInputMixer, gang.mAttributes, leader, member);
     }
 }
 
@@ -243,30 +248,10 @@ void cChannelGangingBase::SyncMixMembers(const sChannelGang& gang, UBYTE leader,
     const eChannelStripType type = eChannelStripType(gang.mStripType);
     const UBYTE from = mConfig.GetNumberOfMixChannel(type, leader);
     const UBYTE to = mConfig.GetNumberOfMixChannel(type, member);
-    const sChannelGang::sAttributes& a = gang.mAttributes;
-    if (a.mFader)
+    SyncGangMember(*mMixMixer, gang.mAttributes, from, to);
+    if (gang.mAttributes.mRouting && type != MONO_MATRIX_CHANNEL && type != STEREO_MATRIX_CHANNEL)
     {
-        mMixMixer->SyncMainGain(from, to);
-    }
-    if (a.mMute)
-    {
-        mMixMixer->SyncMainMute(from, to);
-    }
-    if (a.mPans)
-    {
-        mMixMixer->SyncImageControl1(from, to);
-        mMixMixer->SyncImageControl2(from, to);
-        mMixMixer->SyncMainDivergence(from, to);
-        mMixMixer->SyncAuxPans(from, to);
-        mMixMixer->SyncMatrixPans(from, to);
-    }
-    if (a.mRouting)
-    {
-        mMixMixer->SyncMainRouting(from, to);
-        if (type != MONO_MATRIX_CHANNEL && type != STEREO_MATRIX_CHANNEL)
-        {
-            mMixMixer->SyncMatrix(from, to);
-        }
+        mMixMixer->SyncMatrix(from, to);
     }
 }
 
@@ -515,78 +500,59 @@ void cChannelGangingBase::NewInputStereoConfiguration()
     }
 }
 
-bool cChannelGangingBase::IsInputInGang(UBYTE input) const
+int cChannelGangingBase::FindGang(ULONG type, UBYTE member) const
 {
-    if (mPreventGangLinking)
+    if (type == 0)
     {
-        return false;
+        return -1;
     }
     for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
     {
         const sChannelGang& record = mGangs[gang];
-        if (record.mStripType == INPUT_CHANNEL &&
-            std::find(record.mMembers, record.mMembers + sChannelGang::NUMBER_OF_MEMBERS, input) !=
-                record.mMembers + sChannelGang::NUMBER_OF_MEMBERS)
+        if (record.mStripType == type && std::find(record.mMembers, record.mMembers + sChannelGang::NUMBER_OF_MEMBERS,
+                                                   member) != record.mMembers + sChannelGang::NUMBER_OF_MEMBERS)
         {
-            return true;
+            return gang;
         }
     }
-    return false;
+    return -1;
+}
+
+int cChannelGangingBase::FindMixGang(UBYTE mix) const
+{
+    return FindGang(mConfig.GetChannelStripTypeFromMixNumber(mix), mConfig.GetChannelStripTypeNumberFromMixNumber(mix));
+}
+
+bool cChannelGangingBase::IsInputInGang(UBYTE input) const
+{
+    return !mPreventGangLinking && FindGang(INPUT_CHANNEL, input) >= 0;
 }
 
 UBYTE cChannelGangingBase::GetInputGangNumber(UBYTE input) const
 {
-    for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
+    const int gang = FindGang(INPUT_CHANNEL, input);
+    if (gang < 0)
     {
-        const sChannelGang& record = mGangs[gang];
-        if (record.mStripType == INPUT_CHANNEL &&
-            std::find(record.mMembers, record.mMembers + sChannelGang::NUMBER_OF_MEMBERS, input) !=
-                record.mMembers + sChannelGang::NUMBER_OF_MEMBERS)
-        {
-            return UBYTE(gang);
-        }
+        TRACE_ERROR("Channel is not in an input gang");
+        return 0;
     }
-    TRACE_ERROR("Channel is not in an input gang");
-    return 0;
+    return UBYTE(gang);
 }
 
 bool cChannelGangingBase::IsMixInGang(UBYTE mix) const
 {
-    if (mPreventGangLinking)
-    {
-        return false;
-    }
-    const ULONG type = mConfig.GetChannelStripTypeFromMixNumber(mix);
-    const UBYTE number = mConfig.GetChannelStripTypeNumberFromMixNumber(mix);
-    for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
-    {
-        const sChannelGang& record = mGangs[gang];
-        if (record.mStripType == type && type != 0 &&
-            std::find(record.mMembers, record.mMembers + sChannelGang::NUMBER_OF_MEMBERS, number) !=
-                record.mMembers + sChannelGang::NUMBER_OF_MEMBERS)
-        {
-            return true;
-        }
-    }
-    return false;
+    return !mPreventGangLinking && FindMixGang(mix) >= 0;
 }
 
 UBYTE cChannelGangingBase::GetMixGangNumber(UBYTE mix) const
 {
-    const ULONG type = mConfig.GetChannelStripTypeFromMixNumber(mix);
-    const UBYTE number = mConfig.GetChannelStripTypeNumberFromMixNumber(mix);
-    for (int gang = 0; gang < NUMBER_OF_GANGS; ++gang)
+    const int gang = FindMixGang(mix);
+    if (gang < 0)
     {
-        const sChannelGang& record = mGangs[gang];
-        if (record.mStripType == type && type != 0 &&
-            std::find(record.mMembers, record.mMembers + sChannelGang::NUMBER_OF_MEMBERS, number) !=
-                record.mMembers + sChannelGang::NUMBER_OF_MEMBERS)
-        {
-            return UBYTE(gang);
-        }
+        TRACE_ERROR("Channel is not in an Mix gang");
+        return 0;
     }
-    TRACE_ERROR("Channel is not in an Mix gang");
-    return 0;
+    return UBYTE(gang);
 }
 
 const sChannelGang* cChannelGangingBase::GetGang(UBYTE gang) const
@@ -649,31 +615,10 @@ void cChannelGangingBase::SetStatus(const cTVNetMessage& message)
 
 void cChannelGangingBase::EntrypointMessage(cTVNetMessage& message)
 {
-    switch (message.mMethod)
+    if (mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallFilter, [&] { SetStatus(message); }, [&] { GetStatus(message); }))
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
         return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
-    default:
-        break;
     }
     const int index = int(message.mMethod) - PARAMETER_BASE;
     if (!IsParameterIndex(index))

@@ -71,6 +71,10 @@ private:
     // when one was dropped.
     static bool ClearStereoRightHalves(sChannelGang& gang);
     static bool IsInUse(const sChannelGang& gang, UBYTE member);
+    // The gang of that strip type holding the member, or -1; type 0 is no
+    // strip and in no gang.
+    int FindGang(ULONG type, UBYTE member) const;
+    int FindMixGang(UBYTE mix) const;
     void Pack(const sChannelGang& gang, cTVNetMessage& message, int offset) const;
     static void Unpack(const cTVNetMessage& message, int offset, sChannelGang& gang);
     void SetStatus(const cTVNetMessage& message);

@@ -208,32 +208,15 @@ void cDigitalAttenuator::EntrypointMessage(cTVNetMessage& message)
     case PREAMP_GAIN_DELTA:
         NewPreAmpCompensationDelta(message);
         break;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        break;
-    case M_ALL_GET_CURRENT_STORE:
-        ReplyStatus(message);
-        break;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults();
         break;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            ReplyStatus(message);
-        }
-        break;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!mChangeTracking.HandleStoreMethod(
+                message, mReplyMessage, mRecallSafe, [&] { SetStatus(message); }, [&] { ReplyStatus(message); }))
+        {
+            cNetObject::EntrypointMessage(message);
+        }
         break;
     }
 }

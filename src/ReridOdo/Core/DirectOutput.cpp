@@ -273,33 +273,16 @@ void cDirectOutput::EntrypointMessage(cTVNetMessage& message)
             InformOtherObjects(message);
         }
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        ReplyStatus(message);
-        return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults();
         return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            ReplyStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     default:
+        break;
+    }
+    if (!mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallSafe, [&] { SetStatus(message); }, [&] { ReplyStatus(message); }))
+    {
         cNetObject::EntrypointMessage(message);
-        return;
     }
 }
 

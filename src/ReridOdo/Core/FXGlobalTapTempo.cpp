@@ -51,30 +51,13 @@ void cFXGlobalTapTempo::EntrypointMessage(cTVNetMessage& message)
     case GLOBAL_TAP_FLAG:
         SetGlobalTapFlag(message);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            GetStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     default:
+        break;
+    }
+    if (!mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallFilter, [&] { SetStatus(message); }, [&] { GetStatus(message); }))
+    {
         cNetObject::EntrypointMessage(message);
-        return;
     }
 }
 

@@ -27,24 +27,13 @@ constexpr const char* MIX_OBJECTS[] = {
     "Parametric EQ, %s Channel %02d %s", "Graphic EQ, %s Channel %02d %s",
     "Compressor, %s Channel %02d %s",    "Compressor side chain source, %s Channel %02d %s",
     "Insert, %s Channel %02d %s"};
-constexpr int LOG_TEXT_LENGTH = 29;
-
-bool IsUserScene(UWORD scene)
-{
-    return scene < cSceneManager::NUMBER_OF_USER_SCENES;
-}
+constexpr char LOG_UNIT[] = "RurOdaz";
 
 int64_t Now()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QByteArray LogText(const char* format, int value)
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), format, value);
-    return QByteArray(text).left(LOG_TEXT_LENGTH);
-}
 } // namespace
 
 const cQZTReridOdoSceneManager::sSystemObjectRow
@@ -137,7 +126,7 @@ cQZTReridOdoSceneManager::cQZTReridOdoSceneManager(const char* name, cKRBox* rac
         {
             mNVLastSceneInfo[role] = cLastSceneInfo();
         }
-        *mNVLastRecallRole = NO_RECALL_ROLE;
+        *mNVLastRecallRole = NO_ROLE;
         *mNVSentinelEnd = SENTINEL_END;
     }
     for (int role = 0; role < NUMBER_OF_ROLES; ++role)
@@ -161,11 +150,6 @@ const sInputConfigurationSettings& cQZTReridOdoSceneManager::CurrentInputConfigu
 {
     static const sInputConfigurationSettings none;
     return gKRIdentification ? gKRIdentification->GetInputConfiguration() : none;
-}
-
-bool cQZTReridOdoSceneManager::IsValidRole(UBYTE role)
-{
-    return role < NUMBER_OF_ROLES;
 }
 
 // ---- Scene contents
@@ -395,11 +379,6 @@ void cQZTReridOdoSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle,
         answer.SetLength(2);
         answer.SetDataBufferUWORD(*mNVPowerUpScene, 0);
     }
-    else if (sourceMethod == PREVIEW_MODE)
-    {
-        answer.SetLength(1);
-        answer.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
-    }
     else if (sourceMethod >= LAST_RECALLED_ROLE_0 && sourceMethod < LAST_RECALLED_ROLE_0 + NUMBER_OF_ROLES)
     {
         answer.SetLength(cLastSceneInfo::MESSAGE_SIZE);
@@ -441,7 +420,7 @@ void cQZTReridOdoSceneManager::LoadMemoryScene(UWORD scene)
         return;
     case UNDO_STORE_SCENE:
     {
-        if (!IsValidRole(mUndoStoreRole))
+        if (!IsRole(mUndoStoreRole))
         {
             TRACE_ERROR("UpdatemScene - invalid RoleID:%d", int(mUndoStoreRole));
             return;
@@ -537,28 +516,11 @@ QByteArray cQZTReridOdoSceneManager::GetSceneName(UWORD scene)
 
 void cQZTReridOdoSceneManager::SceneDownload(cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    UWORD scene = NO_SCENE;
+    if (TakeUserSceneRequest(message, scene))
     {
-        TRACE_ERROR("Scene request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
+        cSceneManager::EntrypointMessage(message);
     }
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (scene == CURRENT_SETTINGS_SCENE)
-    {
-        if (!IsStatePassive())
-        {
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return;
-        }
-        AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
-        return;
-    }
-    if (!IsUserScene(scene))
-    {
-        return;
-    }
-    cSceneManager::EntrypointMessage(message);
 }
 
 void cQZTReridOdoSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method,
@@ -578,10 +540,8 @@ void cQZTReridOdoSceneManager::SendRecallFilters(UWORD connectionId, UWORD handl
 
 void cQZTReridOdoSceneManager::SceneGetRecallFilters(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Recall filter request"))
     {
-        TRACE_ERROR("Recall filter request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (message.mConnectionId == NOBODY || message.mSource == NOBODY)
@@ -659,19 +619,6 @@ void cQZTReridOdoSceneManager::CopyRecallFilters(const cTVNetMessage& message)
     }
     CopyRecallFilters(source, targets);
     ExamineSyncQueue();
-}
-
-void cQZTReridOdoSceneManager::InformCopyFilter(UWORD parameter, const UBYTE* progress)
-{
-    cTVNetMessage report(progress ? 1 : 0);
-    if (progress)
-    {
-        report.SetDataBufferUBYTE(*progress, 0);
-    }
-    report.mConnectionId = NOBODY;
-    report.mSource = NOBODY;
-    report.mMethod = parameter;
-    InformOtherObjects(report);
 }
 
 void cQZTReridOdoSceneManager::CopyRecallFilters(UWORD source, const std::vector<UWORD>& targets)
@@ -892,37 +839,24 @@ void cQZTReridOdoSceneManager::PreRecallSelfMessage()
 
 void cQZTReridOdoSceneManager::LogRecallScene(UWORD scene)
 {
-    if (scene == UNDO_SCENE)
-    {
-        TRACE_HISTORY("Undo Scene Recall");
-        return;
-    }
-    const QByteArray text = LogText("RurOdaz Scene Recall: %d", int(scene) + 1);
-    if (scene < PREVIEW_SCENE && scene != LOOPBACK_SCENE)
-    {
-        TRACE_HISTORY("%s", text.constData());
-    }
-    else
-    {
-        TRACE_DIAGNOSTIC("%s", text.constData());
-    }
+    LogUnitSceneRecall(LOG_UNIT, scene);
 }
 
 void cQZTReridOdoSceneManager::LogSceneDelete(UWORD scene)
 {
-    TRACE_HISTORY("%s", LogText("RurOdaz Scene Deleted: %d", int(scene) + 1).constData());
+    LogUnitSceneDelete(LOG_UNIT, scene);
 }
 
 // ---- Undo and last recalled scenes
 
 cLastSceneInfo cQZTReridOdoSceneManager::GetLastSceneRecalledInfo(UBYTE role) const
 {
-    return IsValidRole(role) ? mLastSceneRecalledInfo[role] : cLastSceneInfo();
+    return IsRole(role) ? mLastSceneRecalledInfo[role] : cLastSceneInfo();
 }
 
 cLastSceneInfo cQZTReridOdoSceneManager::GetPersistedLastSceneInfo(UBYTE role) const
 {
-    return IsValidRole(role) ? mNVLastSceneInfo[role] : cLastSceneInfo();
+    return IsRole(role) ? mNVLastSceneInfo[role] : cLastSceneInfo();
 }
 
 void cQZTReridOdoSceneManager::SetLastSceneNumberRecalledInternal(const cLastSceneInfo& info, UBYTE role)
@@ -957,7 +891,7 @@ void cQZTReridOdoSceneManager::PublishLastScene(UBYTE role, const cLastSceneInfo
 
 void cQZTReridOdoSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scene, bool flag)
 {
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -970,7 +904,7 @@ void cQZTReridOdoSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scen
 
 void cQZTReridOdoSceneManager::SetUndoScene(UBYTE role)
 {
-    if (IsValidRole(role))
+    if (IsRole(role))
     {
         mUndoScene = mUndoScenes[role].get();
     }
@@ -978,8 +912,8 @@ void cQZTReridOdoSceneManager::SetUndoScene(UBYTE role)
 
 void cQZTReridOdoSceneManager::UndoSceneRecall(const cTVNetMessage& message)
 {
-    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_RECALL_ROLE;
-    if (!IsValidRole(role))
+    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_ROLE;
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -997,8 +931,8 @@ void cQZTReridOdoSceneManager::UndoSceneRecall(const cTVNetMessage& message)
 
 void cQZTReridOdoSceneManager::ResetUndoSceneNumber(const cTVNetMessage& message)
 {
-    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_RECALL_ROLE;
-    if (!IsValidRole(role))
+    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_ROLE;
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -1008,8 +942,8 @@ void cQZTReridOdoSceneManager::ResetUndoSceneNumber(const cTVNetMessage& message
 
 void cQZTReridOdoSceneManager::ResetUndoStoreSceneNumber(const cTVNetMessage& message)
 {
-    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_RECALL_ROLE;
-    if (!IsValidRole(role))
+    const UBYTE role = message.GetLength() >= 1 ? message.GetDataBufferUBYTE(0) : NO_ROLE;
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -1019,7 +953,7 @@ void cQZTReridOdoSceneManager::ResetUndoStoreSceneNumber(const cTVNetMessage& me
 
 void cQZTReridOdoSceneManager::CreateUndoStoreScene(UBYTE role, UWORD scene)
 {
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role ID:%d", int(role));
         return;
@@ -1037,13 +971,13 @@ void cQZTReridOdoSceneManager::CreateUndoStoreScene(UBYTE role, UWORD scene)
 
 void cQZTReridOdoSceneManager::UndoSceneStore(const cTVNetMessage& message)
 {
-    const UBYTE role = message.GetLength() >= 3 ? message.GetDataBufferUBYTE(2) : NO_RECALL_ROLE;
+    const UBYTE role = message.GetLength() >= 3 ? message.GetDataBufferUBYTE(2) : NO_ROLE;
     if (!IsStatePassive())
     {
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         TRACE_ERROR("UndoSceneStore : Invalid Role ID:%d", int(role));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
@@ -1090,7 +1024,7 @@ void cQZTReridOdoSceneManager::StoreLastSceneNumberRecalled(const cTVNetMessage&
 
 void cQZTReridOdoSceneManager::SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene)
 {
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -1120,7 +1054,7 @@ void cQZTReridOdoSceneManager::EditorRecalledScene(const cTVNetMessage& message)
     }
     const UWORD scene = message.GetDataBufferUWORD(0);
     const UBYTE role = message.GetDataBufferUBYTE(2);
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         TRACE_ERROR("Invalid Role %d", int(role));
         return;
@@ -1190,16 +1124,6 @@ void cQZTReridOdoSceneManager::RecallPowerUpScene()
 
 // ---- Preview
 
-void cQZTReridOdoSceneManager::InformPreviewState()
-{
-    cTVNetMessage state(1);
-    state.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
-    state.mConnectionId = NOBODY;
-    state.mSource = NOBODY;
-    state.mMethod = PREVIEW_MODE;
-    InformOtherObjects(state);
-}
-
 // Entering captures the settings of the moment; leaving recalls them, or the
 // present ones when the caller asks to keep them, without regard to safes.
 void cQZTReridOdoSceneManager::SetPreviewModeStatus(const cTVNetMessage* message)
@@ -1210,11 +1134,11 @@ void cQZTReridOdoSceneManager::SetPreviewModeStatus(const cTVNetMessage* message
         return;
     }
     const bool wanted = message && message->GetLength() >= 1 && message->GetDataBufferUBYTE(0) != 0;
-    if (wanted == mPreviewActive)
+    if (wanted == IsPreviewActive())
     {
         return;
     }
-    mPreviewActive = wanted;
+    SetPreviewActive(wanted);
     if (wanted)
     {
         mPreviewRequesterConnection = message->mConnectionId;
@@ -1668,7 +1592,7 @@ bool cQZTReridOdoSceneManager::ManualScopeSceneUpdate()
 
 void cQZTReridOdoSceneManager::StoreUpdateSceneBase(UBYTE role)
 {
-    if (!IsValidRole(role))
+    if (!IsRole(role))
     {
         mUpdateScene->Reset();
         TRACE_ERROR("Invalid Role %d", int(role));

@@ -20,44 +20,14 @@ class cQZTReridOdoSceneManager : public cSceneManager
 {
 public:
     static constexpr UWORD OBJECT_CACHE_SIZE = 4252;
-    static constexpr UWORD COPY_BUFFER_SCENE = 0xFFFC;
-    static constexpr UWORD UNDO_STORE_SCENE = 0xFFF9;
     static constexpr UWORD SENTINEL_BEGINNING = 0xA6A5;
     static constexpr UWORD SENTINEL_END = 0x46A7;
-    static constexpr UBYTE NO_RECALL_ROLE = 255;
     static constexpr int NUMBER_OF_SYSTEM_OBJECT_ROWS = 64;
 
-    enum eEngineMethod
-    {
-        COPY_SCENE = 265,
-        PASTE_SCENE = 266,
-        REMOVE_EMBEDDED_SCENE_RECALL = 267,
-        GET_RECALL_FILTERS = 272,
-        SET_RECALL_FILTERS = 273,
-        UNDO_SCENE_RECALL = 274,
-        PRE_RECALL_WAIT = 276,
-        RESET_UNDO_SCENE_NUMBER = 283,
-        COPY_RECALL_FILTERS = 284,
-        UNDO_BACKUP_INFORMATION = 285,
-        UNDO_SCENE_STORE = 286,
-        RESET_UNDO_STORE_SCENE_NUMBER = 287,
-        RTA_SAFE = 288
-    };
+    // The rack's own method and parameter.
+    static constexpr UWORD PRE_RECALL_WAIT = 276;
+    static constexpr UWORD POWER_UP_SCENE = 0x1005;
 
-    enum eEngineParameter
-    {
-        POWER_UP_SCENE = 0x1005,
-        COPY_FILTER_PROGRESS = 0x101A,
-        EDITOR_RECALLED_SCENE = 0x1021
-    };
-
-    struct sSystemObjectRow
-    {
-        UWORD mCount;
-        const char* mFormat;
-        bool mStoredStatus;
-        bool mRelativeUpdate;
-    };
     static const sSystemObjectRow mSystemObjects[NUMBER_OF_SYSTEM_OBJECT_ROWS];
 
     explicit cQZTReridOdoSceneManager(const char* name, cKRBox* rackRoot, cQZTSceneStorageManager* sceneStorageManager,
@@ -94,7 +64,6 @@ public:
                                 std::vector<sSceneObjectInfo>& entries) const;
     // Without a message preview ends.
     void SetPreviewModeStatus(const cTVNetMessage* message);
-    bool IsPreviewActive() const { return mPreviewActive; }
     QByteArray GetSceneName(UWORD scene);
 
 protected:
@@ -150,7 +119,6 @@ private:
     void SceneSetRecallFilters(const cTVNetMessage& message);
     void CopyRecallFilters(const cTVNetMessage& message);
     void CopyRecallFilters(UWORD source, const std::vector<UWORD>& targets);
-    void InformCopyFilter(UWORD parameter, const UBYTE* progress);
     void PreRecallSelfMessage();
 
     void UndoSceneRecall(const cTVNetMessage& message);
@@ -161,14 +129,12 @@ private:
     void EditorRecalledScene(const cTVNetMessage& message);
     void ReplyWithRTASafe(const cTVNetMessage& message);
     void SetPowerUpScene(const cTVNetMessage& message);
-    void InformPreviewState();
     // Queues the update entries of every listed scene; false when a listed
     // scene was locked or empty and was left out.
     bool ManualScopeSceneUpdate();
 
     void SetLastSceneNumberRecalledInternal(const cLastSceneInfo& info, UBYTE role);
     void PublishLastScene(UBYTE role, const cLastSceneInfo& info, bool allRoles);
-    static bool IsValidRole(UBYTE role);
     const sMixerConfigurationSettings& CurrentMixerConfiguration() const;
     const sInputConfigurationSettings& CurrentInputConfiguration() const;
 
@@ -206,7 +172,6 @@ private:
     UWORD mSetFilterConnection = NOBODY;
     bool mSetFilterRefused = false;
     cTVNetMessage mSelfMessage;
-    bool mPreviewActive = false;
     UWORD mPreviewRequesterConnection = NOBODY;
     // Role 0's last recalled scene while preview is active.
     UWORD mSavedSceneNumber = NO_SCENE;

@@ -93,35 +93,18 @@ void cSendSourceSelect::EntrypointMessage(cTVNetMessage& message)
     case AMM_PAFL_INPUT_SOURCE:
         HandleParameter(message);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-        {
-            SetStatus(message);
-        }
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        SendStatus(message);
-        return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults();
         InformObjectsOfNewSourceSelectSettings();
         InformObjectsOfNewAMMPaflSourceSettings();
         return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            SendStatus(message);
-        }
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        mChangeTracking.SetTracking(message);
-        return;
     default:
+        break;
+    }
+    if (!mChangeTracking.HandleStoreMethod(
+            message, mReplyMessage, mRecallFilter, [&] { SetStatus(message); }, [&] { SendStatus(message); }))
+    {
         cNetObject::EntrypointMessage(message);
-        return;
     }
 }
 

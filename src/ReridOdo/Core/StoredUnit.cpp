@@ -11,40 +11,13 @@ cStoredUnit::cStoredUnit(const char* name, UWORD numberOfParameters, bool tick)
 
 bool cStoredUnit::HandleStoreMethod(cTVNetMessage& message, bool tracking)
 {
-    switch (message.mMethod)
+    if (!tracking &&
+        (message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE || message.mMethod == M_CURRENT_STORE_TRACKING_CHANGES))
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return true;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return true;
-    case M_ALL_GET_CURRENT_STORE:
-        ReplyStatus(message);
-        return true;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (!tracking)
-        {
-            return false;
-        }
-        if (mChangeTracking.WantsStatus(message, mReplyMessage))
-        {
-            ReplyStatus(message);
-        }
-        return true;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!tracking)
-        {
-            return false;
-        }
-        mChangeTracking.SetTracking(message);
-        return true;
-    default:
         return false;
     }
+    return mChangeTracking.HandleStoreMethod(
+        message, mReplyMessage, mRecallSafe, [&] { SetStatus(message); }, [&] { ReplyStatus(message); });
 }
 
 void cStoredUnit::ReplyStatus(const cTVNetMessage& request)

@@ -23,7 +23,7 @@ constexpr int IP_CONTROLLERS_PER_KIND = 16;
 constexpr int NUMBER_OF_GPIO_UNITS = 8;
 constexpr int GPIO_FLAGS_PER_UNIT = 16;
 constexpr int INPUTS_PER_SLOT = 128;
-constexpr int LOG_TEXT_SIZE = 30;
+constexpr char LOG_UNIT[] = "Surface";
 
 // Rows of the system-object table that the update names again.
 enum eRow
@@ -48,15 +48,6 @@ enum eRow
     ROW_RTA_CONTROL = 24
 };
 
-bool IsUserScene(UWORD scene)
-{
-    return scene < cSceneManager::NUMBER_OF_USER_SCENES;
-}
-
-bool IsRole(UBYTE role)
-{
-    return role < cSceneManager::NUMBER_OF_ROLES;
-}
 } // namespace
 
 // Row 21 has no comma before "Number": the objects are made under that name.
@@ -178,22 +169,6 @@ void cQZTSurfaceSceneManager::EntrypointMessage(cTVNetMessage& message)
     }
 }
 
-void cQZTSurfaceSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod)
-{
-    if (sourceMethod != PREVIEW_MODE)
-    {
-        cSceneManager::UpdateNewObject(connectionId, handle, method, sourceMethod);
-        return;
-    }
-    cTVNetMessage answer(1);
-    answer.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
-    answer.mConnectionId = connectionId;
-    answer.mDestination = handle;
-    answer.mSource = GetHandle();
-    answer.mMethod = method;
-    SyscallSendMessage(answer);
-}
-
 void cQZTSurfaceSceneManager::ConnectionTerminated(UWORD connectionId, bool flag)
 {
     if (mRackSceneManagerHandle != NOBODY && connectionId == mRackSceneManagerConnection)
@@ -203,7 +178,7 @@ void cQZTSurfaceSceneManager::ConnectionTerminated(UWORD connectionId, bool flag
         mRackSceneManagerHandle = NOBODY;
         EndRTAWait();
     }
-    if (mPreviewActive && connectionId == mPreviewConnection)
+    if (IsPreviewActive() && connectionId == mPreviewConnection)
     {
         SetPreviewModeStatus(nullptr);
     }
@@ -346,24 +321,8 @@ bool cQZTSurfaceSceneManager::LoadUserScene(UWORD scene, const char* action)
 
 void cQZTSurfaceSceneManager::SceneDownload(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
-    {
-        TRACE_ERROR("Scene request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (scene == CURRENT_SETTINGS_SCENE)
-    {
-        if (!IsStatePassive())
-        {
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return;
-        }
-        AddAllObjectsToScene(CURRENT_SETTINGS_SCENE, 0, message.mSource, message.mConnectionId);
-        return;
-    }
-    if (!IsUserScene(scene) || message.mConnectionId == NOBODY || message.mSource == NOBODY)
+    UWORD scene = NO_SCENE;
+    if (!TakeUserSceneRequest(message, scene) || message.mConnectionId == NOBODY || message.mSource == NOBODY)
     {
         return;
     }
@@ -437,10 +396,8 @@ void cQZTSurfaceSceneManager::RefuseHeaderEdit(UWORD method)
 
 void cQZTSurfaceSceneManager::SceneGetRecallFilters(const cTVNetMessage& message)
 {
-    if (message.GetLength() < 2)
+    if (!HasSceneNumber(message, "Recall filter request"))
     {
-        TRACE_ERROR("Recall filter request without a scene number");
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
     if (!LoadUserScene(message.GetDataBufferUWORD(0), "Recall filter request"))
@@ -531,19 +488,6 @@ void cQZTSurfaceSceneManager::CopyRecallFilters(UWORD source, const std::vector<
     {
         ExamineSyncQueue();
     }
-}
-
-void cQZTSurfaceSceneManager::InformCopyFilter(UWORD parameter, const UBYTE* progress)
-{
-    cTVNetMessage report(progress ? 1 : 0);
-    if (progress)
-    {
-        report.SetDataBufferUBYTE(*progress, 0);
-    }
-    report.mConnectionId = NOBODY;
-    report.mSource = NOBODY;
-    report.mMethod = parameter;
-    InformOtherObjects(report);
 }
 
 void cQZTSurfaceSceneManager::SetRecallFilters(UBYTE role)
@@ -662,28 +606,12 @@ void cQZTSurfaceSceneManager::EditorSceneRecallInformOthers(UWORD scene, UBYTE r
 
 void cQZTSurfaceSceneManager::LogRecallScene(UWORD scene)
 {
-    if (scene == UNDO_SCENE)
-    {
-        TRACE_HISTORY("Undo Scene Recall");
-        return;
-    }
-    char text[LOG_TEXT_SIZE];
-    std::snprintf(text, sizeof(text), "Surface Scene Recall: %d", int(scene) + 1);
-    if (scene == LOOPBACK_SCENE || scene >= PREVIEW_SCENE)
-    {
-        TRACE_DIAGNOSTIC("%s", text);
-    }
-    else
-    {
-        TRACE_HISTORY("%s", text);
-    }
+    LogUnitSceneRecall(LOG_UNIT, scene);
 }
 
 void cQZTSurfaceSceneManager::LogSceneDelete(UWORD scene)
 {
-    char text[LOG_TEXT_SIZE];
-    std::snprintf(text, sizeof(text), "Surface Scene Deleted: %d", int(scene) + 1);
-    TRACE_HISTORY("%s", text);
+    LogUnitSceneDelete(LOG_UNIT, scene);
 }
 
 // ---- Manual-scope update
@@ -1101,16 +1029,6 @@ void cQZTSurfaceSceneManager::SendUndoBackupInfo(UWORD connectionId, UWORD handl
 
 // ---- Preview
 
-void cQZTSurfaceSceneManager::InformPreviewState()
-{
-    cTVNetMessage state(1);
-    state.SetDataBufferUBYTE(mPreviewActive ? 1 : 0, 0);
-    state.mConnectionId = NOBODY;
-    state.mSource = NOBODY;
-    state.mMethod = PREVIEW_MODE;
-    InformOtherObjects(state);
-}
-
 // Entering captures the state of the moment while the hardware goes offline;
 // leaving recalls the previewed state, or with a second byte set the state
 // from before preview.
@@ -1127,11 +1045,11 @@ void cQZTSurfaceSceneManager::SetPreviewModeStatus(const cTVNetMessage* message)
         return;
     }
     const bool on = message && message->GetDataBufferUBYTE(0) != 0;
-    if (on == mPreviewActive)
+    if (on == IsPreviewActive())
     {
         return;
     }
-    mPreviewActive = on;
+    SetPreviewActive(on);
     if (on)
     {
         mPreviewConnection = message->mConnectionId;

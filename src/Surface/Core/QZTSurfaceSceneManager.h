@@ -20,50 +20,22 @@ class cQZTSurfaceSceneManager : public cSceneManager
 public:
     static constexpr UWORD CACHE_SIZE = 685;
     static constexpr int NUMBER_OF_SYSTEM_OBJECT_ROWS = 25;
-    static constexpr UWORD UNDO_STORE_SCENE = 0xFFF9;
-    static constexpr UWORD CLIPBOARD_SCENE = 0xFFFC;
-    static constexpr UBYTE NO_ROLE = 255;
+    static constexpr UWORD CLIPBOARD_SCENE = COPY_BUFFER_SCENE;
     static constexpr const char* RACK_SCENE_MANAGER_NAME = "ReridOdo Scene Manager";
-
-    enum eSurfaceMethod
-    {
-        COPY_SCENE = 265,
-        PASTE_SCENE = 266,
-        REMOVE_EMBEDDED_SCENE_RECALL = 267,
-        GET_RECALL_FILTERS = 272,
-        SET_RECALL_FILTERS = 273,
-        UNDO_SCENE_RECALL = 274,
-        RESET_UNDO_SCENE_NUMBER = 283,
-        COPY_RECALL_FILTERS = 284,
-        UNDO_BACKUP_INFORMATION = 285,
-        UNDO_SCENE_STORE = 286,
-        RESET_UNDO_STORE_SCENE_NUMBER = 287,
-        RTA_SAFE = 0x120
-    };
 
     enum eSurfaceParameter
     {
-        COPY_FILTER_PROGRESS = 0x101A,
         SURFACE_RECALL_ROLE_0 = 0x101C,
-        EDITOR_RECALLED_SCENE = 0x1021,
         DROP_UNDO_BACKUP_ROLE_0 = 0x1022,
         UNDO_BACKUP_CLEARED = 0x1027
     };
 
-    struct sSystemObjectRow
-    {
-        UWORD mCount;
-        const char* mFormat;
-        bool mStoredStatus;
-        bool mRelativeUpdate;
-    };
     static const sSystemObjectRow mSystemObjects[NUMBER_OF_SYSTEM_OBJECT_ROWS];
 
     cQZTSurfaceSceneManager(const char* name, cSurfaceSceneRoot* surface, cSceneStorageManagerBase* storageManager);
     ~cQZTSurfaceSceneManager() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
     void ConnectionTerminated(UWORD connectionId, bool flag) override;
 
     // Once the surface's objects exist: the undo-store drops travel both ways
@@ -78,7 +50,6 @@ public:
 
     UWORD GetLastRecalledSceneNumber() const { return mLastRecalled; }
     UWORD GetUndoSceneNumber() const { return mUndoSceneNumber; }
-    bool IsPreviewActive() const { return mPreviewActive; }
     // Without a message preview ends from inside.
     void SetPreviewModeStatus(const cTVNetMessage* message);
 
@@ -131,7 +102,6 @@ private:
     void SceneSetRecallFilters(const cTVNetMessage& message);
     void CopyRecallFilters(const cTVNetMessage& message);
     void CopyRecallFilters(UWORD source, const std::vector<UWORD>& targets);
-    void InformCopyFilter(UWORD parameter, const UBYTE* progress);
     // A user scene read into the scratch scene; false, with a trace, when its
     // number is out of range or its file could not be read.
     bool LoadUserScene(UWORD scene, const char* action);
@@ -167,7 +137,6 @@ private:
     void RemoveSurfaceUndoBackup(UBYTE role);
     void GetUndoBackupInfo(const cTVNetMessage& message);
     void SendUndoBackupInfo(UWORD connectionId, UWORD handle);
-    void InformPreviewState();
     void InformEmpty(UWORD parameter, UWORD connectionId, UWORD source);
 
     cSurfaceSceneRoot* mSurface;
@@ -195,7 +164,6 @@ private:
     cSurfaceSceneSafesOrRecallFilter mManualUpdateFilter;
     cReridOdoSceneSafesOrRecallFilter mManualUpdateRackFilter;
 
-    bool mPreviewActive = false;
     UWORD mPreviewConnection = NOBODY;
     UWORD mPreviewSavedLastRecalled = NO_SCENE;
 };

@@ -1254,20 +1254,16 @@ void cSceneManagerIntermediate::PerformGoInternal()
 
 void cSceneManagerIntermediate::NextSwitchPressed(bool pressed)
 {
-    if (!KeyGate(pressed))
-    {
-        return;
-    }
-    if (GetPreference(cPreferencesManager::P_SCENE_DISABLE_SURFACE_CONTROLS))
-    {
-        ControlBlocked();
-        return;
-    }
-    IncrementGoSceneIndex();
+    StepSwitchPressed(pressed, 1);
 }
 
 void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed)
 {
+    StepSwitchPressed(pressed, -1);
+}
+
+void cSceneManagerIntermediate::StepSwitchPressed(bool pressed, int step)
+{
     if (!KeyGate(pressed))
     {
         return;
@@ -1277,44 +1273,20 @@ void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed)
         ControlBlocked();
         return;
     }
-    DecrementGoSceneIndex();
+    StepGoSceneIndex(step);
 }
 
 void cSceneManagerIntermediate::IncrementGoSceneIndex()
 {
-    if (*mGoIndex >= CUE_LIST_SIZE)
-    {
-        *mGoIndex = 0;
-        return;
-    }
-    const sRoleProfile profile = GetRoleProfile();
-    bool outsideRole = false;
-    for (int index = *mGoIndex + 1; index < CUE_LIST_SIZE; ++index)
-    {
-        const UWORD scene = SceneIndexToNumber(UWORD(index));
-        if (!GetSceneExistsWithData(scene))
-        {
-            continue;
-        }
-        if (scene <= profile.mLastAllowedScene)
-        {
-            SetGoSceneIndex(UWORD(index), false);
-            return;
-        }
-        outsideRole = true;
-        // Without a cue list every later scene is outside the role too.
-        if (!mCueListSelected)
-        {
-            break;
-        }
-    }
-    if (outsideRole)
-    {
-        ControlBlocked();
-    }
+    StepGoSceneIndex(1);
 }
 
 void cSceneManagerIntermediate::DecrementGoSceneIndex()
+{
+    StepGoSceneIndex(-1);
+}
+
+void cSceneManagerIntermediate::StepGoSceneIndex(int step)
 {
     if (*mGoIndex >= CUE_LIST_SIZE)
     {
@@ -1323,19 +1295,20 @@ void cSceneManagerIntermediate::DecrementGoSceneIndex()
     }
     const sRoleProfile profile = GetRoleProfile();
     bool outsideRole = false;
-    for (int index = *mGoIndex - 1; index >= 0; --index)
+    for (int index = *mGoIndex + step; index >= 0 && index < CUE_LIST_SIZE; index += step)
     {
         const UWORD scene = SceneIndexToNumber(UWORD(index));
         if (!GetSceneExistsWithData(scene))
         {
             continue;
         }
-        if (scene >= profile.mFirstAllowedScene)
+        if (step > 0 ? scene <= profile.mLastAllowedScene : scene >= profile.mFirstAllowedScene)
         {
             SetGoSceneIndex(UWORD(index), false);
             return;
         }
         outsideRole = true;
+        // Without a cue list every scene further on is outside the role too.
         if (!mCueListSelected)
         {
             break;

@@ -276,6 +276,10 @@ private:
     // A key press counts only when no confirmation or object adding holds it.
     bool KeyGate(bool pressed) const;
     void TakeKey(UWORD parameter, bool pressed);
+    // Next (step 1) and Previous (step -1): the Go index moves to the nearest
+    // scene with data that way, unless the role does not allow it.
+    void StepSwitchPressed(bool pressed, int step);
+    void StepGoSceneIndex(int step);
     // Reset is taken by the Go or Store it modified.
     void ConsumeReset();
     // Stores the last recalled scene first when auto update asks for it; the
