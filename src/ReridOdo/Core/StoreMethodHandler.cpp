@@ -4,22 +4,12 @@
 #include "TVNet/Core/SystemMethods.h"
 #include "TVNet/Core/TVNetMessage.h"
 
+// The units add the defaults and a part's own record of changes to what
+// every object that keeps its status answers.
 bool cStoreMethodHandler::HandleStoreMethod(cTVNetMessage& message, cTVNetMessage& reply)
 {
     switch (message.mMethod)
     {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return true;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallSafe)
-        {
-            SetStatus(message);
-        }
-        return true;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return true;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         CopyDefaultToCurrentStore();
         return true;
@@ -34,7 +24,8 @@ bool cStoreMethodHandler::HandleStoreMethod(cTVNetMessage& message, cTVNetMessag
         ClearPartChanged();
         return true;
     default:
-        return false;
+        return mChangeTracking.HandleStoreMethod(
+            message, reply, mRecallSafe, [&] { SetStatus(message); }, [&] { GetStatus(message); });
     }
 }
 
