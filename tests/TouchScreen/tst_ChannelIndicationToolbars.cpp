@@ -292,7 +292,7 @@ private slots:
         cChannel* aux = Channel(MONO_AUX_CHANNEL, 0);
         aux->SetName(QStringLiteral("Drums"));
         aux->SetColour(LCD_BACKLIGHT_RED);
-        mModel->Holder()->SetMixChannel(aux);
+        mModel->Holder()->SetCurrentMixChannel(aux);
         QVERIFY(!mMixTile->IsMainShown());
         QCOMPARE(mMixTile->GetNameText(), QStringLiteral("Drums"));
         QCOMPARE(mMixTile->GetNumberText(), QStringLiteral("Aux 1"));
@@ -301,10 +301,10 @@ private slots:
         aux->SetName(QStringLiteral("WWWWWWWW"));
         QCOMPARE(mMixTile->GetNameText(), QStringLiteral("WWWWWWWW"));
         QVERIFY(mMixTile->GetNameUnderlayGeometry().width() > narrow);
-        mModel->Holder()->SetMixChannel(Channel(MAIN_CHANNEL, 0));
+        mModel->Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
         QVERIFY(mMixTile->IsMainShown());
         QCOMPARE(mMixTile->GetNameText(), QString());
-        mModel->Holder()->SetMixChannel(nullptr);
+        mModel->Holder()->SetCurrentMixChannel(nullptr);
         QVERIFY(!mMixTile->IsMainShown());
         QCOMPARE(mMixTile->GetPanelColour(), QColor(45, 45, 45));
     }
@@ -312,22 +312,22 @@ private slots:
     void redRingOnlyForAnActiveDCASpill()
     {
         cChannelManager* channels = mModel->Holder()->GetChannelManager();
-        mModel->Holder()->SetSpillChannel(channels->GetMuteGroupChannels().first());
+        mModel->Holder()->SetCurrentSpillChannel(channels->GetMuteGroupChannels().first());
         mMixTile->SpillActiveChannged(true);
         QVERIFY(!mMixTile->IsSpillIndicatorVisible());
-        mModel->Holder()->SetSpillChannel(channels->GetDCAChannels().first());
+        mModel->Holder()->SetCurrentSpillChannel(channels->GetDCAChannels().first());
         QVERIFY(mMixTile->IsSpillIndicatorVisible());
         mMixTile->SpillActiveChannged(false);
         QVERIFY(!mMixTile->IsSpillIndicatorVisible());
         mMixTile->SpillActiveChannged(true);
         QVERIFY(mMixTile->IsSpillIndicatorVisible());
-        mModel->Holder()->SetSpillChannel(nullptr);
+        mModel->Holder()->SetCurrentSpillChannel(nullptr);
         QVERIFY(!mMixTile->IsSpillIndicatorVisible());
     }
 
     void surfacesSpillStateArrivesThroughTheSwitchObject()
     {
-        mModel->Holder()->SetSpillChannel(mModel->Holder()->GetChannelManager()->GetDCAChannels().first());
+        mModel->Holder()->SetCurrentSpillChannel(mModel->Holder()->GetChannelManager()->GetDCAChannels().first());
         const cNetObject* spillSwitch = gRegistryRouter->FindLocalObject("North East Spill Active");
         QVERIFY(spillSwitch != nullptr);
         cControlProbe surface("Bank Switcher Manager");
@@ -358,7 +358,7 @@ private slots:
 
 private:
     cChannel* Channel(eChannelStripType type, UBYTE number) const { return mModel->Channel(type, number); }
-    void Select(cChannel* channel) const { mModel->Holder()->SetSelectedChannel(channel); }
+    void Select(cChannel* channel) const { mModel->Holder()->SetCurrentlySelectedChannel(channel); }
 
     std::unique_ptr<cChannelModelFixture> mModel;
     std::unique_ptr<cUserInterfaceDialog> mDialog;

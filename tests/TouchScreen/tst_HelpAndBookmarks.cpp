@@ -169,7 +169,7 @@ void tst_HelpAndBookmarks::StartWorkingScreen()
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     holder->InitialEnquiryComplete();
     // The tests choose their channels.
-    holder->SetSelectedChannel(nullptr);
+    holder->SetCurrentlySelectedChannel(nullptr);
     holder->GetUserProfileManager()->InitialEnquiryComplete();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
@@ -481,7 +481,7 @@ void tst_HelpAndBookmarks::bookmarkedChannelIsSelectedFirst()
     ConnectRack(stereo);
     StartWorkingScreen();
     QVERIFY(mDialog->GoToBookmark(QStringLiteral("Processing/Delay"), Input(UBYTE(input))));
-    const cChannel* channel = cUIManagerHolder::Instance()->GetSelectedChannel();
+    const cChannel* channel = cUIManagerHolder::Instance()->GetCurrentlySelectedChannel();
     QVERIFY(channel != nullptr);
     QVERIFY(channel->GetChannelStripKey() == Input(UBYTE(selected)));
     // With a channel, page 0 is the processing page.
@@ -499,7 +499,7 @@ void tst_HelpAndBookmarks::bookmarkToAChannelOutsideTheConfigurationIsRefused()
     QCOMPARE(popups.size(), 3);
     QCOMPARE(popups.first().at(0).toString(), QStringLiteral("Bookmark: Stored channel selection not valid"));
     QCOMPARE(popups.first().at(1).toInt(), 2000);
-    QVERIFY(cUIManagerHolder::Instance()->GetSelectedChannel() == nullptr);
+    QVERIFY(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr);
     QCOMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
     QVERIFY(Page(TFT_SCENES)->GetCurrentFormPath().isEmpty());
 }
@@ -614,7 +614,7 @@ void tst_HelpAndBookmarks::pageAndSelectionChangesReachTheTrackingLater()
     mDialog->SetBookmarkReturnPathInfo(QStringLiteral("Scenes/Library"), Input(6), QString(), sChannelStripKey(), true,
                                        1, true, false);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->SetSelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 6));
+    holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 6));
     // A selection hides help at once; the bookmark hears of it from the event loop.
     QVERIFY(!mDialog->GetHelpViewer()->IsHelpShown());
     QCOMPARE(mDialog->GetBookmarkReturnPathInfo().mUpdateCount, 0);
@@ -718,7 +718,7 @@ void tst_HelpAndBookmarks::candidatesNeedingAChannelWaitForASelection()
     QCOMPARE(mDialog->GetBookmarkWidgets().size(), 1);
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->SetSelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
+    holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
     // The selection moved page 0, not the scenes page shown.
     QVERIFY(mDialog->ShowBookmarkCandidates(&manager, rejected));
     QVERIFY(!rejected);
@@ -733,7 +733,7 @@ void tst_HelpAndBookmarks::pressedCandidateBecomesTheBookmark()
         ->SetBookmarkCandidates(
             {Candidate("Library", QRect(200, 100, 80, 30), false), Candidate("Delay", QRect(300, 100, 80, 30), true)});
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->SetSelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 6));
+    holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 6));
     mDialog->TFTSwitchStateChanged(TFT_SCENES);
     cUISoftControlManager manager(mDialog.get());
     QSignalSpy set(&manager, &cUISoftControlManager::BookmarkSet);

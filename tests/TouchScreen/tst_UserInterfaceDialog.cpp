@@ -344,15 +344,15 @@ void tst_UserInterfaceDialog::channelSelectionSwitchesBetweenHomeAndProcessing()
     cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 4);
     cChannel& channel = *input;
-    cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&channel);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ProcessingFormHolder"));
     QCOMPARE(mDialog->GetSelectedChannel(), &channel);
-    cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
     QVERIFY(mDialog->GetFormAtPosition(POSITION_MAIN)->isVisible());
     // On another page the selection leaves the main area alone.
     mDialog->TFTSwitchStateChanged(TFT_METERS);
-    cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&channel);
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("MeteringFormHolder"));
 }
 
@@ -377,11 +377,11 @@ void tst_UserInterfaceDialog::homeKeyShowsTheHomeFormWithoutChannel()
     cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> input = channels.Make(cChannel::CHANNEL_TYPE_INPUT, 1);
     cChannel& channel = *input;
-    cUIManagerHolder::Instance()->SetSelectedChannel(&channel);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&channel);
     mDialog->SetTFTState(TFT_SCENES);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
     mDialog->ShowHomeScreen();
-    QVERIFY(cUIManagerHolder::Instance()->GetSelectedChannel() == nullptr);
+    QVERIFY(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr);
     QCOMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
 }
@@ -441,12 +441,12 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
     QVERIFY(send.IsFXSend());
     QCOMPARE(int(send.GetFXUnitNumber()), 3);
     // A unit that is not short leaves the FX page alone.
-    cUIManagerHolder::Instance()->SetSelectedChannel(&send);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&send);
     QVERIFY(mDialog->GetFXMenuHandler()->GetFormHolder() == nullptr);
 
-    cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
     unit->SetFXSendShort(true);
-    cUIManagerHolder::Instance()->SetSelectedChannel(&send);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&send);
     cFXForm* fxForm = mDialog->GetFXMenuHandler()->GetFXForm();
     QCOMPARE(fxForm->GetSelectedUnit(), 3);
     QVERIFY(!fxForm->GetSelectedShown());
@@ -458,7 +458,7 @@ void tst_UserInterfaceDialog::shortFXSendSelectsItsUnitOnTheFXPage()
     unit->SetFXReturnShort(true);
     mDialog->TFTSwitchStateChanged(TFT_FX);
     const std::unique_ptr<cChannel> fxReturn = channels.Make(cChannel::CHANNEL_TYPE_FX_RETURN, 7);
-    cUIManagerHolder::Instance()->SetSelectedChannel(fxReturn.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(fxReturn.get());
     QVERIFY(fxForm->GetSelectedShown());
     QVERIFY(fxHolder->isVisible());
 }
@@ -468,7 +468,7 @@ void tst_UserInterfaceDialog::fxUnitOutsideTheRackIsDropped()
     StartWorkingScreen();
     cFXSendMixerChannels channels;
     const std::unique_ptr<cChannel> fxReturn = channels.Make(cChannel::CHANNEL_TYPE_FX_RETURN, 40);
-    cUIManagerHolder::Instance()->SetSelectedChannel(fxReturn.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(fxReturn.get());
     QCOMPARE(mCapture->CountErrors("FX unit 20 out of range"), 1);
     QVERIFY(mDialog->GetFXMenuHandler()->GetFormHolder() == nullptr);
 }

@@ -275,7 +275,7 @@ void tst_UserInterfaceDialogPhases::lockedSurfaceCoversTheScreenAndAppliesItsSel
     // Chosen on the surface while locked: remembered, not shown.
     cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(3);
-    cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel.get());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
     QCOMPARE(mDialog->GetRequestedChannel(), channel.get());
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
@@ -294,7 +294,7 @@ void tst_UserInterfaceDialogPhases::lockAndUnlockWithoutSelectionLeaveTheMainAre
     StartWorkingScreen();
     cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(5);
-    cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel.get());
     cFormHolder* processing = mDialog->GetFormAtPosition(POSITION_MAIN);
     QCOMPARE(HolderName(processing), QStringLiteral("ProcessingFormHolder"));
     SetSurfaceLocked(true);
@@ -343,7 +343,7 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
 
     cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(7);
-    cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel.get());
     QPointer<QWidget> oldMain = mDialog->GetMainWidget();
     cLibraryFormIntermediate* library = cUIManagerHolder::Instance()->GetLibraryFormIntermediate();
     library->SetLibrarySwitchDisabled(UNIFIED_SCREEN, false, true);
@@ -373,8 +373,8 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     QVERIFY(ready);
 
     // A channel chosen during the recall is applied once it is complete.
-    cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
-    cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel.get());
     QVERIFY(mDialog->GetSelectedChannel() == nullptr);
     manager.Send(client.GetHandle(), cShowRecallActivationClient::COMPLETE_PARAMETER, QByteArray(1, 1));
     mFixture->DeliverPending();
@@ -387,7 +387,7 @@ void tst_UserInterfaceDialogPhases::showRecallTearsDownAnswersReadyAndRebuilds()
     QCOMPARE(mDialog->findChildren<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder")).size(), 1);
     QCOMPARE(mDialog->GetMenuHandlerForState(TFT_NONE)->GetCurrentForm(), home);
     QCOMPARE(mCapture->Errors(), QStringList());
-    cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
     mDialog.reset();
 }
 
@@ -448,7 +448,7 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     mFixture->DeliverPending();
     cPlainMixerInputs channels;
     const std::unique_ptr<cChannel> channel = channels.Make(1);
-    cUIManagerHolder::Instance()->SetSelectedChannel(channel.get());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel.get());
     mDialog->SetTFTState(TFT_SCENES);
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("ScenesFormHolder"));
     // The page keys' own LED messages are not the home key's.
@@ -460,7 +460,7 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     leds.Send(homeSwitch->GetHandle(), PARAMETER_BASE, QByteArray(1, 1));
     mFixture->DeliverPending();
     QTRY_COMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_MAIN)), QStringLiteral("HomeFormHolder"));
-    QVERIFY(cUIManagerHolder::Instance()->GetSelectedChannel() == nullptr);
+    QVERIFY(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr);
     QCOMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
     mFixture->DeliverPending();
     QStringList sent;

@@ -92,7 +92,7 @@ void cChannelIndicationToolbarWidget::ConnectSignalSlots()
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelIndicationToolbarWidget::ChangeChannel);
     }
-    ChangeChannel(holder != nullptr ? holder->GetSelectedChannel() : nullptr);
+    ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
     if (mForm != nullptr)
     {
         connect(mPermissionOverlay, &cBlockingWidget::PermissionBlocked, mForm, &cFormBase::PermissionBlocked);

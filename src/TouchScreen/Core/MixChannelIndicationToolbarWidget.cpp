@@ -123,8 +123,8 @@ void cMixChannelIndicationToolbarWidget::ConnectSignalSlots()
         connect(holder, &cUIManagerHolder::SpillChannelChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChangeSpillChannel);
     }
-    ChangeMixChannel(holder != nullptr ? holder->GetMixChannel() : nullptr);
-    ChangeSpillChannel(holder != nullptr ? holder->GetSpillChannel() : nullptr);
+    ChangeMixChannel(holder != nullptr ? holder->GetCurrentMixChannel() : nullptr);
+    ChangeSpillChannel(holder != nullptr ? holder->GetCurrentSpillChannel() : nullptr);
     connect(mSpillDriver.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cMixChannelIndicationToolbarWidget::SpillActiveChannged);
 }

@@ -115,11 +115,11 @@ void cTFTSwitchRotaryManager::DeselectChannel()
         message.SetDataBufferUBYTE(0, i);
     }
     InformUnderLock(message);
-    // Until the channel select listener follows the bank switcher back to the
-    // touch screen, the selection is cleared here as well.
+    // The bank switcher publishes selections, not their end: the touch
+    // screen's selection is cleared here.
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
-        holder->SetSelectedChannel(nullptr);
+        holder->SetCurrentlySelectedChannel(nullptr);
     }
 }
 

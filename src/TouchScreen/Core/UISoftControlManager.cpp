@@ -65,9 +65,9 @@ void cUISoftControlManager::SetBookmarkConfigSlot(QString Path, bool ChannelSpec
 {
     sChannelStripKey key;
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (ChannelSpecific && holder != nullptr && holder->GetSelectedChannel() != nullptr)
+    if (ChannelSpecific && holder != nullptr && holder->GetCurrentlySelectedChannel() != nullptr)
     {
-        key = holder->GetSelectedChannel()->GetChannelStripKey();
+        key = holder->GetCurrentlySelectedChannel()->GetChannelStripKey();
     }
     emit BookmarkSet(Path, key, ChannelSpecific);
     CancelCandidates();

@@ -15,6 +15,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "QZTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -785,7 +786,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
                 Qt::UniqueConnection);
-        ChangeChannel(holder->GetSelectedChannel());
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
 }
 
@@ -1865,7 +1866,7 @@ bool cUserInterfaceDialog::ShowBookmarkCandidates(cUISoftControlManager* Receive
     DeleteBookmarkWidgets();
     RejectedAsNoSel = false;
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const bool channelSelected = holder != nullptr && holder->GetSelectedChannel() != nullptr;
+    const bool channelSelected = holder != nullptr && holder->GetCurrentlySelectedChannel() != nullptr;
     for (const sBookmarkCandidate& candidate : GetBookmarkCandidates())
     {
         if (candidate.mChannelSelectionRequired && !channelSelected)
@@ -1964,7 +1965,10 @@ bool cUserInterfaceDialog::SelectBookmarkChannel(sChannelStripKey Channel)
     {
         --Channel.mChannelStripTypeNumber;
     }
-    holder->SetSelectedChannel(channels->GetChannel(Channel.mChannelStripType, Channel.mChannelStripTypeNumber));
+    if (cUIChannelSelectListener* listener = holder->GetUIChannelSelectListener())
+    {
+        listener->SelectChannel(Channel);
+    }
     return true;
 }
 
@@ -2057,7 +2061,7 @@ bool cUserInterfaceDialog::CheckIfBookmarkPathsMatch(QString BookmarkPath, QStri
 sChannelStripKey cUserInterfaceDialog::GetCurrentBookmarkChannel() const
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cChannel* channel = holder != nullptr ? holder->GetSelectedChannel() : nullptr;
+    const cChannel* channel = holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr;
     return channel != nullptr ? channel->GetChannelStripKey() : sChannelStripKey();
 }
 

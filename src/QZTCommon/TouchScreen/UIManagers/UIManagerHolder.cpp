@@ -20,6 +20,8 @@
 #include "QZTCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QZTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/SystemBusyStatusClient.h"
@@ -32,8 +34,11 @@
 #include "TVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QThread>
+#include <QTimerEvent>
 #include <functional>
 
 namespace
@@ -43,6 +48,19 @@ cUIManagerHolder* gInstance = nullptr;
 constexpr const char* DATE_TIME_CLIENT_NAME = "Touch ScreenDate Time NTP Client";
 constexpr const char* POINT_MANAGER_NAME = "Audio Send Receive Point Manager";
 constexpr const char* ACTIVE_INPUT_MANAGER_NAME = "Active Input Channel Manager";
+constexpr const char* FPS_WIDGET_NAME = "Global FPS Widget";
+constexpr int CLOCK_PERIOD_MS = 1000;
+
+// The current channels always name the left-hand side of a stereo pair.
+cChannel* LeftHandSide(cChannel* channel)
+{
+    if (channel != nullptr && channel->IsStereo() && !channel->IsLeftHandSide() &&
+        channel->GetPairedChannel() != nullptr)
+    {
+        return channel->GetPairedChannel();
+    }
+    return channel;
+}
 } // namespace
 
 cUIManagerHolder* cUIManagerHolder::CreateInstance()
@@ -74,10 +92,17 @@ cUIManagerHolder::cUIManagerHolder()
     // Before any screen's popup manager, which connects to the proxy.
     mNotificationPopupProxy = new cNotificationPopupProxy(this);
     mNotificationWidgetState = new cNotificationWidgetState(this);
+    mClockTimer.start(CLOCK_PERIOD_MS, Qt::CoarseTimer, this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+    {
+        application->installEventFilter(this);
+    }
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteListeners();
+    RemoveFPS();
     {
         cSyscallLocker lock;
         mExternalDeviceManager.reset();
@@ -119,6 +144,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         SelectFirstChannels();
     }
     CreateTouchScreenClients(prefix);
+    CreateListeners(cSurfaceDiscovery::GetSurfacePrefix());
     if (mExternalDeviceManager == nullptr)
     {
         mExternalDeviceManager = std::make_unique<cUIExternalDeviceManager>();
@@ -129,8 +155,39 @@ void cUIManagerHolder::InitialEnquiryComplete()
 void cUIManagerHolder::SelectFirstChannels()
 {
     // A surface starts on its first input and its first main.
-    SetSelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
-    SetMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
+    SetCurrentlySelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
+    SetCurrentMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
+}
+
+// Kept across enquiries like the mixer model: a later one moves their links
+// to the surface it names rather than registering the names again.
+void cUIManagerHolder::CreateListeners(const QByteArray& surfacePrefix)
+{
+    cSyscallLocker lock;
+    if (mChannelSelectListener == nullptr)
+    {
+        mChannelSelectListener = new cUIChannelSelectListener(this);
+        mChannelMapperListener = new cUIChannelMapperListener(this);
+    }
+    else if (surfacePrefix != mListenerSurfacePrefix)
+    {
+        mChannelSelectListener->RemoveLinks(mListenerSurfacePrefix);
+    }
+    else
+    {
+        return;
+    }
+    mListenerSurfacePrefix = surfacePrefix;
+    mChannelSelectListener->CreateLinks(surfacePrefix);
+}
+
+void cUIManagerHolder::DeleteListeners()
+{
+    cSyscallLocker lock;
+    delete mChannelMapperListener;
+    mChannelMapperListener = nullptr;
+    delete mChannelSelectListener;
+    mChannelSelectListener = nullptr;
 }
 
 void cUIManagerHolder::EditorRemoteMixRackDisconnected()
@@ -156,13 +213,114 @@ void cUIManagerHolder::DeleteDateTimeClient()
     }
 }
 
-void cUIManagerHolder::SetSelectedChannel(cChannel* Channel)
+void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* Channel)
 {
+    Channel = LeftHandSide(Channel);
     if (Channel != mSelectedChannel)
     {
         mSelectedChannel = Channel;
         emit ChannelChanged(Channel);
     }
+}
+
+cChannel* cUIManagerHolder::GetCurrentlySelectedChannel() const
+{
+    return mSelectedChannel;
+}
+
+cChannel* cUIManagerHolder::GetCurrentMixChannel() const
+{
+    return mMixChannel;
+}
+
+cChannel* cUIManagerHolder::GetCurrentSpillChannel() const
+{
+    return mSpillChannel;
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* Channel)
+{
+    Channel = LeftHandSide(Channel);
+    if (Channel != mMixChannel)
+    {
+        mMixChannel = Channel;
+        emit MixChannelChanged(Channel);
+    }
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* Channel)
+{
+    Channel = LeftHandSide(Channel);
+    if (Channel != mSpillChannel)
+    {
+        mSpillChannel = Channel;
+        emit SpillChannelChanged(Channel);
+    }
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer)
+{
+    mSelectedStrip = {StripNumber, Bank, Layer};
+    emit StripSelected(StripNumber, Bank, Layer);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool On)
+{
+    emit TalkbackStateChanged(On);
+}
+
+cChannel* cUIManagerHolder::FindChannel(sChannelStripKey Key) const
+{
+    return mChannelManager != nullptr ? mChannelManager->GetChannel(Key.mChannelStripType, Key.mChannelStripTypeNumber)
+                                      : nullptr;
+}
+
+void cUIManagerHolder::ToggleFPSAnalysis()
+{
+    if (mFPSWidget != nullptr)
+    {
+        RemoveFPS();
+    }
+    else if (mFPSWidgetMaker != nullptr)
+    {
+        mFPSWidget = mFPSWidgetMaker(FPS_WIDGET_NAME);
+    }
+}
+
+void cUIManagerHolder::RemoveFPS()
+{
+    delete mFPSWidget.data();
+}
+
+// Alt+F toggles the frame-rate overlay anywhere in the program; F12's
+// release is kept from every widget.
+bool cUIManagerHolder::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::KeyPress)
+    {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier)
+        {
+            ToggleFPSAnalysis();
+            return true;
+        }
+    }
+    else if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F12)
+    {
+        return true;
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void cUIManagerHolder::timerEvent(QTimerEvent* Event)
+{
+    if (Event->timerId() != mClockTimer.timerId())
+    {
+        QObject::timerEvent(Event);
+        return;
+    }
+    const QTime time = mDateTimeClient != nullptr ? mDateTimeClient->GetDateTime().time() : QTime::currentTime();
+    emit TimeSignal(time.toString(QStringLiteral("hh:mm:ss")));
 }
 
 namespace
@@ -248,9 +406,9 @@ void cUIManagerHolder::MoveMixerModelToRack(const QByteArray& prefix)
 void cUIManagerHolder::DeleteMixerModel()
 {
     // Followers let go of the channels before they go.
-    SetSelectedChannel(nullptr);
-    SetMixChannel(nullptr);
-    SetSpillChannel(nullptr);
+    SetCurrentlySelectedChannel(nullptr);
+    SetCurrentMixChannel(nullptr);
+    SetCurrentSpillChannel(nullptr);
     // Proxies follow channels, and channels release their points before the points go.
     delete mChannelProxyManager;
     mChannelProxyManager = nullptr;
@@ -286,6 +444,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool loading)
             {
                 return;
             }
+            emit holder->ChannelManagerAboutToChange();
+            holder->SetCurrentlySelectedChannel(nullptr);
             holder->mPointManager->NewMixerConfiguration(mixer);
             holder->mChannelManager->NewMixerConfiguration(mixer, input, loading);
             holder->mChannelProxyManager->NewMixerConfiguration(mixer);
@@ -312,6 +472,7 @@ void cUIManagerHolder::NewInputConfiguration()
             }
             holder->mPointManager->NewInputConfiguration(input);
             holder->mChannelManager->NewInputConfiguration(input);
+            emit holder->InputConfigurationChanged();
         });
 }
 
@@ -479,32 +640,4 @@ void cUIManagerHolder::DeletePointOwners()
     mDynamicsRack = nullptr;
     delete mVirtualSoundCheckRange;
     mVirtualSoundCheckRange = nullptr;
-}
-
-cChannel* cUIManagerHolder::GetMixChannel() const
-{
-    return mMixChannel;
-}
-
-cChannel* cUIManagerHolder::GetSpillChannel() const
-{
-    return mSpillChannel;
-}
-
-void cUIManagerHolder::SetMixChannel(cChannel* Channel)
-{
-    if (Channel != mMixChannel)
-    {
-        mMixChannel = Channel;
-        emit MixChannelChanged(Channel);
-    }
-}
-
-void cUIManagerHolder::SetSpillChannel(cChannel* Channel)
-{
-    if (Channel != mSpillChannel)
-    {
-        mSpillChannel = Channel;
-        emit SpillChannelChanged(Channel);
-    }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/MixerConfigurationSettings.h"
+#include "QZTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QZTCommon/TouchScreen/ScreenTypes.h"
 
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -11,6 +14,8 @@
 #include <memory>
 
 class cChannel;
+class cUIChannelMapperListener;
+class cUIChannelSelectListener;
 class cFXRack;
 class QWidget;
 class cActiveInputChannelManager;
@@ -41,10 +46,13 @@ class cUIOptionCardManager;
 
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
-// Not finished: only the user-profile manager and the network time client
-// exist. The other managers, the mix rack's network settings manager (so
-// GetMixRackNetworkSettingsManager() gives null) and giving the time client a
-// live rack's address, which needs the remote connection manager, come later.
+// Not finished: of the managers only those of the mixer model, the clients
+// made here, the user-profile, name and colour, option card, custom rotary and
+// external device managers and the two listeners exist. The rest of the
+// managers, the connection counters and network settings managers of a live
+// unit (so GetMixRackNetworkSettingsManager() gives null), giving the time
+// client a live rack's address, the scene status notifications and the
+// getters' final names come later.
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
@@ -81,10 +89,38 @@ public:
     // Null until the first initial enquiry.
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
 
-    // The touch screen's selection and dialog. The channel select listener
-    // makes the selection; until it exists, SetSelectedChannel stands in.
-    cChannel* GetSelectedChannel() const { return mSelectedChannel; }
-    void SetSelectedChannel(cChannel* Channel);
+    // The touch screen's current channels follow the surface through the
+    // channel select listener; forms select through the listener. A stereo
+    // channel is always named by its pair's left-hand side. GUI thread.
+    cChannel* GetCurrentlySelectedChannel() const;
+    void SetCurrentlySelectedChannel(cChannel* Channel);
+    cChannel* GetCurrentMixChannel() const;
+    void SetCurrentMixChannel(cChannel* Channel);
+    cChannel* GetCurrentSpillChannel() const;
+    void SetCurrentSpillChannel(cChannel* Channel);
+    struct sSelectedStrip
+    {
+        UBYTE mStripNumber = 0;
+        eBank mBank = eBank(3);
+        UBYTE mLayer = 0;
+    };
+    sSelectedStrip GetCurrentlySelectedStrip() const { return mSelectedStrip; }
+    void SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void SetTalkbackState(bool On);
+    // The channel of that key in the current model; null for none or before
+    // the model exists.
+    cChannel* FindChannel(sChannelStripKey Key) const;
+    // Null until the first initial enquiry.
+    cUIChannelSelectListener* GetUIChannelSelectListener() const { return mChannelSelectListener; }
+    cUIChannelMapperListener* GetUIChannelMapperListener() const { return mChannelMapperListener; }
+
+    // The frame-rate overlay is a widget of the layer above: the application
+    // hands the holder its maker. Without one nothing is shown.
+    using tFPSWidgetMaker = QObject* (*)(const char* Name);
+    static void SetFPSWidgetMaker(tFPSWidgetMaker Maker) { mFPSWidgetMaker = Maker; }
+    void ToggleFPSAnalysis();
+    void RemoveFPS();
+
     cFXRack* GetFXRack() const { return mFXRack.get(); }
     QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
     void SetNorthWestCornerForm(QWidget* Form) { mNorthWestCornerForm = Form; }
@@ -119,13 +155,6 @@ public:
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack; }
     cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
-    // The mix the surface is on and the strip whose spill is shown; the bank
-    // switcher client sets them, until it exists the setters stand in. Null
-    // while there is none, and after the mixer model is rebuilt.
-    cChannel* GetMixChannel() const;
-    void SetMixChannel(cChannel* Channel);
-    cChannel* GetSpillChannel() const;
-    void SetSpillChannel(cChannel* Channel);
     // The mirrors of the rack's wireless devices; null until the first initial enquiry.
     cUIExternalDeviceManager* GetExternalDeviceManager() const { return mExternalDeviceManager.get(); }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
@@ -133,12 +162,25 @@ public:
 
 signals:
     void ChannelChanged(cChannel* Channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     void MixChannelChanged(cChannel* Channel);
     void SpillChannelChanged(cChannel* Channel);
+    void TalkbackStateChanged(bool On);
+    // First and last of a mixer configuration change; the selected channel
+    // is cleared in between.
+    void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool Loading);
+    void InputConfigurationChanged();
+    // Every second, the clock as "hh:mm:ss": the rack's once its time client
+    // exists, the local one before.
+    void TimeSignal(QString Time);
     // Emitted by the dialog once its menu handlers exist.
     void UserInterfaceDialogCreated();
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void timerEvent(QTimerEvent* Event) override;
 
 private:
     cUIManagerHolder();
@@ -156,11 +198,23 @@ private:
     void CreateQSnakeStatusManagers();
     void DeletePointOwners();
     void SelectFirstChannels();
+    void CreateListeners(const QByteArray& surfacePrefix);
+    void DeleteListeners();
 
     cUIUserProfileManager* mUserProfileManager;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
 
-    cChannel* mSelectedChannel = nullptr;
+    QPointer<cChannel> mSelectedChannel;
+    QPointer<cChannel> mMixChannel;
+    QPointer<cChannel> mSpillChannel;
+    sSelectedStrip mSelectedStrip;
+    cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cUIChannelMapperListener* mChannelMapperListener = nullptr;
+    // The surface the select listener is linked to.
+    QByteArray mListenerSurfacePrefix;
+    QBasicTimer mClockTimer;
+    QPointer<QObject> mFPSWidget;
+    static inline tFPSWidgetMaker mFPSWidgetMaker = nullptr;
     std::unique_ptr<cFXRack> mFXRack;
     QWidget* mNorthWestCornerForm = nullptr;
     // The mixer model, in creation order.
@@ -192,8 +246,6 @@ private:
 
     // Guarded: the channels go with the mixer model.
     std::unique_ptr<cUIExternalDeviceManager> mExternalDeviceManager;
-    QPointer<cChannel> mMixChannel;
-    QPointer<cChannel> mSpillChannel;
     cQuickNameManagerClient* mQuickNameManagerClient;
     cUICustomRotaryManager* mCustomRotaryManager;
 };

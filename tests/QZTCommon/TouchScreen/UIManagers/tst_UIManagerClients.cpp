@@ -86,23 +86,23 @@ private slots:
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->InitialEnquiryComplete();
         // A new model starts on the first input and the first main.
-        QCOMPARE(holder->GetSelectedChannel(), holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
-        QCOMPARE(holder->GetMixChannel(), holder->GetChannelManager()->GetChannel(MAIN_CHANNEL, 0));
+        QCOMPARE(holder->GetCurrentlySelectedChannel(), holder->GetChannelManager()->GetChannel(INPUT_CHANNEL, 0));
+        QCOMPARE(holder->GetCurrentMixChannel(), holder->GetChannelManager()->GetChannel(MAIN_CHANNEL, 0));
         cChannel* dca = holder->GetChannelManager()->GetDCAChannels().first();
         QSignalSpy mix(holder, &cUIManagerHolder::MixChannelChanged);
         QSignalSpy spill(holder, &cUIManagerHolder::SpillChannelChanged);
         QSignalSpy selected(holder, &cUIManagerHolder::ChannelChanged);
-        holder->SetSpillChannel(dca);
-        holder->SetSpillChannel(dca);
-        holder->SetMixChannel(dca);
+        holder->SetCurrentSpillChannel(dca);
+        holder->SetCurrentSpillChannel(dca);
+        holder->SetCurrentMixChannel(dca);
         QCOMPARE(spill.size(), 1);
         QCOMPARE(mix.size(), 1);
         // Another enquiry of the same rack keeps the model and what was chosen.
-        holder->SetSelectedChannel(dca);
+        holder->SetCurrentlySelectedChannel(dca);
         holder->InitialEnquiryComplete();
-        QCOMPARE(holder->GetSpillChannel(), dca);
-        QCOMPARE(holder->GetMixChannel(), dca);
-        QCOMPARE(holder->GetSelectedChannel(), dca);
+        QCOMPARE(holder->GetCurrentSpillChannel(), dca);
+        QCOMPARE(holder->GetCurrentMixChannel(), dca);
+        QCOMPARE(holder->GetCurrentlySelectedChannel(), dca);
         QCOMPARE(spill.size(), 1);
         QCOMPARE(selected.size(), 1);
     }
