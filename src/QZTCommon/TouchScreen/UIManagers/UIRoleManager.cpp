@@ -118,7 +118,8 @@ bool cUIRoleManager::NewRoleSceneMessage(const cTVNetMessage& message, bool end)
         role = mCurrentRoleID;
         if (role == 0 && scene != (end ? LAST_SCENE : FIRST_SCENE))
         {
-            TRACE_ERROR(end ? "Attempted to change role 0 end scene to %d" : "Attempted to change role 0 start scene to %d",
+            TRACE_ERROR(end ? "Attempted to change role 0 end scene to %d"
+                            : "Attempted to change role 0 start scene to %d",
                         scene);
             return true;
         }

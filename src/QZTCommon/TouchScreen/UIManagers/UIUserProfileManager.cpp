@@ -67,8 +67,8 @@ void cUIUserProfileManager::LinkEngineObjects(bool remove)
                      true);
     QueueLinkCommand(surface.constData(), PREVIOUS_USER_PARAMETER, GetName(), PREVIOUS_USER_PARAMETER, remove, !remove,
                      false);
-    QueueLinkCommand(surface.constData(), SURFACE_PERMISSION_BLOCKED_PARAMETER, GetName(),
-                     PERMISSION_BLOCKED_PARAMETER, remove, false, false);
+    QueueLinkCommand(surface.constData(), SURFACE_PERMISSION_BLOCKED_PARAMETER, GetName(), PERMISSION_BLOCKED_PARAMETER,
+                     remove, false, false);
     for (UWORD user = 0; user < NUMBER_OF_USERS; ++user)
     {
         QueueLinkCommand(rack.constData(), UWORD(RACK_FIRST_PROFILE_PARAMETER + user), GetName(),

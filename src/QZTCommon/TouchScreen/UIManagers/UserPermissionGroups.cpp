@@ -54,6 +54,7 @@ QList<eUserPermissions> cUserPermissionGroups::GetPermissionListForGroup(eUserPe
 
 QString cUserPermissionGroups::GetPermissionGroupName(eUserPermissionGroups Group)
 {
-    return IsPermissionGroup(Group) ? QCoreApplication::translate("User Permission Groups", PERMISSION_GROUPS[Group].mName)
-                                    : QString();
+    return IsPermissionGroup(Group)
+               ? QCoreApplication::translate("User Permission Groups", PERMISSION_GROUPS[Group].mName)
+               : QString();
 }

@@ -218,7 +218,8 @@ void tst_UIRoleManager::startSceneBeyondTheEndMovesBoth()
     // The rack stored it and told its other subscribers.
     QCOMPARE(mRack->GetRoleProfile(2).mFirstAllowedScene, UWORD(30));
     QCOMPARE(mRack->GetRoleProfile(2).mLastAllowedScene, UWORD(30));
-    QCOMPARE(DataOf(mEditor->Take(), PARAMETER_BASE + 2), QList<QByteArray>{Bytes({0x00, 0x1E, 0x00, 0x1E}) + "Band" + Byte(0)});
+    QCOMPARE(DataOf(mEditor->Take(), PARAMETER_BASE + 2),
+             QList<QByteArray>{Bytes({0x00, 0x1E, 0x00, 0x1E}) + "Band" + Byte(0)});
     QCOMPARE(mTraces->Errors(), QStringList());
 }
 
@@ -363,8 +364,8 @@ void tst_UIRoleManager::badRoleOrShortMessageIsDropped_data()
     QTest::newRow("one byte scene") << int(cUIRoleManager::START_SCENE_PARAMETER) << Byte(9) << "" << false;
     QTest::newRow("profile without name end") << int(cUIRoleManager::FIRST_PROFILE_PARAMETER + 2)
                                               << QByteArray(Word(1) + Word(2) + "Band") << "too short" << false;
-    QTest::newRow("profile of four bytes") << int(cUIRoleManager::FIRST_PROFILE_PARAMETER + 2)
-                                           << QByteArray(Word(1) + Word(2)) << "too short" << false;
+    QTest::newRow("profile of four bytes")
+        << int(cUIRoleManager::FIRST_PROFILE_PARAMETER + 2) << QByteArray(Word(1) + Word(2)) << "too short" << false;
 }
 
 void tst_UIRoleManager::badRoleOrShortMessageIsDropped()

@@ -60,9 +60,8 @@ public:
         QObject::connect(&manager, &cUIUserProfileManager::CurrentUserChanged,
                          [this](UWORD user) { mLog << QStringLiteral("CurrentUserChanged %1").arg(user); });
         QObject::connect(&manager, &cUIUserProfileManager::PermissionChanged,
-                         [this](bool held, eUserPermissions permission) {
-                             mLog << QStringLiteral("PermissionChanged %1 %2").arg(held).arg(int(permission));
-                         });
+                         [this](bool held, eUserPermissions permission)
+                         { mLog << QStringLiteral("PermissionChanged %1 %2").arg(held).arg(int(permission)); });
         QObject::connect(&manager, &cUIUserProfileManager::UserProfileChanged,
                          [this](UWORD user) { mLog << QStringLiteral("UserProfileChanged %1").arg(user); });
         QObject::connect(&manager, &cUIUserProfileManager::NumberOfActiveUsersChanged,
@@ -184,9 +183,8 @@ void tst_UIUserProfileManager::freshManagerLogsTheAdministratorIn()
     cSignalLog log(*mManager);
     cRecordingListener listener;
     // The listener hears the result before anything changes.
-    QObject::connect(mManager.get(), &cUIUserProfileManager::InitialLogin, [&listener] {
-        QCOMPARE(listener.mResults.size(), 1);
-    });
+    QObject::connect(mManager.get(), &cUIUserProfileManager::InitialLogin,
+                     [&listener] { QCOMPARE(listener.mResults.size(), 1); });
 
     QVERIFY(mManager->LoginUser(0, BLANK_PASSWORD_HASH, &listener));
 
