@@ -4,6 +4,7 @@
 
 #include "RouterFixture.h"
 #include "TestMain.h"
+#include "UserProfileFeed.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -72,16 +73,17 @@ private slots:
     void loginReportsOnlyChangedPermissions()
     {
         cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+        QVERIFY(LogInUser(*profiles, 1, cUserProfile()));
         QSignalSpy changed(profiles, &cUIUserProfileManager::PermissionChanged);
-        cUserProfile profile = profiles->GetCurrentUserProfile();
+        cUserProfile profile;
         profile.SetPermission(false, USER_PERMISSION_EQ);
         profile.SetPermission(false, USER_PERMISSION_DELAY);
-        profiles->LogIn(2, profile);
+        QVERIFY(LogInUser(*profiles, 2, profile));
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.at(0).at(0).toBool(), false);
         QCOMPARE(changed.at(0).at(1).value<eUserPermissions>(), USER_PERMISSION_EQ);
         QVERIFY(!profiles->GetCurrentUserPermission(USER_PERMISSION_EQ));
-        profiles->LogIn(2, profile);
+        QVERIFY(LogInUser(*profiles, 2, profile));
         QCOMPARE(changed.size(), 2);
     }
 
@@ -102,7 +104,7 @@ private:
         cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
         cUserProfile profile = profiles->GetCurrentUserProfile();
         profile.SetPermission(held, permission);
-        profiles->LogIn(1, profile);
+        LogInUser(*profiles, 1, profile);
     }
 
     std::unique_ptr<cRouterFixture> mRouter;

@@ -10,6 +10,7 @@
 #include "QuietApplications.h"
 #include "RouterFixture.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -34,6 +35,8 @@ public:
         input.mIPStereoConfigurationData.mStereo[1] = 1;
         Deliver(cReridOdoDiscoveryObjectBase::P_INPUT_CONFIGURATION, input);
         cUIManagerHolder::CreateInstance()->InitialEnquiryComplete();
+        // The surface and the rack report their users, the administrator logged in.
+        DeliverInitialInquiry(*Holder()->GetUserProfileManager());
         mTraces->Clear();
     }
     ~cChannelModelFixture()
@@ -65,7 +68,7 @@ public:
     {
         cUserProfile profile = Holder()->GetUserProfileManager()->GetCurrentUserProfile();
         profile.SetPermission(held, permission);
-        Holder()->GetUserProfileManager()->LogIn(1, profile);
+        LogInUser(*Holder()->GetUserProfileManager(), 1, profile);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/FormHolder.h"
 #include "TouchScreen/Core/ThemeColours.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -294,7 +295,7 @@ void tst_FormContextMenu::leavingSetupClosesTheMenu()
 void tst_FormContextMenu::permissionGuardsTheMenu()
 {
     cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
-    profiles->LogIn(2, ProfileWith(false));
+    LogInUser(*profiles, 2, ProfileWith(false));
     cSetUpMenuForm* form = ShownForm("Options");
     QSignalSpy opened(Menu(form), &cFormContextMenu::Opened);
     Menu(form)->SetPermission(GUARD);
@@ -305,7 +306,7 @@ void tst_FormContextMenu::permissionGuardsTheMenu()
 
     Menu(form)->PermissionChanged(true, USER_PERMISSION_EQ);
     QVERIFY(!Menu(form)->GetPermissionNotice()->isHidden());
-    profiles->LogIn(3, ProfileWith(true));
+    LogInUser(*profiles, 3, ProfileWith(true));
     QVERIFY(Menu(form)->GetPermissionNotice()->isHidden());
     Menu(form)->SetupRequested();
     QCOMPARE(opened.count(), 1);
@@ -319,7 +320,7 @@ void tst_FormContextMenu::withdrawnPermissionClosesAnOpenMenu()
     Menu(form)->RequestOpen();
     QVERIFY(Menu(form)->IsOpen());
     QSignalSpy closed(Menu(form), &cFormContextMenu::Closed);
-    profiles->LogIn(4, ProfileWith(false));
+    LogInUser(*profiles, 4, ProfileWith(false));
     QCOMPARE(closed.count(), 1);
     QVERIFY(Menu(form)->IsClosed());
     QVERIFY(!form->IsOnLocalLayer(Menu(form)));

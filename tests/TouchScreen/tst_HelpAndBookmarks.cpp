@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Pages/PlaceholderPageForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <cstring>
 #include <memory>
@@ -170,7 +171,7 @@ void tst_HelpAndBookmarks::StartWorkingScreen()
     holder->InitialEnquiryComplete();
     // The tests choose their channels.
     holder->SetCurrentlySelectedChannel(nullptr);
-    holder->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*holder->GetUserProfileManager());
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
     mDialog->InitialEnquiryComplete();
@@ -264,7 +265,7 @@ void tst_HelpAndBookmarks::helpWithNothingInTheSouthTurnsTheKeyOffAgain()
 {
     // The external screen has no south strip.
     mDialog = std::make_unique<cUserInterfaceDialog>(EXTERNAL_SCREEN, 2);
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_VERIFY(mDialog->GetUnconnectedDisplayDriver() == nullptr);
     QVERIFY(mDialog->GetFormAtPosition(POSITION_SOUTH) == nullptr);

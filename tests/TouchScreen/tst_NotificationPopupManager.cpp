@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QSignalSpy>
 #include <QStateMachine>
@@ -468,7 +469,7 @@ void tst_NotificationPopupManager::unifiedScreenShowsItsPopupsOnItsGlobalLayer()
     mManager.reset();
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     QVERIFY(dialog.GetNotificationPopupManager() == nullptr);
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     dialog.InitialEnquiryComplete();
     cNotificationPopupManager* manager = dialog.GetNotificationPopupManager();
     QVERIFY(manager != nullptr);

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QSignalSpy>
 
@@ -75,7 +76,7 @@ void tst_PageSetupMenus::init()
     cUIManagerHolder::CreateInstance();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
 }

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Pages/ScenesTabForm.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <memory>
 
@@ -77,7 +78,7 @@ void tst_ScreenStateNetObject::StartWorkingScreen()
     cUIManagerHolder::CreateInstance();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_COMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
 }

@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Home/StaticHelpForm.h"
 #include "TouchScreen/Forms/Home/SurfaceLockForm.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QHBoxLayout>
 #include <memory>
@@ -99,7 +100,7 @@ void tst_SurfaceLockForm::ShowLockForm(eTouchScreenType Type)
 
 void tst_SurfaceLockForm::Login(const cUserProfile& Profile)
 {
-    cUIManagerHolder::Instance()->GetUserProfileManager()->LogIn(USER_INDEX, Profile);
+    LogInUser(*cUIManagerHolder::Instance()->GetUserProfileManager(), USER_INDEX, Profile);
 }
 
 void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()

@@ -14,6 +14,7 @@
 #include "RouterFixture.h"
 #include "TestMain.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -154,7 +155,7 @@ void tst_UITalkbackNetObject::theSwitchShowsTheFormOnTheGlobalLayer()
 {
     cTraceCapture traces;
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     dialog.InitialEnquiryComplete();
     cTalkbackAssignmentForm* form = dialog.GetTalkbackAssignmentForm();
     QVERIFY(form != nullptr);

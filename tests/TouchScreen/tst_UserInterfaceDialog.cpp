@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Pages/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Pages/UtilitySetupForm.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <memory>
 
@@ -152,7 +153,7 @@ void tst_UserInterfaceDialog::StartWorkingScreen()
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     mDialog->InitialEnquiryComplete();
     // The switch rotary manager hands the first page back through the event loop.
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
@@ -172,7 +173,7 @@ void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwit
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(EXTERNAL_SCREEN) == nullptr);
 
     QCOMPARE(mDialog->GetTFTState(), TFT_NONE);
-    cUIManagerHolder::Instance()->GetUserProfileManager()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
     mDialog->InitialEnquiryComplete();
     for (const char* name : SCREEN_NET_OBJECTS)
     {

@@ -22,6 +22,7 @@
 #include "TouchScreen/Forms/Pages/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "TraceCapture.h"
+#include "UserProfileFeed.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ private:
     void StartWorkingScreen()
     {
         CreateDialog();
-        Profiles()->InitialEnquiryComplete();
+        DeliverInitialInquiry(*Profiles());
         mDialog->InitialEnquiryComplete();
         QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
     }
@@ -179,7 +180,7 @@ void tst_UserInterfaceDialogPhases::userInterfaceWaitsForTheUserProfilesAndIsBui
     QVERIFY(mDialog->GetMainWidget() == nullptr);
     QVERIFY(mDialog->GetUnconnectedDisplayDriver() != nullptr);
 
-    Profiles()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*Profiles());
     QTRY_VERIFY(mDialog->GetMainWidget() != nullptr);
     QCOMPARE(mDialog->GetMainWidget()->objectName(), QStringLiteral("Main Widget"));
     QVERIFY(mDialog->GetUnconnectedDisplayDriver() == nullptr);
@@ -187,7 +188,7 @@ void tst_UserInterfaceDialogPhases::userInterfaceWaitsForTheUserProfilesAndIsBui
     QWidget* mainWidget = mDialog->GetMainWidget();
 
     // The second answer, through the signal and called directly, builds nothing more.
-    Profiles()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*Profiles());
     mDialog->UserProfileInquiryComplete();
     QCoreApplication::processEvents();
     QCOMPARE(mDialog->GetMainWidget(), mainWidget);
@@ -204,7 +205,7 @@ void tst_UserInterfaceDialogPhases::userInterfaceWaitsForTheUserProfilesAndIsBui
 void tst_UserInterfaceDialogPhases::userProfilesCompleteBeforeTheEnquiryBuildAtOnce()
 {
     CreateDialog();
-    Profiles()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*Profiles());
     mDialog->InitialEnquiryComplete();
     QVERIFY(mDialog->GetMainWidget() != nullptr);
     QVERIFY(mDialog->findChild<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder")) != nullptr);
@@ -233,8 +234,7 @@ void tst_UserInterfaceDialogPhases::anEnquiryAfterTheUnconnectedScreenBuildsAgai
 void tst_UserInterfaceDialogPhases::loginIsShownUntilTheFirstLogin()
 {
     CreateDialog();
-    Profiles()->LogOut();
-    Profiles()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*Profiles(), cUIUserProfileManager::NO_USER);
     mDialog->InitialEnquiryComplete();
     QCOMPARE(HolderName(mDialog->GetFormAtPosition(POSITION_FULL_SCREEN)), QStringLiteral("LoginFormHolder"));
     QVERIFY(mDialog->GetFormAtPosition(POSITION_FULL_SCREEN)->isVisible());
@@ -243,7 +243,7 @@ void tst_UserInterfaceDialogPhases::loginIsShownUntilTheFirstLogin()
     QVERIFY(mDialog->GetGainShareNotification()->IsSuspended());
     QVERIFY(mDialog->GetExternalSplashLabel()->isVisible());
 
-    Profiles()->LogIn(1, cUserProfile());
+    LogInUser(*Profiles(), 1, cUserProfile());
     QTRY_VERIFY(mDialog->findChild<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder")) != nullptr);
     QVERIFY(mDialog->GetFormAtPosition(POSITION_FULL_SCREEN) == nullptr);
     QVERIFY(mDialog->findChild<cFormHolder*>(QStringLiteral("LoginFormHolder")) == nullptr);
@@ -426,7 +426,7 @@ void tst_UserInterfaceDialogPhases::homeSwitchIsLinkedAndShowsTheHomeForm()
     CreateDialog();
     QCOMPARE(mDialog->GetHomeSwitchDriver()->objectName(), QStringLiteral("TouchScreen Home Switch"));
     const int before = mBuilder->mCommands.size();
-    Profiles()->InitialEnquiryComplete();
+    DeliverInitialInquiry(*Profiles());
     mDialog->InitialEnquiryComplete();
     const QString homeLink =
         Describe("Control Surface Home Switch", 0x1000, "TouchScreen Home Switch", 0x1000, true, true, false);

@@ -68,6 +68,11 @@ void cUserProfile::SetPermission(bool granted, int permission)
     mPermissions[permission] = granted;
 }
 
+void cUserProfile::CopyPermissions(const cUserProfile& other)
+{
+    std::copy(std::begin(other.mPermissions), std::end(other.mPermissions), std::begin(mPermissions));
+}
+
 void cUserProfile::PackTVNetMessage(cTVNetMessage& message) const
 {
     const int nameSize = int(strlen(mName)) + 1;
@@ -125,6 +130,35 @@ bool cUserProfile::UnpackTVNetMessage(const cTVNetMessage& message)
         mPermissions[i] = message.GetDataBufferUBYTE(index + i) != 0;
     }
     return true;
+}
+
+bool cUserProfile::HasExactMessageLayout(const cTVNetMessage& message)
+{
+    const int length = message.GetLength();
+    const char* data = reinterpret_cast<const char*>(message.GetData());
+    if (length < 1)
+    {
+        return false;
+    }
+    const void* nameEnd = std::memchr(data + 1, 0, size_t(std::min(length - 1, NAME_LENGTH + 1)));
+    if (nameEnd == nullptr)
+    {
+        return false;
+    }
+    const int nameLength = int(static_cast<const char*>(nameEnd) - (data + 1));
+    const int commentStart = nameLength + 7;
+    if (length < commentStart)
+    {
+        return false;
+    }
+    const void* commentEnd =
+        std::memchr(data + commentStart, 0, size_t(std::min(length - commentStart, COMMENT_LENGTH + 1)));
+    if (commentEnd == nullptr)
+    {
+        return false;
+    }
+    const int commentLength = int(static_cast<const char*>(commentEnd) - (data + commentStart));
+    return length == nameLength + commentLength + 10 + NUMBER_OF_USER_PERMISSIONS;
 }
 
 bool cUserProfile::operator==(const cUserProfile& other) const

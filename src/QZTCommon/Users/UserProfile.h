@@ -39,12 +39,17 @@ public:
 
     bool HasPermission(int permission) const;
     void SetPermission(bool granted, int permission);
+    // The other profile's permissions; everything else stays.
+    void CopyPermissions(const cUserProfile& other);
 
     // Version, name, hash, active, comment, login scene, one byte per permission.
     void PackTVNetMessage(cTVNetMessage& message) const;
     // A message of another version or one cut short leaves the default profile
     // and returns false.
     bool UnpackTVNetMessage(const cTVNetMessage& message);
+    // Whether a version 1 message is laid out exactly as PackTVNetMessage lays
+    // it: both texts terminated and within their fields, nothing more or less.
+    static bool HasExactMessageLayout(const cTVNetMessage& message);
 
     bool operator==(const cUserProfile& other) const;
     bool operator!=(const cUserProfile& other) const { return !(*this == other); }

@@ -1,45 +1,124 @@
 #pragma once
 
 #include "QZTCommon/Users/UserProfile.h"
+#include "TVNet/Core/NetObject.h"
 
+#include <QByteArray>
+#include <QMutex>
 #include <QObject>
 
-// The touch screen's client of the users: who is logged in.
-// Not finished: the current user is whatever LogIn was last given, and the
-// enquiry completes with the holder's initial enquiry; mirroring the engine's
-// user manager and its permissions comes later.
-class cUIUserProfileManager : public QObject
+#include <atomic>
+
+class cUserLoginListener;
+
+// The touch screen's mirror of the rack's ten user profiles and of the
+// surface's current and previous user: it logs users in, answers permission
+// queries and announces user and permission changes.
+//
+// Messages and ticks arrive on the dispatcher thread, logins, edits and
+// queries come from the GUI thread. The cache lock guards the current user and
+// the profiles, the send lock what waits to be sent; a thread that needs both
+// takes the cache lock first, and the tick only tries them.
+class cUIUserProfileManager : public QObject, public cNetObject
 {
     Q_OBJECT
 
 public:
-    explicit cUIUserProfileManager(QObject* parent = nullptr);
+    static constexpr const char* OBJECT_NAME = "UI User Profile Manager";
+    static constexpr const char* SURFACE_USER_IDENTIFICATION_NAME = "Surface User Identification";
+    static constexpr const char* RACK_USER_PROFILE_MANAGER_NAME = "User Profile Manager";
+    static constexpr UWORD NUMBER_OF_USERS = 10;
+    static constexpr UWORD NO_USER = 0xFFFF;
+    static constexpr UWORD CURRENT_USER_PARAMETER = PARAMETER_BASE + 0;
+    static constexpr UWORD PREVIOUS_USER_PARAMETER = PARAMETER_BASE + 1;
+    static constexpr UWORD FIRST_PROFILE_PARAMETER = PARAMETER_BASE + 2;
+    static constexpr UWORD PERMISSION_BLOCKED_PARAMETER = PARAMETER_BASE + 12;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = 13;
+    // The engine objects' parameters that the links start from.
+    static constexpr UWORD SURFACE_PERMISSION_BLOCKED_PARAMETER = PARAMETER_BASE + 13;
+    static constexpr UWORD RACK_FIRST_PROFILE_PARAMETER = PARAMETER_BASE + 0;
 
-    const cUserProfile& GetCurrentUserProfile() const { return mCurrentUserProfile; }
-    // Makes the user current and announces the login; the first login after
-    // a logout is also the initial login the touch screen waits for.
-    void LogIn(UWORD UserIndex, const cUserProfile& Profile);
-    // Nobody is logged in until the next LogIn.
-    void LogOut() { mUserNeedsLogin = true; }
-    bool CurrentUserNeedsLogin() const { return mUserNeedsLogin; }
+    // Links to the user profile manager of the rack with this name prefix and
+    // to the current surface; without a prefix the links wait for
+    // CreateStaticAssignments.
+    explicit cUIUserProfileManager(const char* RackPrefix = nullptr);
+    ~cUIUserProfileManager() override;
 
-    // The users are known: the editor's own are known at once.
+    void EntrypointMessage(cTVNetMessage& message) override;
+    void ActionTick() override;
+
+    // Links to the rack of this prefix and the current surface, dropping the
+    // links to the units before.
+    void CreateStaticAssignments(const char* RackPrefix);
+    // The units have answered: follow the current rack.
     void InitialEnquiryComplete();
-    bool IsUserProfileInquiryComplete() const { return mUserProfileInquiryComplete; }
 
-    // Whether the current user holds the permission; an unknown one is traced and not held.
+    // Compares the scrambled password with the user's; the listener hears the
+    // result first. The new user is sent to the surface at the next tick.
+    bool LoginUser(UWORD UserID, ULONG PasswordHash, cUserLoginListener* Listener = nullptr);
+    // Whether the surface will recall the user's login scene on a login.
+    bool LoginWillCauseSceneRecall(UWORD UserID) const;
+    bool CurrentUserNeedsLogin() const;
+    UWORD GetCurrentUserID() const;
+    UWORD GetPreviousUserID() const { return mPreviousUserID; }
+    // NO_USER gives the profile that holds every permission; another unknown
+    // id is traced and gives user 0's.
+    const cUserProfile& GetUserProfile(UWORD UserID) const;
+    const cUserProfile& GetCurrentUserProfile() const;
     bool GetCurrentUserPermission(eUserPermissions Permission) const;
+    // A local edit: stored and sent to the rack at the next tick.
+    void SetUserProfile(UWORD UserID, const cUserProfile& Profile);
+    // The current user and all ten profiles have arrived.
+    bool IsUserProfileInquiryComplete() const { return mInquiryComplete; }
 
 signals:
-    void UserLogin(UWORD UserIndex);
-    void UserProfileInquiryComplete();
-    void InitialLogin();
-    // The current user's right to the permission changed.
+    void UserProfileChanged(UWORD UserID);
+    void NumberOfActiveUsersChanged();
+    void UserLogin(UWORD UserID);
+    void CurrentUserChanged(UWORD UserID);
     void PermissionChanged(bool Active, eUserPermissions Permission);
+    void InitialLogin();
+    void SurfacePermissionBlockedSignal();
+    void UserProfileInquiryComplete();
+
+public slots:
+    void SurfacePermissionBlocked();
 
 private:
-    cUserProfile mCurrentUserProfile;
-    bool mUserProfileInquiryComplete = false;
-    // The editor starts with its default user logged in.
-    bool mUserNeedsLogin = false;
+    static bool IsUserID(UWORD UserID) { return UserID < NUMBER_OF_USERS; }
+    // Under the cache lock.
+    const cUserProfile& ProfileOf(UWORD UserID) const;
+    void LinkEngineObjects(bool remove);
+    void NewUserIDMessage(const cTVNetMessage& message);
+    void NewUserProfileMessage(const cTVNetMessage& message, UWORD UserID);
+    void ProfileReceived(UWORD UserID);
+    // Under the cache lock; they take the send lock.
+    void SignalCurrentUserIDChangesToNetwork(UWORD UserID);
+    void SignalUserProfileChangesToNetwork(UWORD UserID);
+    // Under both locks, on the dispatcher thread.
+    void SendUserIDMessage(UWORD UserID);
+    void SendUserProfileMessage(UWORD UserID);
+    void ChangedCurrentUserID(UWORD PreviousUserID);
+    void EmitChangedPermissions(const cUserProfile* OldProfile, const cUserProfile* NewProfile);
+    void UpdateInquiryComplete();
+
+    QMutex mSendMutex;
+    bool mPending = false;
+    bool mCurrentUserIDToSend = false;
+    bool mProfileToSend[NUMBER_OF_USERS] = {};
+
+    mutable QMutex mCacheMutex;
+    std::atomic<UWORD> mPreviousUserID{NO_USER};
+    UWORD mCurrentUserID = NO_USER;
+    const cUserProfile mNoUserProfile;
+    cUserProfile mProfiles[NUMBER_OF_USERS];
+
+    // Dispatcher thread only.
+    bool mUserIDReceived = false;
+    bool mProfileReceived[NUMBER_OF_USERS] = {};
+    std::atomic<bool> mInquiryComplete{false};
+
+    QByteArray mRackPrefix;
+    QByteArray mSurfacePrefix;
+    bool mLinked = false;
 };
