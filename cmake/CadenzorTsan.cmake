@@ -1,8 +1,6 @@
-# Thread-sanitizer builds only: every executable gets tools/tsan.supp built in,
-# tools/tsan/QtHandOver.cpp, which shows the sanitizer the order that Qt's
-# mutexes and event queue give,
-# and tools/tsan/QtInternalReports.cpp, which drops the reports whose every
-# access is made inside Qt, glib or the C++ library.
+# Thread-sanitizer builds only: every executable gets the runtime's options
+# and tools/tsan.supp built in, and tools/tsan/QtHandOver.cpp, which shows the
+# sanitizer the order that Qt's mutexes and event queue give.
 # Included at the end of the top CMakeLists.txt, once all targets exist.
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
   return()
@@ -10,15 +8,11 @@ endif()
 
 # tools/tsan.supp is built into every program, not only named to the tests.
 file(READ "${PROJECT_SOURCE_DIR}/tools/tsan.supp" CZ_TSAN_SUPPRESSIONS)
-configure_file("${PROJECT_SOURCE_DIR}/tools/tsan/DefaultSuppressions.cpp.in"
-               "${PROJECT_BINARY_DIR}/DefaultSuppressions.cpp" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/tools/tsan/RuntimeDefaults.cpp.in"
+               "${PROJECT_BINARY_DIR}/RuntimeDefaults.cpp" @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/tsan.supp")
 add_library(cz_tsan_qt OBJECT "${PROJECT_SOURCE_DIR}/tools/tsan/QtHandOver.cpp"
-                              "${PROJECT_SOURCE_DIR}/tools/tsan/QtInternalReports.cpp"
-                              "${PROJECT_BINARY_DIR}/DefaultSuppressions.cpp")
-# It runs inside the sanitizer's report path, where instrumented code must not.
-set_source_files_properties("${PROJECT_SOURCE_DIR}/tools/tsan/QtInternalReports.cpp"
-                            PROPERTIES COMPILE_OPTIONS "-fno-sanitize=thread")
+                              "${PROJECT_BINARY_DIR}/RuntimeDefaults.cpp")
 target_link_libraries(cz_tsan_qt PRIVATE Qt5::Core)
 
 function(cz_tsan_link_executables dir)
