@@ -8,7 +8,7 @@ namespace
 cUIUserProfileManager* UserProfiles()
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    return holder != nullptr ? holder->GetUIUserProfileManager() : nullptr;
 }
 } // namespace
 

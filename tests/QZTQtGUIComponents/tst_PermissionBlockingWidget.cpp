@@ -72,7 +72,7 @@ private slots:
 
     void loginReportsOnlyChangedPermissions()
     {
-        cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+        cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
         QVERIFY(LogInUser(*profiles, 1, cUserProfile()));
         QSignalSpy changed(profiles, &cUIUserProfileManager::PermissionChanged);
         cUserProfile profile;
@@ -101,7 +101,7 @@ private slots:
 private:
     static void SetPermission(eUserPermissions permission, bool held)
     {
-        cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+        cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
         cUserProfile profile = profiles->GetCurrentUserProfile();
         profile.SetPermission(held, permission);
         LogInUser(*profiles, 1, profile);

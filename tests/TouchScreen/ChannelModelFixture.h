@@ -36,7 +36,7 @@ public:
         Deliver(cReridOdoDiscoveryObjectBase::P_INPUT_CONFIGURATION, input);
         cUIManagerHolder::CreateInstance()->InitialEnquiryComplete();
         // The surface and the rack report their users, the administrator logged in.
-        DeliverInitialInquiry(*Holder()->GetUserProfileManager());
+        DeliverInitialInquiry(*Holder()->GetUIUserProfileManager());
         mTraces->Clear();
     }
     ~cChannelModelFixture()
@@ -66,9 +66,9 @@ public:
     // The current user loses (or gets back) one permission.
     void SetPermission(eUserPermissions permission, bool held) const
     {
-        cUserProfile profile = Holder()->GetUserProfileManager()->GetCurrentUserProfile();
+        cUserProfile profile = Holder()->GetUIUserProfileManager()->GetCurrentUserProfile();
         profile.SetPermission(held, permission);
-        LogInUser(*Holder()->GetUserProfileManager(), 1, profile);
+        LogInUser(*Holder()->GetUIUserProfileManager(), 1, profile);
     }
 
 private:

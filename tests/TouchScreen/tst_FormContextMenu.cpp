@@ -294,7 +294,7 @@ void tst_FormContextMenu::leavingSetupClosesTheMenu()
 
 void tst_FormContextMenu::permissionGuardsTheMenu()
 {
-    cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
     LogInUser(*profiles, 2, ProfileWith(false));
     cSetUpMenuForm* form = ShownForm("Options");
     QSignalSpy opened(Menu(form), &cFormContextMenu::Opened);
@@ -314,7 +314,7 @@ void tst_FormContextMenu::permissionGuardsTheMenu()
 
 void tst_FormContextMenu::withdrawnPermissionClosesAnOpenMenu()
 {
-    cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
     cSetUpMenuForm* form = ShownForm("Options");
     Menu(form)->SetPermission(GUARD);
     Menu(form)->RequestOpen();

@@ -171,7 +171,7 @@ void tst_HelpAndBookmarks::StartWorkingScreen()
     holder->InitialEnquiryComplete();
     // The tests choose their channels.
     holder->SetCurrentlySelectedChannel(nullptr);
-    DeliverInitialInquiry(*holder->GetUserProfileManager());
+    DeliverInitialInquiry(*holder->GetUIUserProfileManager());
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
     mDialog->InitialEnquiryComplete();
@@ -265,7 +265,7 @@ void tst_HelpAndBookmarks::helpWithNothingInTheSouthTurnsTheKeyOffAgain()
 {
     // The external screen has no south strip.
     mDialog = std::make_unique<cUserInterfaceDialog>(EXTERNAL_SCREEN, 2);
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_VERIFY(mDialog->GetUnconnectedDisplayDriver() == nullptr);
     QVERIFY(mDialog->GetFormAtPosition(POSITION_SOUTH) == nullptr);

@@ -469,7 +469,7 @@ void tst_NotificationPopupManager::unifiedScreenShowsItsPopupsOnItsGlobalLayer()
     mManager.reset();
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
     QVERIFY(dialog.GetNotificationPopupManager() == nullptr);
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     dialog.InitialEnquiryComplete();
     cNotificationPopupManager* manager = dialog.GetNotificationPopupManager();
     QVERIFY(manager != nullptr);

@@ -76,7 +76,7 @@ void tst_PageSetupMenus::init()
     cUIManagerHolder::CreateInstance();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
 }

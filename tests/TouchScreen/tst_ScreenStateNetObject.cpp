@@ -78,7 +78,7 @@ void tst_ScreenStateNetObject::StartWorkingScreen()
     cUIManagerHolder::CreateInstance();
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     mDialog->InitialEnquiryComplete();
     QTRY_COMPARE(mDialog->GetTFTState(), TFT_PROCESSING);
 }

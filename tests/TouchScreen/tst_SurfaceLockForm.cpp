@@ -100,7 +100,7 @@ void tst_SurfaceLockForm::ShowLockForm(eTouchScreenType Type)
 
 void tst_SurfaceLockForm::Login(const cUserProfile& Profile)
 {
-    LogInUser(*cUIManagerHolder::Instance()->GetUserProfileManager(), USER_INDEX, Profile);
+    LogInUser(*cUIManagerHolder::Instance()->GetUIUserProfileManager(), USER_INDEX, Profile);
 }
 
 void tst_SurfaceLockForm::lockScreenWidgetsHaveTheirNames()

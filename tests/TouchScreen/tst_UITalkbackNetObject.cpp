@@ -155,7 +155,7 @@ void tst_UITalkbackNetObject::theSwitchShowsTheFormOnTheGlobalLayer()
 {
     cTraceCapture traces;
     cUserInterfaceDialog dialog(UNIFIED_SCREEN, 2);
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     dialog.InitialEnquiryComplete();
     cTalkbackAssignmentForm* form = dialog.GetTalkbackAssignmentForm();
     QVERIFY(form != nullptr);

@@ -153,7 +153,7 @@ void tst_UserInterfaceDialog::StartWorkingScreen()
 {
     mDialog = std::make_unique<cUserInterfaceDialog>(UNIFIED_SCREEN, 2);
     mDialog->show();
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     mDialog->InitialEnquiryComplete();
     // The switch rotary manager hands the first page back through the event loop.
     QTRY_VERIFY(mDialog->GetFormAtPosition(POSITION_MAIN) != nullptr);
@@ -173,7 +173,7 @@ void tst_UserInterfaceDialog::unifiedDialogIsNamedTitledAndRegistersItsSetupSwit
     QVERIFY(cUserInterfaceDialog::GetDialogForScreen(EXTERNAL_SCREEN) == nullptr);
 
     QCOMPARE(mDialog->GetTFTState(), TFT_NONE);
-    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUserProfileManager());
+    DeliverInitialInquiry(*cUIManagerHolder::Instance()->GetUIUserProfileManager());
     mDialog->InitialEnquiryComplete();
     for (const char* name : SCREEN_NET_OBJECTS)
     {

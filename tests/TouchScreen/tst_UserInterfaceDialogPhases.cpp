@@ -37,7 +37,7 @@ constexpr const char* LOCK_SWITCH = "Un System Info Surface Lock Name";
 
 cUIUserProfileManager* Profiles()
 {
-    return cUIManagerHolder::Instance()->GetUserProfileManager();
+    return cUIManagerHolder::Instance()->GetUIUserProfileManager();
 }
 
 // Input channels of a plain mixer, for selections.

@@ -49,7 +49,7 @@ QPoint ScreenCentre(QSize Panel)
 cUIUserProfileManager* UserProfileManager()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    return holder != nullptr ? holder->GetUIUserProfileManager() : nullptr;
 }
 } // namespace
 

@@ -144,7 +144,7 @@ static void InitialiseDialogBackgrounds()
 cUIUserProfileManager* cUserInterfaceDialog::UserProfileManager()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    return holder != nullptr ? holder->GetUIUserProfileManager() : nullptr;
 }
 
 cNotificationPopupProxy* cUserInterfaceDialog::NotificationProxy()

@@ -29,6 +29,7 @@
 #include "QZTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QZTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QZTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 #include "TVNet/Core/Syscall.h"
@@ -84,10 +85,15 @@ void cUIManagerHolder::DeleteInstance()
 }
 
 cUIManagerHolder::cUIManagerHolder()
-    : QObject(nullptr), mUserProfileManager(new cUIUserProfileManager()), mFXRack(std::make_unique<cFXRack>()),
+    : QObject(nullptr), mFXRack(std::make_unique<cFXRack>()),
       mNameColourManager(new cUINameColourManager()), mQuickNameManagerClient(new cQuickNameManagerClient(this)),
       mCustomRotaryManager(new cUICustomRotaryManager(this))
 {
+    {
+        cSyscallLocker lock;
+        mUserProfileManager = new cUIUserProfileManager(nullptr);
+        mRoleManager = new cUIRoleManager(nullptr);
+    }
     RecreateImageCaches();
     // Before any screen's popup manager, which connects to the proxy.
     mNotificationPopupProxy = new cNotificationPopupProxy(this);
@@ -111,6 +117,8 @@ cUIManagerHolder::~cUIManagerHolder()
     DeleteMixerModel();
     delete mNameColourManager;
     DeleteDateTimeClient();
+    cSyscallLocker lock;
+    delete mRoleManager;
     delete mUserProfileManager;
 }
 
@@ -144,12 +152,12 @@ void cUIManagerHolder::InitialEnquiryComplete()
         SelectFirstChannels();
     }
     CreateTouchScreenClients(prefix);
+    LinkUserManagers(prefix);
     CreateListeners(cSurfaceDiscovery::GetSurfacePrefix());
     if (mExternalDeviceManager == nullptr)
     {
         mExternalDeviceManager = std::make_unique<cUIExternalDeviceManager>();
     }
-    mUserProfileManager->InitialEnquiryComplete();
 }
 
 void cUIManagerHolder::SelectFirstChannels()
@@ -157,6 +165,15 @@ void cUIManagerHolder::SelectFirstChannels()
     // A surface starts on its first input and its first main.
     SetCurrentlySelectedChannel(mChannelManager->GetChannel(INPUT_CHANNEL, 0));
     SetCurrentMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
+}
+
+// Made with the holder, as forms ask them for permissions before the units
+// answer; each enquiry moves their links to the units it names.
+void cUIManagerHolder::LinkUserManagers(const char* rackPrefix)
+{
+    cSyscallLocker lock;
+    mUserProfileManager->CreateStaticAssignments(rackPrefix);
+    mRoleManager->CreateStaticAssignments(rackPrefix);
 }
 
 // Kept across enquiries like the mixer model: a later one moves their links

@@ -35,6 +35,7 @@ class cShowRecallActivationClient;
 class cSystemBusyStatusClient;
 class cUINameColourManager;
 class cUINetworkSettingsManager;
+class cUIRoleManager;
 class cUIUserProfileManager;
 class cRotaryImages;
 class cQuickNameManagerClient;
@@ -47,12 +48,13 @@ class cUIOptionCardManager;
 // Holds the touch screen's UI managers; forms reach them through it. Runs on
 // the GUI thread.
 // Not finished: of the managers only those of the mixer model, the clients
-// made here, the user-profile, name and colour, option card, custom rotary and
-// external device managers and the two listeners exist. The rest of the
-// managers, the connection counters and network settings managers of a live
-// unit (so GetMixRackNetworkSettingsManager() gives null), giving the time
-// client a live rack's address, the scene status notifications and the
-// getters' final names come later.
+// made here, the user-profile, role, name and colour, option card, custom
+// rotary and external device managers and the two listeners exist, and the
+// user-profile and role managers are made with the holder rather than at the
+// enquiry. The rest of the managers, the connection counters and network
+// settings managers of a live unit (so GetMixRackNetworkSettingsManager()
+// gives null), giving the time client a live rack's address, the scene status
+// notifications and the getters' final names come later.
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
@@ -84,7 +86,8 @@ public:
     void NewMixerConfiguration(bool loading);
     void NewInputConfiguration();
 
-    cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
+    cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
+    cUIRoleManager* GetUIRoleManager() const { return mRoleManager; }
     cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return nullptr; }
     // Null until the first initial enquiry.
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
@@ -198,10 +201,12 @@ private:
     void CreateQSnakeStatusManagers();
     void DeletePointOwners();
     void SelectFirstChannels();
+    void LinkUserManagers(const char* rackPrefix);
     void CreateListeners(const QByteArray& surfacePrefix);
     void DeleteListeners();
 
-    cUIUserProfileManager* mUserProfileManager;
+    cUIUserProfileManager* mUserProfileManager = nullptr;
+    cUIRoleManager* mRoleManager = nullptr;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
 
     QPointer<cChannel> mSelectedChannel;

@@ -95,26 +95,16 @@ cUIOptionCardManager::~cUIOptionCardManager()
 
 void cUIOptionCardManager::CreateStaticAssignments(const QByteArray& rackPrefix, const QByteArray& surfacePrefix)
 {
-    if (mLinked && rackPrefix == mRackPrefix && surfacePrefix == mSurfacePrefix)
-    {
-        return;
-    }
-    if (mLinked)
-    {
-        LinkDiscoveryObjects(true);
-    }
-    mRackPrefix = rackPrefix;
-    mSurfacePrefix = surfacePrefix;
-    LinkDiscoveryObjects(false);
-    mLinked = true;
+    mUnitLinks.MoveTo(rackPrefix, surfacePrefix);
 }
 
 // Synchronised, so each discovery object sends the ids it has at once.
-void cUIOptionCardManager::LinkDiscoveryObjects(bool remove)
+void cUIOptionCardManager::LinkDiscoveryObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix,
+                                                bool remove)
 {
-    QueueLinkCommand((mRackPrefix + RACK_DISCOVERY_NAME).constData(), DISCOVERY_CARD_ID_PARAMETER, GetName(),
+    QueueLinkCommand((rackPrefix + RACK_DISCOVERY_NAME).constData(), DISCOVERY_CARD_ID_PARAMETER, GetName(),
                      CARD_ID_PARAMETER, remove, !remove, false);
-    QueueLinkCommand((mSurfacePrefix + SURFACE_DISCOVERY_NAME).constData(), DISCOVERY_CARD_ID_PARAMETER, GetName(),
+    QueueLinkCommand((surfacePrefix + SURFACE_DISCOVERY_NAME).constData(), DISCOVERY_CARD_ID_PARAMETER, GetName(),
                      CARD_ID_PARAMETER, remove, !remove, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/UIManagers/UnitLinks.h"
 #include "QZTCommon/TouchScreen/OptionCards/OptionCard.h"
 
 #include <QObject>
@@ -51,11 +52,10 @@ private slots:
     void GigaVNXOptionCardTxFormatChanged(UBYTE Port);
 
 private:
-    void LinkDiscoveryObjects(bool remove);
+    void LinkDiscoveryObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix, bool remove);
     std::unique_ptr<cOptionCard> CreateCard(UBYTE port, UBYTE cardID);
 
     std::unique_ptr<cOptionCard> mCards[cOptionCard::NUMBER_OF_PORTS];
-    QByteArray mRackPrefix;
-    QByteArray mSurfacePrefix;
-    bool mLinked = false;
+    cUnitLinks mUnitLinks{[this](const QByteArray& rack, const QByteArray& surface, bool remove)
+                          { LinkDiscoveryObjects(rack, surface, remove); }};
 };

@@ -19,7 +19,10 @@ constexpr UWORD LAST_SCENE = sRoleProfile::LAST_SCENE;
 cUIRoleManager::cUIRoleManager(const char* RackPrefix) : QObject(nullptr), cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
-    CreateLinks(RackPrefix);
+    if (RackPrefix != nullptr)
+    {
+        CreateStaticAssignments(RackPrefix);
+    }
 }
 
 cUIRoleManager::~cUIRoleManager()
@@ -27,15 +30,20 @@ cUIRoleManager::~cUIRoleManager()
     Unregister();
 }
 
-void cUIRoleManager::CreateLinks(const char* RackPrefix)
+void cUIRoleManager::CreateStaticAssignments(const char* RackPrefix)
 {
-    const QByteArray surface = QByteArray(cSurfaceDiscovery::GetSurfacePrefix()) + SURFACE_ROLE_MANAGER_NAME;
-    const QByteArray rack = QByteArray(RackPrefix != nullptr ? RackPrefix : "") + RACK_ROLE_MANAGER_NAME;
-    QueueLinkCommand(surface.constData(), SURFACE_ROLE_PARAMETER, GetName(), ROLE_PARAMETER, false, true, true);
+    mUnitLinks.MoveTo(QByteArray(RackPrefix != nullptr ? RackPrefix : ""), cSurfaceDiscovery::GetSurfacePrefix());
+}
+
+void cUIRoleManager::LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix, bool remove)
+{
+    const QByteArray surface = surfacePrefix + SURFACE_ROLE_MANAGER_NAME;
+    const QByteArray rack = rackPrefix + RACK_ROLE_MANAGER_NAME;
+    QueueLinkCommand(surface.constData(), SURFACE_ROLE_PARAMETER, GetName(), ROLE_PARAMETER, remove, !remove, true);
     for (UBYTE role = 0; role < NUMBER_OF_ROLES; ++role)
     {
         QueueLinkCommand(rack.constData(), UWORD(RACK_FIRST_PROFILE_PARAMETER + role), GetName(),
-                         UWORD(FIRST_PROFILE_PARAMETER + role), false, true, true);
+                         UWORD(FIRST_PROFILE_PARAMETER + role), remove, !remove, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/UIManagers/UnitLinks.h"
 #include "QZTCommon/RoleProfile.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -32,9 +33,14 @@ public:
     static constexpr UWORD RACK_FIRST_PROFILE_PARAMETER = PARAMETER_BASE + 0;
 
     // Links to the role manager of the rack with this name prefix and to the
-    // current surface's.
+    // current surface's; without a prefix the links wait for
+    // CreateStaticAssignments.
     explicit cUIRoleManager(const char* RackPrefix);
     ~cUIRoleManager() override;
+
+    // Links to the rack of this prefix and the current surface, dropping the
+    // links to the units before.
+    void CreateStaticAssignments(const char* RackPrefix);
 
     void EntrypointMessage(cTVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD method, UWORD sourceMethod) override;
@@ -61,7 +67,7 @@ signals:
 
 private:
     static bool IsRoleID(UBYTE RoleID);
-    void CreateLinks(const char* RackPrefix);
+    void LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix, bool remove);
     void PostToSelf(cTVNetMessage& message, UWORD method);
     // False for a message too short to read; it goes no further.
     bool NewRoleIDMessage(const cTVNetMessage& message);
@@ -76,4 +82,6 @@ private:
     mutable QMutex mMutex;
     UBYTE mCurrentRoleID = 0;
     sRoleProfile mProfiles[NUMBER_OF_ROLES];
+    cUnitLinks mUnitLinks{[this](const QByteArray& rack, const QByteArray& surface, bool remove)
+                          { LinkEngineObjects(rack, surface, remove); }};
 };

@@ -36,33 +36,16 @@ cUIUserProfileManager::~cUIUserProfileManager()
     Unregister();
 }
 
-void cUIUserProfileManager::InitialEnquiryComplete()
-{
-    CreateStaticAssignments(cDiscovery::GetRackPrefix());
-}
-
 void cUIUserProfileManager::CreateStaticAssignments(const char* RackPrefix)
 {
-    const QByteArray rackPrefix(RackPrefix != nullptr ? RackPrefix : "");
-    const QByteArray surfacePrefix(cSurfaceDiscovery::GetSurfacePrefix());
-    if (mLinked && rackPrefix == mRackPrefix && surfacePrefix == mSurfacePrefix)
-    {
-        return;
-    }
-    if (mLinked)
-    {
-        LinkEngineObjects(true);
-    }
-    mRackPrefix = rackPrefix;
-    mSurfacePrefix = surfacePrefix;
-    LinkEngineObjects(false);
-    mLinked = true;
+    mUnitLinks.MoveTo(QByteArray(RackPrefix != nullptr ? RackPrefix : ""), cSurfaceDiscovery::GetSurfacePrefix());
 }
 
-void cUIUserProfileManager::LinkEngineObjects(bool remove)
+void cUIUserProfileManager::LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix,
+                                              bool remove)
 {
-    const QByteArray surface = mSurfacePrefix + SURFACE_USER_IDENTIFICATION_NAME;
-    const QByteArray rack = mRackPrefix + RACK_USER_PROFILE_MANAGER_NAME;
+    const QByteArray surface = surfacePrefix + SURFACE_USER_IDENTIFICATION_NAME;
+    const QByteArray rack = rackPrefix + RACK_USER_PROFILE_MANAGER_NAME;
     QueueLinkCommand(surface.constData(), CURRENT_USER_PARAMETER, GetName(), CURRENT_USER_PARAMETER, remove, !remove,
                      true);
     QueueLinkCommand(surface.constData(), PREVIOUS_USER_PARAMETER, GetName(), PREVIOUS_USER_PARAMETER, remove, !remove,

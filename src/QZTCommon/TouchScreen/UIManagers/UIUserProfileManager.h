@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/UIManagers/UnitLinks.h"
 #include "QZTCommon/Users/UserProfile.h"
 #include "TVNet/Core/NetObject.h"
 
@@ -41,7 +42,7 @@ public:
     // Links to the user profile manager of the rack with this name prefix and
     // to the current surface; without a prefix the links wait for
     // CreateStaticAssignments.
-    explicit cUIUserProfileManager(const char* RackPrefix = nullptr);
+    explicit cUIUserProfileManager(const char* RackPrefix);
     ~cUIUserProfileManager() override;
 
     void EntrypointMessage(cTVNetMessage& message) override;
@@ -50,8 +51,6 @@ public:
     // Links to the rack of this prefix and the current surface, dropping the
     // links to the units before.
     void CreateStaticAssignments(const char* RackPrefix);
-    // The units have answered: follow the current rack.
-    void InitialEnquiryComplete();
 
     // Compares the scrambled password with the user's; the listener hears the
     // result first. The new user is sent to the surface at the next tick.
@@ -88,7 +87,7 @@ private:
     static bool IsUserID(UWORD UserID) { return UserID < NUMBER_OF_USERS; }
     // Under the cache lock.
     const cUserProfile& ProfileOf(UWORD UserID) const;
-    void LinkEngineObjects(bool remove);
+    void LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix, bool remove);
     void NewUserIDMessage(const cTVNetMessage& message);
     void NewUserProfileMessage(const cTVNetMessage& message, UWORD UserID);
     void ProfileReceived(UWORD UserID);
@@ -118,7 +117,6 @@ private:
     bool mProfileReceived[NUMBER_OF_USERS] = {};
     std::atomic<bool> mInquiryComplete{false};
 
-    QByteArray mRackPrefix;
-    QByteArray mSurfacePrefix;
-    bool mLinked = false;
+    cUnitLinks mUnitLinks{[this](const QByteArray& rack, const QByteArray& surface, bool remove)
+                          { LinkEngineObjects(rack, surface, remove); }};
 };

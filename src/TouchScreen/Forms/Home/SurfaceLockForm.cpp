@@ -101,7 +101,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
         TRACE_ERROR("No UI manager holder to unlock the surface with");
         return;
     }
-    cUIUserProfileManager* profileManager = holder->GetUserProfileManager();
+    cUIUserProfileManager* profileManager = holder->GetUIUserProfileManager();
     if (profileManager->GetCurrentUserProfile().GetPasswordHash() == BLANK_PASSWORD_HASH)
     {
         UnlockSurface();
@@ -135,7 +135,7 @@ void cSurfaceLockForm::UserLogin()
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (holder != nullptr)
     {
-        disconnect(holder->GetUserProfileManager(), &cUIUserProfileManager::UserLogin, this,
+        disconnect(holder->GetUIUserProfileManager(), &cUIUserProfileManager::UserLogin, this,
                    &cSurfaceLockForm::UserLogin);
     }
     RemoveFromGlobalLayer(mLoginForm);

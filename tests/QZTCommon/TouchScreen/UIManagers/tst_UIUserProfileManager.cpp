@@ -152,7 +152,7 @@ void tst_UIUserProfileManager::Create(bool linked)
 {
     if (!linked)
     {
-        mManager = std::make_unique<cUIUserProfileManager>();
+        mManager = std::make_unique<cUIUserProfileManager>(nullptr);
         return;
     }
     mRack = std::make_unique<cUserProfileManager>();
@@ -487,7 +487,7 @@ void tst_UIUserProfileManager::loginSceneRecall()
 void tst_UIUserProfileManager::blockedControlShowsOnePopup()
 {
     cUIManagerHolder::CreateInstance();
-    cUIUserProfileManager* manager = cUIManagerHolder::Instance()->GetUserProfileManager();
+    cUIUserProfileManager* manager = cUIManagerHolder::Instance()->GetUIUserProfileManager();
     QSignalSpy popups(cUIManagerHolder::Instance()->GetNotificationPopupProxy(),
                       &cNotificationPopupProxy::NewTimedPopup);
     cControlProbe surface("Surface Probe", 14);
