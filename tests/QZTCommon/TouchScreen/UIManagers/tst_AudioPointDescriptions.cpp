@@ -174,9 +174,9 @@ private slots:
     void pointsStopListeningWhenDestroyed()
     {
         const sChannelStripKey key(INPUT_CHANNEL, 2);
-        QVERIFY(Names()->GetNumberOfListeners(key) > 0);
+        QVERIFY(!Names()->GetNameListeners(key).isEmpty());
         mPoints.reset();
-        QCOMPARE(Names()->GetNumberOfListeners(key), 0);
+        QCOMPARE(Names()->GetNameListeners(key), QList<cNameChangeListener*>());
         Names()->SetName(key, QStringLiteral("Tom"));
     }
 
