@@ -41,8 +41,7 @@ const sNameColourStripType NAME_COLOUR_STRIP_TYPES[] = {
     {MONO_AUX_CHANNEL, 64, false, "Mono Aux Channel Name Colour Manager", 0x1000, 0x1040, 0x11C0, 0x1200},
     {STEREO_AUX_CHANNEL, 32, false, "Stereo Aux Channel Name Colour Manager", 0x1000, 0x1020, 0x1240, 0x1260},
     {MONO_FX_SEND_CHANNEL, 16, false, "Mono FX Send Channel Name Colour Manager", 0x1000, 0x1010, 0x1280, 0x1290},
-    {STEREO_FX_SEND_CHANNEL, 16, false, "Stereo FX Send Channel Name Colour Manager", 0x1000, 0x1010, 0x12A0,
-     0x12B0},
+    {STEREO_FX_SEND_CHANNEL, 16, false, "Stereo FX Send Channel Name Colour Manager", 0x1000, 0x1010, 0x12A0, 0x12B0},
     {MAIN_CHANNEL, 6, false, "Main Channel Name Colour Manager", 0x1000, 0x1006, 0x12C0, 0x12C6},
     {MONO_MATRIX_CHANNEL, 64, false, "Mono Matrix Channel Name Colour Manager", 0x1000, 0x1040, 0x12CC, 0x130C},
     {STEREO_MATRIX_CHANNEL, 32, false, "Stereo Matrix Channel Name Colour Manager", 0x1000, 0x1020, 0x134C, 0x136C},
@@ -98,14 +97,12 @@ bool IsStripColour(SLONG colour)
     return colour >= LCD_BACKLIGHT_NO_COLOUR && colour <= LCD_BACKLIGHT_WHITE;
 }
 
-template <typename tValues>
-auto& Entry(tValues& values, sChannelStripKey key)
+template <typename tValues> auto& Entry(tValues& values, sChannelStripKey key)
 {
     return values.mValues[StripTypeRow(key.mChannelStripType)][key.mChannelStripTypeNumber];
 }
 
-template <typename tValues>
-auto& EntryListeners(tValues& values, sChannelStripKey key)
+template <typename tValues> auto& EntryListeners(tValues& values, sChannelStripKey key)
 {
     return values.mListeners[StripTypeRow(key.mChannelStripType)][key.mChannelStripTypeNumber];
 }
@@ -145,8 +142,7 @@ void Tell(const sColourChangeEvent& event)
     event.mListener->ColourChanged(event.mKey, event.mColour);
 }
 
-template <typename tEvent>
-void Deliver(const QVector<tEvent>& events)
+template <typename tEvent> void Deliver(const QVector<tEvent>& events)
 {
     for (const tEvent& event : events)
     {
@@ -188,7 +184,7 @@ sUINCMColourTask::sUINCMColourTask(sChannelStripKey key)
 
 template <typename tValueType, typename tListenerType, typename tEventType>
 cUINameColourManager::sStripValues<tValueType, tListenerType, tEventType>::sStripValues(const tValue& initial,
-                                                                                       const char* what)
+                                                                                        const char* what)
     : mWhat(what)
 {
     for (const sNameColourStripType& type : NAME_COLOUR_STRIP_TYPES)
@@ -219,8 +215,15 @@ void cUINameColourManager::QueueLinks()
     sParameterLinkingCommand command;
     command.mSync = true;
     std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", cNetObject::GetName());
+    // A unit not yet discovered has no objects to link to.
+    const bool rack = cDiscovery::CurrentRackObject() != nullptr;
+    const bool surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject() != nullptr;
     for (const sNameColourStripType& type : NAME_COLOUR_STRIP_TYPES)
     {
+        if (!(type.mOnSurface ? surface : rack))
+        {
+            continue;
+        }
         const char* prefix = type.mOnSurface ? cSurfaceDiscovery::GetSurfacePrefix() : cDiscovery::GetRackPrefix();
         std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", prefix, type.mEngineObject);
         for (int entry = 0; entry < type.mEntries; ++entry)
@@ -419,8 +422,7 @@ void cUINameColourManager::Receive(tValues& values, sChannelStripKey key, const 
     Deliver(events);
 }
 
-template <typename tValues>
-void cUINameColourManager::Changed(tValues& values, sChannelStripKey key)
+template <typename tValues> void cUINameColourManager::Changed(tValues& values, sChannelStripKey key)
 {
     if (values.mTrackedForUI && !values.mChangedForUI.contains(key))
     {
@@ -432,8 +434,7 @@ void cUINameColourManager::Changed(tValues& values, sChannelStripKey key)
     }
 }
 
-template <typename tValues>
-QVector<typename tValues::tEvent> cUINameColourManager::CreateEvents(tValues& values)
+template <typename tValues> QVector<typename tValues::tEvent> cUINameColourManager::CreateEvents(tValues& values)
 {
     if (!values.mTrackedForUI)
     {
@@ -498,8 +499,7 @@ void cUINameColourManager::SignalColourChangesToNetwork()
     QueueForNetwork(mColours);
 }
 
-template <typename tValues>
-void cUINameColourManager::QueueForNetwork(tValues& values)
+template <typename tValues> void cUINameColourManager::QueueForNetwork(tValues& values)
 {
     QMutexLocker lock(&values.mSendMutex);
     for (const sChannelStripKey& key : values.mChangedForNetwork)
@@ -521,8 +521,7 @@ void cUINameColourManager::ActionTick()
 }
 
 // The dispatcher never waits for the GUI thread: a busy queue goes out on a later tick.
-template <typename tValues>
-void cUINameColourManager::SendQueued(tValues& values)
+template <typename tValues> void cUINameColourManager::SendQueued(tValues& values)
 {
     if (!values.mSendPending || !values.mDataMutex.tryLock())
     {

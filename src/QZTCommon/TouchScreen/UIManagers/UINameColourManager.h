@@ -125,8 +125,7 @@ private:
     // change tracking and send queue. The data mutex guards the values, flags
     // and lists; the listener mutex the listeners; the send mutex the queue.
     // Lock order: the data mutex first.
-    template <typename tValueType, typename tListenerType, typename tEventType>
-    struct sStripValues
+    template <typename tValueType, typename tListenerType, typename tEventType> struct sStripValues
     {
         using tValue = tValueType;
         using tListener = tListenerType;
@@ -154,22 +153,16 @@ private:
     using tColours = sStripValues<eLCDBacklightColours, cColourChangeListener, sColourChangeEvent>;
 
     void QueueLinks();
-    template <typename tValues>
-    static typename tValues::tValue Lookup(const tValues& values, sChannelStripKey key);
+    template <typename tValues> static typename tValues::tValue Lookup(const tValues& values, sChannelStripKey key);
     template <typename tValues>
     static QVector<typename tValues::tValue> Table(const tValues& values, eChannelStripType type);
     template <typename tValues>
     static void Receive(tValues& values, sChannelStripKey key, const typename tValues::tValue& value);
-    template <typename tValues, typename tTask>
-    void PerformTasks(tValues& values, const QList<tTask>& tasks);
-    template <typename tValues>
-    static void Changed(tValues& values, sChannelStripKey key);
-    template <typename tValues>
-    static QVector<typename tValues::tEvent> CreateEvents(tValues& values);
-    template <typename tValues>
-    static void QueueForNetwork(tValues& values);
-    template <typename tValues>
-    void SendQueued(tValues& values);
+    template <typename tValues, typename tTask> void PerformTasks(tValues& values, const QList<tTask>& tasks);
+    template <typename tValues> static void Changed(tValues& values, sChannelStripKey key);
+    template <typename tValues> static QVector<typename tValues::tEvent> CreateEvents(tValues& values);
+    template <typename tValues> static void QueueForNetwork(tValues& values);
+    template <typename tValues> void SendQueued(tValues& values);
     template <typename tValues>
     static void Listen(tValues& values, typename tValues::tListener* listener, sChannelStripKey key, bool listen);
     template <typename tValues>

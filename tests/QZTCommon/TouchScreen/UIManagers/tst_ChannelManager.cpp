@@ -152,8 +152,9 @@ private slots:
         group->SetColour(LCD_BACKLIGHT_RED);
         QCOMPARE(group->GetName(), QStringLiteral("Mute Group 1"));
         QCOMPARE(group->GetQColour(), QColor(45, 45, 45));
+        // The name manager keeps no entry for them.
         QCOMPARE(cUIManagerHolder::Instance()->GetNameColourManager()->GetName(sChannelStripKey(DCA_CHANNEL, 24)),
-                 QString());
+                 QStringLiteral("NoName"));
     }
 
     void aNameChangeReachesTheChannelOfThatStrip()

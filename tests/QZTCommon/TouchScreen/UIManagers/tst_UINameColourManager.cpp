@@ -5,6 +5,7 @@
 #include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/QZTDefines.h"
 #include "QZTCommon/ReridOdoDiscoveryObject.h"
+#include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/TouchScreen/UIManagers/ColourChangeListener.h"
 #include "QZTCommon/TouchScreen/UIManagers/NameChangeListener.h"
 #include "TVNet/Core/Syscall.h"
@@ -83,6 +84,7 @@ private slots:
 
     void everyStripFollowsItsEngineEntry();
     void monitorNamesComeOnlyFromTheEngine();
+    void onlyDiscoveredUnitsAreLinked();
     void anEngineNameReachesItsStripsListenersOnce_data();
     void anEngineNameReachesItsStripsListenersOnce();
     void anEqualEngineNameIsPassedOnButTellsNobody();
@@ -119,7 +121,8 @@ private:
     // Another touch-screen object linked to the manager, and a peer sending to it.
     std::unique_ptr<cMessageRecorder> mFollower;
     std::unique_ptr<cMessageRecorder> mPeer;
-    cQuietMixRackApplication mApplication;
+    cQuietMixRackApplication mRackApplication;
+    cQuietSurfaceApplication mSurfaceApplication;
 };
 
 void tst_UINameColourManager::initTestCase()
@@ -132,6 +135,12 @@ void tst_UINameColourManager::init()
 {
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>(true);
+    // As in the editor, both units are discovered before the manager is made.
+    // Made before the engine objects and never ticked, they wait to retry
+    // their enquiries and link nothing of their own.
+    cDiscovery::Instance()->Connect("", &mRackApplication, false);
+    cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
+    mRouter->DeliverPending();
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mRack = std::make_unique<cAudioCoreFixture>(mDir->filePath("rack.bin"));
@@ -160,6 +169,7 @@ void tst_UINameColourManager::cleanup()
     mPeer.reset();
     mFollower.reset();
     mManager.reset();
+    cSurfaceDiscovery::DeleteInstance();
     cDiscovery::DeleteInstance();
     mMIDIStrips.reset();
     mSurfaceStorage.reset();
@@ -220,8 +230,6 @@ void tst_UINameColourManager::Tick()
 // discovery object.
 void tst_UINameColourManager::MakeInputsStereo(int pair)
 {
-    cDiscovery::Instance()->Connect("", &mApplication, false);
-    mRouter->DeliverPending();
     sInputConfigurationSettings input;
     input.mIPStereoConfigurationData.mStereo[pair] = 1;
     cTVNetMessage message(input.GetTVNetMessageLength());
@@ -235,11 +243,11 @@ void tst_UINameColourManager::MakeInputsStereo(int pair)
 // so every row of the link table joins the right parameters.
 void tst_UINameColourManager::everyStripFollowsItsEngineEntry()
 {
-    const eChannelStripType types[] = {INPUT_CHANNEL,        MONO_GROUP_CHANNEL,    STEREO_GROUP_CHANNEL,
-                                       MONO_AUX_CHANNEL,     STEREO_AUX_CHANNEL,    MONO_FX_SEND_CHANNEL,
-                                       STEREO_FX_SEND_CHANNEL, MAIN_CHANNEL,        MONO_MATRIX_CHANNEL,
-                                       STEREO_MATRIX_CHANNEL, FX_RETURN_CHANNEL,    DCA_CHANNEL,
-                                       MONO_WEDGE_CHANNEL,   STEREO_IEM_CHANNEL,    MIDI_CHANNEL};
+    const eChannelStripType types[] = {INPUT_CHANNEL,          MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL,
+                                       MONO_AUX_CHANNEL,       STEREO_AUX_CHANNEL, MONO_FX_SEND_CHANNEL,
+                                       STEREO_FX_SEND_CHANNEL, MAIN_CHANNEL,       MONO_MATRIX_CHANNEL,
+                                       STEREO_MATRIX_CHANNEL,  FX_RETURN_CHANNEL,  DCA_CHANNEL,
+                                       MONO_WEDGE_CHANNEL,     STEREO_IEM_CHANNEL, MIDI_CHANNEL};
     int entries = 0;
     for (const eChannelStripType type : types)
     {
@@ -283,6 +291,20 @@ void tst_UINameColourManager::monitorNamesComeOnlyFromTheEngine()
     QCOMPARE(mManager->GetNumberOfInformListItems(0x13DD), UWORD(1));
     QCOMPARE(mManager->GetNumberOfInformListItems(0x13DE), UWORD(2));
     QCOMPARE(mManager->GetNumberOfInformListItems(INPUT_3_NAME), UWORD(2));
+}
+
+// Before a unit is discovered it has no objects to link to; the other unit's
+// strips are linked all the same.
+void tst_UINameColourManager::onlyDiscoveredUnitsAreLinked()
+{
+    cSurfaceDiscovery::DeleteInstance();
+    const ULONG made = gSystemBuilder->GetMade();
+    cUINameColourManager second("Second UI Name Colour Manager");
+    QVERIFY(RunUntil([] { return !gSystemBuilder->IsBusy(); }));
+    QCOMPARE(gSystemBuilder->GetMade() - made, LINKS - 2 * 32);
+    QCOMPARE(second.GetName(INPUT_3), QStringLiteral("3"));
+    QCOMPARE(second.GetName(MIDI_CHANNEL, 0), QStringLiteral("NoName"));
+    QCOMPARE(mTraces->Errors(), QStringList());
 }
 
 void tst_UINameColourManager::anEngineNameReachesItsStripsListenersOnce_data()
@@ -532,14 +554,18 @@ void tst_UINameColourManager::lookupsOfStripsNotMirrored_data()
     QTest::addColumn<QString>("nameTrace");
     QTest::addColumn<QString>("colourTrace");
     QTest::newRow("no strip") << int(NO_CHANNEL) << 0 << "Unused" << QString() << QString();
-    QTest::newRow("no mix output") << 9 << 0 << "NoName" << "Unhandled channel strip type, 9, 0"
+    QTest::newRow("no mix output") << 9 << 0 << "NoName"
+                                   << "Unhandled channel strip type, 9, 0"
                                    << "Unhandeled channel strip type, 9, 0";
-    QTest::newRow("PAFL") << int(MONO_PAFL_CHANNEL) << 1 << "NoName" << "Unhandled channel strip type, 17, 1"
+    QTest::newRow("PAFL") << int(MONO_PAFL_CHANNEL) << 1 << "NoName"
+                          << "Unhandled channel strip type, 17, 1"
                           << "Unhandeled channel strip type, 17, 1";
-    QTest::newRow("mute group") << int(DCA_CHANNEL) << 24 << "NoName" << "Unhandled channel strip type, 13, 24"
+    QTest::newRow("mute group") << int(DCA_CHANNEL) << 24 << "NoName"
+                                << "Unhandled channel strip type, 13, 24"
                                 << "Unhandeled channel strip type, 13, 24";
     QTest::newRow("second wedge") << int(MONO_WEDGE_CHANNEL) << 1 << "NoName"
-                                  << "Unhandled channel strip type, 14, 1" << "Unhandeled channel strip type, 14, 1";
+                                  << "Unhandled channel strip type, 14, 1"
+                                  << "Unhandeled channel strip type, 14, 1";
 }
 
 void tst_UINameColourManager::lookupsOfStripsNotMirrored()
