@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "QZTCommon/ApplicationSurfaceInterface.h"
 #include "QZTCommon/FileLocations.h"
+#include "QZTCommon/NameColourManager.h"
 #include "QZTCommon/RecordingSurfaceParent.h"
 #include "QZTCommon/SurfaceDiscovery.h"
 #include "QZTCommon/SurfaceDiscoveryObject.h"
@@ -13,8 +15,9 @@
 
 #include <memory>
 
-// A booted surface identification in this process and the touch screen's
-// discovery object linked to it, its enquiry complete. The surface's target
+// A booted surface identification and the surface's MIDI strip names in this
+// process, and the touch screen's discovery object linked to it, its enquiry
+// complete. The surface's target
 // mix rack is read from the host name file, so a test chooses it.
 class cConnectedSurface : public cApplicationSurfaceInterface
 {
@@ -30,12 +33,18 @@ public:
         hostNameFile.close();
         mIdentification = std::make_unique<cSurfaceIdentification>(&mParent, UNIT_TYPE_KS1);
         mIdentification->SetBootStatus(HARDWARE_FAILURE_NONE);
+        mStorage =
+            std::make_unique<cNonVolatileStorageManager>(mDataRoot.filePath("sram.bin"), STORAGE_SIZE, false, true);
+        mMIDIStripNames = std::make_unique<cNameColourManager>("MIDI Strip Name Colour Manager", 32,
+                                                               LCD_BACKLIGHT_WHITE, "", *mStorage, MIDI_CHANNEL, 1);
         cSurfaceDiscovery::Instance()->Connect("", this);
         mRouter.DeliverPending();
     }
     ~cConnectedSurface()
     {
         cSurfaceDiscovery::DeleteInstance();
+        mMIDIStripNames.reset();
+        mStorage.reset();
         mIdentification.reset();
         cFileLocations::SetDataRoot(QString());
     }
@@ -60,9 +69,13 @@ public:
     }
 
 private:
+    static constexpr long long STORAGE_SIZE = 0x10000;
+
     QTemporaryDir mDataRoot;
     cRouterFixture mRouter{true};
     cRecordingParent mParent;
     std::unique_ptr<cSurfaceIdentification> mIdentification;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cNameColourManager> mMIDIStripNames;
     bool mEnquiryComplete = false;
 };

@@ -95,6 +95,8 @@ void tst_TFTSwitchRotaryManager::init()
     mTraces = std::make_unique<cTraceCapture>();
     mSurface = std::make_unique<cConnectedSurface>("FOH-Rack");
     cUIManagerHolder::CreateInstance();
+    // The holder's managers link first.
+    mSurface->DeliverPending();
     for (int state = 0; state < int(std::size(KEY_NAMES)); ++state)
     {
         mProbes[Switch(state)] = std::make_unique<cSurfaceObjectProbe>(Switch(state).c_str());

@@ -6,7 +6,10 @@
 
 class cUINameColourManager;
 
-// Told by the name and colour manager when the name of a strip it listens to changes.
+// Told by the name and colour manager when the name of a strip it listens to
+// changes: of the engine's changes on the dispatcher thread, of the user's on
+// the thread that made them. So a listener is deleted under the dispatcher
+// lock, never while the dispatcher may be telling it.
 class cNameChangeListener
 {
 public:

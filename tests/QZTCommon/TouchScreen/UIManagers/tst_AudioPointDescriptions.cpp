@@ -157,8 +157,9 @@ private slots:
         mixer.mNumberOfMonoFXSends = 1;
         mPoints->NewMixerConfiguration(mixer);
         QCoreApplication::processEvents();
-        QCOMPARE(mPoints->GetSendPoint(SOURCE_FX_SEND, 0)->GetParentBasedName(), QStringLiteral(" - FX"));
-        QCOMPARE(mPoints->GetSendPoint(SOURCE_MAIN_OUT, 1)->GetParentBasedName(), QStringLiteral(" - Main (R)"));
+        // No rack answers here: the mixes keep the name they have until one does.
+        QCOMPARE(mPoints->GetSendPoint(SOURCE_FX_SEND, 0)->GetParentBasedName(), QStringLiteral("NoName - FX"));
+        QCOMPARE(mPoints->GetSendPoint(SOURCE_MAIN_OUT, 1)->GetParentBasedName(), QStringLiteral("NoName - Main (R)"));
     }
 
     void aStripNameChangeRenamesItsPoints()
@@ -174,9 +175,9 @@ private slots:
     void pointsStopListeningWhenDestroyed()
     {
         const sChannelStripKey key(INPUT_CHANNEL, 2);
-        QVERIFY(Names()->GetNumberOfListeners(key) > 0);
+        QVERIFY(!Names()->GetNameListeners(key).isEmpty());
         mPoints.reset();
-        QCOMPARE(Names()->GetNumberOfListeners(key), 0);
+        QCOMPARE(Names()->GetNameListeners(key), QList<cNameChangeListener*>());
         Names()->SetName(key, QStringLiteral("Tom"));
     }
 

@@ -152,8 +152,9 @@ private slots:
         group->SetColour(LCD_BACKLIGHT_RED);
         QCOMPARE(group->GetName(), QStringLiteral("Mute Group 1"));
         QCOMPARE(group->GetQColour(), QColor(45, 45, 45));
+        // The name manager keeps no entry for them.
         QCOMPARE(cUIManagerHolder::Instance()->GetNameColourManager()->GetName(sChannelStripKey(DCA_CHANNEL, 24)),
-                 QString());
+                 QStringLiteral("NoName"));
     }
 
     void aNameChangeReachesTheChannelOfThatStrip()
@@ -176,9 +177,11 @@ private slots:
         cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
         const sChannelStripKey key(INPUT_CHANNEL, 6);
         // The channel listens to name and colour; the strip's points to the name.
-        const int listeners = names->GetNumberOfListeners(key);
+        const int nameListeners = names->GetNameListeners(key).size();
+        const int colourListeners = names->GetColourListeners(key).size();
         mChannels.reset();
-        QCOMPARE(names->GetNumberOfListeners(key), listeners - 2);
+        QCOMPARE(names->GetNameListeners(key).size(), nameListeners - 1);
+        QCOMPARE(names->GetColourListeners(key).size(), colourListeners - 1);
         names->SetName(key, QStringLiteral("Snare"));
     }
 
