@@ -35,7 +35,7 @@ void cRotaryAssignWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    const cUINameColourManager* names = holder != nullptr ? holder->GetUINameColourManager() : nullptr;
     const QColor colour =
         names != nullptr ? names->GetQColor(mKey) : cProjectUIUtility::GetQColour(LCD_BACKLIGHT_NO_COLOUR);
     const int knob = qMin(width() / 2, height()) - 4;

@@ -171,7 +171,7 @@ void cChannelSelectPopup::ChannelNumberChanged()
 void cChannelSelectPopup::UpdateChannelName()
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    const cUINameColourManager* names = holder != nullptr ? holder->GetUINameColourManager() : nullptr;
     if (names != nullptr && cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mCurrentKey))
     {
         mChannelName->SetText(names->GetName(mCurrentKey));

@@ -62,7 +62,7 @@ QString SideShort(bool stereo, bool left)
 QString NameOf(sChannelStripKey key)
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    const cUINameColourManager* names = holder != nullptr ? holder->GetUINameColourManager() : nullptr;
     return names != nullptr ? names->GetName(key) : QString();
 }
 

@@ -155,7 +155,7 @@ cChannel::~cChannel()
 cUINameColourManager* cChannel::NameColourManager() const
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    return holder != nullptr ? holder->GetUINameColourManager() : nullptr;
 }
 
 void cChannel::SetPairedChannel(cChannel* channel)

@@ -17,7 +17,7 @@ void cNameChangeListener::ListenToStripName(sChannelStripKey key)
     }
     mListenedKey = key;
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
+    cUINameColourManager* names = holder != nullptr ? holder->GetUINameColourManager() : nullptr;
     if (key.mChannelStripType != NO_CHANNEL && names != nullptr)
     {
         names->ListenToNameChanges(this, key);

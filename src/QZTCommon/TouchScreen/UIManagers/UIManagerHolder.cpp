@@ -50,6 +50,7 @@ constexpr const char* DATE_TIME_CLIENT_NAME = "Touch ScreenDate Time NTP Client"
 constexpr const char* POINT_MANAGER_NAME = "Audio Send Receive Point Manager";
 constexpr const char* ACTIVE_INPUT_MANAGER_NAME = "Active Input Channel Manager";
 constexpr const char* FPS_WIDGET_NAME = "Global FPS Widget";
+constexpr const char* NAME_COLOUR_MANAGER_NAME = "UI Name Colour Manager";
 constexpr int CLOCK_PERIOD_MS = 1000;
 
 // The current channels always name the left-hand side of a stereo pair.
@@ -86,11 +87,12 @@ void cUIManagerHolder::DeleteInstance()
 
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr), mFXRack(std::make_unique<cFXRack>()),
-      mNameColourManager(new cUINameColourManager()), mQuickNameManagerClient(new cQuickNameManagerClient(this)),
+mQuickNameManagerClient(new cQuickNameManagerClient(this)),
       mCustomRotaryManager(new cUICustomRotaryManager(this))
 {
     {
         cSyscallLocker lock;
+        mNameColourManager = new cUINameColourManager(NAME_COLOUR_MANAGER_NAME);
         mUserProfileManager = new cUIUserProfileManager(nullptr);
         mRoleManager = new cUIRoleManager(nullptr);
     }
@@ -115,11 +117,11 @@ cUIManagerHolder::~cUIManagerHolder()
     }
     DeleteTouchScreenClients();
     DeleteMixerModel();
-    delete mNameColourManager;
     DeleteDateTimeClient();
     cSyscallLocker lock;
     delete mRoleManager;
     delete mUserProfileManager;
+    delete mNameColourManager;
 }
 
 void cUIManagerHolder::RecreateImageCaches()
@@ -152,7 +154,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         SelectFirstChannels();
     }
     CreateTouchScreenClients(prefix);
-    LinkUserManagers(prefix);
+    LinkManagersToUnits(prefix);
     CreateListeners(cSurfaceDiscovery::GetSurfacePrefix());
     if (mExternalDeviceManager == nullptr)
     {
@@ -167,11 +169,12 @@ void cUIManagerHolder::SelectFirstChannels()
     SetCurrentMixChannel(mChannelManager->GetChannel(MAIN_CHANNEL, 0));
 }
 
-// Made with the holder, as forms ask them for permissions before the units
-// answer; each enquiry moves their links to the units it names.
-void cUIManagerHolder::LinkUserManagers(const char* rackPrefix)
+// Made with the holder, as forms ask them for names and permissions before
+// the units answer; each enquiry moves their links to the units it names.
+void cUIManagerHolder::LinkManagersToUnits(const char* rackPrefix)
 {
     cSyscallLocker lock;
+    mNameColourManager->CreateStaticAssignments(rackPrefix, cSurfaceDiscovery::GetSurfacePrefix());
     mUserProfileManager->CreateStaticAssignments(rackPrefix);
     mRoleManager->CreateStaticAssignments(rackPrefix);
 }
@@ -426,11 +429,16 @@ void cUIManagerHolder::DeleteMixerModel()
     SetCurrentlySelectedChannel(nullptr);
     SetCurrentMixChannel(nullptr);
     SetCurrentSpillChannel(nullptr);
-    // Proxies follow channels, and channels release their points before the points go.
-    delete mChannelProxyManager;
-    mChannelProxyManager = nullptr;
-    delete mChannelManager;
-    mChannelManager = nullptr;
+    {
+        // Proxies follow channels, and channels release their points before
+        // the points go. The name and colour manager calls the channels on
+        // the dispatcher thread.
+        cSyscallLocker lock;
+        delete mChannelProxyManager;
+        mChannelProxyManager = nullptr;
+        delete mChannelManager;
+        mChannelManager = nullptr;
+    }
     {
         cSyscallLocker lock;
         delete mOptionCardManager;

@@ -134,7 +134,7 @@ public:
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     cUIOptionCardManager* GetOptionCardManager() const { return mOptionCardManager; }
-    cUINameColourManager* GetNameColourManager() const { return mNameColourManager; }
+    cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
 
     // The touch screen's notifications.
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
@@ -201,7 +201,7 @@ private:
     void CreateQSnakeStatusManagers();
     void DeletePointOwners();
     void SelectFirstChannels();
-    void LinkUserManagers(const char* rackPrefix);
+    void LinkManagersToUnits(const char* rackPrefix);
     void CreateListeners(const QByteArray& surfacePrefix);
     void DeleteListeners();
 

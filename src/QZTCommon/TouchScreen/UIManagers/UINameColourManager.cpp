@@ -198,7 +198,6 @@ cUINameColourManager::cUINameColourManager(const char* name)
     : QObject(nullptr), cNetObject(name, NUMBER_OF_PARAMETERS, true, false), mNames(NO_NAME, "name"),
       mColours(LCD_BACKLIGHT_NO_COLOUR, "colour")
 {
-    QueueLinks();
 }
 
 cUINameColourManager::~cUINameColourManager()
@@ -206,26 +205,26 @@ cUINameColourManager::~cUINameColourManager()
     Unregister();
 }
 
-void cUINameColourManager::QueueLinks()
+void cUINameColourManager::CreateStaticAssignments(const QByteArray& rackPrefix, const QByteArray& surfacePrefix)
+{
+    mUnitLinks.MoveTo(rackPrefix, surfacePrefix);
+}
+
+void cUINameColourManager::LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix,
+                                             bool remove)
 {
     if (gSystemBuilder == nullptr)
     {
         return;
     }
     sParameterLinkingCommand command;
-    command.mSync = true;
+    command.mSync = !remove;
+    command.mRemove = remove;
     std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "%s", cNetObject::GetName());
-    // A unit not yet discovered has no objects to link to.
-    const bool rack = cDiscovery::CurrentRackObject() != nullptr;
-    const bool surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject() != nullptr;
     for (const sNameColourStripType& type : NAME_COLOUR_STRIP_TYPES)
     {
-        if (!(type.mOnSurface ? surface : rack))
-        {
-            continue;
-        }
-        const char* prefix = type.mOnSurface ? cSurfaceDiscovery::GetSurfacePrefix() : cDiscovery::GetRackPrefix();
-        std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", prefix, type.mEngineObject);
+        const QByteArray& prefix = type.mOnSurface ? surfacePrefix : rackPrefix;
+        std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s%s", prefix.constData(), type.mEngineObject);
         for (int entry = 0; entry < type.mEntries; ++entry)
         {
             // The monitors' names are the engine's alone.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QZTCommon/TouchScreen/UIManagers/UnitLinks.h"
 #include "QZTCommon/ChannelStripKey.h"
 #include "QZTCommon/Surface/LCDBacklightColours.h"
 #include "TVNet/Core/NetObject.h"
@@ -66,9 +67,12 @@ public:
     static constexpr UWORD NAME_MESSAGE_LENGTH = NAME_LENGTH + 1;
     static constexpr UBYTE LAST_NAMED_DCA = 23;
 
-    // The holder passes "UI Name Colour Manager"; until it does, its default.
-    explicit cUINameColourManager(const char* name = "UI Name Colour Manager");
+    explicit cUINameColourManager(const char* name);
     ~cUINameColourManager() override;
+
+    // Links to the engine managers of the rack and the surface with these
+    // name prefixes, dropping the links to the units before.
+    void CreateStaticAssignments(const QByteArray& rackPrefix, const QByteArray& surfacePrefix);
 
     // The net object's name, beside the strips' names.
     using cNetObject::GetName;
@@ -152,7 +156,7 @@ private:
     using tNames = sStripValues<QString, cNameChangeListener, sNameChangeEvent>;
     using tColours = sStripValues<eLCDBacklightColours, cColourChangeListener, sColourChangeEvent>;
 
-    void QueueLinks();
+    void LinkEngineObjects(const QByteArray& rackPrefix, const QByteArray& surfacePrefix, bool remove);
     template <typename tValues> static typename tValues::tValue Lookup(const tValues& values, sChannelStripKey key);
     template <typename tValues>
     static QVector<typename tValues::tValue> Table(const tValues& values, eChannelStripType type);
@@ -176,4 +180,6 @@ private:
 
     tNames mNames;
     tColours mColours;
+    cUnitLinks mUnitLinks{[this](const QByteArray& rack, const QByteArray& surface, bool remove)
+                          { LinkEngineObjects(rack, surface, remove); }};
 };

@@ -182,7 +182,7 @@ private slots:
     }
 
 private:
-    static cUINameColourManager* Names() { return cUIManagerHolder::Instance()->GetNameColourManager(); }
+    static cUINameColourManager* Names() { return cUIManagerHolder::Instance()->GetUINameColourManager(); }
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;

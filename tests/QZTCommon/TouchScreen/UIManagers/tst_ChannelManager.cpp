@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(group->GetName(), QStringLiteral("Mute Group 1"));
         QCOMPARE(group->GetQColour(), QColor(45, 45, 45));
         // The name manager keeps no entry for them.
-        QCOMPARE(cUIManagerHolder::Instance()->GetNameColourManager()->GetName(sChannelStripKey(DCA_CHANNEL, 24)),
+        QCOMPARE(cUIManagerHolder::Instance()->GetUINameColourManager()->GetName(sChannelStripKey(DCA_CHANNEL, 24)),
                  QStringLiteral("NoName"));
     }
 
@@ -174,7 +174,7 @@ private slots:
     // A destroyed channel must not be called back.
     void channelsStopListeningWhenDestroyed()
     {
-        cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
+        cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager();
         const sChannelStripKey key(INPUT_CHANNEL, 6);
         // The channel listens to name and colour; the strip's points to the name.
         const int nameListeners = names->GetNameListeners(key).size();

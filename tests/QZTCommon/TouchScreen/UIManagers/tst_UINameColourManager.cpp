@@ -84,7 +84,6 @@ private slots:
 
     void everyStripFollowsItsEngineEntry();
     void monitorNamesComeOnlyFromTheEngine();
-    void onlyDiscoveredUnitsAreLinked();
     void anEngineNameReachesItsStripsListenersOnce_data();
     void anEngineNameReachesItsStripsListenersOnce();
     void anEqualEngineNameIsPassedOnButTellsNobody();
@@ -153,6 +152,7 @@ void tst_UINameColourManager::init()
     mTraces->Clear();
     const ULONG made = gSystemBuilder->GetMade();
     mManager = std::make_unique<cUINameColourManager>("UI Name Colour Manager");
+    mManager->CreateStaticAssignments("", "");
     QVERIFY(RunUntil([made] { return gSystemBuilder->GetMade() == made + LINKS; }));
     mFollower = std::make_unique<cMessageRecorder>("Name Colour Follower");
     mPeer = std::make_unique<cMessageRecorder>("Name Colour Peer");
@@ -295,18 +295,6 @@ void tst_UINameColourManager::monitorNamesComeOnlyFromTheEngine()
 
 // Before a unit is discovered it has no objects to link to; the other unit's
 // strips are linked all the same.
-void tst_UINameColourManager::onlyDiscoveredUnitsAreLinked()
-{
-    cSurfaceDiscovery::DeleteInstance();
-    const ULONG made = gSystemBuilder->GetMade();
-    cUINameColourManager second("Second UI Name Colour Manager");
-    QVERIFY(RunUntil([] { return !gSystemBuilder->IsBusy(); }));
-    QCOMPARE(gSystemBuilder->GetMade() - made, LINKS - 2 * 32);
-    QCOMPARE(second.GetName(INPUT_3), QStringLiteral("3"));
-    QCOMPARE(second.GetName(MIDI_CHANNEL, 0), QStringLiteral("NoName"));
-    QCOMPARE(mTraces->Errors(), QStringList());
-}
-
 void tst_UINameColourManager::anEngineNameReachesItsStripsListenersOnce_data()
 {
     QTest::addColumn<int>("type");
