@@ -1268,6 +1268,23 @@ void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceMethod, U
     QueueLinkCommand(source, sourceMethod, GetName(), method, remove != 0, sync, twoWay);
 }
 
+void cChannelStripControl::LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove)
+{
+    LinkToStrip(preAmp, 0x1001, P_PREAMP, remove, true, TWO_WAY);
+    LinkToStrip(preAmp, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
+    if (rightPreAmp[0] != 0)
+    {
+        QueueLinkCommand(GetName(), P_PREAMP, rightPreAmp, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
+    }
+}
+
+void cChannelStripControl::UpdateListenersGainRotaryRange()
+{
+    const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
+    const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
+    ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+}
+
 bool cChannelStripControl::NoSendsOnFaders() const
 {
     return mBankSwitcherManager && mBankSwitcherManager->GetNoSendsOnFaders();

@@ -67,6 +67,7 @@ public:
         P_WEDGE_ON = 0x102E,
         P_IEM_ON = 0x102F,
         P_PREAMP = 0x1030,
+        P_PREAMP_PAD = 0x1031,
         P_NAME = 0x1032,
         P_COLOUR = 0x1033,
         P_PREAMP_SCENE_SAFE = 0x1034,
@@ -303,6 +304,11 @@ protected:
     void RackObjectName(char* buffer, size_t size, const char* format, int number = 0) const;
     // Queues a link from the source object's parameter to this strip's method.
     void LinkToStrip(const char* source, UWORD sourceMethod, UWORD method, UBYTE remove, bool sync, bool twoWay);
+    // The gain drives the chosen preamp and its pad, and a stereo strip's
+    // right-hand preamp, where one is named, follows the gain.
+    void LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove);
+    // Every listener's gain rotary spans the mic preamp's gain, else the trim.
+    void UpdateListenersGainRotaryRange();
     bool NoSendsOnFaders() const;
     bool HasPermission(int permission) const;
     void PermissionBlocked() const;

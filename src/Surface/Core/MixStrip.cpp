@@ -354,12 +354,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connect
     }
     if (mHasMicPre)
     {
-        LinkToStrip(mPreAmpName, 0x1001, P_PREAMP, remove, true, TWO_WAY);
-        LinkToStrip(mPreAmpName, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
-        if (mStereo && mRightPreAmpName[0] != 0)
-        {
-            QueueLinkCommand(GetName(), P_PREAMP, mRightPreAmpName, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
-        }
+        LinkPreAmpPair(mPreAmpName, mStereo ? mRightPreAmpName : "", remove);
     }
     else if (mReridOdoDiscovery)
     {
@@ -372,9 +367,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connect
     }
     if (remove == 0)
     {
-        const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
-        const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
-        ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+        UpdateListenersGainRotaryRange();
     }
 }
 

@@ -21,7 +21,6 @@ public:
 
     enum eMixParameter : UWORD
     {
-        P_PREAMP_PAD = 0x1031,
         P_COMPRESSOR_THRESHOLD = 0x1035,
         P_FIRST_MATRIX_ON = 0x103B,
         P_FIRST_MATRIX_PRE = 0x107B,

@@ -534,13 +534,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnectio
     }
     if (mHasMicPre)
     {
-        LinkToStrip(mPreAmpName, 0x1001, P_PREAMP, remove, true, TWO_WAY);
-        LinkToStrip(mPreAmpName, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
-        if (mPartnerPreAmpName[0] != 0)
-        {
-            // The right preamp follows the strip's gain.
-            QueueLinkCommand(GetName(), P_PREAMP, mPartnerPreAmpName, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
-        }
+        LinkPreAmpPair(mPreAmpName, mPartnerPreAmpName, remove);
     }
     else
     {
@@ -548,9 +542,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnectio
     }
     if (remove == 0)
     {
-        const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
-        const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
-        ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+        UpdateListenersGainRotaryRange();
     }
 }
 

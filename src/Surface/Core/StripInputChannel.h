@@ -20,7 +20,6 @@ public:
 
     enum eInputParameter : UWORD
     {
-        P_PREAMP_PAD = 0x1031,
         P_COMPRESSOR_THRESHOLD = 0x1035,
         P_DIRECT_OUT = 0x117B,
         P_TRIM_ON_SURFACE = 0x117C,
