@@ -277,6 +277,16 @@ void cChannelStripControl::UpdateListenersRotaryType()
     ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryType(mRotaryType); });
 }
 
+void cChannelStripControl::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
+{
+    if (only)
+    {
+        only->SetLowerDisplay(kind, segments);
+        return;
+    }
+    UpdateListenersLowerDisplay(kind, segments);
+}
+
 bool cChannelStripControl::IsCustomRotaryMode(int id, eCustomRotaryMode mode) const
 {
     return mBankSwitcherManager && mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == mode;
@@ -1266,6 +1276,21 @@ void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceMethod, U
                                        bool twoWay)
 {
     QueueLinkCommand(source, sourceMethod, GetName(), method, remove != 0, sync, twoWay);
+}
+
+void cChannelStripControl::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove,
+                                    bool twoWay, bool sync)
+{
+    char source[sParameterLinkingCommand::PATH_SIZE];
+    RackObjectName(source, sizeof(source), format, number);
+    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
+}
+
+void cChannelStripControl::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE socket,
+                                          UBYTE remove)
+{
+    mPreAmpSafeLinked = true;
+    LinkIOCardSceneSafe(prefix, manager, base, socket, remove);
 }
 
 void cChannelStripControl::LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove)

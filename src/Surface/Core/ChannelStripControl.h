@@ -277,6 +277,8 @@ protected:
     void UpdateListenersRotaryColour();
     void UpdateListenersRotaryFunctionName();
     void UpdateListenersRotaryType();
+    // On the one listener, or on every listener with none.
+    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments);
     // Every listener's pan rotary follows the selected mix's pan, where it has one.
     void UpdateListenersPanRotary();
     // Each custom rotary in the mode follows value; the one that is the strip
@@ -304,6 +306,11 @@ protected:
     void RackObjectName(char* buffer, size_t size, const char* format, int number = 0) const;
     // Queues a link from the source object's parameter to this strip's method.
     void LinkToStrip(const char* source, UWORD sourceMethod, UWORD method, UBYTE remove, bool sync, bool twoWay);
+    // Links the rack object named by the prefix and the format printed with the number.
+    void LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
+                  bool sync = true);
+    // The chosen preamp's socket safe on its I/O card, which the strip's scene safe then also drives.
+    void LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE socket, UBYTE remove);
     // The gain drives the chosen preamp and its pad, and a stereo strip's
     // right-hand preamp, where one is named, follows the gain.
     void LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove);

@@ -49,14 +49,6 @@ void cMixStrip::SetBus(UBYTE bus, bool stereo)
     mStereo = stereo;
 }
 
-void cMixStrip::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
-                         bool sync)
-{
-    char source[PATH_SIZE];
-    RackObjectName(source, sizeof(source), format, number);
-    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
-}
-
 void cMixStrip::CreateAssignments()
 {
     const int m = GetBusNumber();
@@ -182,12 +174,6 @@ void cMixStrip::SocketIDText(const cCX5000ChannelMapperDiscovery* mapper, eChann
             }
         }
     }
-}
-
-void cMixStrip::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, int socket, UBYTE remove)
-{
-    mPreAmpSafeLinked = true;
-    LinkIOCardSceneSafe(prefix, manager, base, UBYTE(socket), remove);
 }
 
 void cMixStrip::UsePreAmp(const char* prefix, const char* format, int number)
@@ -712,16 +698,6 @@ bool cMixStrip::CustomMatrixBus(int id, UBYTE& bus) const
     }
     bus = mixer.GetBusNumberForMix(key);
     return bus < NUMBER_OF_BUSES;
-}
-
-void cMixStrip::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
-{
-    if (only)
-    {
-        only->SetLowerDisplay(kind, segments);
-        return;
-    }
-    UpdateListenersLowerDisplay(kind, segments);
 }
 
 void cMixStrip::ShowRotaryLabel(cChannelListener* only)

@@ -76,14 +76,6 @@ cStripInputChannel::~cStripInputChannel()
     Unregister();
 }
 
-void cStripInputChannel::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove,
-                                  bool twoWay, bool sync)
-{
-    char source[PATH_SIZE];
-    RackObjectName(source, sizeof(source), format, number);
-    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
-}
-
 void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
     const int ch = mDSPChannel;
@@ -351,12 +343,6 @@ void cStripInputChannel::SetSocketIDString()
         std::snprintf(label, size, "      ");
         break;
     }
-}
-
-void cStripInputChannel::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE index, UBYTE remove)
-{
-    mPreAmpSafeLinked = true;
-    LinkIOCardSceneSafe(prefix, manager, base, index, remove);
 }
 
 void cStripInputChannel::UsePreAmp(const char* name, const char* partner)
@@ -847,16 +833,6 @@ cStripInputChannel::sRotaryView cStripInputChannel::FunctionView() const
         view.mKey = sChannelStripKey(mMixChannelType, mMixChannelNumber);
     }
     return view;
-}
-
-void cStripInputChannel::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
-{
-    if (only)
-    {
-        only->SetLowerDisplay(kind, segments);
-        return;
-    }
-    UpdateListenersLowerDisplay(kind, segments);
 }
 
 void cStripInputChannel::ShowRotaryView(const sRotaryView& view, cChannelListener* only)
