@@ -1310,6 +1310,18 @@ void cChannelStripControl::UpdateListenersGainRotaryRange()
     ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
 }
 
+void cChannelStripControl::ShowNoGainSource()
+{
+    if (RotaryFunction() != FUNCTION_GAIN)
+    {
+        return;
+    }
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
+    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
+}
+
 bool cChannelStripControl::NoSendsOnFaders() const
 {
     return mBankSwitcherManager && mBankSwitcherManager->GetNoSendsOnFaders();

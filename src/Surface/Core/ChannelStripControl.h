@@ -316,6 +316,8 @@ protected:
     void LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove);
     // Every listener's gain rotary spans the mic preamp's gain, else the trim.
     void UpdateListenersGainRotaryRange();
+    // For a strip without a gain source: a strip rotary on gain shows nothing.
+    void ShowNoGainSource();
     bool NoSendsOnFaders() const;
     bool HasPermission(int permission) const;
     void PermissionBlocked() const;

@@ -365,12 +365,9 @@ void cMixStrip::LinkExternalInput(UBYTE bus, UBYTE remove)
     }
     CreatePreAmpAssignments(remove, mChannelMapperDiscovery ? mChannelMapperDiscovery->GetFarEndGigaVNXConnection()
                                                             : GIGAVNX_NOT_CONNECTED);
-    if (mNoExternalInput && RotaryFunction() == FUNCTION_GAIN)
+    if (mNoExternalInput)
     {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-        UpdateListenersRotaryColour();
-        UpdateListenersRotaryFunctionName();
+        ShowNoGainSource();
     }
 }
 

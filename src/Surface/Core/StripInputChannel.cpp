@@ -534,14 +534,10 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnectio
 
 void cStripInputChannel::RefreshRotaryWithoutGainSource()
 {
-    if (RotaryFunction() != FUNCTION_GAIN || !mNoGainSource)
+    if (mNoGainSource)
     {
-        return;
+        ShowNoGainSource();
     }
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    UpdateListenersRotaryColour();
-    UpdateListenersRotaryFunctionName();
 }
 
 void cStripInputChannel::LinkInputPreAmp(eGigaVNXConnection connection, UBYTE remove)
