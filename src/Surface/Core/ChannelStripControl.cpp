@@ -1260,6 +1260,13 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
     return true;
 }
 
+int cChannelStripControl::FirstMatrixBus(const sMixerConfigurationSettings& mixer)
+{
+    return mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
+           2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
+           mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
+}
+
 const char* cChannelStripControl::RackPrefix() const
 {
     return mReridOdoDiscovery ? mReridOdoDiscovery->GetUnitPrefix() : "";

@@ -256,6 +256,22 @@ protected:
     // Type 9 and those past the IEMs name no kind of mix.
     static bool IsUnknownMixType(eChannelStripType type);
 
+    // Calls link(bus, stereo) for each matrix with its first bus; the matrices
+    // follow the groups, FX sends, auxes, mains and PAFL buses, mono ones first.
+    template <typename tLink> static void ForEachMatrixBus(const sMixerConfigurationSettings& mixer, tLink link)
+    {
+        int bus = FirstMatrixBus(mixer);
+        for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
+        {
+            link(bus++, false);
+        }
+        for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
+        {
+            link(bus, true);
+        }
+    }
+    static int FirstMatrixBus(const sMixerConfigurationSettings& mixer);
+
     // Calls the operation on every listener but the source (none when it is null).
     template <typename tOperation> void ForListeners(const cChannelListener* source, tOperation operation)
     {

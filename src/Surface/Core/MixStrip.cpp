@@ -103,9 +103,6 @@ void cMixStrip::CreateMatrixAssignments()
     }
     const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
     const int m = GetBusNumber();
-    int bus = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
-              2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
-              mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
     auto link = [&](int t, bool stereo)
     {
         if (t >= NUMBER_OF_BUSES)
@@ -121,14 +118,7 @@ void cMixStrip::CreateMatrixAssignments()
             LinkRack(MIX_MIXER, 0, UWORD(0x9280 + x), UWORD(P_FIRST_MATRIX_PAN + t), 0, TWO_WAY);
         }
     };
-    for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
-    {
-        link(bus++, false);
-    }
-    for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
-    {
-        link(bus, true);
-    }
+    ForEachMatrixBus(mixer, link);
 }
 
 void cMixStrip::SetSocketIDString()

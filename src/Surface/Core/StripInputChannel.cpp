@@ -180,9 +180,6 @@ void cStripInputChannel::LinkMatrixSends(UBYTE remove)
     }
     const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
     const int ch = mDSPChannel;
-    int bus = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
-              2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
-              mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
     auto link = [&](int b, bool stereo)
     {
         if (b >= NUMBER_OF_BUSES)
@@ -197,14 +194,7 @@ void cStripInputChannel::LinkMatrixSends(UBYTE remove)
             LinkRack(MATRIX_PROXY, 0, UWORD(0x7000 + 64 * ch + b), UWORD(P_FIRST_MATRIX_PAN + b), remove, TWO_WAY);
         }
     };
-    for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
-    {
-        link(bus++, false);
-    }
-    for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
-    {
-        link(bus, true);
-    }
+    ForEachMatrixBus(mixer, link);
 }
 
 void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
