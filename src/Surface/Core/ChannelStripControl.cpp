@@ -277,6 +277,16 @@ void cChannelStripControl::UpdateListenersRotaryType()
     ForListeners(nullptr, [this](cChannelListener* listener) { listener->SetRotaryType(mRotaryType); });
 }
 
+void cChannelStripControl::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
+{
+    if (only)
+    {
+        only->SetLowerDisplay(kind, segments);
+        return;
+    }
+    UpdateListenersLowerDisplay(kind, segments);
+}
+
 bool cChannelStripControl::IsCustomRotaryMode(int id, eCustomRotaryMode mode) const
 {
     return mBankSwitcherManager && mBankSwitcherManager->GetCustomRotaryMode(eCustomRotaryId(id)) == mode;
@@ -1250,6 +1260,13 @@ bool cChannelStripControl::HandleParameter(cTVNetMessage& message)
     return true;
 }
 
+int cChannelStripControl::FirstMatrixBus(const sMixerConfigurationSettings& mixer)
+{
+    return mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
+           2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
+           mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
+}
+
 const char* cChannelStripControl::RackPrefix() const
 {
     return mReridOdoDiscovery ? mReridOdoDiscovery->GetUnitPrefix() : "";
@@ -1266,6 +1283,50 @@ void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceMethod, U
                                        bool twoWay)
 {
     QueueLinkCommand(source, sourceMethod, GetName(), method, remove != 0, sync, twoWay);
+}
+
+void cChannelStripControl::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove,
+                                    bool twoWay, bool sync)
+{
+    char source[sParameterLinkingCommand::PATH_SIZE];
+    RackObjectName(source, sizeof(source), format, number);
+    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
+}
+
+void cChannelStripControl::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE socket,
+                                          UBYTE remove)
+{
+    mPreAmpSafeLinked = true;
+    LinkIOCardSceneSafe(prefix, manager, base, socket, remove);
+}
+
+void cChannelStripControl::LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove)
+{
+    LinkToStrip(preAmp, 0x1001, P_PREAMP, remove, true, TWO_WAY);
+    LinkToStrip(preAmp, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
+    if (rightPreAmp[0] != 0)
+    {
+        QueueLinkCommand(GetName(), P_PREAMP, rightPreAmp, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
+    }
+}
+
+void cChannelStripControl::UpdateListenersGainRotaryRange()
+{
+    const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
+    const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
+    ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+}
+
+void cChannelStripControl::ShowNoGainSource()
+{
+    if (RotaryFunction() != FUNCTION_GAIN)
+    {
+        return;
+    }
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
+    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
 }
 
 bool cChannelStripControl::NoSendsOnFaders() const

@@ -67,6 +67,7 @@ public:
         P_WEDGE_ON = 0x102E,
         P_IEM_ON = 0x102F,
         P_PREAMP = 0x1030,
+        P_PREAMP_PAD = 0x1031,
         P_NAME = 0x1032,
         P_COLOUR = 0x1033,
         P_PREAMP_SCENE_SAFE = 0x1034,
@@ -255,6 +256,22 @@ protected:
     // Type 9 and those past the IEMs name no kind of mix.
     static bool IsUnknownMixType(eChannelStripType type);
 
+    // Calls link(bus, stereo) for each matrix with its first bus; the matrices
+    // follow the groups, FX sends, auxes, mains and PAFL buses, mono ones first.
+    template <typename tLink> static void ForEachMatrixBus(const sMixerConfigurationSettings& mixer, tLink link)
+    {
+        int bus = FirstMatrixBus(mixer);
+        for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
+        {
+            link(bus++, false);
+        }
+        for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
+        {
+            link(bus, true);
+        }
+    }
+    static int FirstMatrixBus(const sMixerConfigurationSettings& mixer);
+
     // Calls the operation on every listener but the source (none when it is null).
     template <typename tOperation> void ForListeners(const cChannelListener* source, tOperation operation)
     {
@@ -276,6 +293,8 @@ protected:
     void UpdateListenersRotaryColour();
     void UpdateListenersRotaryFunctionName();
     void UpdateListenersRotaryType();
+    // On the one listener, or on every listener with none.
+    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments);
     // Every listener's pan rotary follows the selected mix's pan, where it has one.
     void UpdateListenersPanRotary();
     // Each custom rotary in the mode follows value; the one that is the strip
@@ -303,6 +322,18 @@ protected:
     void RackObjectName(char* buffer, size_t size, const char* format, int number = 0) const;
     // Queues a link from the source object's parameter to this strip's method.
     void LinkToStrip(const char* source, UWORD sourceMethod, UWORD method, UBYTE remove, bool sync, bool twoWay);
+    // Links the rack object named by the prefix and the format printed with the number.
+    void LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
+                  bool sync = true);
+    // The chosen preamp's socket safe on its I/O card, which the strip's scene safe then also drives.
+    void LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE socket, UBYTE remove);
+    // The gain drives the chosen preamp and its pad, and a stereo strip's
+    // right-hand preamp, where one is named, follows the gain.
+    void LinkPreAmpPair(const char* preAmp, const char* rightPreAmp, UBYTE remove);
+    // Every listener's gain rotary spans the mic preamp's gain, else the trim.
+    void UpdateListenersGainRotaryRange();
+    // For a strip without a gain source: a strip rotary on gain shows nothing.
+    void ShowNoGainSource();
     bool NoSendsOnFaders() const;
     bool HasPermission(int permission) const;
     void PermissionBlocked() const;

@@ -49,14 +49,6 @@ void cMixStrip::SetBus(UBYTE bus, bool stereo)
     mStereo = stereo;
 }
 
-void cMixStrip::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
-                         bool sync)
-{
-    char source[PATH_SIZE];
-    RackObjectName(source, sizeof(source), format, number);
-    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
-}
-
 void cMixStrip::CreateAssignments()
 {
     const int m = GetBusNumber();
@@ -111,9 +103,6 @@ void cMixStrip::CreateMatrixAssignments()
     }
     const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
     const int m = GetBusNumber();
-    int bus = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
-              2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
-              mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
     auto link = [&](int t, bool stereo)
     {
         if (t >= NUMBER_OF_BUSES)
@@ -129,14 +118,7 @@ void cMixStrip::CreateMatrixAssignments()
             LinkRack(MIX_MIXER, 0, UWORD(0x9280 + x), UWORD(P_FIRST_MATRIX_PAN + t), 0, TWO_WAY);
         }
     };
-    for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
-    {
-        link(bus++, false);
-    }
-    for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
-    {
-        link(bus, true);
-    }
+    ForEachMatrixBus(mixer, link);
 }
 
 void cMixStrip::SetSocketIDString()
@@ -182,12 +164,6 @@ void cMixStrip::SocketIDText(const cCX5000ChannelMapperDiscovery* mapper, eChann
             }
         }
     }
-}
-
-void cMixStrip::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, int socket, UBYTE remove)
-{
-    mPreAmpSafeLinked = true;
-    LinkIOCardSceneSafe(prefix, manager, base, UBYTE(socket), remove);
 }
 
 void cMixStrip::UsePreAmp(const char* prefix, const char* format, int number)
@@ -354,12 +330,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connect
     }
     if (mHasMicPre)
     {
-        LinkToStrip(mPreAmpName, 0x1001, P_PREAMP, remove, true, TWO_WAY);
-        LinkToStrip(mPreAmpName, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
-        if (mStereo && mRightPreAmpName[0] != 0)
-        {
-            QueueLinkCommand(GetName(), P_PREAMP, mRightPreAmpName, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
-        }
+        LinkPreAmpPair(mPreAmpName, mStereo ? mRightPreAmpName : "", remove);
     }
     else if (mReridOdoDiscovery)
     {
@@ -372,9 +343,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnection connect
     }
     if (remove == 0)
     {
-        const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
-        const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
-        ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+        UpdateListenersGainRotaryRange();
     }
 }
 
@@ -386,12 +355,9 @@ void cMixStrip::LinkExternalInput(UBYTE bus, UBYTE remove)
     }
     CreatePreAmpAssignments(remove, mChannelMapperDiscovery ? mChannelMapperDiscovery->GetFarEndGigaVNXConnection()
                                                             : GIGAVNX_NOT_CONNECTED);
-    if (mNoExternalInput && RotaryFunction() == FUNCTION_GAIN)
+    if (mNoExternalInput)
     {
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-        SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-        UpdateListenersRotaryColour();
-        UpdateListenersRotaryFunctionName();
+        ShowNoGainSource();
     }
 }
 
@@ -719,16 +685,6 @@ bool cMixStrip::CustomMatrixBus(int id, UBYTE& bus) const
     }
     bus = mixer.GetBusNumberForMix(key);
     return bus < NUMBER_OF_BUSES;
-}
-
-void cMixStrip::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
-{
-    if (only)
-    {
-        only->SetLowerDisplay(kind, segments);
-        return;
-    }
-    UpdateListenersLowerDisplay(kind, segments);
 }
 
 void cMixStrip::ShowRotaryLabel(cChannelListener* only)

@@ -21,7 +21,6 @@ public:
 
     enum eMixParameter : UWORD
     {
-        P_PREAMP_PAD = 0x1031,
         P_COMPRESSOR_THRESHOLD = 0x1035,
         P_FIRST_MATRIX_ON = 0x103B,
         P_FIRST_MATRIX_PRE = 0x107B,
@@ -96,8 +95,6 @@ protected:
     void SetBus(UBYTE bus, bool stereo);
     void CreateAssignments();
     void CreateMatrixAssignments();
-    void LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
-                  bool sync = true);
     bool IsMatrixMix() const
     {
         return mMixChannelType == MONO_MATRIX_CHANNEL || mMixChannelType == STEREO_MATRIX_CHANNEL;
@@ -107,7 +104,6 @@ protected:
     // The bus of a custom rotary's send key when it is an existing matrix.
     bool CustomMatrixBus(int id, UBYTE& bus) const;
     void ShowMixRotaryView(cChannelListener* only);
-    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments);
     void ShowRotaryLabel(cChannelListener* only);
     // The pan rotary's lower display and type: a balance or pan, or nothing without a pan.
     void ShowPanRotaryView(cChannelListener* only);
@@ -137,7 +133,6 @@ private:
     void ResolveRackPreAmp(const sAudioSource& source, eGigaVNXConnection connection, UBYTE remove);
     void LinkSurfacePreAmps(const sAudioSource& source, UBYTE remove);
     void UsePreAmp(const char* prefix, const char* format, int number);
-    void LinkSocketSafe(const char* prefix, const char* manager, UWORD base, int socket, UBYTE remove);
     void NewPreAmpValue(UWORD value);
     void NewMatrixLevel(UBYTE bus, UWORD value);
     void NewMatrixPan(UBYTE bus, UWORD value);

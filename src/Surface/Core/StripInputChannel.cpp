@@ -76,14 +76,6 @@ cStripInputChannel::~cStripInputChannel()
     Unregister();
 }
 
-void cStripInputChannel::LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove,
-                                  bool twoWay, bool sync)
-{
-    char source[PATH_SIZE];
-    RackObjectName(source, sizeof(source), format, number);
-    LinkToStrip(source, sourceMethod, method, remove, sync, twoWay);
-}
-
 void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
     const int ch = mDSPChannel;
@@ -188,9 +180,6 @@ void cStripInputChannel::LinkMatrixSends(UBYTE remove)
     }
     const sMixerConfigurationSettings& mixer = mReridOdoDiscovery->GetMixerConfiguration();
     const int ch = mDSPChannel;
-    int bus = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
-              2 * mixer.mNumberOfStereoFXSends + mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoAuxes +
-              mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
     auto link = [&](int b, bool stereo)
     {
         if (b >= NUMBER_OF_BUSES)
@@ -205,14 +194,7 @@ void cStripInputChannel::LinkMatrixSends(UBYTE remove)
             LinkRack(MATRIX_PROXY, 0, UWORD(0x7000 + 64 * ch + b), UWORD(P_FIRST_MATRIX_PAN + b), remove, TWO_WAY);
         }
     };
-    for (int matrix = 0; matrix < mixer.mNumberOfMonoMatrices; ++matrix)
-    {
-        link(bus++, false);
-    }
-    for (int matrix = 0; matrix < mixer.mNumberOfStereoMatrices; ++matrix, bus += 2)
-    {
-        link(bus, true);
-    }
+    ForEachMatrixBus(mixer, link);
 }
 
 void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
@@ -351,12 +333,6 @@ void cStripInputChannel::SetSocketIDString()
         std::snprintf(label, size, "      ");
         break;
     }
-}
-
-void cStripInputChannel::LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE index, UBYTE remove)
-{
-    mPreAmpSafeLinked = true;
-    LinkIOCardSceneSafe(prefix, manager, base, index, remove);
 }
 
 void cStripInputChannel::UsePreAmp(const char* name, const char* partner)
@@ -534,13 +510,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnectio
     }
     if (mHasMicPre)
     {
-        LinkToStrip(mPreAmpName, 0x1001, P_PREAMP, remove, true, TWO_WAY);
-        LinkToStrip(mPreAmpName, 0x1004, P_PREAMP_PAD, remove, true, ONE_WAY);
-        if (mPartnerPreAmpName[0] != 0)
-        {
-            // The right preamp follows the strip's gain.
-            QueueLinkCommand(GetName(), P_PREAMP, mPartnerPreAmpName, 0x1001, remove != 0, NO_SYNC, TWO_WAY);
-        }
+        LinkPreAmpPair(mPreAmpName, mPartnerPreAmpName, remove);
     }
     else
     {
@@ -548,22 +518,16 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eGigaVNXConnectio
     }
     if (remove == 0)
     {
-        const UWORD lower = mHasMicPre ? MIC_PRE_GAIN_LOWER : TRIM_LOWER;
-        const UWORD upper = mHasMicPre ? MIC_PRE_GAIN_UPPER : TRIM_UPPER;
-        ForListeners(nullptr, [=](cChannelListener* listener) { listener->SetGainRotaryRange(lower, upper); });
+        UpdateListenersGainRotaryRange();
     }
 }
 
 void cStripInputChannel::RefreshRotaryWithoutGainSource()
 {
-    if (RotaryFunction() != FUNCTION_GAIN || !mNoGainSource)
+    if (mNoGainSource)
     {
-        return;
+        ShowNoGainSource();
     }
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, NUMBER_OF_CUSTOM_ROTARIES);
-    UpdateListenersRotaryColour();
-    UpdateListenersRotaryFunctionName();
 }
 
 void cStripInputChannel::LinkInputPreAmp(eGigaVNXConnection connection, UBYTE remove)
@@ -855,16 +819,6 @@ cStripInputChannel::sRotaryView cStripInputChannel::FunctionView() const
         view.mKey = sChannelStripKey(mMixChannelType, mMixChannelNumber);
     }
     return view;
-}
-
-void cStripInputChannel::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments)
-{
-    if (only)
-    {
-        only->SetLowerDisplay(kind, segments);
-        return;
-    }
-    UpdateListenersLowerDisplay(kind, segments);
 }
 
 void cStripInputChannel::ShowRotaryView(const sRotaryView& view, cChannelListener* only)

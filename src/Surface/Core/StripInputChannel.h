@@ -20,7 +20,6 @@ public:
 
     enum eInputParameter : UWORD
     {
-        P_PREAMP_PAD = 0x1031,
         P_COMPRESSOR_THRESHOLD = 0x1035,
         P_DIRECT_OUT = 0x117B,
         P_TRIM_ON_SURFACE = 0x117C,
@@ -110,7 +109,6 @@ private:
     sRotaryView FunctionView() const;
     // Shows the view's rotary type and lower display on one listener, or on all with none.
     void ShowRotaryView(const sRotaryView& view, cChannelListener* only);
-    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType kind, UBYTE segments);
     void StoreAndPublish(UWORD& member, UWORD method, UWORD value);
     void ApplyCustomValue(int mode, UWORD value);
     void NewCustomValue(int mode, UWORD& member, const cTVNetMessage& message);
@@ -123,12 +121,9 @@ private:
     void ChooseRackPreAmp(const sAudioSource& source, eGigaVNXConnection connection, UBYTE remove);
     void ChooseSurfacePreAmp(UWORD number, UBYTE remove);
     void UsePreAmp(const char* name, const char* partner);
-    void LinkSocketSafe(const char* prefix, const char* manager, UWORD base, UBYTE index, UBYTE remove);
     bool TrimOrVSC() const { return mTrimOnSurface || mVirtualSoundCheckActive; }
     void LinkSendsOfMixes(UBYTE remove);
     void LinkMatrixSends(UBYTE remove);
-    void LinkRack(const char* format, int number, UWORD sourceMethod, UWORD method, UBYTE remove, bool twoWay,
-                  bool sync = true);
 
     cCX5000ChannelMapperDiscovery* mChannelMapper;
     cQSnakeStatusManager* mSurfaceQSnakeStatus;
