@@ -11,12 +11,9 @@
 
 namespace
 {
-// The matrices follow every group, FX send, aux, main and PAFL bus.
-int MatrixBus(const sMixerConfigurationSettings& mixer, sStripConfig config)
+// From the first matrix bus, mono matrices first.
+int MatrixBus(const sMixerConfigurationSettings& mixer, sStripConfig config, int first)
 {
-    const int first = mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoFXSends +
-                      mixer.mNumberOfMonoAuxes + 2 * mixer.mNumberOfStereoFXSends + 2 * mixer.mNumberOfStereoAuxes +
-                      mixer.GetNumberOfMainMixChannels() + 2 * mixer.mNumberOfPAFL;
     return config.mStripType == STEREO_MATRIX_CHANNEL ? first + mixer.mNumberOfMonoMatrices + 2 * config.mStripNumber
                                                       : first + config.mStripNumber;
 }
@@ -40,7 +37,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, sStripConfig config, 
 {
     const sMixerConfigurationSettings mixer =
         rackDiscovery ? rackDiscovery->GetMixerConfiguration() : sMixerConfigurationSettings();
-    SetBus(UBYTE(MatrixBus(mixer, config)), config.mStripType == STEREO_MATRIX_CHANNEL);
+    SetBus(UBYTE(MatrixBus(mixer, config, FirstMatrixBus(mixer))), config.mStripType == STEREO_MATRIX_CHANNEL);
     mSourceMixCount = UBYTE(std::min(SourceMixCount(mixer), int(NUMBER_OF_BUSES)));
     SetSocketIDString();
     SetDSPChannelString();
