@@ -262,12 +262,26 @@ void tst_FileEventLogger::errorLevelsSetTheErrorFlagUntilTheLogsAreRemoved()
     QFETCH(int, level);
     QFETCH(bool, error);
     StartLogger();
-    using tReport = void (cBaseEventLogger::*)(const char*);
-    const tReport reports[] = {
-        &cBaseEventLogger::EventLoggerReportHistory, &cBaseEventLogger::EventLoggerReportNotification,
-        &cBaseEventLogger::EventLoggerReportErrorEvent, &cBaseEventLogger::EventLoggerReportEvent,
-        &cBaseEventLogger::EventLoggerReportExplicitErrorEvent};
-    (mLogger->*reports[level])("reported");
+    // By level; an array of pointers to these members was called wrongly by
+    // the sanitizer build's compiler.
+    switch (level)
+    {
+    case 0:
+        mLogger->EventLoggerReportHistory("reported");
+        break;
+    case 1:
+        mLogger->EventLoggerReportNotification("reported");
+        break;
+    case 2:
+        mLogger->EventLoggerReportErrorEvent("reported");
+        break;
+    case 3:
+        mLogger->EventLoggerReportEvent("reported");
+        break;
+    default:
+        mLogger->EventLoggerReportExplicitErrorEvent("reported");
+        break;
+    }
     QCoreApplication::sendPostedEvents(mLogger);
     QCOMPARE(mLogger->EventList().last().mLevel, level);
     QCOMPARE(mLogger->ErrorEventLogged(), error);

@@ -11,6 +11,15 @@ cClientConnectionThreadController::cClientConnectionThreadController(UWORD conne
             &cClientConnectionThreadController::ConnectionAttemptFinished, Qt::DirectConnection);
 }
 
+// The worker reports the end of an attempt through this class's own signal,
+// directly from its thread, up to the moment that thread ends: it has to end
+// before this part of the object goes, not in the base's destructor.
+cClientConnectionThreadController::~cClientConnectionThreadController()
+{
+    Quit();
+    Wait();
+}
+
 bool cClientConnectionThreadController::IsSocketConnected()
 {
     return mClientWorker->IsSocketConnected();

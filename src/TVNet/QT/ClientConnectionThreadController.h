@@ -11,6 +11,7 @@ class cClientConnectionThreadController : public cConnectionThreadControllerBase
 
 public:
     cClientConnectionThreadController(UWORD connectionId, const std::string& hostName);
+    ~cClientConnectionThreadController() override;
 
     bool IsSocketConnected();
     // Returns once the attempt has connected, failed, timed out or been aborted.

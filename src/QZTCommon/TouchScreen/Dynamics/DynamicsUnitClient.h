@@ -49,7 +49,7 @@ public:
     void ResetUnit();
     QList<sASRPMTask> CreateFullyUnassignTasks() const;
     // Unpatches every insert return the unit's output feeds.
-    QList<sASRPMTask> CreateUnassignInsertReturnTasks() const;
+    QList<sASRPMTask> CreateUnassignInsertReturnTasks() const override;
     void FullyUnassign();
 
     void EntrypointMessage(cTVNetMessage& message) override;

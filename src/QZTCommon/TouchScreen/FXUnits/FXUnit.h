@@ -46,7 +46,7 @@ public:
     cAudioSendPoint* GetAudioSendPoint(UBYTE output) const;
     // Unpatches every receive point the unit's outputs feed, taking the unit
     // out of its insert.
-    QList<sASRPMTask> CreateUnassignInsertReturnTasks() const;
+    QList<sASRPMTask> CreateUnassignInsertReturnTasks() const override;
 
     void ReceivePointUpdated() override;
     void SendPointUpdated() override;

@@ -41,6 +41,11 @@ void cAudioReceivePointParent::ReleaseAllReceivePoints()
     }
 }
 
+QList<sASRPMTask> cAudioReceivePointParent::CreateUnassignInsertReturnTasks() const
+{
+    return {};
+}
+
 QList<sASRPMTask> cAudioReceivePointParent::CreateUnassignReceivePointTasks() const
 {
     QList<sASRPMTask> tasks;

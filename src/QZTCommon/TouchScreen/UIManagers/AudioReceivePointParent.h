@@ -29,6 +29,10 @@ public:
     virtual QString GetPointParentName() const { return QString(); }
 
     QList<sASRPMTask> CreateUnassignReceivePointTasks() const;
+    // An insert's send target owned here leaves the insert it served before:
+    // the tasks that take its owner's return from there. None unless the
+    // owner is an FX or dynamics unit.
+    virtual QList<sASRPMTask> CreateUnassignInsertReturnTasks() const;
     void PrintReceivePoints() const;
 
     eAudioPointParent GetReceivePointParentKind() const { return mKind; }

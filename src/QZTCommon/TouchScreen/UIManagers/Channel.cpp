@@ -2005,23 +2005,18 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     { return target != nullptr ? target->GetParent() : nullptr; };
     if (cAudioReceivePointParent* parent = parentOf(points.mLeftSendTarget))
     {
+        tasks += parent->CreateUnassignInsertReturnTasks();
         if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
         {
             movedDynamicsUnit = static_cast<cDynamicsUnitClient*>(parent);
-            tasks += movedDynamicsUnit->CreateUnassignInsertReturnTasks();
         }
-        else if (parent->GetReceivePointParentKind() == POINT_PARENT_FX_UNIT)
-        {
-            fxUnitOnLeft = true;
-            tasks += static_cast<cFXUnit*>(parent)->CreateUnassignInsertReturnTasks();
-        }
+        fxUnitOnLeft = parent->GetReceivePointParentKind() == POINT_PARENT_FX_UNIT;
     }
-    if (cAudioReceivePointParent* parent = parentOf(points.mRightSendTarget))
+    // An FX unit's right input follows its left one.
+    if (cAudioReceivePointParent* parent = parentOf(points.mRightSendTarget);
+        parent != nullptr && parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
     {
-        if (parent->GetReceivePointParentKind() == POINT_PARENT_DYNAMICS_UNIT)
-        {
-            tasks += static_cast<cDynamicsUnitClient*>(parent)->CreateUnassignInsertReturnTasks();
-        }
+        tasks += parent->CreateUnassignInsertReturnTasks();
     }
     tasks += CreateSetInsertSendTargetTask(points.mLeftSendTarget, insert, true);
     if (stereo)
