@@ -198,7 +198,6 @@ void tst_ImageCaches::clearedCacheKeepsOldSetsAlive()
     QVERIFY(fresh != old);
     // A switch built before still paints with its own set.
     QCOMPARE(old->GetUpPixmap(0), oldUp);
-    delete old;
 }
 
 void tst_ImageCaches::switchStatesPerStyle_data()

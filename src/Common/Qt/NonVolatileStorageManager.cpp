@@ -92,7 +92,14 @@ void* cNonVolatileStorageManager::AllocateBBSRAM(unsigned long size)
 bool cNonVolatileStorageManager::AreSentinelsCorrect(UWORD* firstSentinel, UWORD firstValue, UWORD* secondSentinel,
                                                      UWORD secondValue, const char* /*name*/)
 {
-    if (*firstSentinel == firstValue && *secondSentinel == secondValue)
+    // A packed image puts sentinels at odd addresses: read them bytewise.
+    const auto read = [](const UWORD* sentinel)
+    {
+        UWORD value = 0;
+        std::memcpy(&value, sentinel, sizeof(value));
+        return value;
+    };
+    if (read(firstSentinel) == firstValue && read(secondSentinel) == secondValue)
     {
         return true;
     }

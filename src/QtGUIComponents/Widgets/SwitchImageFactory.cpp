@@ -36,6 +36,7 @@ void cSwitchImageFactory::DeleteInstance()
 cSwitchImageFactory::~cSwitchImageFactory()
 {
     qDeleteAll(mCache);
+    qDeleteAll(mDropped);
 }
 
 // Without the project's painter (a program or test that paints no styles) a
@@ -77,5 +78,6 @@ void cSwitchImageFactory::SetSwitchImagesByKey(QSize Size, QString Style, cSwitc
 
 void cSwitchImageFactory::ClearCache()
 {
+    mDropped += mCache.values();
     mCache = QHash<cStyleKey, cSwitchImages*>();
 }

@@ -19,7 +19,8 @@ public:
     cSwitchImages* GetSwitchImagesByKey(QSize Size, QString Style) const;
     void SetSwitchImagesByKey(QSize Size, QString Style, cSwitchImages* Images);
     // Drops every set, so that new switches get sets at the new sizes. The
-    // dropped sets are not deleted: switches built before keep painting with them.
+    // dropped sets stay until the factory goes: switches built before keep
+    // painting with them.
     void ClearCache();
 
 private:
@@ -27,4 +28,5 @@ private:
     ~cSwitchImageFactory() override;
 
     QHash<cStyleKey, cSwitchImages*> mCache;
+    QList<cSwitchImages*> mDropped;
 };

@@ -20,7 +20,9 @@ class cUserControl : public cSingleTouchWidget, public cUserControlInterface
     Q_PROPERTY(bool MouseReleaseRedirect READ CanMouseReleaseRedirect WRITE SetMouseReleaseRedirect)
 
 public:
-    enum eContinuousControllerType
+    // Stored as an int: a type from elsewhere that names none of these stays
+    // a value the wrappers can refuse.
+    enum eContinuousControllerType : int
     {
         DELTA = 0,
         ABSOLUTE = 1,

@@ -25,6 +25,18 @@ cFormHolder::cFormHolder(const cControlData& ControlData, cFormBase* Form, QSize
     cUIUtility::SetTransparent(this);
 }
 
+// The form calls back into its holder as it goes, so it goes while this is
+// still a holder, before the widget base deletes the remaining children.
+cFormHolder::~cFormHolder()
+{
+    delete mForm.data();
+}
+
+cFormBase* cFormHolder::GetForm() const
+{
+    return mForm;
+}
+
 void cFormHolder::Resize(QSize Size)
 {
     setFixedSize(Size);

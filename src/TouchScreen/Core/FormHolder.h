@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 
+#include <QPointer>
 #include <QSize>
 
 class cDragAndDropFramework;
@@ -20,9 +21,10 @@ class cFormHolder : public cSquishableWidget, public cControlData
 
 public:
     cFormHolder(const cControlData& ControlData, cFormBase* Form, QSize Size, QWidget* parent = nullptr);
+    ~cFormHolder() override;
 
     void Resize(QSize Size);
-    cFormBase* GetForm() const { return mForm; }
+    cFormBase* GetForm() const;
     cLayeredWidgetLayout* GetLayeredWidgetLayout() const { return mLayout; }
 
     void FormCanClose(cMenuHandlerBase* Handler, int Index);
@@ -46,6 +48,6 @@ public:
     Q_INVOKABLE void RemoveingFromLayer(QWidget* Widget);
 
 private:
-    cFormBase* mForm;
+    QPointer<cFormBase> mForm;
     cLayeredWidgetLayout* mLayout;
 };
