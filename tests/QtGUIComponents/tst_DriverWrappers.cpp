@@ -103,6 +103,7 @@ private:
 
     std::unique_ptr<cTraceCapture> mTraces;
     std::unique_ptr<cRouterFixture> mRouter;
+    cSystemBuilder* mRouterBuilder = nullptr;
     cTVCCFormat mFormat{cTVCCFormat::NO_UNITS, cTVCCFormat::NO_DECIMAL_PLACES};
 };
 
@@ -124,6 +125,7 @@ void tst_DriverWrappers::init()
 {
     mTraces = std::make_unique<cTraceCapture>();
     mRouter = std::make_unique<cRouterFixture>(true);
+    mRouterBuilder = gSystemBuilder;
 }
 
 void tst_DriverWrappers::cleanup()
@@ -194,7 +196,8 @@ void tst_DriverWrappers::wrapperCreatesTheDriverOfItsType()
     wrapper->Link("Fake Gain", 0x1000, 0, true);
     wrapper->PostContinuousControllerValue(600);
     mRouter->DeliverPending();
-    gSystemBuilder = nullptr;
+    // The fixture deletes its own builder at the end.
+    gSystemBuilder = mRouterBuilder;
     if (parameters == 0)
     {
         QCOMPARE(wrapper->GetAudioObject(), nullptr);
@@ -224,7 +227,7 @@ void tst_DriverWrappers::nonLinearWrapperRefusesRangeCalls()
     wrapper.PostContinuousControllerValue(5);
     wrapper.PostContinuousControllerRangeAndValue(0, 5, 5);
     wrapper.Link("Fake Ratio", 0x1000, 0, true);
-    gSystemBuilder = nullptr;
+    gSystemBuilder = mRouterBuilder;
     QCOMPARE(mTraces->CountErrors("LinkRange called for NON_LINEAR"), 2);
     QCOMPARE(mTraces->CountErrors("PostContinuousControllerValue called for NON_LINEAR"), 1);
     QCOMPARE(mTraces->CountErrors("PostContinuousControllerRangeAndValue called for NON_LINEAR"), 1);
@@ -471,7 +474,7 @@ void tst_DriverWrappers::meterPairLinksLeftOnlyAndUnlinksOnStereoChange()
     QCOMPARE(builder.Links(2),
              (QStringList{Describe("Metering Repeater", 0x1089, "Input 1 L-M Ch", 0x1000, false, false, false),
                           Describe("Metering Repeater", 0x108A, "Input 1 R Ch", 0x1001, false, false, false)}));
-    gSystemBuilder = nullptr;
+    gSystemBuilder = mRouterBuilder;
 }
 
 void tst_DriverWrappers::meterPairKeepsLinksWhenAsked()
@@ -486,7 +489,7 @@ void tst_DriverWrappers::meterPairKeepsLinksWhenAsked()
     QCOMPARE(builder.mCommands.size(), 1);
     QVERIFY(!pair.GetRightMeter()->isVisibleTo(&pair));
     QCOMPARE(pair.GetLeftMeter()->GetStereoChannel(), UBYTE(2));
-    gSystemBuilder = nullptr;
+    gSystemBuilder = mRouterBuilder;
 }
 
 void tst_DriverWrappers::meterPairRefusesLinksBeforeSetUp()
@@ -498,7 +501,7 @@ void tst_DriverWrappers::meterPairRefusesLinksBeforeSetUp()
     wrapper->Link("Metering Repeater", 0x1489, 0x148A, 0, false);
     QVERIFY(builder.mCommands.isEmpty());
     QCOMPARE(mTraces->CountErrors("Don't attempt to Link() before Setup()"), 2);
-    gSystemBuilder = nullptr;
+    gSystemBuilder = mRouterBuilder;
 }
 
 CZ_TEST_MAIN(tst_DriverWrappers)
