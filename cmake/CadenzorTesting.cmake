@@ -8,6 +8,12 @@
 #   NET: runs in private network and IPC namespaces with only loopback up, so
 #        nothing the test sends leaves the machine and editors it starts do not
 #        meet other tests' editors (tools/netns-run.sh).
+#   QML: the class runs a QML engine (itself or in an editor it starts). Under
+#        the address sanitizer its process is not checked for leaks: the
+#        engine's JavaScript heap lies in memory the leak checker does not
+#        scan, and Qt, built without frame pointers, leaves its allocations
+#        no stack to tell them from ours. Address and undefined-behaviour
+#        checks still run.
 #   DEFINES: compile definitions for this class's sources alone.
 #   DEPENDS: targets the class needs built before it runs (peer programs).
 set(CZ_TEST_SKIP_CODE 77)
@@ -57,7 +63,7 @@ function(cz_test_group_target group out)
 endfunction()
 
 function(cz_add_test name)
-  cmake_parse_arguments(ARG "GUI;NET" "TIMEOUT" "SOURCES;LINK;LABELS;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NET;QML" "TIMEOUT" "SOURCES;LINK;LABELS;DEFINES;DEPENDS" ${ARGN})
   if(NOT CZ_TEST_GROUP)
     message(FATAL_ERROR "cz_add_test(${name}): set CZ_TEST_GROUP for this folder")
   endif()
@@ -98,10 +104,17 @@ function(cz_add_test name)
 
   set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
   file(MAKE_DIRECTORY "${home}/.config")
+  set(environment "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
+  if(ARG_QML)
+    list(APPEND labels qml)
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+      list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${labels}"
     SKIP_RETURN_CODE ${CZ_TEST_SKIP_CODE}
     WORKING_DIRECTORY "${home}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
+    ENVIRONMENT "${environment}")
 endfunction()
