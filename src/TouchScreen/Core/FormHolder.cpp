@@ -29,12 +29,7 @@ cFormHolder::cFormHolder(const cControlData& ControlData, cFormBase* Form, QSize
 // still a holder, before the widget base deletes the remaining children.
 cFormHolder::~cFormHolder()
 {
-    delete mForm.data();
-}
-
-cFormBase* cFormHolder::GetForm() const
-{
-    return mForm;
+    qDeleteAll(findChildren<cFormBase*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void cFormHolder::Resize(QSize Size)

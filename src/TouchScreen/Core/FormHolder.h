@@ -4,7 +4,6 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/ControlData.h"
 
-#include <QPointer>
 #include <QSize>
 
 class cDragAndDropFramework;
@@ -24,7 +23,7 @@ public:
     ~cFormHolder() override;
 
     void Resize(QSize Size);
-    cFormBase* GetForm() const;
+    cFormBase* GetForm() const { return mForm; }
     cLayeredWidgetLayout* GetLayeredWidgetLayout() const { return mLayout; }
 
     void FormCanClose(cMenuHandlerBase* Handler, int Index);
@@ -48,6 +47,6 @@ public:
     Q_INVOKABLE void RemoveingFromLayer(QWidget* Widget);
 
 private:
-    QPointer<cFormBase> mForm;
+    cFormBase* mForm;
     cLayeredWidgetLayout* mLayout;
 };
