@@ -262,8 +262,8 @@ void tst_FileEventLogger::errorLevelsSetTheErrorFlagUntilTheLogsAreRemoved()
     QFETCH(int, level);
     QFETCH(bool, error);
     StartLogger();
-    // By level; an array of pointers to these members was called wrongly by
-    // the sanitizer build's compiler.
+    // Each report called by name: the address-sanitizer build called the
+    // wrong one through a table of member pointers.
     switch (level)
     {
     case 0:
